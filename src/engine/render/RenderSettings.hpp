@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/core/Math.hpp"
+#include "engine/scene/Ref.hpp"
+#include "engine/scene/Runtime.hpp"
+
+namespace kv {
+
+class Light;
+
+enum class QualityLevel { Low = 0, High = 1 };
+
+// The scene's look: ambient light, fog, the sky, quality and pacing. One per Runtime.
+class RenderSettings : public RuntimeService {
+public:
+    explicit RenderSettings(Runtime&) {}
+
+    Color ambientSky = Color::Hex(0xA8C8E8);
+    Color ambientEquator = Color::Hex(0xB8B0A0);
+    Color ambientGround = Color::Hex(0x6E6250);
+    float ambientIntensity = 1;
+
+    bool fog = true;
+    Color fogColor = Color::Hex(0xCFE3EE);
+    float fogStart = 40;
+    float fogEnd = 220;
+
+    // Sky gradient, blended from day (0) to night (1): clouds by day, stars by night.
+    Color skyTopDay = Color::Hex(0x4FA3E0), skyHorizonDay = Color::Hex(0xCFE3EE);
+    Color skyTopNight = Color::Hex(0x0B1633), skyHorizonNight = Color::Hex(0x2A3F6B);
+    float skyboxBlend = 0;
+
+    Ref<Light> sun;
+    QualityLevel quality = QualityLevel::Low;
+    int targetFrameRate = 60;
+    int textureMipLimit = 0;  // mip levels skipped: 1 halves every texture
+};
+
+}  // namespace kv

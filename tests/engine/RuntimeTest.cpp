@@ -1,0 +1,173 @@
+#include "engine/scene/Runtime.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace kv;
+
+namespace {
+
+std::vector<std::string>* g_calls = nullptr;
+
+struct Probe : Component {
+    std::string label = "probe";
+    int order = 0;
+    int fieldAtAwake = -1;
+    int field = 0;
+    int ExecutionOrder() const override { return order; }
+    void Awake() override {
+        fieldAtAwake = field;
+        g_calls->push_back(label + ".Awake");
+    }
+    void OnEnable() override { g_calls->push_back(label + ".OnEnable"); }
+    void Start() override { g_calls->push_back(label + ".Start"); }
+    void Update() override { g_calls->push_back(label + ".Update"); }
+    void OnDisable() override { g_calls->push_back(label + ".OnDisable"); }
+    void OnDestroy() override { g_calls->push_back(label + ".OnDestroy"); }
+};
+
+class RuntimeTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_calls = &calls; }
+    std::vector<std::string> calls;
+    Runtime rt{7};
+};
+
+TEST_F(RuntimeTest, CreationRunsOnFirstActivationWithFieldsSet) {
+    GameObject* go = GameObject::Create("built", nullptr, false);
+    auto* p = go->AddComponent<Probe>();
+    p->field = 42;
+    EXPECT_TRUE(calls.empty());
+    go->SetActive(true);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0], "probe.Awake");
+    EXPECT_EQ(calls[1], "probe.OnEnable");
+    EXPECT_EQ(p->fieldAtAwake, 42);
+    rt.Frame(0.016f);
+    EXPECT_EQ(calls[2], "probe.Start");
+    EXPECT_EQ(calls[3], "probe.Update");
+}
+
+TEST_F(RuntimeTest, ExecutionOrderDecidesAwakeStartAndUpdate) {
+    GameObject* root = GameObject::Create("root", nullptr, false);
+    auto* rest = root->AddComponent<Probe>();
+    rest->label = "rest";
+    auto* clock = GameObject::Create("clock", root)->AddComponent<Probe>();
+    clock->label = "clock";
+    clock->order = -50;
+    auto* gm = GameObject::Create("gm", root)->AddComponent<Probe>();
+    gm->label = "gm";
+    gm->order = -100;
+    root->SetActive(true);
+    rt.Frame(0.016f);
+    std::vector<std::string> expect{"gm.Awake",   "gm.OnEnable",   "clock.Awake",  "clock.OnEnable",
+                                    "rest.Awake", "rest.OnEnable", "gm.Start",     "clock.Start",
+                                    "rest.Start", "gm.Update",     "clock.Update", "rest.Update"};
+    EXPECT_EQ(calls, expect);
+}
+
+TEST_F(RuntimeTest, RefTurnsFalseAtEndOfFrameAfterDestroy) {
+    GameObject* go = GameObject::Create("doomed");
+    auto* p = go->AddComponent<Probe>();
+    Ref<GameObject> ref(go);
+    Ref<Probe> pref(p);
+    rt.Destroy(go);
+    EXPECT_TRUE(ref);  // still there during the frame
+    rt.Frame(0.016f);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(pref);
+    EXPECT_EQ(pref.get(), nullptr);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "probe.OnDisable"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "probe.OnDestroy"), 1);
+    // The slot is reused, the stale handle stays null.
+    GameObject* other = GameObject::Create("other");
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(Ref<GameObject>(other));
+}
+
+TEST_F(RuntimeTest, DelayedDestroyFollowsScaledTime) {
+    GameObject* go = GameObject::Create("later");
+    Ref<GameObject> ref(go);
+    rt.Destroy(go, 1.0f);
+    rt.time().timeScale = 0;
+    for (int i = 0; i < 100; ++i) rt.Frame(0.05f);
+    EXPECT_TRUE(ref);
+    rt.time().timeScale = 1;
+    for (int i = 0; i < 21; ++i) rt.Frame(0.05f);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(RuntimeTest, DeactivatingAParentDisablesChildrenAndReactivationDoesNotAwakeAgain) {
+    GameObject* parent = GameObject::Create("parent");
+    auto* p = GameObject::Create("child", parent)->AddComponent<Probe>();
+    rt.Frame(0.016f);
+    calls.clear();
+    parent->SetActive(false);
+    EXPECT_FALSE(p->gameObject().activeInHierarchy());
+    rt.Frame(0.016f);
+    EXPECT_EQ(calls, std::vector<std::string>{"probe.OnDisable"});
+    calls.clear();
+    parent->SetActive(true);
+    EXPECT_EQ(calls, std::vector<std::string>{"probe.OnEnable"});
+}
+
+TEST_F(RuntimeTest, ReparentingKeepsWorldPose) {
+    GameObject* a = GameObject::Create("a");
+    a->transform().SetPosition({1, 2, 3});
+    a->transform().SetRotation(math::Euler(0, 90, 0));
+    GameObject* b = GameObject::Create("b");
+    b->transform().SetPosition({5, 0, 0});
+    b->transform().SetParent(&a->transform());
+    EXPECT_NEAR(b->transform().position().x, 5, 1e-5);
+    EXPECT_NEAR(b->transform().position().z, 0, 1e-5);
+    a->transform().SetPosition({0, 0, 0});
+    // b turned with a: its local offset (-3 forward in a's frame)...
+    EXPECT_NEAR(math::Distance(b->transform().position(), {4, -2, -3}), 0, 1e-4);
+}
+
+TEST_F(RuntimeTest, SceneChangeKeepsPersistentObjectsAndAsyncLoadWaitsForActivation) {
+    GameObject* holder = GameObject::Create("holder");
+    rt.DontDestroyOnLoad(holder);
+    GameObject* menuThing = GameObject::Create("menuThing");
+    Ref<GameObject> holderRef(holder), menuRef(menuThing);
+    int built = 0;
+    rt.RegisterScene("cafe", [&](Runtime&) {
+        ++built;
+        GameObject::Create("gm")->AddComponent<Probe>()->label = "gm";
+    });
+    auto op = rt.LoadSceneAsync("cafe");
+    ASSERT_TRUE(op);
+    op->allowSceneActivation = false;
+    rt.Frame(0.016f);
+    rt.Frame(0.016f);
+    EXPECT_EQ(built, 1);
+    EXPECT_FLOAT_EQ(op->progress, 0.9f);
+    EXPECT_FALSE(op->isDone);
+    EXPECT_TRUE(menuRef);
+    EXPECT_TRUE(calls.empty());  // built inactive
+    op->allowSceneActivation = true;
+    rt.Frame(0.016f);
+    EXPECT_TRUE(op->isDone);
+    EXPECT_FALSE(menuRef);
+    EXPECT_TRUE(holderRef);
+    EXPECT_EQ(rt.sceneName(rt.activeScene()), "cafe");
+    EXPECT_EQ(calls.front(), "gm.Awake");
+}
+
+TEST_F(RuntimeTest, SameSeedGivesSameDraws) {
+    Random a(99), b(99);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(a.Range(0, 1000), b.Range(0, 1000));
+    Random r(5);
+    for (int i = 0; i < 1000; ++i) {
+        int v = r.Range(1, 100);
+        EXPECT_GE(v, 1);
+        EXPECT_LT(v, 100);
+        float f = r.Range(0.0f, 1.0f);
+        EXPECT_GE(f, 0.0f);
+        EXPECT_LE(f, 1.0f);
+    }
+}
+
+}  // namespace
