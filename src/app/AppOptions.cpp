@@ -14,8 +14,7 @@ std::string ParseSize(const std::string& text, int& width, int& height) {
     char x = 0, rest = 0;
     if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X'))
         return "--size wants WIDTHxHEIGHT, as 1280x720, not '" + text + "'";
-    if (w < 320 || h < 240 || w > 16384 || h > 16384)
-        return "--size " + text + " is outside 320x240 to 16384x16384";
+    if (w < 320 || h < 240 || w > 16384 || h > 16384) return "--size " + text + " is outside 320x240 to 16384x16384";
     width = w;
     height = h;
     return {};
@@ -38,7 +37,8 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& o) {
     try {
         app.parse(argc, argv);
         if (!size.empty())
-            if (std::string error = ParseSize(size, o.width, o.height); !error.empty()) throw CLI::ValidationError(error);
+            if (std::string error = ParseSize(size, o.width, o.height); !error.empty())
+                throw CLI::ValidationError(error);
     } catch (const CLI::CallForHelp&) {
         std::fputs(app.help().c_str(), stdout);
         return 0;

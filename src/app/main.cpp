@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     kv::AppOptions options;
     if (auto code = kv::ParseAppOptions(argc, argv, options)) return *code;
 
-    std::filesystem::path data = options.dataDir.empty() ? kv::DefaultDataFolder() : std::filesystem::path(options.dataDir);
+    std::filesystem::path data =
+        options.dataDir.empty() ? kv::DefaultDataFolder() : std::filesystem::path(options.dataDir);
     std::string error;
     if (!kv::PrepareDataFolder(data, &error)) return Fail(error);
 

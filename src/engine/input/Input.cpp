@@ -4,13 +4,12 @@ namespace kv {
 
 namespace {
 constexpr const char* kKeyNames[] = {
-    "None", "A",      "B",      "C",      "D",      "E",         "F",          "G",        "H",         "I",
-    "J",    "K",      "L",      "M",      "N",      "O",         "P",          "Q",        "R",         "S",
-    "T",    "U",      "V",      "W",      "X",      "Y",         "Z",          "0",        "1",         "2",
-    "3",    "4",      "5",      "6",      "7",      "8",         "9",          "Space",    "Return",    "Escape",
-    "Tab",  "Backspace", "Delete", "LShift", "RShift", "LCtrl",  "RCtrl",      "LAlt",     "RAlt",      "Up",
-    "Down", "Left",   "Right",  "Home",   "End",    "F1",        "F2",         "F3",       "F4",        "F5",
-    "F6",   "F7",     "F8",     "F9",     "F10",    "F11",       "F12",        "LMB",      "RMB",       "MMB",
+    "None", "A",     "B",      "C",      "D",     "E",         "F",      "G",      "H",      "I",     "J",     "K",
+    "L",    "M",     "N",      "O",      "P",     "Q",         "R",      "S",      "T",      "U",     "V",     "W",
+    "X",    "Y",     "Z",      "0",      "1",     "2",         "3",      "4",      "5",      "6",     "7",     "8",
+    "9",    "Space", "Return", "Escape", "Tab",   "Backspace", "Delete", "LShift", "RShift", "LCtrl", "RCtrl", "LAlt",
+    "RAlt", "Up",    "Down",   "Left",   "Right", "Home",      "End",    "F1",     "F2",     "F3",    "F4",    "F5",
+    "F6",   "F7",    "F8",     "F9",     "F10",   "F11",       "F12",    "LMB",    "RMB",    "MMB",
 };
 static_assert(std::size(kKeyNames) == static_cast<std::size_t>(Key::Count), "one name for each key");
 }  // namespace
