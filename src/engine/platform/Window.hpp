@@ -12,7 +12,7 @@ struct WindowOptions {
     int width = 1280;  // points; the drawable is larger on dense screens
     int height = 720;
     bool fullscreen = false;
-    bool touch = false;  // fingers become Input touches, and the game starts in touch mode
+    bool touch = false;  // fingers become Input touches
 };
 
 // The game's window with a GLES 3.0 context, current on the thread that opened it. It feeds the

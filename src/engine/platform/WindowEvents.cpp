@@ -22,7 +22,6 @@ void Window::PumpEvents(Runtime& rt) {
     Input& in = rt.Service<Input>();
     Screen& screen = rt.Statics<Screen>();
     in.BeginFrame();
-    in.SetTouchMode(im.touch);
     im.touches.BeginFrame();
     SDL_Event e;
     while (SDL_PollEvent(&e)) im.Handle(e, rt);
