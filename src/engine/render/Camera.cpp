@@ -99,7 +99,8 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
     Rect r = pixelRect();
     Vector2 half = HalfExtent(*this, Aspect(r));
-    Vector2 ndc{r.width > 0 ? (screen.x - r.x) / r.width * 2 - 1 : 0, r.height > 0 ? (screen.y - r.y) / r.height * 2 - 1 : 0};
+    Vector2 ndc{r.width > 0 ? (screen.x - r.x) / r.width * 2 - 1 : 0,
+                r.height > 0 ? (screen.y - r.y) / r.height * 2 - 1 : 0};
     float scale = orthographic ? 1.0f : screen.z;
     Vector3 view{ndc.x * half.x * scale, ndc.y * half.y * scale, screen.z};
     return Vector3(CameraToWorld(transform()) * Vector4(view, 1));

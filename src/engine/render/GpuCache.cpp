@@ -67,8 +67,7 @@ const GpuMesh* GpuCache::Mesh(const std::shared_ptr<const kv::Mesh>& mesh) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices.size() * sizeof(Vertex)),
                  mesh->vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(), GL_STATIC_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
@@ -108,9 +107,9 @@ void GpuCache::BindTexture(const std::shared_ptr<const Texture>& tex, int mipLim
         g.levels = MipLevels(tex->width(), tex->height());
         glGenerateMipmap(GL_TEXTURE_2D);
         const bool point = tex->filter() == TextureFilter::Point;
-        const GLint min = point ? GL_NEAREST_MIPMAP_NEAREST
-                                : tex->filter() == TextureFilter::Bilinear ? GL_LINEAR_MIPMAP_NEAREST
-                                                                           : GL_LINEAR_MIPMAP_LINEAR;
+        const GLint min = point                                      ? GL_NEAREST_MIPMAP_NEAREST
+                          : tex->filter() == TextureFilter::Bilinear ? GL_LINEAR_MIPMAP_NEAREST
+                                                                     : GL_LINEAR_MIPMAP_LINEAR;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
         const GLint wrap = tex->wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

@@ -41,7 +41,7 @@ std::unique_ptr<HeadlessGl> HeadlessGl::Create(int width, int height, std::strin
     const char* ext = eglQueryString(m.display, EGL_EXTENSIONS);
     if (!ext || !std::strstr(ext, "EGL_KHR_surfaceless_context")) return fail("EGL cannot draw without a surface");
     if (!eglBindAPI(EGL_OPENGL_ES_API)) return fail("EGL offers no OpenGL ES");
-    const EGLint attrs[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_NONE};
+    const EGLint attrs[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_NONE};
     EGLConfig config = nullptr;
     EGLint count = 0;
     if (!eglChooseConfig(m.display, attrs, &config, 1, &count) || count < 1) return fail("no GLES 3 EGL config");

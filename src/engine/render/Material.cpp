@@ -14,6 +14,8 @@ auto Find(const M& m, const std::string& n) -> std::optional<typename M::mapped_
 std::optional<Color> MaterialPropertyBlock::GetColor(const std::string& n) const { return Find(colors_, n); }
 std::optional<Vector4> MaterialPropertyBlock::GetVector(const std::string& n) const { return Find(vectors_, n); }
 std::optional<float> MaterialPropertyBlock::GetFloat(const std::string& n) const { return Find(floats_, n); }
-TextureRef MaterialPropertyBlock::GetTexture(const std::string& n) const { return Find(textures_, n).value_or(nullptr); }
+TextureRef MaterialPropertyBlock::GetTexture(const std::string& n) const {
+    return Find(textures_, n).value_or(nullptr);
+}
 
 }  // namespace kv

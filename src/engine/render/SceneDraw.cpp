@@ -85,13 +85,16 @@ void RenderSystem::Impl::RenderCamera(const Camera& cam, const RenderSettings& s
         case CameraClear::Skybox:
         case CameraClear::SolidColor: {
             Color bg = cam.clear == CameraClear::Skybox ? Color(lit.fogColor.x, lit.fogColor.y, lit.fogColor.z)
-                                                         : cam.backgroundColor;
+                                                        : cam.backgroundColor;
             glClearColor(bg.r, bg.g, bg.b, 1);
             clear = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
             break;
         }
-        case CameraClear::DepthOnly: clear = GL_DEPTH_BUFFER_BIT; break;
-        case CameraClear::Nothing: break;
+        case CameraClear::DepthOnly:
+            clear = GL_DEPTH_BUFFER_BIT;
+            break;
+        case CameraClear::Nothing:
+            break;
     }
     if (clear) glClear(clear);
 
@@ -200,8 +203,8 @@ void RenderSystem::Impl::DrawItems(const CameraView& v, const std::vector<DrawIt
                 glActiveTexture(GL_TEXTURE0);
             }
         }
-        const bool blended = m.shader == ShaderKind::Ghost || m.blend == BlendMode::Transparent ||
-                             m.blend == BlendMode::Additive;
+        const bool blended =
+            m.shader == ShaderKind::Ghost || m.blend == BlendMode::Transparent || m.blend == BlendMode::Additive;
         if (blended) {
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, m.blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
@@ -292,10 +295,10 @@ void RenderSystem::Impl::DrawBlobs(const CameraView& v, const std::vector<Render
                                    const FrameLighting& lit) {
     std::vector<gl::StreamVertex> verts;
     verts.reserve(casters.size() * 4);
-    const Color shade{0, 0, 0, 0.5f};
+    const Color shade{0, 0, 0, 0.6f};
     for (const Renderer* r : casters) {
         Bounds b = r->bounds();
-        float rad = std::max(b.extents.x, b.extents.z) * 1.35f + 0.05f;
+        float rad = std::max(b.extents.x, b.extents.z) * 1.6f + 0.1f;
         Vector3 c{b.center.x, b.min().y + 0.015f, b.center.z};
         verts.push_back({c + Vector3(-rad, 0, -rad), {0, 0}, shade});
         verts.push_back({c + Vector3(-rad, 0, rad), {0, 1}, shade});
@@ -330,7 +333,8 @@ void RenderSystem::Impl::DrawSprite(const CameraView& v, const SpriteRenderer& s
     if (!sp.texture) u0 = 0, u1 = 1;
     if (sr.flipX) std::swap(u0, u1);
     Color c = sr.color;
-    if (const Material* m = sr.sharedMaterial().get()) c = {c.r * m->color.r, c.g * m->color.g, c.b * m->color.b, c.a * m->color.a};
+    if (const Material* m = sr.sharedMaterial().get())
+        c = {c.r * m->color.r, c.g * m->color.g, c.b * m->color.b, c.a * m->color.a};
     if (auto bc = sr.propertyBlock().GetColor(MaterialProperty::Color)) c = *bc;
     const Matrix4& model = sr.transform().localToWorld();
     const float x0 = -sp.pivot.x * sr.size.x, x1 = x0 + sr.size.x;

@@ -35,7 +35,9 @@ void RenderSystem::Impl::UpdateShadows(const RenderSettings&, const RenderRegist
     if (moved) {
         sh.center = centre;
         sh.sunForward = fwd;
-        Matrix4 view = glm::inverse(math::TRS(centre - fwd * (kDepth * 0.5f), math::LookRotation(fwd), {1, 1, 1}));
+        Matrix4 view = glm::inverse(
+            math::TRS(centre - fwd * (kDepth * 0.5f),
+                      math::LookRotation(fwd, std::fabs(fwd.y) > 0.99f ? math::Forward : math::Up), {1, 1, 1}));
         Matrix4 proj(1.0f);
         proj[0][0] = 1.0f / kHalfSize;
         proj[1][1] = 1.0f / kHalfSize;
