@@ -2,10 +2,12 @@
 
 #include "engine/platform/FramePacer.hpp"
 #include "engine/render/RenderSettings.hpp"
+#include "engine/render/RenderSystem.hpp"
 
 namespace kv {
 
 void RunGame(Runtime& rt, Window& window) {
+    RenderSystem& renderer = rt.Service<RenderSystem>();
     FramePacer pacer;
     float dt = 0;
     for (;;) {
@@ -18,12 +20,11 @@ void RunGame(Runtime& rt, Window& window) {
             continue;
         }
         rt.Update(dt);
-        RenderSettings& look = rt.Service<RenderSettings>();
-        window.Clear(look.skyHorizonDay);
+        renderer.Render(window.drawableWidth(), window.drawableHeight());
         window.SwapBuffers();
         rt.EndFrame();
         if (rt.quitRequested()) break;
-        dt = pacer.Pace(look.targetFrameRate);
+        dt = pacer.Pace(rt.Service<RenderSettings>().targetFrameRate);
     }
 }
 

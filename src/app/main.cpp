@@ -8,6 +8,7 @@
 #include "engine/platform/DataFolder.hpp"
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/platform/Window.hpp"
+#include "engine/render/RenderSystem.hpp"
 
 #include <cstdio>
 #include <filesystem>
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     wo.touch = options.touch;
     auto window = kv::Window::Open(wo, &error);
     if (!window) return Fail(error);
+    if (!rt.Service<kv::RenderSystem>().Initialize(&error)) return Fail("no GLES 3.0: " + error);
     rt.Service<kv::SystemInfo>().graphicsDeviceName = window->glRenderer();
 
     kv::RunGame(rt, *window);

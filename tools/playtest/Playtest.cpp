@@ -5,9 +5,11 @@
 #include "engine/platform/Application.hpp"
 #include "engine/platform/Clocks.hpp"
 #include "engine/platform/StoredSettings.hpp"
+#include "engine/render/UiBatch.hpp"
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <cstdio>
 
 namespace kv::playtest {
@@ -35,6 +37,26 @@ Playtest::Playtest(const Options& options) : options_(options), rt_(options.seed
         return true;
     });
     rt_.Service<StoredSettings>().Open(options.dataDir / "settings.json");
+    if (options.draw) {
+        gl_ = HeadlessGl::Create(options.width, options.height, &drawingError_);
+        if (gl_ && !rt_.Service<RenderSystem>().Initialize(&drawingError_)) gl_.reset();
+    }
+}
+
+Playtest::~Playtest() = default;
+
+std::filesystem::path Playtest::SavePicture(const std::string& label) {
+    if (!gl_) return {};
+    std::string name = fmt::format("{:02}-", ++pictures_);
+    for (char c : label) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
+    std::filesystem::path dir = options_.shotsDir.empty() ? std::filesystem::current_path() : options_.shotsDir;
+    std::filesystem::path path = dir / (name + ".png");
+    gl_->Finish();
+    if (!rt_.Service<RenderSystem>().ReadPixels(options_.width, options_.height).WritePng(path.string())) {
+        std::fprintf(stderr, "warning: cannot write %s\n", path.c_str());
+        return {};
+    }
+    return path;
 }
 
 void Playtest::Frame() {
@@ -42,6 +64,10 @@ void Playtest::Frame() {
     in.BeginFrame();
     player_.Feed(in);
     rt_.Update(kFrameSeconds);
+    if (gl_)
+        rt_.Service<RenderSystem>().Render(options_.width, options_.height);
+    else
+        rt_.Service<DrawQueue>().Clear();  // nobody draws it: do not let it grow
     rt_.EndFrame();
 }
 
@@ -59,6 +85,7 @@ void Playtest::Step(std::string name, float limitSeconds, std::function<bool()> 
     }
     ++steps_;
     std::printf("  ok  %s (%.2f s)\n", name.c_str(), gameSeconds());
+    if (!options_.shotsDir.empty()) SavePicture(name);
 }
 
 void Playtest::Play(float seconds) {

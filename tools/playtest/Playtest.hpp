@@ -1,10 +1,12 @@
 #pragma once
 #include "Player.hpp"
+#include "engine/render/RenderSystem.hpp"
 #include "engine/scene/Runtime.hpp"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace kv::playtest {
@@ -16,10 +18,19 @@ class Playtest {
 public:
     struct Options {
         std::uint64_t seed = 1;
-        std::filesystem::path dataDir;  // the run's own folder
+        std::filesystem::path dataDir;   // the run's own folder
+        std::filesystem::path shotsDir;  // a picture at each step; empty: none
+        bool draw = true;                // draw each frame, headless, as the player would see it
         int width = 1280, height = 720;
     };
     explicit Playtest(const Options& options);
+    ~Playtest();
+
+    // Why nothing is drawn, when drawing was asked for and is not to be had.
+    const std::string& drawingError() const { return drawingError_; }
+    bool drawing() const { return gl_ != nullptr; }
+    // Saves what the player sees now; the path, or empty without drawing.
+    std::filesystem::path SavePicture(const std::string& label);
 
     Runtime& runtime() { return rt_; }
     Player& player() { return player_; }
@@ -33,7 +44,7 @@ public:
     int stepsDone() const { return steps_; }
     double gameSeconds() const { return rt_.time().realtimeSinceStartup; }
 
-    // Thrown out of Step to end the run; the runner reports it.
+    // Thrown out of Step to end the run; the runner reports it, with a picture when drawing.
     struct Failed {
         std::string step;
         std::string reason;
@@ -45,6 +56,9 @@ private:
 
     Options options_;
     Runtime rt_;
+    std::unique_ptr<HeadlessGl> gl_;
+    std::string drawingError_;
+    int pictures_ = 0;
     Player player_;
     int steps_ = 0;
     std::string firstError_;

@@ -32,17 +32,44 @@ fs::path MakeTemporaryFolder() {
     return ::mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
 }
 
+// Plays one scenario; the exit code.
+int Play(const Scenario& scenario, const Playtest::Options& options) {
+    auto seed = static_cast<unsigned long long>(options.seed);
+    std::printf("%s (seed %llu)\n", scenario.name, seed);
+    Playtest run(options);
+    if (!run.drawing()) {
+        if (!options.shotsDir.empty()) {
+            std::fprintf(stderr, "kavelori-playtest: --shots needs drawing: %s\n", run.drawingError().c_str());
+            return 1;
+        }
+        std::fprintf(stderr, "drawing off: %s\n", run.drawingError().c_str());
+    }
+    try {
+        scenario.play(run);
+    } catch (const Playtest::Failed& f) {
+        std::printf("FAIL %s: step '%s': %s (seed %llu, at %.2f s of play)\n", scenario.name, f.step.c_str(),
+                    f.reason.c_str(), seed, run.gameSeconds());
+        if (auto picture = run.SavePicture("failed " + f.step); !picture.empty())
+            std::printf("what the player saw: %s\n", picture.c_str());
+        return 1;
+    }
+    std::printf("PASS %s: %d steps in %.1f s of play (seed %llu)\n", scenario.name, run.stepsDone(), run.gameSeconds(),
+                seed);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"Plays a scenario of Kavelori without a window, as a player would.", "kavelori-playtest"};
-    std::string name, dataDir;
+    std::string name, dataDir, shotsDir;
     std::uint64_t seed = 0;
     bool list = false;
     cli.add_option("NAME", name, "The scenario to play (see --list)");
     cli.add_flag("--list", list, "List the scenarios");
     cli.add_option("--data-dir", dataDir, "Play in this folder (default: a fresh temporary one)");
     auto* seedOption = cli.add_option("--seed", seed, "Seed for chance (default: a fresh one, printed)");
+    cli.add_option("--shots", shotsDir, "Save what the player sees at each step, as PNG files in this folder");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -67,25 +94,16 @@ int main(int argc, char** argv) {
                      data.empty() ? "cannot make a temporary folder" : error.c_str());
         return 1;
     }
+    std::error_code ec;
+    if (!shotsDir.empty() && !fs::create_directories(shotsDir, ec) && !fs::is_directory(shotsDir))
+        return Usage("cannot make the folder for --shots: " + shotsDir);
     if (!*seedOption) seed = (std::uint64_t{std::random_device{}()} << 32) | std::random_device{}();
 
-    std::printf("%s (seed %llu)\n", scenario->name, static_cast<unsigned long long>(seed));
-    int code = 0;
-    {
-        Playtest::Options options;
-        options.seed = seed;
-        options.dataDir = data;
-        Playtest run(options);
-        try {
-            scenario->play(run);
-            std::printf("PASS %s: %d steps in %.1f s of play (seed %llu)\n", scenario->name, run.stepsDone(),
-                        run.gameSeconds(), static_cast<unsigned long long>(seed));
-        } catch (const Playtest::Failed& f) {
-            std::printf("FAIL %s: step '%s': %s (seed %llu, at %.2f s of play)\n", scenario->name, f.step.c_str(),
-                        f.reason.c_str(), static_cast<unsigned long long>(seed), run.gameSeconds());
-            code = 1;
-        }
-    }
+    Playtest::Options options;
+    options.seed = seed;
+    options.dataDir = data;
+    options.shotsDir = shotsDir;
+    int code = Play(*scenario, options);
     if (temporary) fs::remove_all(data);
     return code;
 }

@@ -53,6 +53,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     SDL_SetHint(SDL_HINT_MOUSE_RELATIVE_MODE_WARP, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // The renderer calls GLES through EGL, as it does headless; have X11 make the context there too.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (!HasRealDisplay(error)) return nullptr;
 
     std::unique_ptr<Window> w(new Window());

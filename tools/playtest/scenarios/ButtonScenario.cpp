@@ -3,14 +3,16 @@
 #include "Scenario.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/input/Input.hpp"
-#include "engine/render/Texture.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/UiBatch.hpp"
 #include "engine/scene/GameObject.hpp"
 
 namespace kv::playtest {
 
 namespace {
 
-// A button drawn as a rectangle in screen pixels, pressed by a left click inside it.
+// A button drawn as a rectangle in screen pixels, pressed by a left click inside it: orange while
+// up, green once pressed.
 class TestButton : public Component {
 public:
     Rect area;
@@ -22,10 +24,23 @@ public:
             Log::Info("the button was pressed");
         }
     }
+    void LateUpdate() override {
+        Color c = presses > 0 ? Color::Hex(0x4CAF50) : Color::Hex(0xFF9800);
+        UiBatch b;
+        for (Vector2 corner : {Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}})
+            b.vertices.push_back({{area.x + corner.x * area.width, area.y + corner.y * area.height}, corner, c});
+        b.indices = {0, 1, 2, 0, 2, 3};
+        b.commands.push_back(UiCommand{nullptr, Rect{}, 0, 6});
+        RT().Service<DrawQueue>().ui.push_back(std::move(b));
+    }
 };
 
 void BuildButtonScene(Runtime& rt) {
     const Screen& screen = rt.Statics<Screen>();
+    auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->clear = CameraClear::SolidColor;
+    camera->backgroundColor = Color::Hex(0x263238);
+    camera->isMain = true;
     auto* button = GameObject::Create("Button")->AddComponent<TestButton>();
     button->area = Rect{float(screen.width) * 0.6f, float(screen.height) * 0.2f, 160, 48};
 }
