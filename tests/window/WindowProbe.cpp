@@ -1,5 +1,5 @@
 // Opens the real window and prints, one line each, what reaches the game: keys with the frames they
-// were held, clicks in pixels, typed text, the pointer's moves while captured, focus, the player's
+// were held, clicks in pixels, typed text, the wheel, the pointer's moves while captured, focus, the player's
 // actions and the quit. L locks and unlocks the cursor. The window test drives it with X events.
 #include "engine/core/Screen.hpp"
 #include "engine/input/Input.hpp"
@@ -42,6 +42,7 @@ public:
         if (in.GetMouseButtonDown(0))
             Say(fmt::format("click {} {}", int(in.mousePosition().x), int(in.mousePosition().y)));
         if (!in.inputString().empty()) Say("text " + in.inputString());
+        if (in.mouseScroll() != 0) Say(fmt::format("scroll {}", in.mouseScroll()));
         if (in.cursorLocked) moved_ += in.mouseDelta();
         if (in.GetKeyDown(Key::L)) {
             in.cursorLocked = !in.cursorLocked;

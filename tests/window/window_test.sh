@@ -6,6 +6,8 @@ if [[ -z "${KV_IN_XVFB:-}" ]]; then
   exec env KV_IN_XVFB=1 xvfb-run -a -s "-screen 0 800x600x24" "$0" "$@"
 fi
 probe=$1
+# Job control, so that the probes do not start with SIGINT ignored, as background jobs of scripts do.
+set -m
 dir=$(mktemp -d)
 pids=()
 cleanup() {
@@ -45,6 +47,12 @@ sleep 0.2
 xdotool mousemove --window "$wid" 40 30 click 1
 expect probe-a '^click 40 209$'
 
+# The wheel scrolls in notches, up positive.
+xdotool click 4
+expect probe-a '^scroll 1$'
+xdotool click 5
+expect probe-a '^scroll -1$'
+
 # Typed text arrives as text.
 xdotool type --delay 50 'hi'
 expect probe-a '^text i$'
@@ -81,8 +89,11 @@ expect probe-a '^focus 0$'
 expect probe-a '^up A held'
 xdotool keyup a
 
-# SIGTERM quits in order, with exit code 0.
+# SIGTERM and SIGINT quit in order, with exit code 0.
 kill -TERM "${pids[0]}"
-wait "${pids[0]}" || fail "probe-a exited with $?"
+wait "${pids[0]}" || fail "probe-a exited with $? on SIGTERM"
 expect probe-a '^quit$'
+kill -INT "${pids[1]}"
+wait "${pids[1]}" || fail "probe-b exited with $? on SIGINT"
+expect probe-b '^quit$'
 echo "window test passed"
