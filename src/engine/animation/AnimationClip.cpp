@@ -36,6 +36,13 @@ AnimationClip& AnimationClip::PositionKey(std::string_view path, float time, Vec
     return *this;
 }
 
+AnimationClip& AnimationClip::OffsetKey(std::string_view path, float time, Vector3 fromRest) {
+    BoneTrack& t = Track(path);
+    t.positionIsOffset = true;
+    Insert(t.position, time, fromRest);
+    return *this;
+}
+
 AnimationClip& AnimationClip::ScaleKey(std::string_view path, float time, Vector3 local) {
     Insert(Track(path).scale, time, local);
     return *this;

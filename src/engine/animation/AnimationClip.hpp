@@ -15,6 +15,9 @@ struct BoneTrack {
     std::vector<Key<Quaternion>> rotation;
     std::vector<Key<Vector3>> position;
     std::vector<Key<Vector3>> scale;
+    // The position keys are added to the bone's rest position instead of replacing it, so that
+    // a motion such as a hip bob fits rigs of any size.
+    bool positionIsOffset = false;
 };
 
 struct AnimationEventKey {
@@ -38,6 +41,7 @@ public:
     const BoneTrack* FindTrack(std::string_view path) const;
     AnimationClip& RotationKey(std::string_view path, float time, Vector3 eulerDegrees);
     AnimationClip& PositionKey(std::string_view path, float time, Vector3 local);
+    AnimationClip& OffsetKey(std::string_view path, float time, Vector3 fromRest);
     AnimationClip& ScaleKey(std::string_view path, float time, Vector3 local);
     AnimationClip& Event(float time, std::string eventName);
 };

@@ -20,7 +20,7 @@ void Animator::Setup() {
     bound_ = controller.get();
     values_.clear();
     for (const AnimatorParameter& p : controller->parameters)
-        values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
+        values_.push_back({p.defaultFloat, p.defaultFloat, p.defaultInt, p.defaultBool});
     Rebind();
     Restart();
 }
@@ -132,7 +132,11 @@ int Animator::Param(std::string_view name, AnimatorParameterType type, bool writ
 
 void Animator::SetFloat(std::string_view name, float value) {
     if (!Ready()) return;
-    if (int i = Param(name, AnimatorParameterType::Float, true); i >= 0) values_[std::size_t(i)].f = value;
+    int i = Param(name, AnimatorParameterType::Float, true);
+    if (i < 0) return;
+    Value& v = values_[std::size_t(i)];
+    v.target = value;
+    if (controller->parameters[std::size_t(i)].smoothing <= 0) v.f = value;
 }
 void Animator::SetInteger(std::string_view name, int value) {
     if (!Ready()) return;
@@ -155,14 +159,14 @@ float Animator::GetFloat(std::string_view name) const {
     int i = Param(name, AnimatorParameterType::Float, false);
     if (i < 0) return 0;
     return controller->parameters[std::size_t(i)].type == AnimatorParameterType::Int ? float(values_[std::size_t(i)].i)
-                                                                                     : values_[std::size_t(i)].f;
+                                                                                     : values_[std::size_t(i)].target;
 }
 int Animator::GetInteger(std::string_view name) const {
     if (!controller || bound_ != controller.get()) return 0;
     int i = Param(name, AnimatorParameterType::Int, false);
     if (i < 0) return 0;
     return controller->parameters[std::size_t(i)].type == AnimatorParameterType::Float
-               ? math::SaturateToInt(values_[std::size_t(i)].f)
+               ? math::SaturateToInt(values_[std::size_t(i)].target)
                : values_[std::size_t(i)].i;
 }
 bool Animator::GetBool(std::string_view name) const {
@@ -217,7 +221,7 @@ float Animator::StateSpeed(const AnimatorState& s) const {
     float v = s.speed;
     if (!s.speedParameter.empty()) {
         int p = controller->ParameterIndex(s.speedParameter);
-        if (p >= 0) v *= values_[std::size_t(p)].f;
+        if (p >= 0) v *= values_[std::size_t(p)].target;
     }
     return v;
 }
@@ -266,7 +270,7 @@ bool Animator::Holds(const AnimatorCondition& c) const {
     if (i < 0) return false;
     const Value& v = values_[std::size_t(i)];
     AnimatorParameterType type = controller->parameters[std::size_t(i)].type;
-    float number = type == AnimatorParameterType::Int ? float(v.i) : v.f;
+    float number = type == AnimatorParameterType::Int ? float(v.i) : v.target;
     switch (c.mode) {
         case AnimatorCondition::Mode::If:
             return v.b;
@@ -398,7 +402,10 @@ void Animator::AddClip(const AnimationClip& clip, float normalizedTime, float we
         const BoneTrack& tr = clip.tracks[i];
         BonePose& p = pose[std::size_t(map[i])];
         if (!tr.rotation.empty()) p.rotation = SampleKeys(tr.rotation, t, clip.length, clip.loop);
-        if (!tr.position.empty()) p.position = SampleKeys(tr.position, t, clip.length, clip.loop);
+        if (!tr.position.empty()) {
+            Vector3 v = SampleKeys(tr.position, t, clip.length, clip.loop);
+            p.position = tr.positionIsOffset ? p.position + v : v;
+        }
         if (!tr.scale.empty()) p.scale = SampleKeys(tr.scale, t, clip.length, clip.loop);
     }
     acc.resize(bones_.size());
@@ -500,9 +507,20 @@ void Animator::Deliver() {
         }
 }
 
+void Animator::Smooth(float dt) {
+    for (std::size_t i = 0; i < values_.size(); ++i) {
+        float smoothing = controller->parameters[i].smoothing;
+        Value& v = values_[i];
+        if (smoothing <= 0 || v.f == v.target) continue;
+        v.f += (v.target - v.f) * (1 - std::exp(-dt / smoothing));
+        if (std::fabs(v.target - v.f) < 1e-4f) v.f = v.target;
+    }
+}
+
 void Animator::Advance(float seconds) {
     if (!Ready()) return;
     float dt = seconds * speed;
+    Smooth(dt);
     for (std::size_t l = 0; l < layers_.size(); ++l) {
         const AnimatorLayer& layer = controller->layers[l];
         LayerRun& run = layers_[l];

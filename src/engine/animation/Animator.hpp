@@ -94,7 +94,8 @@ private:
         float weight = 0;
     };
     struct Value {
-        float f = 0;
+        float f = 0;       // as blend trees see it
+        float target = 0;  // as set
         int i = 0;
         bool b = false;
     };
@@ -123,6 +124,7 @@ private:
     Pose LayerPose(int layerIndex);
     void Apply();
     void Deliver();
+    void Smooth(float dt);
 
     const AnimatorController* bound_ = nullptr;
     std::vector<Value> values_;

@@ -33,20 +33,20 @@ int AnimatorLayer::StateIndex(std::string_view stateName) const {
     return -1;
 }
 
-AnimatorController& AnimatorController::AddFloat(std::string p, float value) {
-    parameters.push_back({std::move(p), AnimatorParameterType::Float, value, 0, false});
+AnimatorController& AnimatorController::AddFloat(std::string p, float value, float smoothing) {
+    parameters.push_back({std::move(p), AnimatorParameterType::Float, value, 0, false, smoothing});
     return *this;
 }
 AnimatorController& AnimatorController::AddInt(std::string p, int value) {
-    parameters.push_back({std::move(p), AnimatorParameterType::Int, 0, value, false});
+    parameters.push_back({std::move(p), AnimatorParameterType::Int, 0, value, false, 0});
     return *this;
 }
 AnimatorController& AnimatorController::AddBool(std::string p, bool value) {
-    parameters.push_back({std::move(p), AnimatorParameterType::Bool, 0, 0, value});
+    parameters.push_back({std::move(p), AnimatorParameterType::Bool, 0, 0, value, 0});
     return *this;
 }
 AnimatorController& AnimatorController::AddTrigger(std::string p) {
-    parameters.push_back({std::move(p), AnimatorParameterType::Trigger, 0, 0, false});
+    parameters.push_back({std::move(p), AnimatorParameterType::Trigger, 0, 0, false, 0});
     return *this;
 }
 

@@ -17,6 +17,9 @@ struct AnimatorParameter {
     float defaultFloat = 0;
     int defaultInt = 0;
     bool defaultBool = false;
+    // Seconds over which a float glides to a newly set value as blend trees see it, so a step
+    // from walking to running blends instead of snapping. Conditions and getters see the set value.
+    float smoothing = 0;
 };
 
 struct AnimatorCondition {
@@ -113,7 +116,7 @@ public:
     std::vector<AnimatorParameter> parameters;
     std::deque<AnimatorLayer> layers;
 
-    AnimatorController& AddFloat(std::string p, float value = 0);
+    AnimatorController& AddFloat(std::string p, float value = 0, float smoothing = 0);
     AnimatorController& AddInt(std::string p, int value = 0);
     AnimatorController& AddBool(std::string p, bool value = false);
     AnimatorController& AddTrigger(std::string p);
