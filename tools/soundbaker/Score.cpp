@@ -35,13 +35,20 @@ int ParsePitch(const std::string& p, Fields& f, const YAML::Node& at) {
 
 }  // namespace
 
-std::vector<Note> ParseNotes(const std::string& text, int velocity, Fields& f, const YAML::Node& at) {
+std::vector<Note> ParseNotes(const std::string& text, int velocity, int beatsPerBar, Fields& f, const YAML::Node& at) {
     std::vector<Note> notes;
     std::istringstream words(text);
     std::string word;
     double beat = 0, length = 1;
+    int bar = 0;
     while (words >> word) {
-        if (word == "|") continue;
+        // Bar lines are checked, so a miscounted bar is caught where it is written.
+        if (word == "|") {
+            ++bar;
+            if (std::fabs(beat - bar * beatsPerBar) > 1e-6)
+                f.FailAt(at, fmt::format("bar {} ends {:+} beats off its bar line", bar, beat - bar * beatsPerBar));
+            continue;
+        }
         int vel = velocity;
         if (auto a = word.find('@'); a != std::string::npos) {
             vel = std::atoi(word.c_str() + a + 1);
@@ -90,7 +97,7 @@ Score ReadScore(Fields& f) {
         int velocity = static_cast<int>(t.Number("velocity", 90, 1, 127));
         double from = t.Number("from", 0, 0, total);  // first beat, so a part may enter late
         if (!t.Has("notes")) t.Fail("missing 'notes'");
-        std::vector<Note> seq = ParseNotes(t.Text("notes", ""), velocity, t, node["notes"]);
+        std::vector<Note> seq = ParseNotes(t.Text("notes", ""), velocity, s.beatsPerBar, t, node["notes"]);
         double span = seq.back().beat;
         seq.pop_back();
         t.RejectUnknown();

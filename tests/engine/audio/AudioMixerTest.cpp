@@ -8,7 +8,8 @@ TEST(AudioMixerTest, DecibelsMapToGainWithMinus80Silent) {
     struct Case {
         float db, gain;
     };
-    for (Case c : {Case{0, 1}, {-6.0206f, 0.5f}, {-20, 0.1f}, {6.0206f, 2}, {-79.9f, 0.0001012f}, {-80, 0}, {-120, 0}}) {
+    for (Case c :
+         {Case{0, 1}, {-6.0206f, 0.5f}, {-20, 0.1f}, {6.0206f, 2}, {-79.9f, 0.0001012f}, {-80, 0}, {-120, 0}}) {
         EXPECT_NEAR(DecibelsToGain(c.db), c.gain, 1e-4f) << c.db << " dB";
         if (c.gain > 0) {
             EXPECT_NEAR(GainToDecibels(c.gain), c.db, 0.01f);

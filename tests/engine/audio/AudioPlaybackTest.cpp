@@ -18,7 +18,8 @@ constexpr int kRate = 48000;
 AudioClipRef Tone(int channels, float peak, float seconds = 2) {
     std::vector<std::int16_t> pcm;
     for (int i = 0; i < int(seconds * kRate); ++i) {
-        auto v = static_cast<std::int16_t>(std::lround(peak * 32767 * std::sin(2 * std::numbers::pi * 440 * i / kRate)));
+        auto v =
+            static_cast<std::int16_t>(std::lround(peak * 32767 * std::sin(2 * std::numbers::pi * 440 * i / kRate)));
         for (int c = 0; c < channels; ++c) pcm.push_back(v);
     }
     return std::make_shared<AudioClip>("tone", std::move(pcm), channels, kRate);
@@ -70,7 +71,7 @@ TEST_F(AudioPlaybackTest, WithoutADeviceItWarnsOnceAndKeepsTime) {
 
     AudioClipRef clip = Tone(1, 0.5f, 0.5f);
     AudioSource* once = Source(clip);  // plays on awake
-    once->loop = false;  // read as it ends
+    once->loop = false;                // read as it ends
     AudioSource* looped = Source(clip);
     looped->PlayOneShot(clip, 0.5f);
     EXPECT_TRUE(once->isPlaying());
@@ -84,8 +85,8 @@ TEST_F(AudioPlaybackTest, WithoutADeviceItWarnsOnceAndKeepsTime) {
     once->UnPause();
     for (int i = 0; i < 15; ++i) rt.Frame(1.0f / 60);
 
-    EXPECT_FALSE(once->isPlaying());                // ended after its 0.5 s
-    EXPECT_TRUE(looped->isPlaying());               // wraps round
+    EXPECT_FALSE(once->isPlaying());   // ended after its 0.5 s
+    EXPECT_TRUE(looped->isPlaying());  // wraps round
     EXPECT_LT(looped->time(), clip->length());
     EXPECT_EQ(audio().RenderFrames(64), std::vector<float>(128, 0.0f));
     EXPECT_EQ(warnings.size(), 1u) << (warnings.empty() ? "" : warnings.back());
