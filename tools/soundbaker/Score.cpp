@@ -56,9 +56,11 @@ std::vector<Note> ParseNotes(const std::string& text, int velocity, int beatsPer
             word.resize(a);
         }
         if (auto c = word.find(':'); c != std::string::npos) {
+            // Beats as a number or a fraction, so a triplet is 1/3.
             char* end = nullptr;
             length = std::strtod(word.c_str() + c + 1, &end);
-            if (*end != '\0' || length <= 0)
+            if (*end == '/') length /= std::strtod(end + 1, &end);
+            if (*end != '\0' || !(length > 0) || !std::isfinite(length))
                 f.FailAt(at, fmt::format("'{}': length must be a positive number of beats", word));
             word.resize(c);
         }

@@ -35,7 +35,8 @@ struct Score {
 Score ReadScore(Fields& fields);
 
 // Parses "c4:1 e4+g4:0.5@110 r:2 | 36:1": pitch (a name with octave, a MIDI key, or r for a
-// rest), optional length in beats (kept for the next token) and velocity; '+' makes a chord;
+// rest), optional length in beats or a fraction
+// of one (kept for the next token) and velocity; '+' makes a chord;
 // '|' marks a bar line and must fall on one.
 std::vector<Note> ParseNotes(const std::string& text, int velocity, int beatsPerBar, Fields& fields,
                              const YAML::Node& at);
