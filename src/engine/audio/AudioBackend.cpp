@@ -37,6 +37,13 @@ struct AudioBackend::Impl {
         return true;
     }
 
+    // Each game has its own device; make ours the one the calls go to.
+    bool Ready() {
+        if (!context) return false;
+        if (alcGetCurrentContext() != context) alcMakeContextCurrent(context);
+        return true;
+    }
+
     ALuint BufferOf(const AudioClipRef& clip) {
         auto& slot = buffers[clip.get()];
         if (slot.id != 0 && !slot.clip.expired()) return slot.id;
@@ -93,9 +100,10 @@ bool AudioBackend::OpenLoopback(int sampleRate) {
 
 void AudioBackend::Close() {
     if (!impl_->device) return;
-    for (auto& [clip, buffer] : impl_->buffers) alDeleteBuffers(1, &buffer.id);
+    if (impl_->Ready())
+        for (auto& [clip, buffer] : impl_->buffers) alDeleteBuffers(1, &buffer.id);
     impl_->buffers.clear();
-    alcMakeContextCurrent(nullptr);
+    if (alcGetCurrentContext() == impl_->context) alcMakeContextCurrent(nullptr);
     if (impl_->context) alcDestroyContext(impl_->context);
     alcCloseDevice(impl_->device);
     impl_->context = nullptr;
@@ -107,7 +115,7 @@ bool AudioBackend::open() const { return impl_->context != nullptr; }
 bool AudioBackend::loopback() const { return impl_->loopback; }
 
 AudioBackend::Voice AudioBackend::NewVoice() {
-    if (!open()) return 0;
+    if (!impl_->Ready()) return 0;
     ALuint id = 0;
     alGenSources(1, &id);
     if (alGetError() != AL_NO_ERROR) return 0;
@@ -117,14 +125,14 @@ AudioBackend::Voice AudioBackend::NewVoice() {
 }
 
 void AudioBackend::FreeVoice(Voice v) {
-    if (!open() || v == 0) return;
+    if (v == 0 || !impl_->Ready()) return;
     alSourceStop(v);
     alSourcei(v, AL_BUFFER, 0);
     alDeleteSources(1, &v);
 }
 
 void AudioBackend::Start(Voice v, const AudioClipRef& clip, bool loop, float offsetSeconds) {
-    if (!open() || v == 0 || !clip || clip->samples() == 0) return;
+    if (v == 0 || !impl_->Ready() || !clip || clip->samples() == 0) return;
     alSourceStop(v);
     alSourcei(v, AL_BUFFER, static_cast<ALint>(impl_->BufferOf(clip)));
     alSourcei(v, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
@@ -133,17 +141,17 @@ void AudioBackend::Start(Voice v, const AudioClipRef& clip, bool loop, float off
 }
 
 void AudioBackend::Pause(Voice v) {
-    if (open() && v != 0) alSourcePause(v);
+    if (v != 0 && impl_->Ready()) alSourcePause(v);
 }
 void AudioBackend::Resume(Voice v) {
-    if (open() && v != 0) alSourcePlay(v);
+    if (v != 0 && impl_->Ready()) alSourcePlay(v);
 }
 void AudioBackend::Halt(Voice v) {
-    if (open() && v != 0) alSourceStop(v);
+    if (v != 0 && impl_->Ready()) alSourceStop(v);
 }
 
 void AudioBackend::Set(Voice v, float gain, float pitch, const Vector3& position, bool flat) {
-    if (!open() || v == 0) return;
+    if (v == 0 || !impl_->Ready()) return;
     alSourcef(v, AL_GAIN, gain);
     alSourcef(v, AL_PITCH, pitch);
     alSource3f(v, AL_POSITION, position.x, position.y, position.z);
@@ -151,15 +159,15 @@ void AudioBackend::Set(Voice v, float gain, float pitch, const Vector3& position
 }
 
 void AudioBackend::SetLoop(Voice v, bool loop) {
-    if (open() && v != 0) alSourcei(v, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    if (v != 0 && impl_->Ready()) alSourcei(v, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 }
 
 void AudioBackend::Seek(Voice v, float seconds) {
-    if (open() && v != 0) alSourcef(v, AL_SEC_OFFSET, seconds);
+    if (v != 0 && impl_->Ready()) alSourcef(v, AL_SEC_OFFSET, seconds);
 }
 
 void AudioBackend::Render(std::span<float> interleavedStereo) {
-    if (!impl_->loopback) {
+    if (!impl_->loopback || !impl_->Ready()) {
         std::fill(interleavedStereo.begin(), interleavedStereo.end(), 0.0f);
         return;
     }

@@ -92,6 +92,19 @@ TEST_F(AudioPlaybackTest, WithoutADeviceItWarnsOnceAndKeepsTime) {
     EXPECT_EQ(warnings.size(), 1u) << (warnings.empty() ? "" : warnings.back());
 }
 
+TEST_F(AudioPlaybackTest, BakedClipsLoadByNameOnce) {
+    int errors = 0;
+    rt.SetLogSink([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
+    AudioClipRef cash = audio().LoadClip("cash");
+    ASSERT_TRUE(cash);
+    EXPECT_EQ(cash->channels(), 1);
+    EXPECT_EQ(cash->frequency(), 44100);
+    EXPECT_GT(cash->length(), 0.2f);
+    EXPECT_EQ(audio().LoadClip("cash"), cash);
+    EXPECT_EQ(audio().LoadClip("Cash"), nullptr);
+    EXPECT_EQ(errors, 1);
+}
+
 TEST_F(AudioPlaybackTest, LoopbackHearsA2DClipAtItsVolumeThroughTheMixer) {
     ASSERT_TRUE(audio().OpenLoopback(kRate));
     auto mixer = AudioMixer::MakeDefault();

@@ -81,6 +81,8 @@ TEST(SoundBakerTest, ABrokenRecipeIsRejectedWithFileLineAndReason) {
         {"tempo: 100\nbars: 1\ntracks:\n  - program: 0\n    notes: 'c4 x9 e4'\n", "broken.yaml:5: 'x9' is not a note"},
         {"tempo: 100\nbars: 1\ntracks:\n  - program: 0\n    notes: 'c4:3 d4:3'\n",
          "broken.yaml:5: the notes run 2 beats past the end of 1 bars"},
+        {"tempo: 100\nbars: 2\ntracks:\n  - program: 0\n    notes: 'c4:1 d4 e4 | f4:4 |'\n",
+         "broken.yaml:5: bar 1 ends -1 beats off"},
         {"tempo: 100\nlength: [1\n", "broken.yaml:3: "},
         {"level: -10\n", "broken.yaml:1: a recipe needs 'tracks' (a score) or 'layers' (a noise)"},
     };
