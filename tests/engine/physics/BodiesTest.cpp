@@ -113,3 +113,42 @@ TEST_F(PhysicsTest, RaycastHonoursMasksAndTriggers) {
 }
 
 }  // namespace
+
+namespace {
+
+// A two-bone ragdoll as the health controller builds it: kinematic and colliders off while
+// animated, then let go with a push.
+TEST_F(PhysicsTest, RagdollHangsTogetherWhenLetGo) {
+    Floor();
+    GameObject* hips = Box("hips", {0, 1, 0}, {0.4f, 0.3f, 0.3f});
+    Rigidbody* hipBody = Body(hips, true);
+    GameObject* leg = Box("leg", {0, 0.55f, 0}, {0.15f, 0.6f, 0.15f});
+    leg->transform().SetParent(&hips->transform());
+    Rigidbody* legBody = Body(leg, true);
+    auto* knee = leg->AddComponent<CharacterJoint>();
+    knee->connectedBody = hipBody;
+    knee->anchor = {0, 0.3f, 0};
+    std::vector<Collider*> colliders{hips->GetComponent<Collider>(), leg->GetComponent<Collider>()};
+    for (Collider* c : colliders) c->SetEnabled(false);
+    for (Rigidbody* b : {hipBody, legBody}) b->detectCollisions = false;
+    Steps(5);
+    EXPECT_FALSE(Physics::Raycast({0, 3, 0}, {0, -1, 0}, 2.5f));
+    EXPECT_NEAR(leg->transform().position().y, 0.55f, 1e-4f);
+
+    for (Collider* c : colliders) c->SetEnabled(true);
+    for (Rigidbody* b : {hipBody, legBody}) {
+        b->isKinematic = false;
+        b->detectCollisions = true;
+        b->SetVelocity({0, 0, 0});
+    }
+    hipBody->AddForce({3, 0, 0}, ForceMode::VelocityChange);
+    EXPECT_NEAR(hipBody->velocity().x, 3, 1e-4f);
+    Steps(150);
+    Vector3 kneeOnLeg = leg->transform().TransformPoint(knee->anchor);
+    Vector3 kneeOnHips = hips->transform().TransformPoint({0, -0.15f, 0});
+    EXPECT_LT(math::Distance(kneeOnLeg, kneeOnHips), 0.05f);
+    EXPECT_GT(hips->transform().position().x, 0.3f);
+    EXPECT_GT(hips->transform().position().y, 0.05f);  // on the floor, not through it
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/physics/CharacterController.hpp"
+#include "engine/physics/CharacterJoint.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
