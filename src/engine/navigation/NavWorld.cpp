@@ -12,8 +12,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <limits>
+#include <thread>
 
 namespace kv {
 
@@ -213,12 +215,27 @@ std::unique_ptr<NavWorld> NavWorld::Bake(const BakeInput& in, std::uint64_t id) 
         return nullptr;
     }
 
-    for (int ty = 0; ty < th; ++ty)
-        for (int tx = 0; tx < tw; ++tx)
-            if (!BakeTile(in, tx, ty, *m.cache)) {
-                Log::Error("navigation: tile ({}, {}) could not be baked", tx, ty);
-                return nullptr;
-            }
+    // Tiles rasterise on several threads; the cache takes them in order, so a bake comes out the
+    // same however many threads made it.
+    const int tiles = tw * th;
+    std::vector<TileLayers> baked(static_cast<std::size_t>(tiles));
+    std::vector<char> bakedOk(static_cast<std::size_t>(tiles), 0);
+    std::atomic<int> nextTile{0};
+    auto work = [&] {
+        for (int i; (i = nextTile++) < tiles;)
+            bakedOk[static_cast<std::size_t>(i)] =
+                BakeTile(in, i % tw, i / tw, m.compressor, baked[static_cast<std::size_t>(i)]);
+    };
+    const int threads = std::min(tiles, std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8));
+    std::vector<std::thread> helpers;
+    for (int i = 1; i < threads; ++i) helpers.emplace_back(work);
+    work();
+    for (std::thread& t : helpers) t.join();
+    for (int i = 0; i < tiles; ++i)
+        if (!bakedOk[static_cast<std::size_t>(i)] || !baked[static_cast<std::size_t>(i)].MoveInto(*m.cache)) {
+            Log::Error("navigation: tile ({}, {}) could not be baked", i % tw, i / tw);
+            return nullptr;
+        }
     for (int ty = 0; ty < th; ++ty)
         for (int tx = 0; tx < tw; ++tx) m.cache->buildNavMeshTilesAt(tx, ty, m.mesh);
 

@@ -84,7 +84,37 @@ int TilesDeep(const BakeInput& in) {
     return std::max(1, static_cast<int>(std::ceil((in.max.z - in.min.z) / tile)));
 }
 
-bool BakeTile(const BakeInput& in, int tx, int ty, dtTileCache& cache) {
+TileLayers::~TileLayers() { Free(); }
+TileLayers::TileLayers(TileLayers&& other) noexcept : layers_(std::move(other.layers_)) { other.layers_.clear(); }
+TileLayers& TileLayers::operator=(TileLayers&& other) noexcept {
+    if (this != &other) {
+        Free();
+        layers_ = std::move(other.layers_);
+        other.layers_.clear();
+    }
+    return *this;
+}
+
+void TileLayers::Free() {
+    for (auto& [data, size] : layers_) dtFree(data);
+    layers_.clear();
+}
+
+void TileLayers::Add(unsigned char* data, int size) { layers_.emplace_back(data, size); }
+
+bool TileLayers::MoveInto(dtTileCache& cache) {
+    bool ok = true;
+    for (auto& [data, size] : layers_) {
+        if (dtStatusSucceed(cache.addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr)))
+            data = nullptr;
+        else
+            ok = false;
+    }
+    Free();
+    return ok;
+}
+
+bool BakeTile(const BakeInput& in, int tx, int ty, dtTileCacheCompressor& compressor, TileLayers& out) {
     const NavMeshBuildSettings& s = in.settings;
     const Voxels vox = VoxelsOf(s);
     const float cs = s.cellSize, ch = s.cellHeight;
@@ -140,13 +170,10 @@ bool BakeTile(const BakeInput& in, int tx, int ty, dtTileCache& cache) {
         header.hmax = static_cast<unsigned short>(layer.hmax);
         unsigned char* data = nullptr;
         int size = 0;
-        if (dtStatusFailed(dtBuildTileCacheLayer(cache.getCompressor(), &header, layer.heights, layer.areas, layer.cons,
-                                                 &data, &size)))
+        if (dtStatusFailed(
+                dtBuildTileCacheLayer(&compressor, &header, layer.heights, layer.areas, layer.cons, &data, &size)))
             return false;
-        if (dtStatusFailed(cache.addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
-            dtFree(data);
-            return false;
-        }
+        out.Add(data, size);
     }
     return true;
 }

@@ -3,9 +3,11 @@
 #include "engine/core/Math.hpp"
 #include "engine/navigation/NavMeshSurface.hpp"
 
+#include <utility>
 #include <vector>
 
 class dtTileCache;
+struct dtTileCacheCompressor;
 
 namespace kv {
 
@@ -30,8 +32,27 @@ inline constexpr int kMaxLayersPerTile = 8;
 int TilesAcross(const BakeInput& in);
 int TilesDeep(const BakeInput& in);
 
-// Rasterises the sources over tile (tx, ty) and its border and adds the tile's walkable layers to
-// the cache. False when a layer could not be stored.
-bool BakeTile(const BakeInput& in, int tx, int ty, dtTileCache& cache);
+// The walkable layers of one tile, as the tile cache keeps them, until the cache takes them.
+class TileLayers {
+public:
+    TileLayers() = default;
+    ~TileLayers();
+    TileLayers(TileLayers&& other) noexcept;
+    TileLayers& operator=(TileLayers&& other) noexcept;
+    TileLayers(const TileLayers&) = delete;
+    TileLayers& operator=(const TileLayers&) = delete;
+
+    void Add(unsigned char* data, int size);  // data from the tile cache builder
+    // Hands every layer to the cache; false when one did not fit.
+    bool MoveInto(dtTileCache& cache);
+
+private:
+    void Free();
+    std::vector<std::pair<unsigned char*, int>> layers_;
+};
+
+// Rasterises the sources over tile (tx, ty) and its border into walkable layers. Tiles bake
+// independently of each other, so they may bake at the same time.
+bool BakeTile(const BakeInput& in, int tx, int ty, dtTileCacheCompressor& compressor, TileLayers& out);
 
 }  // namespace kv

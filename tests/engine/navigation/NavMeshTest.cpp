@@ -75,6 +75,40 @@ TEST_F(Mesh, EverySpotOfASmallLayoutIsReachableButASealedRoom) {
     EXPECT_EQ(NavMesh::FindUnreachable({0, 0, -12}, spots), std::vector<std::string>{"store"});
 }
 
+// A kid of the cafe asks for its path in Start, as the rules do.
+struct WalkOnStart : Component {
+    Vector3 to{0, 0, 0};
+    bool accepted = false;
+    void Start() override { accepted = GetComponent<NavMeshAgent>()->SetDestination(to); }
+};
+
+TEST_F(Mesh, ASceneBakesBeforeAnyRuleStartsWhateverOrderItWasBuiltIn) {
+    GameObject* scene = GameObject::Create("scene", nullptr, false);
+    GameObject* kid = GameObject::Create("kid", scene);
+    kid->transform().SetPosition({-5, 0, 0});
+    kid->AddComponent<NavMeshAgent>();
+    auto* walk = kid->AddComponent<WalkOnStart>();
+    walk->to = {5, 0, 0};
+    auto* floor = GameObject::Create("floor", scene)->AddComponent<NavMeshSource>();
+    floor->size = {20, 0.2f, 20};
+    floor->center = {0, -0.1f, 0};
+    auto* bake = GameObject::Create("surface", scene)->AddComponent<NavMeshSurface>();
+    bake->size = {24, 10, 24};
+    scene->SetActive(true);
+    EXPECT_FALSE(bake->hasMesh());  // not before every source is in
+
+    Run(4);
+    EXPECT_TRUE(bake->hasMesh());
+    EXPECT_TRUE(walk->accepted);
+    EXPECT_LT(Flat(kid->transform().position(), {5, 0, 0}), 0.1f);
+    // Enabled before there was a mesh, the agent had nothing to miss and said nothing.
+    EXPECT_TRUE(log.empty()) << log.front();
+
+    scene->SetActive(false);
+    EXPECT_FALSE(bake->hasMesh());
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, 1));
+}
+
 // The first town: 150 m square, streets between blocks of houses, kerbs, furniture in the houses,
 // benches on the pavements. It must bake well under a second.
 TEST_F(Mesh, TheTownBakesQuicklyAndItsStreetsConnect) {
