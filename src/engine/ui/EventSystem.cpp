@@ -1,0 +1,190 @@
+#include "engine/ui/EventSystem.hpp"
+
+#include "engine/input/Input.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/Gui.hpp"
+#include "engine/ui/UiSystem.hpp"
+
+#include <algorithm>
+
+namespace kv::ui {
+
+namespace {
+
+template <class T>
+GameObject* ObjectOf(T* handler) {
+    auto* c = dynamic_cast<Component*>(handler);
+    return c ? &c->gameObject() : nullptr;
+}
+
+// Every enabled component of one object that implements T, for enter and exit.
+template <class T, class F>
+void ForEachOn(GameObject* go, F&& f) {
+    if (!go || !go->activeInHierarchy()) return;
+    std::vector<T*> found;
+    for (const auto& c : go->components())
+        if (c && !c->IsDestroying() && c->enabled())
+            if (T* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+    for (T* t : found) f(*t);
+}
+
+}  // namespace
+
+std::vector<UiRaycastHit> EventSystem::RaycastAll(Vector2 screen) const {
+    std::vector<UiRaycastHit> out;
+    auto* ui = rt_.FindService<UiSystem>();
+    if (!ui) return out;
+    auto canvases = ui->canvases();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        Canvas* c = *it;
+        if (c->renderMode != CanvasRenderMode::ScreenOverlay) continue;
+        std::vector<UiRaycastHit> inCanvas;
+        ui->Walk(*c, [&](Graphic& g, const UiWalkState& s) {
+            if (!g.raycastTarget || !s.blocksRaycasts) return;
+            if (s.clipped && !s.clip.Contains(screen)) return;
+            if (g.rectTransform().ContainsScreenPoint(screen)) inCanvas.push_back({&g, c});
+        });
+        out.insert(out.end(), inCanvas.rbegin(), inCanvas.rend());
+    }
+    return out;
+}
+
+GameObject* EventSystem::Raycast(Vector2 screen) const {
+    auto hits = RaycastAll(screen);
+    return hits.empty() ? nullptr : &hits.front().graphic->gameObject();
+}
+
+bool EventSystem::IsPointerOverUI(int pointerId) const {
+    auto* in = rt_.FindService<Input>();
+    if (!in) return false;
+    Vector2 pos;
+    if (pointerId == kMousePointer) {
+        if (in->cursorLocked) return false;
+        pos = in->mousePosition();
+        if (auto* gui = rt_.FindService<GuiLayer>(); gui && gui->Covers(pos)) return true;
+    } else {
+        auto& ts = in->touches();
+        auto t = std::find_if(ts.begin(), ts.end(), [&](const Touch& x) { return x.fingerId == pointerId; });
+        if (t == ts.end()) return false;
+        pos = t->position;
+    }
+    return Raycast(pos) != nullptr;
+}
+
+void EventSystem::SetSelected(GameObject* go) {
+    if (selected_.get() == go) return;
+    GameObject* old = selected_.get();
+    selected_ = go;
+    ForEachOn<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
+    ForEachOn<ISelectHandler>(go, [](ISelectHandler& h) { h.OnSelect(); });
+}
+
+void EventSystem::Release(GameObject& go) {
+    for (auto& [id, p] : pointers_) {
+        if (!p.pressed || (p.data.pointerPress.get() != &go && p.data.pointerDrag.get() != &go)) continue;
+        if (auto* up = FindHandler<IPointerUpHandler>(p.data.pointerPress.get())) up->OnPointerUp(p.data);
+        if (p.data.dragging)
+            if (auto* end = FindHandler<IEndDragHandler>(p.data.pointerDrag.get())) end->OnEndDrag(p.data);
+        p.pressed = p.eligibleForClick = p.data.dragging = false;
+        p.data.pointerPress = p.data.pointerDrag = nullptr;
+    }
+}
+
+void EventSystem::UpdateHover(Pointer& p, GameObject* hit) {
+    std::vector<Ref<GameObject>> chain;
+    for (GameObject* g = hit; g; g = g->parentObject()) chain.emplace_back(g);
+    auto contains = [](const std::vector<Ref<GameObject>>& v, GameObject* g) {
+        return std::any_of(v.begin(), v.end(), [g](const Ref<GameObject>& r) { return r.get() == g; });
+    };
+    auto old = std::move(p.hovered);
+    p.hovered = chain;
+    p.data.pointerEnter = hit;
+    for (auto& r : old)
+        if (GameObject* g = r.get(); g && !contains(chain, g))
+            ForEachOn<IPointerExitHandler>(g, [&](IPointerExitHandler& h) { h.OnPointerExit(p.data); });
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        if (GameObject* g = it->get(); g && !contains(old, g))
+            ForEachOn<IPointerEnterHandler>(g, [&](IPointerEnterHandler& h) { h.OnPointerEnter(p.data); });
+}
+
+void EventSystem::Press(Pointer& p, GameObject* hit) {
+    p.pressed = true;
+    p.eligibleForClick = true;
+    p.data.dragging = false;
+    p.data.pressPosition = p.data.position;
+    auto* down = FindHandler<IPointerDownHandler>(hit);
+    auto* click = FindHandler<IPointerClickHandler>(hit);
+    p.data.pointerPress = down ? ObjectOf(down) : ObjectOf(click);
+    p.data.pointerDrag = ObjectOf(FindHandler<IDragHandler>(hit));
+    SetSelected(ObjectOf(FindHandler<ISelectHandler>(hit)));
+    if (down) down->OnPointerDown(p.data);
+}
+
+void EventSystem::Lift(Pointer& p, GameObject* hit) {
+    if (auto* up = FindHandler<IPointerUpHandler>(p.data.pointerPress.get())) up->OnPointerUp(p.data);
+    auto* click = FindHandler<IPointerClickHandler>(hit);
+    GameObject* pressed = p.data.pointerPress.get();
+    // A click needs the release over what was pressed, and no drag in between.
+    if (p.eligibleForClick && click && pressed &&
+        (ObjectOf(click) == pressed || ObjectOf(FindHandler<IPointerClickHandler>(pressed)) == ObjectOf(click)))
+        click->OnPointerClick(p.data);
+    if (p.data.dragging)
+        if (auto* end = FindHandler<IEndDragHandler>(p.data.pointerDrag.get())) end->OnEndDrag(p.data);
+    p.pressed = p.eligibleForClick = p.data.dragging = false;
+    p.data.pointerPress = p.data.pointerDrag = nullptr;
+}
+
+void EventSystem::Process(Pointer& p, Vector2 position, bool down, bool held, bool up, float scroll) {
+    p.data.delta = p.seen ? position - p.data.position : Vector2(0, 0);
+    p.data.position = position;
+    p.seen = true;
+    GameObject* hit = Raycast(position);
+    UpdateHover(p, hit);
+    if (down) Press(p, hit);
+    if (p.pressed && held && p.data.pointerDrag) {
+        if (!p.data.dragging && glm::length(position - p.data.pressPosition) >= dragThreshold) {
+            p.data.dragging = true;
+            p.eligibleForClick = false;
+            if (auto* begin = FindHandler<IBeginDragHandler>(p.data.pointerDrag.get())) begin->OnBeginDrag(p.data);
+        }
+        if (p.data.dragging && p.data.delta != Vector2(0, 0))
+            if (auto* drag = FindHandler<IDragHandler>(p.data.pointerDrag.get())) drag->OnDrag(p.data);
+    }
+    if (up && p.pressed) Lift(p, hit);
+    if (scroll != 0) {
+        p.data.scrollDelta = scroll;
+        if (auto* h = FindHandler<IScrollHandler>(hit)) h->OnScroll(p.data);
+        p.data.scrollDelta = 0;
+    }
+}
+
+void EventSystem::OnUpdate() {
+    auto* in = rt_.FindService<Input>();
+    if (!in) return;
+    if (!in->cursorLocked) {
+        Pointer& mouse = pointers_[kMousePointer];
+        Process(mouse, in->mousePosition(), in->GetMouseButtonDown(0), in->GetMouseButton(0), in->GetMouseButtonUp(0),
+                in->mouseScroll());
+    } else if (auto it = pointers_.find(kMousePointer); it != pointers_.end()) {
+        // A locked cursor looks around: it lets go of whatever it held and hovers nothing.
+        if (it->second.pressed) Lift(it->second, nullptr);
+        UpdateHover(it->second, nullptr);
+        pointers_.erase(it);
+    }
+    std::vector<int> live{kMousePointer};
+    for (const Touch& t : in->touches()) {
+        Pointer& p = pointers_[t.fingerId];
+        p.data.pointerId = t.fingerId;
+        bool began = t.phase == Touch::Phase::Began, ended = t.phase == Touch::Phase::Ended;
+        Process(p, t.position, began, !ended, ended, 0);
+        if (ended)
+            UpdateHover(p, nullptr);
+        else
+            live.push_back(t.fingerId);
+    }
+    std::erase_if(pointers_,
+                  [&](const auto& kv) { return std::find(live.begin(), live.end(), kv.first) == live.end(); });
+}
+
+}  // namespace kv::ui

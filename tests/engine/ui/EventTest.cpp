@@ -1,0 +1,111 @@
+#include "UiFixture.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/EventSystem.hpp"
+
+namespace kv::ui::test {
+namespace {
+
+using EventTest = UiFixture;
+
+struct Recorder : Component,
+                  IPointerEnterHandler,
+                  IPointerExitHandler,
+                  IPointerDownHandler,
+                  IPointerUpHandler,
+                  IPointerClickHandler,
+                  IBeginDragHandler,
+                  IDragHandler,
+                  IEndDragHandler {
+    std::vector<std::string> log;
+    Vector2 dragged{0, 0};
+    void OnPointerEnter(PointerEventData&) override { log.push_back("enter"); }
+    void OnPointerExit(PointerEventData&) override { log.push_back("exit"); }
+    void OnPointerDown(PointerEventData&) override { log.push_back("down"); }
+    void OnPointerUp(PointerEventData&) override { log.push_back("up"); }
+    void OnPointerClick(PointerEventData&) override { log.push_back("click"); }
+    void OnBeginDrag(PointerEventData&) override { log.push_back("begin"); }
+    void OnDrag(PointerEventData& e) override { dragged += e.delta; }
+    void OnEndDrag(PointerEventData&) override { log.push_back("end"); }
+};
+
+TEST_F(EventTest, TheTopmostTargetIsHitHonouringSortOrderAndGroups) {
+    Canvas* hud = MakeCanvas(0);
+    Canvas* popup = MakeCanvas(10);
+    Image* button = Panel(&hud->gameObject(), "button", {0.5f, 0.5f}, {0, 0}, {200, 100});
+    Image* cover = Panel(&popup->gameObject(), "cover", {0.5f, 0.5f}, {0, 0}, {400, 400});
+    Image* label = Panel(&button->gameObject(), "label", {0.5f, 0.5f}, {0, 0}, {50, 50});
+    auto& es = rt.Service<EventSystem>();
+    Vector2 centre{640, 360};
+
+    EXPECT_EQ(es.Raycast(centre), &cover->gameObject()) << "the higher sort order is in front";
+    auto* group = popup->gameObject().AddComponent<CanvasGroup>();
+    group->alpha = 0;
+    EXPECT_EQ(es.Raycast(centre), &cover->gameObject()) << "an invisible group still blocks";
+    group->blocksRaycasts = false;
+    EXPECT_EQ(es.Raycast(centre), &label->gameObject()) << "later siblings and children are on top";
+    label->raycastTarget = false;
+    EXPECT_EQ(es.Raycast(centre), &button->gameObject());
+    EXPECT_EQ(es.Raycast({640 + 150, 360}), nullptr);
+    EXPECT_EQ(es.RaycastAll(centre).size(), 1u);
+
+    Frame([&] { input.MoveMouse(centre, {0, 0}); });
+    EXPECT_TRUE(es.IsPointerOverUI());
+    input.cursorLocked = true;
+    EXPECT_FALSE(es.IsPointerOverUI()) << "a locked cursor looks around";
+    input.cursorLocked = false;
+    button->gameObject().SetActive(false);
+    EXPECT_FALSE(es.IsPointerOverUI());
+}
+
+TEST_F(EventTest, PointerEventsReachTheHandlerAboveTheHit) {
+    Canvas* canvas = MakeCanvas();
+    Image* card = Panel(&canvas->gameObject(), "card", {0.5f, 0.5f}, {0, 0}, {200, 200});
+    Panel(&card->gameObject(), "icon", {0.5f, 0.5f}, {0, 0}, {40, 40});
+    auto* rec = card->gameObject().AddComponent<Recorder>();
+
+    Frame([&] { input.MoveMouse({640, 360}, {0, 0}); });
+    Click({640, 360});
+    EXPECT_EQ(rec->log, (std::vector<std::string>{"enter", "down", "up", "click"}));
+
+    // A drag past the threshold is no click.
+    rec->log.clear();
+    Press({640, 360});
+    Frame([&] { input.MoveMouse({660, 370}, {20, 10}); });
+    Frame([&] { input.MoveMouse({700, 380}, {40, 10}); });
+    Release({700, 380});
+    EXPECT_EQ(rec->log, (std::vector<std::string>{"down", "begin", "up", "end"}));
+    EXPECT_EQ(rec->dragged, Vector2(60, 20));
+
+    // A press that leaves the card and is released outside is no click either.
+    rec->log.clear();
+    Press({640, 360});
+    Release({10, 10});
+    EXPECT_EQ(rec->log, (std::vector<std::string>{"down", "exit", "up"}));
+}
+
+TEST_F(EventTest, TouchesArePointersOfTheirOwn) {
+    Canvas* canvas = MakeCanvas();
+    Image* left = Panel(&canvas->gameObject(), "left", {0, 0}, {50, 50}, {200, 200});
+    Image* right = Panel(&canvas->gameObject(), "right", {1, 0}, {-50, 50}, {200, 200});
+    auto* a = left->gameObject().AddComponent<Recorder>();
+    auto* b = right->gameObject().AddComponent<Recorder>();
+    auto touch = [&](int id, Vector2 p, Touch::Phase ph) {
+        Touch t;
+        t.fingerId = id;
+        t.position = p;
+        t.phase = ph;
+        return t;
+    };
+    Frame([&] {
+        input.SetTouches({touch(0, {150, 150}, Touch::Phase::Began), touch(1, {1130, 150}, Touch::Phase::Began)});
+    });
+    Frame([&] {
+        input.SetTouches({touch(0, {150, 150}, Touch::Phase::Stationary), touch(1, {1130, 150}, Touch::Phase::Ended)});
+    });
+    Frame([&] { input.SetTouches({touch(0, {150, 150}, Touch::Phase::Ended)}); });
+    EXPECT_EQ(a->log, (std::vector<std::string>{"enter", "down", "up", "click", "exit"}));
+    EXPECT_EQ(b->log, (std::vector<std::string>{"enter", "down", "up", "click", "exit"}));
+}
+
+}  // namespace
+}  // namespace kv::ui::test
