@@ -29,6 +29,12 @@ void ForEachOn(GameObject* go, F&& f) {
     for (T* t : found) f(*t);
 }
 
+// The object, from `from` up, that first has a handler of kind T.
+template <class T>
+GameObject* HandlerObject(GameObject* from) {
+    return ObjectOf(EventSystem::FindHandler<T>(from));
+}
+
 }  // namespace
 
 std::vector<UiRaycastHit> EventSystem::RaycastAll(Vector2 screen) const {
@@ -83,9 +89,10 @@ void EventSystem::SetSelected(GameObject* go) {
 void EventSystem::Release(GameObject& go) {
     for (auto& [id, p] : pointers_) {
         if (!p.pressed || (p.data.pointerPress.get() != &go && p.data.pointerDrag.get() != &go)) continue;
-        if (auto* up = FindHandler<IPointerUpHandler>(p.data.pointerPress.get())) up->OnPointerUp(p.data);
+        ForEachOn<IPointerUpHandler>(HandlerObject<IPointerUpHandler>(p.data.pointerPress.get()),
+                                     [&](IPointerUpHandler& h) { h.OnPointerUp(p.data); });
         if (p.data.dragging)
-            if (auto* end = FindHandler<IEndDragHandler>(p.data.pointerDrag.get())) end->OnEndDrag(p.data);
+            ForEachOn<IEndDragHandler>(p.data.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(p.data); });
         p.pressed = p.eligibleForClick = p.data.dragging = false;
         p.data.pointerPress = p.data.pointerDrag = nullptr;
     }
@@ -108,29 +115,29 @@ void EventSystem::UpdateHover(Pointer& p, GameObject* hit) {
             ForEachOn<IPointerEnterHandler>(g, [&](IPointerEnterHandler& h) { h.OnPointerEnter(p.data); });
 }
 
+// Every handler on the object that handles an event hears it: a button and its press animation.
 void EventSystem::Press(Pointer& p, GameObject* hit) {
     p.pressed = true;
     p.eligibleForClick = true;
     p.data.dragging = false;
     p.data.pressPosition = p.data.position;
-    auto* down = FindHandler<IPointerDownHandler>(hit);
-    auto* click = FindHandler<IPointerClickHandler>(hit);
-    p.data.pointerPress = down ? ObjectOf(down) : ObjectOf(click);
-    p.data.pointerDrag = ObjectOf(FindHandler<IDragHandler>(hit));
-    SetSelected(ObjectOf(FindHandler<ISelectHandler>(hit)));
-    if (down) down->OnPointerDown(p.data);
+    GameObject* down = HandlerObject<IPointerDownHandler>(hit);
+    p.data.pointerPress = down ? down : HandlerObject<IPointerClickHandler>(hit);
+    p.data.pointerDrag = HandlerObject<IDragHandler>(hit);
+    SetSelected(HandlerObject<ISelectHandler>(hit));
+    ForEachOn<IPointerDownHandler>(down, [&](IPointerDownHandler& h) { h.OnPointerDown(p.data); });
 }
 
 void EventSystem::Lift(Pointer& p, GameObject* hit) {
-    if (auto* up = FindHandler<IPointerUpHandler>(p.data.pointerPress.get())) up->OnPointerUp(p.data);
-    auto* click = FindHandler<IPointerClickHandler>(hit);
     GameObject* pressed = p.data.pointerPress.get();
+    ForEachOn<IPointerUpHandler>(HandlerObject<IPointerUpHandler>(pressed),
+                                 [&](IPointerUpHandler& h) { h.OnPointerUp(p.data); });
     // A click needs the release over what was pressed, and no drag in between.
-    if (p.eligibleForClick && click && pressed &&
-        (ObjectOf(click) == pressed || ObjectOf(FindHandler<IPointerClickHandler>(pressed)) == ObjectOf(click)))
-        click->OnPointerClick(p.data);
+    GameObject* click = HandlerObject<IPointerClickHandler>(hit);
+    if (p.eligibleForClick && click && pressed && HandlerObject<IPointerClickHandler>(pressed) == click)
+        ForEachOn<IPointerClickHandler>(click, [&](IPointerClickHandler& h) { h.OnPointerClick(p.data); });
     if (p.data.dragging)
-        if (auto* end = FindHandler<IEndDragHandler>(p.data.pointerDrag.get())) end->OnEndDrag(p.data);
+        ForEachOn<IEndDragHandler>(p.data.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(p.data); });
     p.pressed = p.eligibleForClick = p.data.dragging = false;
     p.data.pointerPress = p.data.pointerDrag = nullptr;
 }
@@ -146,15 +153,16 @@ void EventSystem::Process(Pointer& p, Vector2 position, bool down, bool held, bo
         if (!p.data.dragging && glm::length(position - p.data.pressPosition) >= dragThreshold) {
             p.data.dragging = true;
             p.eligibleForClick = false;
-            if (auto* begin = FindHandler<IBeginDragHandler>(p.data.pointerDrag.get())) begin->OnBeginDrag(p.data);
+            ForEachOn<IBeginDragHandler>(p.data.pointerDrag.get(),
+                                         [&](IBeginDragHandler& h) { h.OnBeginDrag(p.data); });
         }
         if (p.data.dragging && p.data.delta != Vector2(0, 0))
-            if (auto* drag = FindHandler<IDragHandler>(p.data.pointerDrag.get())) drag->OnDrag(p.data);
+            ForEachOn<IDragHandler>(p.data.pointerDrag.get(), [&](IDragHandler& h) { h.OnDrag(p.data); });
     }
     if (up && p.pressed) Lift(p, hit);
     if (scroll != 0) {
         p.data.scrollDelta = scroll;
-        if (auto* h = FindHandler<IScrollHandler>(hit)) h->OnScroll(p.data);
+        ForEachOn<IScrollHandler>(HandlerObject<IScrollHandler>(hit), [&](IScrollHandler& h) { h.OnScroll(p.data); });
         p.data.scrollDelta = 0;
     }
 }

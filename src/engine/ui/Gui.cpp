@@ -47,7 +47,7 @@ bool GuiLayer::Covers(Vector2 p) const {
     return false;
 }
 
-void GuiLayer::Flush(DrawQueue& queue) {
+void GuiLayer::OnLateUpdate() {
     lastFrame_.clear();
     if (items_.empty()) return;
     UiBatch batch;
@@ -74,7 +74,7 @@ void GuiLayer::Flush(DrawQueue& queue) {
                       !g.colorGlyph);
     }
     items_.clear();
-    queue.ui.push_back(std::move(batch));
+    rt_.Service<DrawQueue>().ui.push_back(std::move(batch));
 }
 
 }  // namespace kv::ui

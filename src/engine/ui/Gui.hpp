@@ -28,7 +28,7 @@ public:
     // Whether a point lies on a widget drawn last frame.
     bool Covers(Vector2 screenPixels) const;
     // Hands this frame's widgets to the renderer, above everything.
-    void Flush(DrawQueue& queue);
+    void OnLateUpdate() override;
 
 private:
     struct Item {

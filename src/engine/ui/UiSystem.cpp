@@ -4,7 +4,6 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
-#include "engine/ui/Gui.hpp"
 #include "engine/ui/Layout.hpp"
 #include "engine/ui/RectMask.hpp"
 
@@ -99,7 +98,6 @@ void UiSystem::OnLateUpdate() {
         Build(*c, batch);
         if (!batch.indices.empty()) queue.ui.push_back(std::move(batch));
     }
-    if (auto* gui = rt_.FindService<GuiLayer>()) gui->Flush(queue);
 }
 
 }  // namespace kv::ui

@@ -1,6 +1,7 @@
 #include "UiFixture.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/ui/Gui.hpp"
 
 namespace kv::ui::test {
 namespace {
@@ -67,6 +68,15 @@ TEST_F(EventTest, PointerEventsReachTheHandlerAboveTheHit) {
     Click({640, 360});
     EXPECT_EQ(rec->log, (std::vector<std::string>{"enter", "down", "up", "click"}));
 
+    // Every handler on the object hears it: a button and its press animation alike.
+    auto* button = card->gameObject().AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.Add([&] { ++clicks; });
+    rec->log.clear();
+    Click({640, 360});
+    EXPECT_EQ(rec->log, (std::vector<std::string>{"down", "up", "click"}));
+    EXPECT_EQ(clicks, 1);
+
     // A drag past the threshold is no click.
     rec->log.clear();
     Press({640, 360});
@@ -105,6 +115,40 @@ TEST_F(EventTest, TouchesArePointersOfTheirOwn) {
     Frame([&] { input.SetTouches({touch(0, {150, 150}, Touch::Phase::Ended)}); });
     EXPECT_EQ(a->log, (std::vector<std::string>{"enter", "down", "up", "click", "exit"}));
     EXPECT_EQ(b->log, (std::vector<std::string>{"enter", "down", "up", "click", "exit"}));
+}
+
+}  // namespace
+}  // namespace kv::ui::test
+
+namespace kv::ui::test {
+namespace {
+
+TEST_F(EventTest, DeveloperButtonsClickAndCoverThePointer) {
+    Rect r{20, 20, 160, 40};
+    int clicked = 0;
+    auto overlay = [&] {
+        Gui::Box({10, 10, 300, 120});
+        if (Gui::Button(r, "Skip night")) ++clicked;
+        Gui::Label({20, 70, 160, 30}, "dev", Color::Red());
+    };
+    struct Step {
+        Vector2 mouse;
+        bool down;
+    };
+    for (Step s : {Step{{50, 30}, false}, Step{{50, 30}, true}, Step{{50, 30}, false}, Step{{50, 30}, true},
+                   Step{{500, 500}, true}, Step{{500, 500}, false}}) {
+        Frame([&] {
+            input.MoveMouse(s.mouse, {0, 0});
+            input.SetKey(Key::Mouse0, s.down);
+            overlay();
+        });
+    }
+    EXPECT_EQ(clicked, 1) << "released away from the button the second time";
+    auto& ui = rt.Service<DrawQueue>().ui;
+    ASSERT_EQ(ui.size(), 1u);
+    EXPECT_GT(ui[0].sortOrder, 1000000) << "above every canvas";
+    EXPECT_TRUE(rt.Service<GuiLayer>().Covers({30, 30}));
+    EXPECT_FALSE(rt.Service<GuiLayer>().Covers({400, 30}));
 }
 
 }  // namespace

@@ -94,5 +94,25 @@ TEST_F(ImageTest, BatchesCarryTheCanvasOrderGroupAlphaAndGlyphAtlas) {
     EXPECT_FLOAT_EQ(sliced.vertices[2].position.x - sliced.vertices[0].position.x, 13 * 1.5f);
 }
 
+TEST_F(ImageTest, AWorldCanvasCarriesItsUnitsIntoTheWorld) {
+    GameObject* go = GameObject::Create("bubble", nullptr, false);
+    auto* r = go->AddComponent<RectTransform>();
+    r->sizeDelta = {200, 50};
+    auto* c = go->AddComponent<Canvas>();
+    c->renderMode = CanvasRenderMode::WorldSpace;
+    go->transform().SetLocalPosition({3, 2, 1});
+    go->transform().SetLocalScale({0.01f, 0.01f, 0.01f});
+    go->SetActive(true);
+    Image* fill = Panel(go, "bg", {0, 0}, {0, 0}, {0, 0});
+    fill->rectTransform().Stretch();
+    UiBatch b;
+    rt.Service<UiSystem>().Build(*c, b);
+    EXPECT_TRUE(b.worldSpace);
+    EXPECT_EQ(Extent(b), (Rect{0, 0, 200, 50}));
+    Vector4 corner = b.worldMatrix * Vector4(200, 50, 0, 1);
+    EXPECT_NEAR(corner.x, 3 + 1, 1e-4f) << "the pivot sits on the object";
+    EXPECT_NEAR(corner.y, 2 + 0.25f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace kv::ui::test
