@@ -8,6 +8,11 @@ namespace {
 Vector2 AlignOf(TextAnchor a) { return {float(int(a) % 3) * 0.5f, float(int(a) / 3) * 0.5f}; }
 }  // namespace
 
+RectTransform& LayoutGroup::rectTransform() const {
+    auto* r = GetComponent<RectTransform>();
+    return r ? *r : *gameObject().AddComponent<RectTransform>();
+}
+
 std::vector<RectTransform*> LayoutGroup::Children() const {
     std::vector<RectTransform*> out;
     for (Transform* t : transform().children())

@@ -21,7 +21,8 @@ public:
     bool fitHeight = false;
 
     virtual void Arrange() = 0;
-    RectTransform& rectTransform() const { return *GetComponent<RectTransform>(); }
+    RectTransform& rectTransform() const;
+    void Awake() override { rectTransform(); }
 
 protected:
     std::vector<RectTransform*> Children() const;

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene/Component.hpp"
+#include "engine/scene/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace kv::ui {
@@ -7,7 +7,11 @@ namespace kv::ui {
 // Clips everything below it to its rect, for drawing and for the pointer: scroll views, screens.
 class RectMask : public Component {
 public:
-    RectTransform& rectTransform() const { return *GetComponent<RectTransform>(); }
+    RectTransform& rectTransform() const {
+        auto* r = GetComponent<RectTransform>();
+        return r ? *r : *gameObject().AddComponent<RectTransform>();
+    }
+    void Awake() override { rectTransform(); }
 };
 
 }  // namespace kv::ui

@@ -67,6 +67,14 @@ TEST_F(TextTest, AlignmentPlacesTheBlock) {
     l = LayoutText("Lp1.234.567", s, {400, 100});
     EXPECT_NEAR(l.bounds.x + l.bounds.width * 0.5f, 200, 1);
     EXPECT_NEAR(l.bounds.y + l.bounds.height * 0.5f, 50, 1);
+
+    // A label's preferred size is its text unwrapped, for layouts that size to content.
+    Canvas* canvas = MakeCanvas();
+    auto* t = Box(&canvas->gameObject(), "label", {0.5f, 0.5f}, {0, 0}, {10, 10})->gameObject().AddComponent<Text>();
+    t->fontSize = 20;
+    t->SetText("Lp1.234.567");
+    EXPECT_NEAR(t->preferredSize().x, l.bounds.width, 0.5f);
+    EXPECT_NEAR(t->preferredSize().y, l.bounds.height, 0.5f);
 }
 
 TEST_F(TextTest, ColourTagsColourTheirRunOrShowAsWritten) {
