@@ -27,11 +27,10 @@ void Button::Update() {
     if (!in) return;
     if (in->GetKeyUp(binding) || !in->GetKey(binding)) held_ = false;
     if (!in->GetKeyDown(binding) || !IsInteractable()) return;
+    auto* es = runtime().FindService<EventSystem>();
+    if (es && es->typing()) return;
     // A click on some other control is not this button's binding.
-    if (IsMouseKey(binding)) {
-        auto* es = runtime().FindService<EventSystem>();
-        if (es && es->IsPointerOverUI()) return;
-    }
+    if (IsMouseKey(binding) && es && es->IsPointerOverUI()) return;
     held_ = true;
     Press();
 }

@@ -41,6 +41,27 @@ Matrix4 Canvas::worldMatrix() const {
     return transform().localToWorld() * glm::translate(Matrix4(1.0f), Vector3(r.x, r.y, 0));
 }
 
+bool Canvas::ScreenToCanvas(Vector2 screen, Vector2& canvasPoint, float& distance) const {
+    if (renderMode == CanvasRenderMode::ScreenOverlay) {
+        canvasPoint = screen / scale_;
+        distance = 0;
+        return true;
+    }
+    Camera* cam = worldCamera ? worldCamera.get() : Camera::main();
+    if (!cam) return false;
+    Ray ray = cam->ScreenPointToRay(screen);
+    Matrix4 m = worldMatrix();
+    Vector3 origin(m[3]), normal = glm::cross(Vector3(m[0]), Vector3(m[1]));
+    float facing = glm::dot(ray.direction, normal);
+    if (std::fabs(facing) < 1e-9f) return false;
+    float t = glm::dot(origin - ray.origin, normal) / facing;
+    if (t <= 0) return false;
+    Vector4 local = glm::inverse(m) * Vector4(ray.GetPoint(t), 1);
+    canvasPoint = {local.x, local.y};
+    distance = t;
+    return true;
+}
+
 void Canvas::Awake() {
     if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
     FitToScreen(runtime().Statics<Screen>());

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Math.hpp"
 #include "engine/core/Screen.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/scene/Component.hpp"
 
 namespace kv::ui {
@@ -19,12 +20,16 @@ public:
     float matchWidthOrHeight = 0.5f;  // 0 follows the width, 1 the height
     // World canvases: glyph pixels per canvas unit, for crisp text on panels seen up close.
     float worldPixelsPerUnit = 2;
+    // World canvases: the camera whose pointer rays reach them; null is the main camera.
+    Ref<Camera> worldCamera;
 
     // Screen pixels per canvas unit (1 for world canvases).
     float scaleFactor() const;
     // Pixels per canvas unit that glyphs are rendered at.
     float glyphScale() const;
     RectTransform& rectTransform() const;
+    // Where a screen point's ray meets a world canvas, in canvas units, and how far along the ray.
+    bool ScreenToCanvas(Vector2 screenPixels, Vector2& canvasPoint, float& distance) const;
     // The canvas matrix that carries canvas units (origin lower left) into the world.
     Matrix4 worldMatrix() const;
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Gui.hpp"
+#include "engine/ui/InputField.hpp"
 #include "engine/ui/UiSystem.hpp"
 
 #include <algorithm>
@@ -37,22 +38,38 @@ GameObject* HandlerObject(GameObject* from) {
 
 }  // namespace
 
+// Screen canvases lie over the world, highest sort order first; world canvases follow, nearest
+// along the pointer's ray first. Within a canvas, what is drawn later is on top.
 std::vector<UiRaycastHit> EventSystem::RaycastAll(Vector2 screen) const {
     std::vector<UiRaycastHit> out;
     auto* ui = rt_.FindService<UiSystem>();
     if (!ui) return out;
     auto canvases = ui->canvases();
+    struct WorldHits {
+        float distance;
+        std::vector<UiRaycastHit> hits;
+    };
+    std::vector<WorldHits> world;
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Canvas* c = *it;
-        if (c->renderMode != CanvasRenderMode::ScreenOverlay) continue;
+        Vector2 at;
+        float distance = 0;
+        if (!c->ScreenToCanvas(screen, at, distance)) continue;
+        bool onScreen = c->renderMode == CanvasRenderMode::ScreenOverlay;
         std::vector<UiRaycastHit> inCanvas;
         ui->Walk(*c, [&](Graphic& g, const UiWalkState& s) {
             if (!g.raycastTarget || !s.blocksRaycasts) return;
             if (s.clipped && !s.clip.Contains(screen)) return;
-            if (g.rectTransform().ContainsScreenPoint(screen)) inCanvas.push_back({&g, c});
+            if (g.rectTransform().ContainsCanvasPoint(at)) inCanvas.push_back({&g, c});
         });
-        out.insert(out.end(), inCanvas.rbegin(), inCanvas.rend());
+        std::reverse(inCanvas.begin(), inCanvas.end());
+        if (onScreen)
+            out.insert(out.end(), inCanvas.begin(), inCanvas.end());
+        else if (!inCanvas.empty())
+            world.push_back({distance, std::move(inCanvas)});
     }
+    std::stable_sort(world.begin(), world.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
+    for (auto& w : world) out.insert(out.end(), w.hits.begin(), w.hits.end());
     return out;
 }
 
@@ -76,6 +93,12 @@ bool EventSystem::IsPointerOverUI(int pointerId) const {
         pos = t->position;
     }
     return Raycast(pos) != nullptr;
+}
+
+bool EventSystem::typing() const {
+    GameObject* s = selected_.get();
+    auto* field = s ? s->GetComponent<InputField>() : nullptr;
+    return field && field->isFocused();
 }
 
 void EventSystem::SetSelected(GameObject* go) {

@@ -114,6 +114,8 @@ public:
     bool IsPointerOverUI(int pointerId = kMousePointer) const;
 
     GameObject* selected() const { return selected_.get(); }
+    // A text field has the keyboard: key bindings stand aside.
+    bool typing() const;
     void SetSelected(GameObject* go);
     // Lets a control go as if its pointer were lifted (a stick when the tablet opens).
     void Release(GameObject& go);

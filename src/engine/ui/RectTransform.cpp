@@ -105,7 +105,12 @@ Vector2 RectTransform::ScreenToLocal(Vector2 screenPixels) const {
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPixels) const {
-    Vector2 p = ScreenToLocal(screenPixels);
+    Canvas* cv = canvas();
+    return ContainsCanvasPoint(screenPixels / (cv ? cv->scaleFactor() : 1.0f));
+}
+
+bool RectTransform::ContainsCanvasPoint(Vector2 canvasUnits) const {
+    Vector2 p = localToCanvas().Inverse().Apply(canvasUnits);
     Rect r = rect();
     return p.x >= r.x && p.y >= r.y && p.x <= r.x + r.width && p.y <= r.y + r.height;
 }

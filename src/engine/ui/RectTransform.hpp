@@ -48,6 +48,7 @@ public:
     std::array<Vector2, 4> GetWorldCorners() const;
     // Whether a screen point (pixels) lies inside this box.
     bool ContainsScreenPoint(Vector2 screenPixels) const;
+    bool ContainsCanvasPoint(Vector2 canvasUnits) const;
     // A screen point in this box's own frame.
     Vector2 ScreenToLocal(Vector2 screenPixels) const;
 

@@ -153,3 +153,40 @@ TEST_F(EventTest, DeveloperButtonsClickAndCoverThePointer) {
 
 }  // namespace
 }  // namespace kv::ui::test
+
+namespace kv::ui::test {
+namespace {
+
+TEST_F(EventTest, WorldCanvasesAreHitAlongThePointersRayNearestFirst) {
+    auto* cam = GameObject::Create("camera")->AddComponent<Camera>();
+    cam->isMain = true;
+    cam->transform().SetPosition({0, 0, -5});
+    auto screenAt = [&](float z, const char* name) {
+        GameObject* go = GameObject::Create(name, nullptr, false);
+        go->AddComponent<RectTransform>()->sizeDelta = {200, 100};
+        go->AddComponent<Canvas>()->renderMode = CanvasRenderMode::WorldSpace;
+        go->transform().SetPosition({0, 0, z});
+        go->transform().SetLocalScale({0.01f, 0.01f, 0.01f});
+        go->SetActive(true);
+        Image* face = Panel(go, "face", {0, 0}, {0, 0}, {0, 0});
+        face->rectTransform().Stretch();
+        return face;
+    };
+    Image* far = screenAt(0, "operator screen");
+    auto& es = rt.Service<EventSystem>();
+    EXPECT_EQ(es.Raycast({640, 360}), &far->gameObject());
+    EXPECT_EQ(es.Raycast({640, 700}), nullptr) << "above the panel";
+
+    Image* near = screenAt(-2, "bubble");
+    near->rectTransform().Stretch({100, 0}, {0, 0});  // only its right half catches the pointer
+    EXPECT_EQ(es.Raycast({640 + 20, 360}), &near->gameObject());
+    EXPECT_EQ(es.Raycast({640 - 20, 360}), &far->gameObject());
+
+    Canvas* hud = MakeCanvas();
+    Image* hudPanel = Panel(&hud->gameObject(), "hud", {0.5f, 0.5f}, {0, 0}, {100, 100});
+    EXPECT_EQ(es.Raycast({640, 360}), &hudPanel->gameObject()) << "the screen lies over the world";
+    EXPECT_EQ(es.RaycastAll({660, 360}).size(), 3u);
+}
+
+}  // namespace
+}  // namespace kv::ui::test

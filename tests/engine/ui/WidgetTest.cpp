@@ -117,9 +117,17 @@ TEST_F(WidgetTest, TypingIntoAnInputFieldWithBackspaceAndALimit) {
     Click({640, 360});
     EXPECT_TRUE(field->isFocused());
     EXPECT_EQ(selected.size(), 1u);
-    Frame([&] { input.TypeText("Warn\xC3\xA9t"); });  // six code points, seven bytes
+    MakeButton({0, 200}, Key::E);
+    Frame([&] {
+        input.TypeText("Warn\xC3\xA9t");  // six code points, seven bytes
+        input.SetKey(Key::E, true);
+    });
+    EXPECT_EQ(clicks, 0) << "a key binding stands aside while typing";
     EXPECT_EQ(field->text(), "Warn\xC3\xA9t");
-    Frame([&] { input.TypeText("!"); });
+    Frame([&] {
+        input.TypeText("!");
+        input.SetKey(Key::E, false);
+    });
     EXPECT_EQ(field->text(), "Warn\xC3\xA9t") << "the limit counts characters";
     Frame([&] { input.SetKey(Key::Backspace, true); });
     Frame([&] {
