@@ -21,7 +21,8 @@ void Box(Rect r, Color color) { RT().Service<GuiLayer>().Box(r, color); }
 
 bool GuiLayer::Button(Rect r, std::string_view label) {
     auto* in = rt_.FindService<Input>();
-    std::uint64_t id = std::hash<std::string_view>{}(label) ^ (std::uint64_t(r.x) << 20) ^ (std::uint64_t(r.y) << 40);
+    std::hash<float> hf;
+    std::uint64_t id = std::hash<std::string_view>{}(label) ^ (hf(r.x) * 31) ^ (hf(r.y) * 131);
     bool over = in && !in->cursorLocked && r.Contains(in->mousePosition());
     if (over && in->GetMouseButtonDown(0)) active_ = id;
     bool held = active_ == id && in && in->GetMouseButton(0);

@@ -62,8 +62,6 @@ float ScrollRect::verticalPosition() const {
     return math::Clamp01(((vr.y + vr.height) - (cr.y + cr.height)) / -range);
 }
 
-void ScrollRect::OnBeginDrag(PointerEventData&) {}
-
 void ScrollRect::OnDrag(PointerEventData& e) {
     Canvas* cv = content ? content->canvas() : nullptr;
     float s = cv ? cv->scaleFactor() : 1.0f;

@@ -6,7 +6,7 @@ namespace kv::ui {
 
 // Moves a content box inside a viewport by dragging and by the wheel, kept so that the content
 // never leaves a gap at the viewport's edges. Put a RectMask on the viewport to clip it.
-class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IScrollHandler {
+class ScrollRect : public Component, public IDragHandler, public IScrollHandler {
 public:
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;  // null is this object's own box
@@ -18,7 +18,6 @@ public:
     float verticalPosition() const;
     void ScrollBy(Vector2 canvasUnits);
 
-    void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void OnScroll(PointerEventData& e) override;
     void LateUpdate() override;
