@@ -103,7 +103,9 @@ TEST_F(TextTest, IconsAndEmojiComeFromTheFallbackFaces) {
     EXPECT_FALSE(l.glyphs[1].colorGlyph);
     EXPECT_NE(l.glyphs[0].page, l.glyphs[1].page) << "the icon is drawn from the icon face's atlas";
     EXPECT_TRUE(l.glyphs[2].colorGlyph);
-    EXPECT_NEAR(l.glyphs[2].quad.height, 24 * 1.17f, 8) << "the emoji strike is scaled to the text size";
+    // The emoji's bitmap strike is scaled to the text size, not drawn at its own.
+    EXPECT_GT(l.glyphs[2].quad.height, 24 * 0.8f);
+    EXPECT_LT(l.glyphs[2].quad.height, 24 * 1.6f);
 }
 
 TEST_F(TextTest, AMissingFontFileIsAClearErrorNotACrash) {

@@ -166,6 +166,11 @@ TEST_F(WidgetTest, AScrollViewClampsItsContentAndClipsIt) {
         input.Scroll(-2);  // wheel down
     });
     EXPECT_FLOAT_EQ(content->anchoredPosition.y, 80);
+    // A drag on a row moves the list it is in.
+    Press({640, 360});
+    Frame([&] { input.MoveMouse({640, 400}, {0, 40}); });
+    Release({640, 400});
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 120);
     for (int i = 0; i < 20; ++i) Frame([&] { input.Scroll(-1); });
     EXPECT_FLOAT_EQ(content->anchoredPosition.y, 300) << "500 of content in a 200 view";
     EXPECT_FLOAT_EQ(scroll->verticalPosition(), 1);
