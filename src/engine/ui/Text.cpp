@@ -56,6 +56,14 @@ void Text::Populate(UiMesh& mesh, float glyphScale) {
     const TextLayoutResult& l = Layout(glyphScale);
     Rect r = rectTransform().rect();
     Color base = drawColor();
+    if (shadowColor.a > 0) {
+        Color shade{shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * base.a};
+        for (const LaidGlyph& g : l.glyphs)
+            if (!g.colorGlyph)
+                mesh.Quad(
+                    {r.x + g.quad.x + shadowOffset.x, r.y + g.quad.y + shadowOffset.y, g.quad.width, g.quad.height},
+                    g.uv, shade, g.page, true);
+    }
     for (const LaidGlyph& g : l.glyphs) {
         Rect q{r.x + g.quad.x, r.y + g.quad.y, g.quad.width, g.quad.height};
         // Tagged colours replace the text's colour but keep its alpha and tint.

@@ -19,6 +19,9 @@ public:
     bool bestFit = false;
     float minSize = 10;
     float maxSize = 40;
+    // A drop shadow under the letters keeps a HUD line readable over a bright scene; clear is none.
+    Color shadowColor = Color::Clear();
+    Vector2 shadowOffset{1.5f, -1.5f};
 
     const std::string& text() const { return text_; }
     virtual void SetText(std::string t) { text_ = std::move(t); }

@@ -86,6 +86,12 @@ TEST_F(ImageTest, BatchesCarryTheCanvasOrderGroupAlphaAndGlyphAtlas) {
     ASSERT_FALSE(text.commands.empty());
     EXPECT_TRUE(text.commands[0].alphaTexture);
     EXPECT_EQ(text.commands[0].indexCount, 8u * 6u);
+    label->shadowColor = Color(0, 0, 0, 0.6f);
+    UiBatch shaded;
+    rt.Service<UiSystem>().Build(*front, shaded);
+    ASSERT_EQ(shaded.vertices.size(), 2u * 8u * 4u) << "a shadow under each letter";
+    EXPECT_FLOAT_EQ(shaded.vertices[0].color.a, 0.6f);
+    EXPECT_FLOAT_EQ(shaded.vertices[0].position.x - shaded.vertices[8 * 4].position.x, 1.5f * 1.5f);
     const UiBatch& sliced = ui[1];
     EXPECT_EQ(sliced.indices.size(), 9u * 6u);
     EXPECT_EQ(Extent(sliced), (Rect{960 - 225, 540 - 150, 450, 300})) << "pixels at 1.5x";
