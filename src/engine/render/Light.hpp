@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Math.hpp"
 #include "engine/scene/Component.hpp"
 
 namespace kv {

@@ -20,6 +20,10 @@ public:
     void Render(int widthPixels, int heightPixels);
     // What was drawn last, rows from the top.
     Image ReadPixels(int widthPixels, int heightPixels) const;
+    // The unit of the cost table: one clear and one full-screen textured quad.
+    void RenderFloor(int widthPixels, int heightPixels);
+    // How often the sun's cached shadow of static things has been drawn.
+    int shadowRedraws() const;
 
     struct Stats {
         int drawCalls = 0;

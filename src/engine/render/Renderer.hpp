@@ -19,6 +19,8 @@ public:
     std::vector<MaterialRef> sharedMaterials;
     bool castShadows = true;
     bool receiveShadows = true;
+    bool isStatic = false;    // never moves: its sun shadow is drawn once and cached
+    bool blobShadow = false;  // a soft round shadow under it where there is no shadow map
 
     MaterialRef sharedMaterial() const { return sharedMaterials.empty() ? nullptr : sharedMaterials[0]; }
     void SetSharedMaterial(MaterialRef m);

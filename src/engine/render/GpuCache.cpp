@@ -1,0 +1,209 @@
+#include "engine/render/GpuCache.hpp"
+
+#include <cstddef>
+
+namespace kv::gl {
+
+namespace {
+
+void UploadImage(const Image& img) {
+    // Images are stored from the top; textures read v = 0 at the bottom, so rows go in reversed.
+    std::vector<std::uint8_t> flipped(img.rgba.size());
+    const std::size_t row = static_cast<std::size_t>(img.width) * 4;
+    for (int y = 0; y < img.height; ++y)
+        std::copy_n(img.rgba.begin() + static_cast<long>(row * static_cast<std::size_t>(y)), row,
+                    flipped.begin() + static_cast<long>(row * static_cast<std::size_t>(img.height - 1 - y)));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+}
+
+int MipLevels(int w, int h) {
+    int levels = 1;
+    while ((w | h) >> levels) ++levels;
+    return levels;
+}
+
+}  // namespace
+
+GpuCache::~GpuCache() = default;
+
+void GpuCache::Release() {
+    for (auto& [k, m] : meshes_) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ibo);
+    }
+    for (auto& [k, t] : textures_) glDeleteTextures(1, &t.id);
+    meshes_.clear();
+    textures_.clear();
+    if (white_) glDeleteTextures(1, &white_);
+    if (streamVao_) glDeleteVertexArrays(1, &streamVao_);
+    if (screenVao_) glDeleteVertexArrays(1, &screenVao_);
+    GLuint buffers[] = {streamVbo_, streamIbo_, screenVbo_};
+    glDeleteBuffers(3, buffers);
+    white_ = streamVao_ = streamVbo_ = streamIbo_ = screenVao_ = screenVbo_ = 0;
+}
+
+const GpuMesh* GpuCache::Mesh(const std::shared_ptr<const kv::Mesh>& mesh) {
+    if (!mesh || mesh->vertices.empty()) return nullptr;
+    GpuMesh& g = meshes_[mesh.get()];
+    if (g.owner.lock() != mesh) g.version = 0;  // a new mesh at a freed one's address
+    if (g.version == mesh->version()) return &g;
+    if (!g.vao) {
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glGenBuffers(1, &g.ibo);
+    }
+    g.owner = mesh;
+    g.version = mesh->version();
+    std::vector<std::uint32_t> indices;
+    g.submeshes.clear();
+    for (const auto& sub : mesh->submeshes) {
+        g.submeshes.push_back({static_cast<GLsizei>(indices.size()), static_cast<GLsizei>(sub.size())});
+        indices.insert(indices.end(), sub.begin(), sub.end());
+    }
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices.size() * sizeof(Vertex)),
+                 mesh->vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(), GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glBindVertexArray(0);
+    mesh->gpuHandle = g.vao;
+    mesh->gpuVersion = g.version;
+    return &g;
+}
+
+void GpuCache::BindTexture(const std::shared_ptr<const Texture>& tex, int mipLimit) {
+    if (!tex || tex->width() <= 0 || tex->height() <= 0) {
+        if (!white_) {
+            glGenTextures(1, &white_);
+            glBindTexture(GL_TEXTURE_2D, white_);
+            const std::uint8_t px[4] = {255, 255, 255, 255};
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        }
+        glBindTexture(GL_TEXTURE_2D, white_);
+        return;
+    }
+    GpuTexture& g = textures_[tex.get()];
+    if (g.owner.lock() != tex) g.version = 0;
+    if (!g.id) glGenTextures(1, &g.id);
+    glBindTexture(GL_TEXTURE_2D, g.id);
+    if (g.version != tex->version()) {
+        g.owner = tex;
+        g.version = tex->version();
+        UploadImage(tex->image());
+        g.levels = MipLevels(tex->width(), tex->height());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        const bool point = tex->filter() == TextureFilter::Point;
+        const GLint min = point                                      ? GL_NEAREST_MIPMAP_NEAREST
+                          : tex->filter() == TextureFilter::Bilinear ? GL_LINEAR_MIPMAP_NEAREST
+                                                                     : GL_LINEAR_MIPMAP_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
+        const GLint wrap = tex->wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        tex->gpuHandle = g.id;
+        tex->gpuVersion = g.version;
+        g.baseLevel = -1;
+    }
+    // Only surface textures drop detail: interface art and glyphs stay sharp.
+    const int base = tex->filter() == TextureFilter::Trilinear ? std::clamp(mipLimit, 0, g.levels - 1) : 0;
+    if (base != g.baseLevel) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, base);
+        g.baseLevel = base;
+    }
+}
+
+void GpuCache::Sweep() {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (it->second.owner.expired()) {
+            glDeleteVertexArrays(1, &it->second.vao);
+            glDeleteBuffers(1, &it->second.vbo);
+            glDeleteBuffers(1, &it->second.ibo);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.owner.expired()) {
+            glDeleteTextures(1, &it->second.id);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void GpuCache::EnsureStream() {
+    if (streamVao_) return;
+    glGenVertexArrays(1, &streamVao_);
+    glGenBuffers(1, &streamVbo_);
+    glGenBuffers(1, &streamIbo_);
+    glBindVertexArray(streamVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIbo_);
+    const auto stride = static_cast<GLsizei>(sizeof(StreamVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(StreamVertex, position)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(StreamVertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(StreamVertex, color)));
+    glVertexAttrib3f(1, 0, 1, 0);
+    glBindVertexArray(0);
+}
+
+void GpuCache::DrawStream(const std::vector<StreamVertex>& vertices, const std::vector<std::uint32_t>& indices,
+                          std::uint32_t firstIndex, std::uint32_t indexCount) {
+    if (vertices.empty() || indexCount == 0) return;
+    EnsureStream();
+    glBindVertexArray(streamVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(StreamVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * 4), indices.data() + firstIndex,
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+}
+
+void GpuCache::DrawStreamQuads(const std::vector<StreamVertex>& vertices) {
+    const std::size_t quads = vertices.size() / 4;
+    while (quadIndices_.size() < quads * 6) {
+        auto q = static_cast<std::uint32_t>(quadIndices_.size() / 6 * 4);
+        for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) quadIndices_.push_back(q + i);
+    }
+    DrawStream(vertices, quadIndices_, 0, static_cast<std::uint32_t>(quads * 6));
+}
+
+void GpuCache::DrawFullScreen() {
+    if (!screenVao_) {
+        glGenVertexArrays(1, &screenVao_);
+        glGenBuffers(1, &screenVbo_);
+        glBindVertexArray(screenVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, screenVbo_);
+        const float tri[] = {-1, -1, 0, 3, -1, 0, -1, 3, 0};
+        glBufferData(GL_ARRAY_BUFFER, sizeof tri, tri, GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 12, nullptr);
+    }
+    glBindVertexArray(screenVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+}
+
+}  // namespace kv::gl

@@ -1,0 +1,164 @@
+#include "engine/render/RenderImpl.hpp"
+#include "engine/render/UiBatch.hpp"
+#include "engine/scene/Transform.hpp"
+
+#include <algorithm>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace kv {
+
+namespace {
+
+Vector3 Rgb(Color c) { return {c.r, c.g, c.b}; }
+
+void ToStream(const UiBatch& b, std::vector<gl::StreamVertex>& out) {
+    out.clear();
+    out.reserve(b.vertices.size());
+    for (const UiVertex& u : b.vertices) out.push_back({Vector3(u.position, 0), u.uv, u.color});
+}
+
+}  // namespace
+
+void RenderSystem::Impl::DrawSky(const CameraView& v, const RenderSettings& s, const FrameLighting& lit) {
+    Matrix4 rot = v.view;
+    rot[3] = Vector4(0, 0, 0, 1);
+    const Matrix4 inv = glm::inverse(v.proj * rot);
+    const float night = math::Clamp01(s.skyboxBlend);
+    sky.Use();
+    glUniformMatrix4fv(sky.Uniform("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(inv));
+    glUniform3fv(sky.Uniform("uTopDay"), 1, glm::value_ptr(Rgb(s.skyTopDay)));
+    glUniform3fv(sky.Uniform("uTopNight"), 1, glm::value_ptr(Rgb(s.skyTopNight)));
+    // The horizon is the fog's colour, so that far things melt into the sky.
+    const Vector3 horizonDay = s.fog ? Rgb(s.fogColor) : Rgb(s.skyHorizonDay);
+    glUniform3fv(sky.Uniform("uHorizonDay"), 1, glm::value_ptr(horizonDay));
+    glUniform3fv(sky.Uniform("uHorizonNight"), 1, glm::value_ptr(Rgb(s.skyHorizonNight)));
+    glUniform3fv(sky.Uniform("uSunDir"), 1, glm::value_ptr(lit.sunDir));
+    glUniform3fv(sky.Uniform("uSunColor"), 1, glm::value_ptr(glm::min(lit.sunColor, Vector3(1))));
+    glUniform1f(sky.Uniform("uBlend"), night);
+    glUniform1f(sky.Uniform("uTime"), float(std::fmod(rt.time().time, 10000.0)));
+    glActiveTexture(GL_TEXTURE0);
+    cache.BindTexture(cloudNoise, 0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    cache.DrawFullScreen();
+    ++stats->drawCalls;
+    glDepthMask(GL_TRUE);
+}
+
+void RenderSystem::Impl::DrawParticles(const CameraView& v, DrawQueue& q, const FrameLighting& lit, int mipLimit) {
+    if (q.particles.empty()) return;
+    const Vector3 right = v.camera->transform().right(), up = v.camera->transform().up();
+    quad.Use();
+    glUniformMatrix4fv(quad.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(v.viewProj));
+    SetFogUniforms(quad, v, lit);
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    std::vector<gl::StreamVertex> verts;
+    std::vector<const ParticleQuad*> order;
+    for (const ParticleBatch& b : q.particles) {
+        if (b.quads.empty()) continue;
+        order.clear();
+        for (const ParticleQuad& p : b.quads) order.push_back(&p);
+        if (!b.additive)
+            std::sort(order.begin(), order.end(), [&](const ParticleQuad* a, const ParticleQuad* c) {
+                return glm::dot(a->position - v.position, v.forward) > glm::dot(c->position - v.position, v.forward);
+            });
+        verts.clear();
+        for (const ParticleQuad* p : order) {
+            const float a = p->rotation * math::Deg2Rad, h = p->size * 0.5f;
+            const Vector3 rx = (right * std::cos(a) + up * std::sin(a)) * h;
+            const Vector3 ry = (up * std::cos(a) - right * std::sin(a)) * h;
+            verts.push_back({p->position - rx - ry, {0, 0}, p->color});
+            verts.push_back({p->position - rx + ry, {0, 1}, p->color});
+            verts.push_back({p->position + rx + ry, {1, 1}, p->color});
+            verts.push_back({p->position + rx - ry, {1, 0}, p->color});
+        }
+        glBlendFunc(GL_SRC_ALPHA, b.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        cache.BindTexture(b.texture, mipLimit);
+        cache.DrawStreamQuads(verts);
+        ++stats->drawCalls;
+        stats->triangles += static_cast<int>(order.size() * 2);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void RenderSystem::Impl::DrawWorldUi(const CameraView& v, DrawQueue& q) {
+    std::vector<const UiBatch*> batches;
+    for (const UiBatch& b : q.ui)
+        if (b.worldSpace) batches.push_back(&b);
+    if (batches.empty()) return;
+    // Far canvases first, so that nearer ones blend over them.
+    std::stable_sort(batches.begin(), batches.end(), [&](const UiBatch* a, const UiBatch* b) {
+        return glm::dot(Vector3(a->worldMatrix[3]) - v.position, v.forward) >
+               glm::dot(Vector3(b->worldMatrix[3]) - v.position, v.forward);
+    });
+    ui.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    std::vector<gl::StreamVertex> verts;
+    for (const UiBatch* b : batches) {
+        glUniformMatrix4fv(ui.Uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(v.viewProj * b->worldMatrix));
+        ToStream(*b, verts);
+        for (const UiCommand& c : b->commands) {
+            glUniform1i(ui.Uniform("uCoverage"), c.alphaTexture ? 1 : 0);
+            cache.BindTexture(c.texture, 0);
+            cache.DrawStream(verts, b->indices, c.firstIndex, c.indexCount);
+            ++stats->drawCalls;
+        }
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void RenderSystem::Impl::DrawScreenUi(DrawQueue& q, int w, int h) {
+    std::vector<const UiBatch*> batches;
+    for (const UiBatch& b : q.ui)
+        if (!b.worldSpace) batches.push_back(&b);
+    if (batches.empty()) return;
+    std::stable_sort(batches.begin(), batches.end(),
+                     [](const UiBatch* a, const UiBatch* b) { return a->sortOrder < b->sortOrder; });
+    Matrix4 m(1.0f);
+    m[0][0] = 2.0f / float(w);
+    m[1][1] = 2.0f / float(h);
+    m[3] = Vector4(-1, -1, 0, 1);
+    glViewport(0, 0, w, h);
+    ui.Use();
+    glUniformMatrix4fv(ui.Uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(m));
+    glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    std::vector<gl::StreamVertex> verts;
+    for (const UiBatch* b : batches) {
+        ToStream(*b, verts);
+        for (const UiCommand& c : b->commands) {
+            if (c.clip.width > 0) {
+                glScissor(GLint(c.clip.x), GLint(c.clip.y), GLsizei(std::ceil(c.clip.width)),
+                          GLsizei(std::ceil(c.clip.height)));
+            } else {
+                glScissor(0, 0, w, h);
+            }
+            glUniform1i(ui.Uniform("uCoverage"), c.alphaTexture ? 1 : 0);
+            cache.BindTexture(c.texture, 0);
+            cache.DrawStream(verts, b->indices, c.firstIndex, c.indexCount);
+            ++stats->drawCalls;
+        }
+    }
+    glScissor(0, 0, w, h);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+}
+
+}  // namespace kv

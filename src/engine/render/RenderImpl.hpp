@@ -1,0 +1,110 @@
+#pragma once
+// Internal to the render folder: the state RenderSystem keeps between frames.
+#include "engine/render/Camera.hpp"
+#include "engine/render/GlProgram.hpp"
+#include "engine/render/GpuCache.hpp"
+#include "engine/render/Light.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/render/Renderer.hpp"
+
+#include <array>
+#include <vector>
+
+namespace kv {
+
+class RenderRegistry;
+class DrawQueue;
+
+// Surface programs differ by what they compute; each combination is compiled once, at start.
+enum SurfaceFlags : int {
+    kSurfaceLit = 1,
+    kSurfaceShadows = 2,
+    kSurfaceCutout = 4,
+    kSurfaceGhost = 8,
+    kSurfaceVariants = 16,
+};
+
+// What every draw of one camera shares: matrices, lights, fog.
+struct FrameLighting {
+    Vector3 sunDir{0, 1, 0};  // towards the sun
+    Vector3 sunColor{0, 0, 0};
+    Vector3 ambSky, ambEquator, ambGround;
+    Vector3 fogColor;
+    Vector2 fog{0, 0};
+    std::vector<const Light*> lamps;
+    bool shadows = false;
+    Matrix4 shadowMatrix{1.0f};
+};
+
+struct CameraView {
+    const Camera* camera = nullptr;
+    Matrix4 view{1.0f}, proj{1.0f}, viewProj{1.0f};
+    Vector3 position{0, 0, 0};
+    Vector3 forward{0, 0, 1};
+    std::array<Vector4, 6> planes{};
+    bool Visible(const Bounds& b) const;
+};
+
+// One material slot of one visible renderer.
+struct DrawItem {
+    Renderer* renderer = nullptr;
+    const gl::GpuMesh* mesh = nullptr;
+    int submesh = 0;
+    const Material* material = nullptr;
+    int queue = 2000;
+    float distance = 0;
+    int sortingOrder = 0;
+    std::array<const Light*, 4> lamps{};
+    int lampCount = 0;
+};
+
+struct SunShadow {
+    GLuint staticTex = 0, dynamicTex = 0, fbo = 0;
+    int staticSize = 2048, dynamicSize = 1024;
+    Matrix4 viewProj{1.0f};
+    Vector3 center{1e9f, 0, 0};
+    Vector3 sunForward{0, 0, 0};
+    std::uint64_t staticKey = 0;
+    bool dynamicEmpty = false;
+    int redraws = 0;
+};
+
+struct RenderSystem::Impl {
+    Runtime& rt;
+    explicit Impl(Runtime& r) : rt(r) {}
+    bool ready = false;
+    gl::ErrorReporter errors;
+    gl::GpuCache cache;
+    std::array<gl::Program, kSurfaceVariants> surface;
+    gl::Program depth, outline, sky, quad, ui, blit;
+    TextureRef cloudNoise, blob;
+    SunShadow shadow;
+    GLuint msaaFbo = 0, msaaColor = 0, msaaDepth = 0;
+    int msaaW = 0, msaaH = 0;
+    int frames = 0;
+    Stats* stats = nullptr;
+
+    bool BuildPrograms(std::string* error);
+    void WarmUp();
+    void MakeTextures();
+    bool BindMsaa(int w, int h, GLint target);
+    void Release();
+
+    // Frame parts.
+    FrameLighting Lighting(const RenderSettings& s, const RenderRegistry& reg) const;
+    void RenderCamera(const Camera& cam, const RenderSettings& s, const RenderRegistry& reg, FrameLighting& lit);
+    void UpdateShadows(const RenderSettings& s, const RenderRegistry& reg, const Light& sun, FrameLighting& lit);
+    void DrawSky(const CameraView& v, const RenderSettings& s, const FrameLighting& lit);
+    void DrawItems(const CameraView& v, const std::vector<DrawItem>& items, const FrameLighting& lit, int mipLimit);
+    void DrawOutlines(const CameraView& v, const std::vector<DrawItem>& items);
+    void DrawBlobs(const CameraView& v, const std::vector<Renderer*>& casters, const FrameLighting& lit);
+    void DrawSprite(const CameraView& v, const SpriteRenderer& sr, const FrameLighting& lit, int mipLimit);
+    void DrawParticles(const CameraView& v, DrawQueue& q, const FrameLighting& lit, int mipLimit);
+    void DrawWorldUi(const CameraView& v, DrawQueue& q);
+    void DrawScreenUi(DrawQueue& q, int w, int h);
+    void SetFogUniforms(gl::Program& p, const CameraView& v, const FrameLighting& lit);
+};
+
+CameraView MakeView(const Camera& c);
+
+}  // namespace kv

@@ -1,0 +1,362 @@
+#include "engine/render/RenderImpl.hpp"
+#include "engine/render/RenderRegistry.hpp"
+#include "engine/render/UiBatch.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Transform.hpp"
+
+#include <algorithm>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace kv {
+
+namespace {
+
+bool IsTransparent(const Material& m) {
+    return m.shader == ShaderKind::Ghost || m.blend == BlendMode::Transparent || m.blend == BlendMode::Additive ||
+           m.renderQueue >= 2500;
+}
+
+void PickLamps(const Bounds& b, const std::vector<const Light*>& lamps, DrawItem& item) {
+    // The nearest few lamps whose reach touches the object light it; the rest cost nothing.
+    std::array<float, 4> dist{};
+    item.lampCount = 0;
+    const float radius = glm::length(b.extents);
+    for (const Light* l : lamps) {
+        float d = glm::distance(l->transform().position(), b.center) - radius;
+        if (d > l->range) continue;
+        int at = item.lampCount;
+        while (at > 0 && dist[static_cast<std::size_t>(at - 1)] > d) --at;
+        if (at >= 4) continue;
+        for (int i = std::min(item.lampCount, 3); i > at; --i) {
+            dist[static_cast<std::size_t>(i)] = dist[static_cast<std::size_t>(i - 1)];
+            item.lamps[static_cast<std::size_t>(i)] = item.lamps[static_cast<std::size_t>(i - 1)];
+        }
+        dist[static_cast<std::size_t>(at)] = d;
+        item.lamps[static_cast<std::size_t>(at)] = l;
+        item.lampCount = std::min(item.lampCount + 1, 4);
+    }
+}
+
+Vector3 Rgb(Color c) { return {c.r, c.g, c.b}; }
+
+}  // namespace
+
+CameraView MakeView(const Camera& c) {
+    CameraView v;
+    v.camera = &c;
+    v.view = c.viewMatrix();
+    v.proj = c.projectionMatrix();
+    v.viewProj = v.proj * v.view;
+    v.position = c.transform().position();
+    v.forward = c.transform().forward();
+    const Matrix4& m = v.viewProj;
+    auto row = [&](int i) { return Vector4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+    v.planes = {row(3) + row(0), row(3) - row(0), row(3) + row(1), row(3) - row(1), row(3) + row(2), row(3) - row(2)};
+    return v;
+}
+
+bool CameraView::Visible(const Bounds& b) const {
+    for (const Vector4& p : planes) {
+        Vector3 n(p);
+        if (glm::dot(n, b.center) + p.w < -glm::dot(glm::abs(n), b.extents)) return false;
+    }
+    return true;
+}
+
+void RenderSystem::Impl::SetFogUniforms(gl::Program& p, const CameraView& v, const FrameLighting& lit) {
+    glUniform3fv(p.Uniform("uCamPos"), 1, glm::value_ptr(v.position));
+    glUniform3fv(p.Uniform("uFogColor"), 1, glm::value_ptr(lit.fogColor));
+    glUniform2fv(p.Uniform("uFog"), 1, glm::value_ptr(lit.fog));
+}
+
+void RenderSystem::Impl::RenderCamera(const Camera& cam, const RenderSettings& s, const RenderRegistry& reg,
+                                      FrameLighting& lit) {
+    CameraView v = MakeView(cam);
+    Rect r = cam.pixelRect();
+    const GLint x = GLint(std::lround(r.x)), y = GLint(std::lround(r.y));
+    const GLsizei w = GLsizei(std::lround(r.x + r.width)) - x, h = GLsizei(std::lround(r.y + r.height)) - y;
+    if (w <= 0 || h <= 0) return;
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    GLbitfield clear = 0;
+    switch (cam.clear) {
+        case CameraClear::Skybox:
+        case CameraClear::SolidColor: {
+            Color bg = cam.clear == CameraClear::Skybox ? Color(lit.fogColor.x, lit.fogColor.y, lit.fogColor.z)
+                                                        : cam.backgroundColor;
+            glClearColor(bg.r, bg.g, bg.b, 1);
+            clear = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+            break;
+        }
+        case CameraClear::DepthOnly:
+            clear = GL_DEPTH_BUFFER_BIT;
+            break;
+        case CameraClear::Nothing:
+            break;
+    }
+    if (clear) glClear(clear);
+
+    std::vector<DrawItem> opaque, transparent;
+    std::vector<Renderer*> blobs;
+    for (Renderer* rend : reg.renderers) {
+        if (!cam.cullingMask.Contains(rend->gameObject().layer())) continue;
+        const Bounds b = rend->bounds();
+        if (!v.Visible(b)) {
+            ++stats->culled;
+            continue;
+        }
+        DrawItem base;
+        base.renderer = rend;
+        base.distance = glm::dot(b.center - v.position, v.forward);
+        if (rend->blobShadow) blobs.push_back(rend);
+        if (auto* sr = dynamic_cast<SpriteRenderer*>(rend)) {
+            if (!sr->sprite) continue;
+            base.queue = sr->sharedMaterial() ? std::max(sr->sharedMaterial()->renderQueue, 3000) : 3000;
+            base.sortingOrder = sr->sortingOrder;
+            transparent.push_back(base);
+            continue;
+        }
+        auto* mr = dynamic_cast<MeshRenderer*>(rend);
+        MeshFilter* f = mr ? mr->filter() : nullptr;
+        const gl::GpuMesh* gm = f ? cache.Mesh(f->mesh) : nullptr;
+        if (!gm) continue;
+        PickLamps(b, lit.lamps, base);
+        for (std::size_t i = 0; i < gm->submeshes.size() && i < rend->sharedMaterials.size(); ++i) {
+            const Material* m = rend->sharedMaterials[i].get();
+            if (!m || gm->submeshes[i].count == 0) continue;
+            DrawItem item = base;
+            item.mesh = gm;
+            item.submesh = static_cast<int>(i);
+            item.material = m;
+            item.queue = m->renderQueue;
+            (IsTransparent(*m) ? transparent : opaque).push_back(item);
+        }
+    }
+    // Near first, so that hidden pixels are rejected before they are shaded.
+    std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.queue != b.queue ? a.queue < b.queue : a.distance < b.distance;
+    });
+    std::sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        return a.distance > b.distance;
+    });
+
+    const int mipLimit = s.textureMipLimit;
+    DrawItems(v, opaque, lit, mipLimit);
+    DrawOutlines(v, opaque);
+    if (cam.clear == CameraClear::Skybox) DrawSky(v, s, lit);
+    if (!lit.shadows && !blobs.empty()) DrawBlobs(v, blobs, lit);
+    for (const DrawItem& item : transparent) {
+        if (item.material) {
+            DrawItems(v, {item}, lit, mipLimit);
+        } else {
+            DrawSprite(v, static_cast<const SpriteRenderer&>(*item.renderer), lit, mipLimit);
+        }
+    }
+    DrawOutlines(v, transparent);
+    auto& queue = rt.Service<DrawQueue>();
+    DrawWorldUi(v, queue);
+    DrawParticles(v, queue, lit, mipLimit);
+}
+
+void RenderSystem::Impl::DrawItems(const CameraView& v, const std::vector<DrawItem>& items, const FrameLighting& lit,
+                                   int mipLimit) {
+    int current = -1;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);  // faces wind clockwise as seen from outside
+    for (const DrawItem& it : items) {
+        const Material& m = *it.material;
+        const Renderer& r = *it.renderer;
+        const MaterialPropertyBlock& block = r.propertyBlock();
+        int flags = 0;
+        if (m.shader == ShaderKind::Ghost) {
+            flags = kSurfaceGhost;
+        } else {
+            if (m.shader != ShaderKind::Unlit) flags |= kSurfaceLit;
+            if (m.blend == BlendMode::Cutout) flags |= kSurfaceCutout;
+            if ((flags & kSurfaceLit) && lit.shadows && r.receiveShadows) flags |= kSurfaceShadows;
+        }
+        gl::Program& p = surface[static_cast<std::size_t>(flags)];
+        if (flags != current) {
+            current = flags;
+            p.Use();
+            glUniformMatrix4fv(p.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(v.viewProj));
+            SetFogUniforms(p, v, lit);
+            if (flags & kSurfaceLit) {
+                glUniform3fv(p.Uniform("uSunDir"), 1, glm::value_ptr(lit.sunDir));
+                glUniform3fv(p.Uniform("uSunColor"), 1, glm::value_ptr(lit.sunColor));
+                glUniform3fv(p.Uniform("uAmbSky"), 1, glm::value_ptr(lit.ambSky));
+                glUniform3fv(p.Uniform("uAmbEquator"), 1, glm::value_ptr(lit.ambEquator));
+                glUniform3fv(p.Uniform("uAmbGround"), 1, glm::value_ptr(lit.ambGround));
+            }
+            if (flags & kSurfaceShadows) {
+                glUniformMatrix4fv(p.Uniform("uShadowMat"), 1, GL_FALSE, glm::value_ptr(lit.shadowMatrix));
+                glUniform1f(p.Uniform("uShadowTexel"), 1.0f / float(shadow.staticSize));
+                glActiveTexture(GL_TEXTURE1);
+                glBindTexture(GL_TEXTURE_2D, shadow.staticTex);
+                glActiveTexture(GL_TEXTURE2);
+                glBindTexture(GL_TEXTURE_2D, shadow.dynamicTex);
+                glActiveTexture(GL_TEXTURE0);
+            }
+        }
+        const bool blended =
+            m.shader == ShaderKind::Ghost || m.blend == BlendMode::Transparent || m.blend == BlendMode::Additive;
+        if (blended) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, m.blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        } else {
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+        }
+        if (m.doubleSided || m.shader == ShaderKind::Ghost) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+        }
+        const Matrix4& model = r.transform().localToWorld();
+        const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+        glUniformMatrix4fv(p.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
+        glUniformMatrix3fv(p.Uniform("uNormalMat"), 1, GL_FALSE, glm::value_ptr(normal));
+        Vector4 st = block.GetVector(MaterialProperty::Tiling).value_or(Vector4(m.tiling, m.offset));
+        glUniform4fv(p.Uniform("uTexST"), 1, glm::value_ptr(st));
+        Color c = block.GetColor(MaterialProperty::Color).value_or(m.color);
+        glUniform4f(p.Uniform("uColor"), c.r, c.g, c.b, c.a);
+        const Vector3 e = Rgb(block.GetColor(MaterialProperty::Emission).value_or(m.emission));
+        glUniform3fv(p.Uniform("uEmission"), 1, glm::value_ptr(e));
+        glUniform1f(p.Uniform("uCutoff"), m.cutoff);
+        if (flags & kSurfaceLit) {
+            std::array<Vector4, 4> pos{};
+            std::array<Vector3, 4> col{};
+            for (int i = 0; i < it.lampCount; ++i) {
+                const Light& l = *it.lamps[static_cast<std::size_t>(i)];
+                pos[static_cast<std::size_t>(i)] = Vector4(l.transform().position(), 1.0f / (l.range * l.range));
+                col[static_cast<std::size_t>(i)] = Rgb(l.color) * l.intensity;
+            }
+            glUniform1i(p.Uniform("uLightCount"), it.lampCount);
+            glUniform4fv(p.Uniform("uLightPos"), 4, glm::value_ptr(pos[0]));
+            glUniform3fv(p.Uniform("uLightColor"), 4, glm::value_ptr(col[0]));
+        }
+        TextureRef tex = block.GetTexture(MaterialProperty::MainTexture);
+        cache.BindTexture(tex ? tex : m.mainTexture, mipLimit);
+        const auto& range = it.mesh->submeshes[static_cast<std::size_t>(it.submesh)];
+        glBindVertexArray(it.mesh->vao);
+        glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(range.first) * 4));
+        ++stats->drawCalls;
+        stats->triangles += range.count / 3;
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+// An inverted hull: back faces pushed out along the normals, drawn behind the object.
+void RenderSystem::Impl::DrawOutlines(const CameraView& v, const std::vector<DrawItem>& items) {
+    bool started = false;
+    for (const DrawItem& it : items) {
+        if (!it.material || !it.material->outline) continue;
+        if (!started) {
+            started = true;
+            outline.Use();
+            glUniformMatrix4fv(outline.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(v.viewProj));
+            glUniform3fv(outline.Uniform("uCamPos"), 1, glm::value_ptr(v.position));
+            glUniform1f(outline.Uniform("uWidth"), 0.004f);
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_FRONT);
+            glEnable(GL_DEPTH_TEST);
+            glDepthMask(GL_TRUE);
+            glDisable(GL_BLEND);
+        }
+        const Matrix4& model = it.renderer->transform().localToWorld();
+        const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+        glUniformMatrix4fv(outline.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
+        glUniformMatrix3fv(outline.Uniform("uNormalMat"), 1, GL_FALSE, glm::value_ptr(normal));
+        const Color c = it.material->outlineColor;
+        glUniform4f(outline.Uniform("uColor"), c.r, c.g, c.b, 1);
+        const auto& range = it.mesh->submeshes[static_cast<std::size_t>(it.submesh)];
+        glBindVertexArray(it.mesh->vao);
+        glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(range.first) * 4));
+        ++stats->drawCalls;
+    }
+    if (started) {
+        glBindVertexArray(0);
+        glCullFace(GL_BACK);
+    }
+}
+
+void RenderSystem::Impl::DrawBlobs(const CameraView& v, const std::vector<Renderer*>& casters,
+                                   const FrameLighting& lit) {
+    std::vector<gl::StreamVertex> verts;
+    verts.reserve(casters.size() * 4);
+    const Color shade{0, 0, 0, 0.6f};
+    for (const Renderer* r : casters) {
+        Bounds b = r->bounds();
+        float rad = std::max(b.extents.x, b.extents.z) * 1.6f + 0.1f;
+        Vector3 c{b.center.x, b.min().y + 0.015f, b.center.z};
+        verts.push_back({c + Vector3(-rad, 0, -rad), {0, 0}, shade});
+        verts.push_back({c + Vector3(-rad, 0, rad), {0, 1}, shade});
+        verts.push_back({c + Vector3(rad, 0, rad), {1, 1}, shade});
+        verts.push_back({c + Vector3(rad, 0, -rad), {1, 0}, shade});
+    }
+    quad.Use();
+    glUniformMatrix4fv(quad.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(v.viewProj));
+    SetFogUniforms(quad, v, lit);
+    glActiveTexture(GL_TEXTURE0);
+    cache.BindTexture(blob, 0);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -2);
+    cache.DrawStreamQuads(verts);
+    ++stats->drawCalls;
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void RenderSystem::Impl::DrawSprite(const CameraView& v, const SpriteRenderer& sr, const FrameLighting& lit,
+                                    int mipLimit) {
+    const Sprite& sp = *sr.sprite;
+    const float tw = sp.texture ? float(sp.texture->width()) : 1, th = sp.texture ? float(sp.texture->height()) : 1;
+    float u0 = sp.rect.x / tw, u1 = (sp.rect.x + sp.rect.width) / tw;
+    const float v0 = sp.rect.y / th, v1 = (sp.rect.y + sp.rect.height) / th;
+    if (!sp.texture) u0 = 0, u1 = 1;
+    if (sr.flipX) std::swap(u0, u1);
+    Color c = sr.color;
+    if (const Material* m = sr.sharedMaterial().get())
+        c = {c.r * m->color.r, c.g * m->color.g, c.b * m->color.b, c.a * m->color.a};
+    if (auto bc = sr.propertyBlock().GetColor(MaterialProperty::Color)) c = *bc;
+    const Matrix4& model = sr.transform().localToWorld();
+    const float x0 = -sp.pivot.x * sr.size.x, x1 = x0 + sr.size.x;
+    const float y0 = -sp.pivot.y * sr.size.y, y1 = y0 + sr.size.y;
+    auto at = [&](float x, float y) { return Vector3(model * Vector4(x, y, 0, 1)); };
+    std::vector<gl::StreamVertex> verts = {
+        {at(x0, y0), {u0, v0}, c}, {at(x0, y1), {u0, v1}, c}, {at(x1, y1), {u1, v1}, c}, {at(x1, y0), {u1, v0}, c}};
+    quad.Use();
+    glUniformMatrix4fv(quad.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(v.viewProj));
+    SetFogUniforms(quad, v, lit);
+    glActiveTexture(GL_TEXTURE0);
+    cache.BindTexture(sp.texture, mipLimit);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    cache.DrawStreamQuads(verts);
+    ++stats->drawCalls;
+    stats->triangles += 2;
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+}  // namespace kv

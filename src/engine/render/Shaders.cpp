@@ -1,0 +1,280 @@
+#include "engine/render/Shaders.hpp"
+
+namespace kv::shaders {
+
+const char* kSurfaceVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat3 uNormalMat;
+uniform mat4 uViewProj;
+uniform vec4 uTexST;
+#ifdef SHADOWS
+uniform mat4 uShadowMat;
+out vec3 vShadow;
+#endif
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vec4 world = uModel * vec4(aPos, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMat * aNormal;
+    vUv = aUv * uTexST.xy + uTexST.zw;
+    vColor = aColor;
+#ifdef SHADOWS
+    vShadow = (uShadowMat * world).xyz;
+#endif
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* kSurfaceFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform vec3 uCamPos;
+uniform vec3 uFogColor;
+uniform vec2 uFog;  // start, 1 / (end - start); zero scale means no fog
+uniform float uCutoff;
+#ifdef LIT
+uniform vec3 uSunDir;  // towards the sun
+uniform vec3 uSunColor;
+uniform vec3 uAmbSky;
+uniform vec3 uAmbEquator;
+uniform vec3 uAmbGround;
+uniform int uLightCount;
+uniform vec4 uLightPos[4];  // xyz, 1 / range^2
+uniform vec3 uLightColor[4];
+#endif
+#ifdef SHADOWS
+in vec3 vShadow;
+uniform highp sampler2DShadow uShadowStatic;
+uniform highp sampler2DShadow uShadowDynamic;
+uniform float uShadowTexel;
+float ShadowTap(vec3 p) {
+    return min(texture(uShadowStatic, p), texture(uShadowDynamic, p));
+}
+float SunShadow() {
+    if (any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
+    vec3 p = vShadow - vec3(0.0, 0.0, 0.0015);
+    float o = uShadowTexel * 0.75;
+    return 0.25 * (ShadowTap(p + vec3(-o, -o, 0.0)) + ShadowTap(p + vec3(o, -o, 0.0)) +
+                   ShadowTap(p + vec3(-o, o, 0.0)) + ShadowTap(p + vec3(o, o, 0.0)));
+}
+#endif
+out vec4 fragColor;
+void main() {
+    vec4 albedo = texture(uTex, vUv) * uColor * vColor;
+#ifdef CUTOUT
+    if (albedo.a < uCutoff) discard;
+#endif
+    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+#ifdef GHOST
+    // See-through preview: bright rims, a faint body.
+    float rim = 1.0 - abs(dot(n, normalize(uCamPos - vWorld)));
+    fragColor = vec4(albedo.rgb + rim * 0.35, albedo.a * (0.45 + 0.55 * rim));
+    return;
+#endif
+#ifdef LIT
+    vec3 amb = n.y > 0.0 ? mix(uAmbEquator, uAmbSky, n.y) : mix(uAmbEquator, uAmbGround, -n.y);
+    float sun = max(dot(n, uSunDir), 0.0);
+#ifdef SHADOWS
+    if (sun > 0.0) sun *= SunShadow();
+#endif
+    vec3 light = amb + uSunColor * sun;
+    for (int i = 0; i < uLightCount; ++i) {
+        vec3 d = uLightPos[i].xyz - vWorld;
+        float q = dot(d, d) * uLightPos[i].w;
+        if (q < 1.0) {
+            float att = (1.0 - q) * (1.0 - q);
+            // Wrapped, so that lamps fill a room softly instead of lighting only what faces them.
+            float ndl = max(dot(n, d * inversesqrt(max(dot(d, d), 1e-4))) * 0.7 + 0.3, 0.0);
+            light += uLightColor[i] * att * ndl;
+        }
+    }
+    vec3 rgb = albedo.rgb * light + uEmission;
+#else
+    vec3 rgb = albedo.rgb + uEmission;
+#endif
+    float fog = clamp((distance(vWorld, uCamPos) - uFog.x) * uFog.y, 0.0, 1.0);
+    fragColor = vec4(mix(rgb, uFogColor, fog), albedo.a);
+}
+)";
+
+const char* kDepthVertex = R"(
+layout(location = 0) in vec3 aPos;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+void main() { gl_Position = uViewProj * (uModel * vec4(aPos, 1.0)); }
+)";
+
+const char* kDepthFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+const char* kOutlineVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat3 uNormalMat;
+uniform mat4 uViewProj;
+uniform vec3 uCamPos;
+uniform float uWidth;  // metres at one metre away, so the line keeps its width on screen
+void main() {
+    vec4 world = uModel * vec4(aPos, 1.0);
+    vec3 n = normalize(uNormalMat * aNormal);
+    world.xyz += n * uWidth * distance(world.xyz, uCamPos);
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* kOutlineFragment = R"(
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = uColor; }
+)";
+
+const char* kSkyVertex = R"(
+layout(location = 0) in vec3 aPos;
+out vec2 vNdc;
+void main() {
+    vNdc = aPos.xy;
+    gl_Position = vec4(aPos.xy, 1.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(
+in vec2 vNdc;
+uniform mat4 uInvViewProj;  // without the camera's position
+uniform vec3 uTopDay;
+uniform vec3 uHorizonDay;
+uniform vec3 uTopNight;
+uniform vec3 uHorizonNight;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform float uBlend;
+uniform float uTime;
+uniform sampler2D uClouds;
+out vec4 fragColor;
+float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+void main() {
+    vec4 p = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(p.xyz / p.w);
+    float up = max(dir.y, 0.0);
+    vec3 top = mix(uTopDay, uTopNight, uBlend);
+    vec3 horizon = mix(uHorizonDay, uHorizonNight, uBlend);
+    vec3 col = mix(horizon, top, pow(up, 0.55));
+    if (dir.y < 0.0) col = mix(horizon, horizon * 0.82, min(-dir.y * 4.0, 1.0));
+    // Sun glow by day.
+    float s = max(dot(dir, uSunDir), 0.0);
+    col += uSunColor * (pow(s, 600.0) * 1.5 + pow(s, 12.0) * 0.25) * (1.0 - uBlend);
+    // Soft clouds on a plane above: two drifting layers of a tiling noise.
+    if (dir.y > 0.02) {
+        vec2 uv = dir.xz / (dir.y + 0.12) * 0.18;
+        float n = texture(uClouds, uv + vec2(uTime * 0.004, 0.0)).r * 0.65 +
+                  texture(uClouds, uv * 2.3 + vec2(0.0, uTime * 0.006)).r * 0.35;
+        float cover = smoothstep(0.48, 0.78, n) * smoothstep(0.02, 0.25, dir.y);
+        vec3 cloud = mix(vec3(1.0, 0.99, 0.97), vec3(0.32, 0.38, 0.55), uBlend);
+        cloud *= 0.88 + 0.12 * n;
+        col = mix(col, cloud, cover * mix(0.92, 0.35, uBlend));
+        // Stars by night, behind thin cloud only.
+        vec2 st = dir.xz / (dir.y + 1.0) * 260.0;
+        vec2 cell = floor(st);
+        float h = Hash(cell);
+        if (h > 0.975) {
+            vec2 c = vec2(Hash(cell + 7.1), Hash(cell + 3.7)) * 0.6 + 0.2;
+            float d = length(fract(st) - c);
+            float tw = 0.7 + 0.3 * sin(uTime * (1.0 + h * 3.0) + h * 40.0);
+            float star = smoothstep(0.22, 0.0, d) * tw * (h - 0.975) * 40.0;
+            col += vec3(0.9, 0.93, 1.0) * star * uBlend * (1.0 - cover) * smoothstep(0.05, 0.3, dir.y);
+        }
+    }
+    fragColor = vec4(col, 1.0);
+}
+)";
+
+const char* kQuadVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vWorld = aPos;
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+const char* kQuadFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vWorld;
+uniform sampler2D uTex;
+uniform vec3 uCamPos;
+uniform vec3 uFogColor;
+uniform vec2 uFog;
+out vec4 fragColor;
+void main() {
+    vec4 c = texture(uTex, vUv) * vColor;
+    if (c.a < 0.004) discard;
+    float fog = clamp((distance(vWorld, uCamPos) - uFog.x) * uFog.y, 0.0, 1.0);
+    fragColor = vec4(mix(c.rgb, uFogColor, fog), c.a);
+}
+)";
+
+const char* kUiVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uMatrix;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uMatrix * vec4(aPos.xy, 0.0, 1.0);
+}
+)";
+
+const char* kUiFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+uniform bool uCoverage;  // a glyph atlas: red is coverage
+out vec4 fragColor;
+void main() {
+    vec4 t = texture(uTex, vUv);
+    fragColor = uCoverage ? vec4(vColor.rgb, vColor.a * t.r) : t * vColor;
+}
+)";
+
+const char* kBlitVertex = R"(
+layout(location = 0) in vec3 aPos;
+out vec2 vUv;
+void main() {
+    vUv = aPos.xy * 0.5 + 0.5;
+    gl_Position = vec4(aPos.xy, 0.0, 1.0);
+}
+)";
+
+const char* kBlitFragment = R"(
+in vec2 vUv;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() { fragColor = texture(uTex, vUv); }
+)";
+
+}  // namespace kv::shaders

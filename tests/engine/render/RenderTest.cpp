@@ -1,0 +1,182 @@
+#include "RenderFixture.hpp"
+
+#include "engine/render/UiBatch.hpp"
+
+using namespace kv;
+using namespace kv::testing;
+
+namespace {
+
+struct Mean {
+    float r = 0, g = 0, b = 0;
+    float luma() const { return 0.3f * r + 0.59f * g + 0.11f * b; }
+};
+
+Mean Average(const Image& img, int x0, int y0, int x1, int y1) {
+    Mean m;
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x, ++n) {
+            m.r += img.at(x, y)[0];
+            m.g += img.at(x, y)[1];
+            m.b += img.at(x, y)[2];
+        }
+    m.r /= float(n), m.g /= float(n), m.b /= float(n);
+    return m;
+}
+
+}  // namespace
+
+// Rows come back from the top: a green box high in the view lands in the first rows.
+TEST_F(RenderTest, RedCubeInTheMiddleIsRedAndRowsStartAtTheTop) {
+    AddSun();
+    AddCamera({0, 0, -5})->clear = CameraClear::SolidColor;
+    AddBox({0, 0, 0}, {1, 1, 1}, MakeMaterial(Color::Red()));
+    AddBox({0, 1.6f, 0}, {4, 0.5f, 0.5f}, MakeMaterial(Color::Green(), ShaderKind::Unlit));
+    Image img = Draw();
+    const std::uint8_t* mid = img.at(80, 45);
+    EXPECT_GT(mid[0], 150);
+    EXPECT_LT(mid[1], 60);
+    EXPECT_LT(mid[2], 60);
+    const std::uint8_t* top = img.at(80, 20);
+    EXPECT_GT(top[1], 200);
+    EXPECT_LT(top[0], 40);
+    EXPECT_EQ(img.at(80, 85)[0], 0x87) << "the bottom shows the background";
+    EXPECT_GE(renderer_->stats().drawCalls, 2);
+    EXPECT_EQ(renderer_->stats().triangles, 24);
+}
+
+TEST_F(RenderTest, FogTintsFarObjectsTowardsItsColour) {
+    auto& s = rt_.Service<RenderSettings>();
+    s.fog = true;
+    s.fogColor = Color::Hex(0xFF00FF);
+    s.fogStart = 5;
+    s.fogEnd = 60;
+    AddSun();
+    AddCamera({0, 0, -5})->clear = CameraClear::SolidColor;
+    AddBox({-1, 0, 0}, {1.5f, 1.5f, 1.5f}, MakeMaterial(Color::White(), ShaderKind::Unlit));
+    AddBox({14, 0, 40}, {12, 12, 1}, MakeMaterial(Color::White(), ShaderKind::Unlit));
+    Image img = Draw();
+    const std::uint8_t* nearPx = img.at(62, 45);
+    const std::uint8_t* farPx = img.at(104, 45);
+    EXPECT_GT(nearPx[1], 240) << "near is untouched";
+    EXPECT_LT(farPx[1], 200) << "far loses green to the fog";
+    EXPECT_GT(farPx[0], 240);
+    EXPECT_GT(farPx[2], 240);
+}
+
+TEST_F(RenderTest, CullingDropsWhatIsBehindOrOnAHiddenLayer) {
+    AddSun();
+    Camera* cam = AddCamera({0, 0, -5});
+    cam->clear = CameraClear::SolidColor;
+    cam->backgroundColor = Color::Black();
+    cam->cullingMask = ~LayerMask::Of(8);
+    AddBox({0, 0, -12}, {1, 1, 1}, MakeMaterial(Color::Red()));  // behind the camera
+    MeshRenderer* hidden = AddBox({0, 0, 0}, {1, 1, 1}, MakeMaterial(Color::Red()));
+    hidden->gameObject().SetLayer(8);
+    Image img = Draw();
+    EXPECT_EQ(renderer_->stats().culled, 1);
+    EXPECT_EQ(renderer_->stats().triangles, 0);
+    EXPECT_EQ(img.at(80, 45)[0], 0);
+
+    hidden->gameObject().SetLayer(0);
+    img = Draw();
+    EXPECT_GT(img.at(80, 45)[0], 150);
+    EXPECT_EQ(renderer_->stats().triangles, 12);
+}
+
+TEST_F(RenderTest, SecondCameraDrawsIntoItsViewportOnTop) {
+    Camera* main = AddCamera({0, 0, -5});
+    main->clear = CameraClear::SolidColor;
+    main->backgroundColor = Color::Hex(0x0000FF);
+    Camera* panel = AddCamera({0, 0, -5});
+    panel->isMain = false;
+    panel->depth = 1;
+    panel->viewport = {0.5f, 0.5f, 0.5f, 0.5f};
+    panel->clear = CameraClear::SolidColor;
+    panel->backgroundColor = Color::Hex(0xFF0000);
+    Image img = Draw();
+    EXPECT_EQ(img.at(150, 5)[0], 255) << "top right is the panel";
+    EXPECT_EQ(img.at(150, 5)[2], 0);
+    EXPECT_EQ(img.at(10, 80)[2], 255) << "bottom left is the main view";
+    EXPECT_EQ(img.at(70, 30)[2], 255) << "left of the panel";
+    EXPECT_EQ(Camera::main(), main);
+}
+
+// The same street at noon and at night: night is darker and bluer, yet easy to see in.
+TEST_F(RenderTest, NightIsDarkerAndBluerButNotBlack) {
+    Light* sun = AddSun({50, 30, 0});
+    AddCamera({0, 2, -8}, {10, 0, 0});
+    AddBox({0, -0.5f, 0}, {30, 1, 30}, MakeMaterial(Color::Hex(0xB8B0A0)));
+    AddBox({0, 1, 2}, {2, 2, 2}, MakeMaterial(Color::Hex(0xE8A87C)));
+    Mean day = Average(Draw(), 0, 0, kWidth, kHeight);
+
+    auto& s = rt_.Service<RenderSettings>();
+    s.skyboxBlend = 1;
+    s.ambientSky = Color::Hex(0x2A3A66);
+    s.ambientEquator = Color::Hex(0x1E2A4A);
+    s.ambientGround = Color::Hex(0x141A2A);
+    sun->color = Color::Hex(0x6070A0);
+    sun->intensity = 0.35f;
+    Mean night = Average(Draw(), 0, 0, kWidth, kHeight);
+    EXPECT_LT(night.luma(), day.luma() * 0.7f);
+    EXPECT_GT(night.b, night.r * 1.2f);
+    EXPECT_GT(night.luma(), 30.0f);
+}
+
+TEST_F(RenderTest, TransparentSurfacesBlendOverWhatIsBehind) {
+    AddCamera({0, 0, -5})->clear = CameraClear::SolidColor;
+    AddBox({0, 0, 0}, {2, 2, 0.2f}, MakeMaterial(Color::Red(), ShaderKind::Unlit));
+    auto glass = MakeMaterial(Color(0, 0, 1, 0.5f), ShaderKind::Unlit);
+    glass->blend = BlendMode::Transparent;
+    glass->renderQueue = 3000;
+    AddBox({0, 0, -1}, {1, 1, 0.2f}, glass);
+    Image img = Draw();
+    const std::uint8_t* px = img.at(80, 45);
+    EXPECT_NEAR(px[0], 128, 12);
+    EXPECT_NEAR(px[2], 128, 12);
+}
+
+// Low quality puts a soft shadow under what asks for one; high quality uses the sun's map and
+// draws the static part of it once.
+TEST_F(RenderTest, ShadowsDarkenTheGroundAtBothQualities) {
+    Light* sun = AddSun({60, 180, 0});  // shadows fall towards the camera
+    sun->shadows = true;
+    AddCamera({0, 6, -6}, {45, 0, 0});
+    MeshRenderer* ground = AddBox({0, -0.5f, 0}, {20, 1, 20}, MakeMaterial(Color::White()));
+    ground->isStatic = true;
+    MeshRenderer* box = AddBox({0, 0.5f, 0}, {1, 1, 1}, MakeMaterial(Color::Red()));
+    box->blobShadow = true;
+    box->isStatic = true;
+    auto& s = rt_.Service<RenderSettings>();
+    for (QualityLevel q : {QualityLevel::Low, QualityLevel::High}) {
+        s.quality = q;
+        Image img = Draw();
+        if (const char* dir = std::getenv("KV_RENDER_SHOTS")) img.WritePng(fmt::format("{}/shadow{}.png", dir, int(q)));
+        // The ground straight under the box, seen below it on screen, against open ground beside it.
+        Vector3 under = Camera::main()->WorldToScreenPoint({0, 0, -0.55f});
+        Vector3 open = Camera::main()->WorldToScreenPoint({4, 0, -0.55f});
+        int ux = int(under.x), uy = kHeight - 1 - int(under.y), ox = int(open.x), oy = kHeight - 1 - int(open.y);
+        EXPECT_LT(img.at(ux, uy)[1] + 25, img.at(ox, oy)[1]) << "quality " << int(q);
+    }
+    EXPECT_EQ(renderer_->shadowRedraws(), 1);
+    Draw();
+    EXPECT_EQ(renderer_->shadowRedraws(), 1) << "nothing static changed";
+    box->transform().SetPosition({1, 0.5f, 0});
+    Draw();
+    EXPECT_EQ(renderer_->shadowRedraws(), 2);
+}
+
+TEST_F(RenderTest, ScreenCanvasDrawsInPixelsFromTheBottomLeft) {
+    AddCamera({0, 0, -5})->clear = CameraClear::SolidColor;
+    UiBatch b;
+    const Color c = Color::Green();
+    b.vertices = {{{0, 0}, {0, 0}, c}, {{0, 20}, {0, 1}, c}, {{20, 20}, {1, 1}, c}, {{20, 0}, {1, 0}, c}};
+    b.indices = {0, 1, 2, 0, 2, 3};
+    b.commands.push_back({nullptr, {}, 0, 6, false});
+    rt_.Service<DrawQueue>().ui.push_back(b);
+    Image img = Draw();
+    EXPECT_EQ(img.at(5, kHeight - 5)[1], 255);
+    EXPECT_NE(img.at(5, 5)[1], 255);
+    EXPECT_TRUE(rt_.Service<DrawQueue>().ui.empty()) << "the queue is drained each frame";
+}

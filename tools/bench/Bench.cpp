@@ -1,0 +1,102 @@
+// Frame costs on the software rasteriser at 1280 x 720, against the floor: one clear and one
+// full-screen textured quad. `--shots=DIR` first writes pictures of the bench street.
+#include "StreetScene.hpp"
+#include "engine/render/RenderSystem.hpp"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+using namespace kv;
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+struct Rig {
+    std::unique_ptr<HeadlessGl> gl;
+    Runtime rt{11};
+    RenderSystem* renderer = nullptr;
+    bool Start() {
+        std::string error;
+        gl = HeadlessGl::Create(kWidth, kHeight, &error);
+        if (gl) {
+            renderer = &rt.Service<RenderSystem>();
+            if (renderer->Initialize(&error)) return true;
+        }
+        fmt::print(stderr, "no renderer: {}\n", error);
+        return false;
+    }
+};
+
+void Floor(benchmark::State& state) {
+    Rig rig;
+    if (!rig.Start()) return state.SkipWithError("no GLES 3.0");
+    for (auto _ : state) {
+        rig.renderer->RenderFloor(kWidth, kHeight);
+        rig.gl->Finish();
+    }
+}
+
+void Frame(benchmark::State& state, QualityLevel quality, float night) {
+    Rig rig;
+    if (!rig.Start()) return state.SkipWithError("no GLES 3.0");
+    bench::StreetScene scene = bench::BuildStreet(rig.rt);
+    bench::SetTimeOfDay(rig.rt, night);
+    rig.rt.Service<RenderSettings>().quality = quality;
+    float t = 0;
+    for (auto _ : state) {
+        bench::AnimateStreet(rig.rt, t += 1.0f / 60.0f);
+        rig.renderer->Render(kWidth, kHeight);
+        rig.gl->Finish();
+    }
+    const auto& s = rig.renderer->stats();
+    state.counters["scene_tris"] = scene.triangles;
+    state.counters["objects"] = scene.objects;
+    state.counters["drawn_tris"] = s.triangles;
+    state.counters["draws"] = s.drawCalls;
+    state.counters["culled"] = s.culled;
+}
+
+void FrameLow(benchmark::State& s) { Frame(s, QualityLevel::Low, 0); }
+void FrameHigh(benchmark::State& s) { Frame(s, QualityLevel::High, 0); }
+void FrameLowNight(benchmark::State& s) { Frame(s, QualityLevel::Low, 1); }
+
+BENCHMARK(Floor)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(FrameLow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(FrameHigh)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(FrameLowNight)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+int WriteShots(const std::string& dir) {
+    Rig rig;
+    if (!rig.Start()) return 1;
+    bench::BuildStreet(rig.rt);
+    for (QualityLevel q : {QualityLevel::Low, QualityLevel::High})
+        for (float night : {0.0f, 1.0f}) {
+            bench::SetTimeOfDay(rig.rt, night);
+            rig.rt.Service<RenderSettings>().quality = q;
+            bench::AnimateStreet(rig.rt, 3);
+            rig.renderer->Render(kWidth, kHeight);
+            const std::string path = fmt::format("{}/street-{}-{}.png", dir, q == QualityLevel::High ? "high" : "low",
+                                                 night > 0 ? "night" : "day");
+            if (!rig.renderer->ReadPixels(kWidth, kHeight).WritePng(path)) return 1;
+            fmt::print("wrote {}\n", path);
+        }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--shots=", 8) == 0) return WriteShots(argv[i] + 8);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
