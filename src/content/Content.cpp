@@ -36,6 +36,9 @@ constexpr ItemTemplate kItems[]{
     {"Items/Cup", PlaceCup},     {"Items/Snack", PlaceSnack},       {"Items/NoodleCup", PlaceNoodleCup},
 };
 
+// Objects are named by the last part of their template's path: paths use '/' as object paths do.
+std::string LeafName(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
+
 }  // namespace
 
 std::optional<ContentIndex> RegisterContent(kv::Runtime& rt, const std::string& dataDir) {
@@ -53,14 +56,14 @@ std::optional<ContentIndex> RegisterContent(kv::Runtime& rt, const std::string& 
         const PersonTemplate t = p;
         rt.resources().AddTemplate(t.path, kv::MakeTemplate(t.path, [t, data] {
                                        const PersonLook look = RandomLook(t.role, data->looks, kv::RT().random());
-                                       return BuildPerson(t.path, t.role, t.size, look);
+                                       return BuildPerson(LeafName(t.path), t.role, t.size, look);
                                    }));
         index.templates.push_back(t.path);
     }
     for (const ItemTemplate& it : kItems) {
         const ItemTemplate t = it;
         rt.resources().AddTemplate(t.path, kv::MakeTemplate(t.path, [t] {
-                                       kv::GameObject* root = kv::GameObject::Create(t.path, nullptr, false);
+                                       kv::GameObject* root = kv::GameObject::Create(LeafName(t.path), nullptr, false);
                                        t.place(root, {0, 0, 0}, 0);
                                        return root;
                                    }));

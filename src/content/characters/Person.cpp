@@ -229,7 +229,9 @@ GameObject* BuildPerson(std::string name, PersonRole role, BodySize size, const 
     GameObject* root = GameObject::Create(std::move(name), nullptr, false);
     auto part = [&](GameObject* bone, const char* key, const std::function<void(MeshBuilder&)>& build) {
         kv::MeshRef mesh = SharedMesh(MeshKey(role, size, key), build);
-        AddMesh(bone, std::string(key) + "Mesh", mesh, {0, 0, 0}, {0, 0, 0}, mats);
+        GameObject* m = AddMesh(bone, std::string(key) + "Mesh", mesh, {0, 0, 0}, {0, 0, 0}, mats);
+        // A soft shadow under the hips and each foot seats a person on the ground.
+        if (std::string_view(key) == "Hips" || std::string_view(key) == "Foot") CastBlobShadow(m);
     };
 
     GameObject* hips = AddNode(root, "Hips", {0, k.hipHeight, 0});
@@ -270,6 +272,11 @@ GameObject* BuildPerson(std::string name, PersonRole role, BodySize size, const 
         const char* s = side < 0 ? ".L" : ".R";
         auto n = [&](const char* bone) { return std::string(bone) + s; };
         GameObject* shoulder = AddNode(chest, n("Shoulder"), {side * k.shoulderHalf * 0.5f, k.neck * 0.85f, 0});
+        part(shoulder, side < 0 ? "Shoulder.L" : "Shoulder.R", [&](MeshBuilder& b) {
+            b.SetSlot(PersonSlot::Top);
+            const float g = k.girth;
+            b.Sphere({side * k.shoulderHalf * 0.85f, -0.015f, 0}, {0.08f * g, 0.07f * g, 0.085f * g}, kWhite, 5, 8);
+        });
         GameObject* upper = AddNode(shoulder, n("UpperArm"), {side * k.shoulderHalf, 0, 0});
         part(upper, "UpperArm", [&](MeshBuilder& b) {
             const float sleeve = o.longSleeves ? k.upperArm : k.upperArm * 0.5f;
@@ -313,7 +320,6 @@ GameObject* BuildPerson(std::string name, PersonRole role, BodySize size, const 
         GameObject* foot = AddNode(shin, n("Foot"), {0, -(k.hipHeight - 0.04f - k.upperLeg - ankle), 0});
         part(foot, "Foot", [&](MeshBuilder& b) { BuildFoot(b, k, o, ankle); });
     }
-    AddBlobShadow(root, size == BodySize::Adult ? Vector2{0.7f, 0.55f} : Vector2{0.5f, 0.4f});
     return root;
 }
 

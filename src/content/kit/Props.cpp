@@ -1,6 +1,5 @@
 #include "content/kit/Props.hpp"
 
-#include "content/kit/Picture.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/Runtime.hpp"
 
@@ -12,7 +11,6 @@ namespace {
 
 struct KitCache {
     kv::MaterialRef lit;
-    kv::MaterialRef blob;
     kv::MaterialRef window;
     std::map<std::uint32_t, kv::MaterialRef> glows;
     std::map<std::uint32_t, kv::MaterialRef> tints;
@@ -114,25 +112,10 @@ kv::GameObject* AddMesh(kv::GameObject* parent, std::string name, const MeshBuil
     return AddMesh(parent, std::move(name), b.Build(meshName), position, eulerDegrees, std::move(materials));
 }
 
-kv::GameObject* AddBlobShadow(kv::GameObject* parent, kv::Vector2 size, kv::Vector3 position) {
-    auto& c = Cache();
-    if (!c.blob) {
-        Picture p(64, 64);
-        p.RadialGradient(32, 32, 32, kv::Color(0.08f, 0.07f, 0.1f, 0.55f), kv::Color(0.08f, 0.07f, 0.1f, 0.0f));
-        c.blob = std::make_shared<kv::Material>();
-        c.blob->name = "Kit/BlobShadow";
-        c.blob->shader = kv::ShaderKind::Unlit;
-        c.blob->blend = kv::BlendMode::Transparent;
-        c.blob->renderQueue = 2500;
-        c.blob->mainTexture = p.ToTexture("BlobShadow", kv::TextureFilter::Bilinear, kv::TextureWrap::Clamp);
-    }
-    kv::MeshRef quad = SharedMesh("BlobShadowQuad", [](MeshBuilder& b) {
-        b.Grid({-0.5f, 0, -0.5f}, {0, 0, 1}, {1, 0, 0}, 1, 1, kv::Color::White());
-    });
-    kv::GameObject* go = AddMesh(parent, "BlobShadow", quad, position, {0, 0, 0}, {c.blob});
-    go->transform().SetLocalScale({size.x, 1, size.y});
-    if (auto* r = go->GetComponent<kv::MeshRenderer>()) r->castShadows = false;
-    return go;
+void CastBlobShadow(kv::GameObject* go) {
+    std::vector<kv::MeshRenderer*> renderers;
+    go->GetComponentsInChildren(renderers, true);
+    for (kv::MeshRenderer* r : renderers) r->blobShadow = true;
 }
 
 Solids& AddSolids(kv::GameObject* go, SolidKind kind, std::vector<SolidBox> boxes, float mass) {

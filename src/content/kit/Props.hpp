@@ -29,8 +29,9 @@ kv::GameObject* AddMesh(kv::GameObject* parent, std::string name, const MeshBuil
                         kv::Vector3 position = {0, 0, 0}, kv::Vector3 eulerDegrees = {0, 0, 0},
                         std::vector<kv::MaterialRef> materials = {});
 
-// A soft dark ellipse on the ground under a thing: the shadow that every quality level draws.
-kv::GameObject* AddBlobShadow(kv::GameObject* parent, kv::Vector2 size, kv::Vector3 position = {0, 0.015f, 0});
+// Gives the meshes of a thing a soft round shadow on the ground wherever there is no sun shadow
+// (low quality), so it sits in the world.
+void CastBlobShadow(kv::GameObject* go);
 
 // An empty child placed in its parent's frame.
 kv::GameObject* AddNode(kv::GameObject* parent, std::string name, kv::Vector3 position = {0, 0, 0},

@@ -150,8 +150,8 @@ GameObject* BuildShop(GameObject* parent, const ShopFront& shop, Vector3 positio
     b.Box({0, 2.83f, -0.1f}, {open1 - open0 + 0.1f, 0.26f, 0.22f}, Paint(Tone::Steel), 0.05f);
     Goods(b, w, d, shop.awning);
     Awning(b, w - 0.3f, 2.95f, shop.awning);
-    // The sign board, its painted face on slot 2: uv runs right and down from its top left, as the
-    // picture's rows do.
+    // The sign board, its painted face on slot 2: uv runs right and down from its top left, and the
+    // material turns it up the right way.
     const float signW = w - 0.8f, signY0 = 3.02f, signY1 = 3.72f;
     b.Box({0, (signY0 + signY1) * 0.5f, -0.08f}, {signW + 0.1f, signY1 - signY0 + 0.1f, 0.08f}, Paint(Tone::Charcoal),
           0.02f);
@@ -172,7 +172,8 @@ GameObject* BuildShop(GameObject* parent, const ShopFront& shop, Vector3 positio
     auto sign = std::make_shared<kv::Material>();
     sign->name = "Sign/" + shop.name;
     sign->mainTexture = PaintShopSign(shop);
-    sign->tiling = {1.0f / signW, 1.0f / (signY1 - signY0)};
+    sign->tiling = {1.0f / signW, -1.0f / (signY1 - signY0)};
+    sign->offset = {0, 1};
     AddMesh(go, "Building", b, {0, 0, 0}, {0, 0, 0}, {LitMaterial(), WindowMaterial(), sign});
     AddSolids(go, SolidKind::Static,
               {{{-w * 0.5f + 0.1f, h * 0.5f, d * 0.5f}, {0.2f, h, d}},

@@ -161,7 +161,8 @@ void Shell(GameObject* cafe) {
     sign->name = "Sign/Cafe";
     sign->shader = kv::ShaderKind::Unlit;
     sign->mainTexture = PaintCafeSign();
-    sign->tiling = {1.0f / 6.4f, 1.0f / 0.8f};
+    sign->tiling = {1.0f / 6.4f, -1.0f / 0.8f};
+    sign->offset = {0, 1};
     MeshBuilder face;
     face.Grid({0.9f - 3.2f, 3.45f, -0.145f}, {6.4f, 0, 0}, {0, -0.8f, 0}, 1, 1, Color::White());
     AddMesh(cafe, "NameSign", face, {0, 0, 0}, {0, 0, 0}, {sign});
@@ -233,13 +234,14 @@ void Fittings(GameObject* cafe) {
                    }),
         {4.4f, 0, 5.4f});
     AddSolids(water, SolidKind::Static, {{{0, 0.75f, 0}, {0.34f, 1.5f, 0.34f}}});
-    AddBlobShadow(water, {0.55f, 0.55f});
+    CastBlobShadow(water);
     // Posters on the west wall.
     for (int i = 0; i < 3; ++i) {
         auto m = std::make_shared<kv::Material>();
         m->name = "Poster";
         m->mainTexture = PaintPoster(i);
-        m->tiling = {1.0f / 0.6f, 1.0f / 0.8f};
+        m->tiling = {1.0f / 0.6f, -1.0f / 0.8f};
+        m->offset = {0, 1};
         MeshBuilder p;
         p.Grid({0, 0.8f, 0}, {0.6f, 0, 0}, {0, -0.8f, 0}, 1, 1, Color::White());
         AddMesh(cafe, "Poster", p, {-4.79f, 1.3f, 1.6f + 1.3f * float(i)}, {0, -90, 0}, {m});

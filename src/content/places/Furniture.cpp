@@ -44,7 +44,7 @@ GameObject* PlaceDesk(GameObject* parent, Vector3 position, float yaw) {
         b.DarkenNearGround(0, 0.5f, 0.35f);
     });
     AddSolids(go, SolidKind::Static, {{{0, kDeskHeight * 0.5f, 0}, {1.2f, kDeskHeight, 0.62f}}});
-    AddBlobShadow(go, {1.5f, 0.9f});
+    CastBlobShadow(go);
     return go;
 }
 
@@ -65,7 +65,7 @@ GameObject* PlaceChair(GameObject* parent, Vector3 position, float yaw) {
     });
     AddSolids(go, SolidKind::SmallDynamic,
               {{{0, 0.24f, 0}, {0.5f, 0.48f, 0.5f}}, {{0, 0.78f, -0.24f}, {0.44f, 0.5f, 0.08f}}}, 7);
-    AddBlobShadow(go, {0.7f, 0.7f});
+    CastBlobShadow(go);
     return go;
 }
 
@@ -99,7 +99,7 @@ GameObject* PlaceTower(GameObject* parent, Vector3 position, float yaw) {
             for (float z : {-0.18f, 0.18f}) b.Box({x, 0.005f, z}, {0.03f, 0.01f, 0.03f}, Paint(Tone::Charcoal, -0.4f));
     });
     AddSolids(go, SolidKind::SmallDynamic, {{{0, 0.23f, 0}, {0.2f, 0.46f, 0.44f}}}, 8);
-    AddBlobShadow(go, {0.35f, 0.6f});
+    CastBlobShadow(go);
     return go;
 }
 
@@ -186,7 +186,7 @@ GameObject* PlaceOperatorDesk(GameObject* parent, Vector3 position, float yaw) {
     AddSolids(
         counter, SolidKind::Static,
         {{{0, 0.55f, 0.05f}, {2.1f, 1.1f, 0.8f}}, {{-0.75f, kDeskHeight * 0.5f, -0.6f}, {0.5f, kDeskHeight, 0.55f}}});
-    AddBlobShadow(counter, {2.6f, 1.3f}, {0, 0.015f, 0});
+    CastBlobShadow(counter);
     PlaceMonitor(desk, {0.1f, kDeskHeight, 0.15f}, 0);
     PlaceKeyboard(desk, {0.1f, kDeskHeight, -0.1f}, 0);
     PlaceMouse(desk, {0.5f, kDeskHeight, -0.08f}, 0);
@@ -218,7 +218,7 @@ GameObject* PlaceStool(GameObject* parent, Vector3 position, Color color) {
                 b.DarkenNearGround(0, 0.3f, 0.25f);
             }));
     AddSolids(go, SolidKind::SmallDynamic, {{{0, 0.23f, 0}, {0.34f, 0.46f, 0.34f}}}, 1.2f);
-    AddBlobShadow(go, {0.5f, 0.5f});
+    CastBlobShadow(go);
     return go;
 }
 

@@ -78,7 +78,7 @@ GameObject* PlaceScooter(GameObject* parent, Vector3 position, float yaw, Color 
                    }),
         {0, 0, 0}, {0, 0, -6});
     AddSolids(go, SolidKind::Static, {{{0, 0.55f, 0}, {0.4f, 1.1f, 1.6f}}});
-    AddBlobShadow(go, {0.7f, 1.9f});
+    CastBlobShadow(go);
     return go;
 }
 
@@ -122,7 +122,7 @@ GameObject* PlaceMeatballCart(GameObject* parent, Vector3 position, float yaw) {
     l->intensity = 0.6f;
     l->range = 5;
     AddSolids(go, SolidKind::Static, {{{0, 0.9f, 0}, {1.4f, 1.8f, 0.7f}}});
-    AddBlobShadow(go, {2.0f, 1.2f});
+    CastBlobShadow(go);
     return go;
 }
 
@@ -203,7 +203,7 @@ GameObject* PlaceBananaTree(GameObject* parent, Vector3 position, float yaw) {
             b.DarkenNearGround(0, 0.8f, 0.35f);
         }));
     AddSolids(go, SolidKind::Static, {{{0, 1.2f, 0}, {0.3f, 2.4f, 0.3f}}});
-    AddBlobShadow(go, {2.2f, 2.2f});
+    CastBlobShadow(go);
     return go;
 }
 
@@ -241,7 +241,7 @@ GameObject* PlaceCoconutTree(GameObject* parent, Vector3 position, float yaw, fl
                 }
             }));
     AddSolids(go, SolidKind::Static, {{{0, 2.0f, 0}, {0.4f, 4.0f, 0.4f}}});
-    AddBlobShadow(go, {3.0f, 3.0f}, {0, 0.015f, lean * 0.08f * 0.8f});
+    CastBlobShadow(go);
     return go;
 }
 
@@ -269,7 +269,7 @@ GameObject* PlacePowerLine(GameObject* parent, const std::vector<Vector3>& poles
     for (std::size_t i = 0; i < poles.size(); ++i) {
         GameObject* p = AddMesh(line, "Pole", pole, poles[i]);
         AddSolids(p, SolidKind::Static, {{{0, kTop * 0.5f, 0}, {0.3f, kTop, 0.3f}}});
-        AddBlobShadow(p, {0.7f, 0.7f});
+        CastBlobShadow(p);
         if (lampEvery > 0 && i % static_cast<std::size_t>(lampEvery) == 0) {
             // The lamp hangs over the road, which lies to -z of the poles.
             GameObject* head = AddMesh(p, "StreetLamp", lampHead, {0, kTop - 1.0f, 0}, {0, 180, 0},
