@@ -42,6 +42,17 @@ int main(int argc, char** argv) {
     kv::Runtime rt(1);
     if (!kav::content::RegisterContent(rt)) return 1;
     rt.LoadScene("street");
+    // People standing about, to see the rig and its outfits beside the buildings.
+    const struct {
+        const char* path;
+        kv::Vector3 at;
+        float yaw;
+    } people[]{{"Characters/Customer", {-1.2f, 0, 4.9f}, 200}, {"Characters/Schoolkid", {-0.3f, 0, 5.0f}, 160},
+               {"Characters/Guard", {-3.6f, 0, 5.6f}, 180},    {"Characters/Mother", {1.4f, 0, 5.3f}, 220},
+               {"Characters/RichMan", {2.6f, 0, 5.0f}, 170},   {"Characters/ChildCustomer", {-4.6f, 0, 9.5f}, 120},
+               {"Characters/Customer", {-3.4f, 0, 10.9f}, 0}};
+    for (const auto& p : people)
+        kv::Instantiate(rt.resources().LoadTemplate(p.path), p.at, kv::math::Euler(0, p.yaw, 0));
     auto& rs = rt.Service<kv::RenderSettings>();
     rs.quality = quality ? kv::QualityLevel::High : kv::QualityLevel::Low;
     auto& renderer = rt.Service<kv::RenderSystem>();
@@ -72,6 +83,7 @@ int main(int argc, char** argv) {
         {"pc_seat", StreetSpot("FirstSeat").position + kv::Vector3(0.6f, 1.5f, -1.8f),
          StreetSpot("FirstSeat").position + kv::Vector3(0, 0.8f, 0)},
         {"fields_and_volcano", kv::Vector3(-4, 1.7f, 19), kv::Vector3(30, 10, 200)},
+        {"people", kv::Vector3(0.2f, 1.5f, 1.6f), kv::Vector3(-0.6f, 1.0f, 5.2f)},
     };
     for (float night : {0.0f, 1.0f}) {
         kav::content::SetNight(night);

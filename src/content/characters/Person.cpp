@@ -27,7 +27,7 @@ constexpr Body kChild{0.52f, 0.23f, 0.23f, 0.06f, 0.14f, 0.18f, 0.04f, 0.07f, 0.
 const Body& BodyOf(BodySize s) { return s == BodySize::Adult ? kAdult : kChild; }
 
 // The head's size is set apart from the body so that both sizes read as the same comic rig.
-float HeadRadius(BodySize s) { return s == BodySize::Adult ? 0.15f : 0.135f; }
+float HeadRadius(BodySize s) { return s == BodySize::Adult ? 0.16f : 0.145f; }
 
 const Color kWhite = Color::White();
 

@@ -3,6 +3,7 @@
 #include "content/kit/Palette.hpp"
 #include "content/kit/Props.hpp"
 #include "content/places/Signs.hpp"
+#include "engine/render/Light.hpp"
 
 #include <algorithm>
 #include <array>
@@ -183,6 +184,19 @@ GameObject* BuildShop(GameObject* parent, const ShopFront& shop, Vector3 positio
                {{0, 0.5f, 1.6f}, {w * 0.58f, 1.0f, 0.6f}},
                {{0, 1.0f, d - 0.55f}, {w - 0.9f, 2.0f, 0.6f}}});
     AddSolids(go, SolidKind::Ground, {{{0, -0.05f, d * 0.5f}, {w, 0.1f, d}}});
+    // A bare bulb over the counter keeps the shop lit at every hour.
+    GameObject* bulb =
+        AddMesh(go, "Bulb",
+                SharedMesh("Shop/Bulb",
+                           [](MeshBuilder& m) {
+                               m.Beam({0, 0, 0}, {0, -0.5f, 0}, 0.01f, Paint(Tone::Charcoal));
+                               m.SetSlot(1);
+                               m.Sphere({0, -0.56f, 0}, Vector3(0.06f), Color::White(), 4, 8);
+                           }),
+                {0, kStorey - 0.1f, 2.4f}, {0, 0, 0}, {LitMaterial(), GlowMaterial(Paint(Tone::LampWarm, 0.4f))});
+    auto* light = AddNode(bulb, "Light", {0, -0.7f, 0})->AddComponent<kv::Light>();
+    light->color = Paint(Tone::LampWarm);
+    light->range = 7;
     return go;
 }
 

@@ -87,7 +87,8 @@ void Room(GameObject* cafe, const char* suffix, float z0, float z1, Color paint,
     MeshBuilder ceiling;
     ceiling.Grid({mn.x, kCeiling, mn.z}, {mx.x - mn.x, 0, 0}, {0, 0, mx.z - mn.z}, 10, 6, Paint(Tone::PlasterWhite));
     ceiling.DarkenInside(room, 0.8f, 0.3f);
-    AddMesh(cafe, "Ceiling" + s, ceiling);
+    // The ceiling faces only the floor: a little glow stands for the light the room throws up.
+    AddMesh(cafe, "Ceiling" + s, ceiling, {0, 0, 0}, {0, 0, 0}, {GlowMaterial(Color(0.3f, 0.29f, 0.27f))});
 }
 
 // A tube lamp on the ceiling with the light it gives: rooms are lit at every hour.
@@ -108,11 +109,11 @@ void CeilingLamp(GameObject* cafe, Vector3 at, float intensity) {
     l->type = kv::LightType::Point;
     l->color = Paint(Tone::LampWarm, 0.6f);
     l->intensity = intensity;
-    l->range = 7.5f;
+    l->range = 8.5f;
 }
 
 void Shell(GameObject* cafe) {
-    const Color plaster = Paint(Tone::Sky, 0.25f), trim = Paint(Tone::AccentTeal, -0.1f);
+    const Color plaster = Paint(Tone::Mint, 0.1f), trim = Paint(Tone::AccentTeal, -0.1f);
     const float w = kWidth, d = kDepth, h = kHeight;
     MeshBuilder b;
     std::vector<Opening> front{DoorOpening(), kWindows[0], kWindows[1]};

@@ -17,30 +17,31 @@ struct Look {
     float sunIntensity, ambient, fogStart, fogEnd, sunPitch, street, window;
 };
 
-const Look kDay{Color::Hex(0xFFF1D6),
-                Color::Hex(0xA8CDEF),
-                Color::Hex(0xD8CDB4),
-                Color::Hex(0x7A6A52),
-                Color::Hex(0xCFE3EE),
-                1.15f,
-                1.0f,
-                70,
-                420,
-                52,
-                0.0f,
-                0.0f};
-const Look kNight{Color::Hex(0x8FA8E8),
-                  Color::Hex(0x3B5488),
-                  Color::Hex(0x34466E),
-                  Color::Hex(0x1E2640),
-                  Color::Hex(0x2A3F6B),
-                  0.35f,
-                  0.95f,
-                  40,
-                  300,
-                  60,
-                  1.6f,
-                  1.0f};
+// Full sun plus sky sums to a little over one on pastel plaster, so lit walls keep their colour.
+const Look kDay{.sun = Color::Hex(0xFFEBCB),
+                .ambientSky = Color::Hex(0x9CA8B4),
+                .ambientEquator = Color::Hex(0x9E988A),
+                .ambientGround = Color::Hex(0x5A4E40),
+                .fog = Color::Hex(0xCFE3EE),
+                .sunIntensity = 0.78f,
+                .ambient = 1.0f,
+                .fogStart = 70,
+                .fogEnd = 420,
+                .sunPitch = 52,
+                .street = 0.0f,
+                .window = 0.0f};
+const Look kNight{.sun = Color::Hex(0x7088C8),
+                  .ambientSky = Color::Hex(0x3A5286),
+                  .ambientEquator = Color::Hex(0x33466C),
+                  .ambientGround = Color::Hex(0x1C2440),
+                  .fog = Color::Hex(0x2A3F6B),
+                  .sunIntensity = 0.3f,
+                  .ambient = 1.0f,
+                  .fogStart = 40,
+                  .fogEnd = 300,
+                  .sunPitch = 60,
+                  .street = 1.0f,
+                  .window = 1.0f};
 
 }  // namespace
 
@@ -68,12 +69,13 @@ void DaylightLook::Apply(float night01) {
     for (auto& l : streetLamps)
         if (kv::Light* lamp = l.get()) lamp->intensity = kv::math::Lerp(kDay.street, kNight.street, t);
     for (auto& l : roomLamps)
-        if (kv::Light* lamp = l.get()) lamp->intensity = kv::math::Lerp(0.9f, 1.3f, t);
+        if (kv::Light* lamp = l.get()) lamp->intensity = kv::math::Lerp(0.7f, 1.0f, t);
     const Color glow = Paint(Tone::WindowGlow);
+    const float lit = kv::math::Lerp(kDay.window, kNight.window, t);
     for (auto& m : windows) {
         if (!m) continue;
-        m->color = kv::Lerp(Paint(Tone::Sky, -0.45f), Paint(Tone::WindowGlow, -0.2f), t);
-        m->emission = Color(glow.r * t, glow.g * t, glow.b * t, 1);
+        m->color = kv::Lerp(Paint(Tone::Sky, -0.45f), Paint(Tone::WindowGlow, -0.2f), lit);
+        m->emission = Color(glow.r * lit * 0.8f, glow.g * lit * 0.8f, glow.b * lit * 0.8f, 1);
     }
 }
 

@@ -27,6 +27,19 @@ kv::MaterialRef PavingMaterial() {
     });
 }
 
+// Rows of young rice standing in the water: a tiling picture over the paddies' own colours.
+kv::MaterialRef RiceRows() {
+    auto m = TexturedMaterial("Kit/RiceRows", [] {
+        Picture p(32, 32, kv::Color::White());
+        for (int row = 0; row < 4; ++row)
+            for (int i = 0; i < 4; ++i)
+                p.Ellipse(4.0f + 8.0f * float(i), 4.0f + 8.0f * float(row), 2.6f, 2.2f, Paint(Tone::LeafGreen, -0.35f));
+        return p.ToTexture("RiceRows");
+    });
+    m->tiling = {2.0f, 2.0f};
+    return m;
+}
+
 void Road(GameObject* parent) {
     const float L = kRoadLength, y = -kRoadDrop;
     MeshBuilder road;
@@ -97,7 +110,7 @@ void Surroundings(GameObject* parent) {
     RiceFields(fields, -80, -kStreetHalfLength, kPavementEdge, 17, 8, 13);
     RiceFields(fields, kStreetHalfLength, 80, kPavementEdge, 17, 8, 17);
     fields.Mottle(0.05f, 2.0f);
-    AddMesh(parent, "RiceFields", fields);
+    AddMesh(parent, "RiceFields", fields, {0, 0, 0}, {0, 0, 0}, {RiceRows()});
 
     // Packed earth between buildings and behind them, and the wide ground out to the hills.
     MeshBuilder ground;

@@ -92,8 +92,10 @@ void Lighting(GameObject* street, const ContentData&) {
     street->GetComponentsInChildren(lights, true);
     for (kv::Light* l : lights) {
         if (l == light) continue;
-        const bool inCafe = l->transform().IsChildOf(street->transform().Find("Cafe"));
-        (inCafe ? look->roomLamps : look->streetLamps).push_back(l);
+        // Lamps on poles brighten at night; those under a roof are lit at every hour.
+        const bool indoors = l->transform().IsChildOf(street->transform().Find("Cafe")) ||
+                             l->transform().IsChildOf(street->transform().Find("Shops"));
+        (indoors ? look->roomLamps : look->streetLamps).push_back(l);
     }
     look->windows.push_back(WindowMaterial());
 }
