@@ -180,6 +180,9 @@ void RenderSystem::Impl::DrawItems(const CameraView& v, const std::vector<DrawIt
             if (m.blend == BlendMode::Cutout) flags |= kSurfaceCutout;
             if ((flags & kSurfaceLit) && lit.shadows && r.receiveShadows) flags |= kSurfaceShadows;
         }
+        TextureRef tex = block.GetTexture(MaterialProperty::MainTexture);
+        if (!tex) tex = m.mainTexture;
+        if (tex) flags |= kSurfaceTextured;
         gl::Program& p = surface[static_cast<std::size_t>(flags)];
         if (flags != current) {
             current = flags;
@@ -195,7 +198,6 @@ void RenderSystem::Impl::DrawItems(const CameraView& v, const std::vector<DrawIt
             }
             if (flags & kSurfaceShadows) {
                 glUniformMatrix4fv(p.Uniform("uShadowMat"), 1, GL_FALSE, glm::value_ptr(lit.shadowMatrix));
-                glUniform1f(p.Uniform("uShadowTexel"), 1.0f / float(shadow.staticSize));
                 glActiveTexture(GL_TEXTURE1);
                 glBindTexture(GL_TEXTURE_2D, shadow.staticTex);
                 glActiveTexture(GL_TEXTURE2);
@@ -242,8 +244,7 @@ void RenderSystem::Impl::DrawItems(const CameraView& v, const std::vector<DrawIt
             glUniform4fv(p.Uniform("uLightPos"), 4, glm::value_ptr(pos[0]));
             glUniform3fv(p.Uniform("uLightColor"), 4, glm::value_ptr(col[0]));
         }
-        TextureRef tex = block.GetTexture(MaterialProperty::MainTexture);
-        cache.BindTexture(tex ? tex : m.mainTexture, mipLimit);
+        if (tex) cache.BindTexture(tex, mipLimit);
         const auto& range = it.mesh->submeshes[static_cast<std::size_t>(it.submesh)];
         glBindVertexArray(it.mesh->vao);
         glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
