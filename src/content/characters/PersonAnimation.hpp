@@ -1,0 +1,54 @@
+#pragma once
+#include "engine/animation/AnimatorController.hpp"
+#include "engine/scene/Resources.hpp"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace kav::content {
+
+// The clips of the one jointed person rig that every NPC shares, and its controller "person".
+//
+// The rig's bones are child objects of the person's root, named Hips → Spine → Chest → Neck →
+// Head; Chest → Shoulder.L → UpperArm.L → LowerArm.L → Hand.L (and .R); Hips → UpperLeg.L →
+// LowerLeg.L → Foot.L (and .R). Its rest pose stands facing +z with every bone's local rotation
+// the identity: arms hanging at the sides, legs straight, feet pointing forward. The clips only
+// turn bones, so the rig keeps its proportions; a seated person's root is placed so that the
+// hips rest on the seat, and the sit clip folds the legs down from there.
+//
+// Parameters: float "speed" (0 stands, 0.5 walks, 1 runs, blended), bool "sit" (cross-faded),
+// float "pace" (playback rate of the gait, from Pace, so that the feet keep up with the ground).
+namespace person {
+
+inline constexpr std::string_view kController = "Animation/person";
+inline constexpr std::string_view kSpeed = "speed";
+inline constexpr std::string_view kSit = "sit";
+inline constexpr std::string_view kPace = "pace";
+
+// One gait cycle is two steps: the left foot lands at its start and the right halfway through.
+struct Gait {
+    float cycleSeconds;
+    float strideMetres;  // ground covered in one cycle
+    float naturalSpeed() const { return strideMetres / cycleSeconds; }
+};
+inline constexpr Gait kWalk{1.05f, 1.2f};
+inline constexpr Gait kRun{0.7f, 2.6f};
+
+// The "pace" that makes the feet match a ground speed at a given "speed" parameter; 1 when still.
+float Pace(float metresPerSecond, float speedParameter);
+
+// "Head" → "Hips/Spine/Chest/Neck/Head": a bone's path below the person's root.
+std::string BonePath(std::string_view bone);
+
+kv::AnimationClipRef MakeIdleClip();
+kv::AnimationClipRef MakeWalkClip();
+kv::AnimationClipRef MakeRunClip();
+kv::AnimationClipRef MakeSitClip();
+std::shared_ptr<kv::AnimatorController> MakeController();
+
+// Puts the controller among the resources at kController.
+void Register(kv::Resources& resources);
+
+}  // namespace person
+}  // namespace kav::content

@@ -1,0 +1,545 @@
+#include "engine/animation/Animator.hpp"
+
+#include "engine/animation/AnimatorSystem.hpp"
+#include "engine/scene/Runtime.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kv {
+
+// ---- set-up -------------------------------------------------------------------------------
+
+bool Animator::Ready() {
+    if (!controller) return false;
+    if (bound_ != controller.get()) Setup();
+    return true;
+}
+
+void Animator::Setup() {
+    bound_ = controller.get();
+    values_.clear();
+    for (const AnimatorParameter& p : controller->parameters)
+        values_.push_back({p.defaultFloat, p.defaultFloat, p.defaultInt, p.defaultBool});
+    Rebind();
+    Restart();
+}
+
+void Animator::Restart() {
+    layers_.assign(controller->layers.size(), LayerRun{});
+    for (std::size_t i = 0; i < layers_.size(); ++i) {
+        const AnimatorLayer& layer = controller->layers[i];
+        LayerRun& run = layers_[i];
+        run.weight = i == 0 ? 1.0f : layer.weight;
+        int first = layer.defaultState.empty() ? 0 : layer.StateIndex(layer.defaultState);
+        run.current.state = first < static_cast<int>(layer.states.size()) ? first : -1;
+        run.mask.assign(bones_.size(), layer.mask.empty());
+        for (auto& [path, index] : boneIndex_)
+            for (const std::string& m : layer.mask)
+                if (path == m || (path.size() > m.size() && path.compare(0, m.size(), m) == 0 && path[m.size()] == '/'))
+                    run.mask[std::size_t(index)] = true;
+    }
+}
+
+int Animator::BoneOf(const std::string& path) {
+    auto it = boneIndex_.find(path);
+    if (it != boneIndex_.end()) return it->second;
+    Transform* t = &transform();
+    std::size_t start = 0;
+    while (t && start < path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        t = t->Find(std::string_view(path).substr(start, end - start));
+        start = end + 1;
+    }
+    if (!t) {
+        Log::Warning("Animator on {}: no bone \"{}\"", gameObject().name(), path);
+        boneIndex_[path] = -1;
+        return -1;
+    }
+    Bone b;
+    b.transform = Ref<Transform>(t);
+    b.rest = {t->localPosition(), t->localRotation(), t->localScale()};
+    bones_.push_back(b);
+    int index = static_cast<int>(bones_.size()) - 1;
+    boneIndex_[path] = index;
+    return index;
+}
+
+const std::vector<int>& Animator::Binding(const AnimationClip& clip) {
+    auto it = bindings_.find(&clip);
+    if (it != bindings_.end()) return it->second;
+    std::vector<int> map;
+    for (const BoneTrack& track : clip.tracks) {
+        int b = BoneOf(track.path);
+        map.push_back(b);
+        if (b < 0) continue;
+        Bone& bone = bones_[std::size_t(b)];
+        bone.position |= !track.position.empty();
+        bone.rotation |= !track.rotation.empty();
+        bone.scale |= !track.scale.empty();
+    }
+    return bindings_[&clip] = std::move(map);
+}
+
+void Animator::Rebind() {
+    bones_.clear();
+    boneIndex_.clear();
+    bindings_.clear();
+    if (!controller) return;
+    for (const AnimatorLayer& layer : controller->layers)
+        for (const AnimatorState& s : layer.states) {
+            if (s.clip) Binding(*s.clip);
+            for (const BlendChild& c : s.blend)
+                if (c.clip) Binding(*c.clip);
+        }
+}
+
+void Animator::Awake() { Ready(); }
+
+void Animator::OnEnable() {
+    if (Ready()) Restart();
+    RT().Service<AnimatorSystem>().Add(this);
+}
+
+void Animator::OnDisable() {
+    if (auto* s = RT().FindService<AnimatorSystem>()) s->Remove(this);
+}
+
+// ---- parameters ---------------------------------------------------------------------------
+
+int Animator::Param(std::string_view name, AnimatorParameterType type, bool write) const {
+    if (!controller) return -1;
+    int i = controller->ParameterIndex(name);
+    if (i < 0) {
+        Log::Warning("Animator on {}: no parameter \"{}\"", gameObject().name(), name);
+        return -1;
+    }
+    AnimatorParameterType actual = controller->parameters[std::size_t(i)].type;
+    bool boolish = [](AnimatorParameterType t) {
+        return t == AnimatorParameterType::Bool || t == AnimatorParameterType::Trigger;
+    }(type);
+    bool fits =
+        actual == type ||
+        (boolish && (actual == AnimatorParameterType::Bool || actual == AnimatorParameterType::Trigger)) ||
+        (!write && !boolish && (actual == AnimatorParameterType::Float || actual == AnimatorParameterType::Int));
+    if (!fits) {
+        Log::Warning("Animator on {}: parameter \"{}\" has another type", gameObject().name(), name);
+        return -1;
+    }
+    return i;
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    if (!Ready()) return;
+    int i = Param(name, AnimatorParameterType::Float, true);
+    if (i < 0) return;
+    Value& v = values_[std::size_t(i)];
+    v.target = value;
+    if (controller->parameters[std::size_t(i)].smoothing <= 0) v.f = value;
+}
+void Animator::SetInteger(std::string_view name, int value) {
+    if (!Ready()) return;
+    if (int i = Param(name, AnimatorParameterType::Int, true); i >= 0) values_[std::size_t(i)].i = value;
+}
+void Animator::SetBool(std::string_view name, bool value) {
+    if (!Ready()) return;
+    if (int i = Param(name, AnimatorParameterType::Bool, true); i >= 0) values_[std::size_t(i)].b = value;
+}
+void Animator::SetTrigger(std::string_view name) {
+    if (!Ready()) return;
+    if (int i = Param(name, AnimatorParameterType::Trigger, true); i >= 0) values_[std::size_t(i)].b = true;
+}
+void Animator::ResetTrigger(std::string_view name) {
+    if (!Ready()) return;
+    if (int i = Param(name, AnimatorParameterType::Trigger, true); i >= 0) values_[std::size_t(i)].b = false;
+}
+float Animator::GetFloat(std::string_view name) const {
+    if (!controller || bound_ != controller.get()) return 0;
+    int i = Param(name, AnimatorParameterType::Float, false);
+    if (i < 0) return 0;
+    return controller->parameters[std::size_t(i)].type == AnimatorParameterType::Int ? float(values_[std::size_t(i)].i)
+                                                                                     : values_[std::size_t(i)].target;
+}
+int Animator::GetInteger(std::string_view name) const {
+    if (!controller || bound_ != controller.get()) return 0;
+    int i = Param(name, AnimatorParameterType::Int, false);
+    if (i < 0) return 0;
+    return controller->parameters[std::size_t(i)].type == AnimatorParameterType::Float
+               ? math::SaturateToInt(values_[std::size_t(i)].target)
+               : values_[std::size_t(i)].i;
+}
+bool Animator::GetBool(std::string_view name) const {
+    if (!controller || bound_ != controller.get()) return false;
+    int i = Param(name, AnimatorParameterType::Bool, false);
+    return i >= 0 && values_[std::size_t(i)].b;
+}
+bool Animator::HasParameter(std::string_view name) const { return controller && controller->ParameterIndex(name) >= 0; }
+
+// ---- states -------------------------------------------------------------------------------
+
+std::vector<float> Animator::BlendWeights(const AnimatorState& s) const {
+    std::vector<float> w(s.blend.size(), 0.0f);
+    if (s.blend.empty()) return w;
+    int p = controller->ParameterIndex(s.blendParameter);
+    float v = p >= 0 ? values_[std::size_t(p)].f : 0.0f;
+    if (v <= s.blend.front().threshold) {
+        w.front() = 1;
+        return w;
+    }
+    if (v >= s.blend.back().threshold) {
+        w.back() = 1;
+        return w;
+    }
+    for (std::size_t i = 0; i + 1 < s.blend.size(); ++i) {
+        float a = s.blend[i].threshold, b = s.blend[i + 1].threshold;
+        if (v >= a && v <= b) {
+            float f = b > a ? (v - a) / (b - a) : 1.0f;
+            w[i] = 1 - f;
+            w[i + 1] = f;
+            break;
+        }
+    }
+    return w;
+}
+
+float Animator::StateLength(const AnimatorState& s) const {
+    if (s.clip) return s.clip->length;
+    std::vector<float> w = BlendWeights(s);
+    float len = 0;
+    for (std::size_t i = 0; i < s.blend.size(); ++i)
+        if (s.blend[i].clip) len += w[i] * s.blend[i].clip->length / std::max(s.blend[i].speed, 1e-3f);
+    return len;
+}
+
+bool Animator::StateLoops(const AnimatorState& s) const {
+    const AnimationClip* c = MainClip(s);
+    return c && c->loop;
+}
+
+float Animator::StateSpeed(const AnimatorState& s) const {
+    float v = s.speed;
+    if (!s.speedParameter.empty()) {
+        int p = controller->ParameterIndex(s.speedParameter);
+        if (p >= 0) v *= values_[std::size_t(p)].target;
+    }
+    return v;
+}
+
+// The clip whose events count: the state's own, or the heaviest child of its blend.
+const AnimationClip* Animator::MainClip(const AnimatorState& s) const {
+    if (s.clip) return s.clip.get();
+    std::vector<float> w = BlendWeights(s);
+    const AnimationClip* best = nullptr;
+    float most = -1;
+    for (std::size_t i = 0; i < s.blend.size(); ++i)
+        if (s.blend[i].clip && w[i] > most) {
+            most = w[i];
+            best = s.blend[i].clip.get();
+        }
+    return best;
+}
+
+void Animator::Step(Playback& p, const AnimatorLayer& layer, float dt) {
+    if (p.state < 0) return;
+    const AnimatorState& s = layer.states[std::size_t(p.state)];
+    float len = StateLength(s);
+    float from = p.normalizedTime;
+    if (len > 0) p.normalizedTime += dt * StateSpeed(s) / len;
+    CollectEvents(s, from, p.normalizedTime, p.fresh);
+    p.fresh = false;
+}
+
+void Animator::CollectEvents(const AnimatorState& s, float from, float to, bool inclusive) {
+    const AnimationClip* clip = MainClip(s);
+    if (!clip || clip->events.empty() || clip->length <= 0 || to < from) return;
+    for (const AnimationEventKey& e : clip->events) {
+        float at = e.time / clip->length;
+        if (!clip->loop) {
+            if ((inclusive ? at >= from : at > from) && at <= to) pendingEvents_.push_back(e.name);
+            continue;
+        }
+        // Once for every lap that passes the event's time.
+        for (float k = std::max(0.0f, std::floor(from - at)); at + k <= to; k += 1)
+            if (inclusive ? at + k >= from : at + k > from) pendingEvents_.push_back(e.name);
+    }
+}
+
+bool Animator::Holds(const AnimatorCondition& c) const {
+    int i = controller->ParameterIndex(c.parameter);
+    if (i < 0) return false;
+    const Value& v = values_[std::size_t(i)];
+    AnimatorParameterType type = controller->parameters[std::size_t(i)].type;
+    float number = type == AnimatorParameterType::Int ? float(v.i) : v.target;
+    switch (c.mode) {
+        case AnimatorCondition::Mode::If:
+            return v.b;
+        case AnimatorCondition::Mode::IfNot:
+            return !v.b;
+        case AnimatorCondition::Mode::Greater:
+            return number > c.threshold;
+        case AnimatorCondition::Mode::Less:
+            return number < c.threshold;
+        case AnimatorCondition::Mode::Equals:
+            return number == c.threshold;
+        case AnimatorCondition::Mode::NotEqual:
+            return number != c.threshold;
+    }
+    return false;
+}
+
+bool Animator::TryTransitions(LayerRun& run, const AnimatorLayer& layer, float previousTime) {
+    if (run.current.state < 0) return false;
+    const AnimatorState& s = layer.states[std::size_t(run.current.state)];
+    bool loops = StateLoops(s);
+    float now = run.current.normalizedTime;
+    auto take = [&](const AnimatorTransition& t, bool fromAny) {
+        int to = layer.StateIndex(t.to);
+        if (to < 0) return false;
+        if (fromAny && to == run.current.state && !t.canTransitionToSelf) return false;
+        if (t.hasExitTime) {
+            bool reached =
+                loops && t.exitTime < 1
+                    ? std::floor(now - t.exitTime) > std::floor(previousTime - t.exitTime) && now >= t.exitTime
+                    : now >= t.exitTime;
+            if (!reached) return false;
+        }
+        for (const AnimatorCondition& c : t.conditions)
+            if (!Holds(c)) return false;
+        for (const AnimatorCondition& c : t.conditions) {
+            int i = controller->ParameterIndex(c.parameter);
+            if (controller->parameters[std::size_t(i)].type == AnimatorParameterType::Trigger)
+                values_[std::size_t(i)].b = false;
+        }
+        Begin(run, static_cast<int>(&run - layers_.data()), to, t.duration);
+        return true;
+    };
+    for (const AnimatorTransition& t : layer.anyState)
+        if (take(t, true)) return true;
+    for (const AnimatorTransition& t : s.transitions)
+        if (take(t, false)) return true;
+    return false;
+}
+
+void Animator::Begin(LayerRun& run, int layerIndex, int to, float duration) {
+    if (duration <= 0) {
+        run.current = Playback{to, 0, true};
+        run.inTransition = false;
+        run.fromSnapshot = false;
+        return;
+    }
+    if (run.inTransition) {
+        // Interrupted mid-fade: freeze what shows now and fade from that.
+        run.snapshot = LayerPose(layerIndex);
+        run.fromSnapshot = true;
+        run.current = run.next;
+    }
+    run.next = Playback{to, 0, true};
+    run.inTransition = true;
+    run.fadeElapsed = 0;
+    run.fadeDuration = duration;
+}
+
+void Animator::Play(std::string_view state, int layer, float normalizedTime) {
+    if (!Ready() || layer < 0 || layer >= layerCount()) return;
+    int to = controller->layers[std::size_t(layer)].StateIndex(state);
+    if (to < 0) {
+        Log::Warning("Animator on {}: no state \"{}\"", gameObject().name(), state);
+        return;
+    }
+    LayerRun& run = layers_[std::size_t(layer)];
+    run.current = Playback{to, normalizedTime, true};
+    run.inTransition = run.fromSnapshot = false;
+}
+
+void Animator::CrossFade(std::string_view state, float seconds, int layer) {
+    if (!Ready() || layer < 0 || layer >= layerCount()) return;
+    int to = controller->layers[std::size_t(layer)].StateIndex(state);
+    if (to < 0) {
+        Log::Warning("Animator on {}: no state \"{}\"", gameObject().name(), state);
+        return;
+    }
+    Begin(layers_[std::size_t(layer)], layer, to, seconds);
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    if (layer < 0 || layer >= layerCount() || !controller) return {};
+    const Playback& p = layers_[std::size_t(layer)].current;
+    if (p.state < 0) return {};
+    const AnimatorState& s = controller->layers[std::size_t(layer)].states[std::size_t(p.state)];
+    return {s.name, p.normalizedTime, StateLength(s), StateLoops(s)};
+}
+
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
+    if (!IsInTransition(layer)) return {};
+    const Playback& p = layers_[std::size_t(layer)].next;
+    const AnimatorState& s = controller->layers[std::size_t(layer)].states[std::size_t(p.state)];
+    return {s.name, p.normalizedTime, StateLength(s), StateLoops(s)};
+}
+
+bool Animator::IsInTransition(int layer) const {
+    return layer >= 0 && layer < layerCount() && layers_[std::size_t(layer)].inTransition;
+}
+
+float Animator::GetLayerWeight(int layer) const {
+    return layer >= 0 && layer < layerCount() ? layers_[std::size_t(layer)].weight : 0.0f;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+    if (Ready() && layer > 0 && layer < layerCount()) layers_[std::size_t(layer)].weight = math::Clamp01(weight);
+}
+
+// ---- pose ---------------------------------------------------------------------------------
+
+void Animator::AddClip(const AnimationClip& clip, float normalizedTime, float weight, std::vector<Acc>& acc) {
+    if (weight <= 0) return;
+    float t = (clip.loop ? normalizedTime : std::min(normalizedTime, 1.0f)) * clip.length;
+    const std::vector<int>& map = Binding(clip);
+    std::vector<BonePose> pose(bones_.size());
+    for (std::size_t b = 0; b < bones_.size(); ++b) pose[b] = bones_[b].rest;
+    for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
+        if (map[i] < 0) continue;
+        const BoneTrack& tr = clip.tracks[i];
+        BonePose& p = pose[std::size_t(map[i])];
+        if (!tr.rotation.empty()) p.rotation = SampleKeys(tr.rotation, t, clip.length, clip.loop);
+        if (!tr.position.empty()) {
+            Vector3 v = SampleKeys(tr.position, t, clip.length, clip.loop);
+            p.position = tr.positionIsOffset ? p.position + v : v;
+        }
+        if (!tr.scale.empty()) p.scale = SampleKeys(tr.scale, t, clip.length, clip.loop);
+    }
+    acc.resize(bones_.size());
+    for (std::size_t b = 0; b < bones_.size(); ++b) {
+        Quaternion q = pose[b].rotation;
+        if (glm::dot(q, bones_[b].rest.rotation) < 0) q = -q;
+        acc[b].position += pose[b].position * weight;
+        acc[b].rotation += Vector4{q.x, q.y, q.z, q.w} * weight;
+        acc[b].scale += pose[b].scale * weight;
+        acc[b].weight += weight;
+    }
+}
+
+void Animator::AddState(const Playback& p, const AnimatorLayer& layer, float weight, std::vector<Acc>& acc) {
+    if (p.state < 0) return;
+    const AnimatorState& s = layer.states[std::size_t(p.state)];
+    if (s.clip) {
+        AddClip(*s.clip, p.normalizedTime, weight, acc);
+        return;
+    }
+    std::vector<float> w = BlendWeights(s);
+    for (std::size_t i = 0; i < s.blend.size(); ++i)
+        if (s.blend[i].clip) AddClip(*s.blend[i].clip, p.normalizedTime, weight * w[i], acc);
+}
+
+Animator::Pose Animator::LayerPose(int layerIndex) {
+    const AnimatorLayer& layer = controller->layers[std::size_t(layerIndex)];
+    LayerRun& run = layers_[std::size_t(layerIndex)];
+    std::vector<Acc> acc(bones_.size());
+    if (run.inTransition) {
+        float w = run.fadeDuration > 0 ? math::Clamp01(run.fadeElapsed / run.fadeDuration) : 1.0f;
+        if (run.fromSnapshot) {
+            for (std::size_t b = 0; b < run.snapshot.size() && b < acc.size(); ++b) {
+                const BonePose& s = run.snapshot[b];
+                Quaternion q = glm::dot(s.rotation, bones_[b].rest.rotation) < 0 ? -s.rotation : s.rotation;
+                acc[b].position += s.position * (1 - w);
+                acc[b].rotation += Vector4{q.x, q.y, q.z, q.w} * (1 - w);
+                acc[b].scale += s.scale * (1 - w);
+                acc[b].weight += 1 - w;
+            }
+        } else {
+            AddState(run.current, layer, 1 - w, acc);
+        }
+        AddState(run.next, layer, w, acc);
+    } else {
+        AddState(run.current, layer, 1, acc);
+    }
+    acc.resize(bones_.size());
+    Pose pose(bones_.size());
+    for (std::size_t b = 0; b < bones_.size(); ++b) {
+        const Acc& a = acc[b];
+        if (a.weight <= 0) {
+            pose[b] = bones_[b].rest;
+            continue;
+        }
+        pose[b].position = a.position / a.weight;
+        pose[b].scale = a.scale / a.weight;
+        Vector4 r = a.rotation / a.weight;
+        pose[b].rotation = glm::normalize(Quaternion(r.w, r.x, r.y, r.z));
+    }
+    return pose;
+}
+
+void Animator::Apply() {
+    if (layers_.empty() || bones_.empty()) return;
+    Pose pose = LayerPose(0);
+    for (int l = 1; l < layerCount(); ++l) {
+        const LayerRun& run = layers_[std::size_t(l)];
+        if (run.weight <= 0) continue;
+        Pose over = LayerPose(l);
+        for (std::size_t b = 0; b < pose.size(); ++b) {
+            if (b >= run.mask.size() || !run.mask[b]) continue;
+            pose[b].position = math::Lerp(pose[b].position, over[b].position, run.weight);
+            pose[b].scale = math::Lerp(pose[b].scale, over[b].scale, run.weight);
+            pose[b].rotation = math::Slerp(pose[b].rotation, over[b].rotation, run.weight);
+        }
+    }
+    for (std::size_t b = 0; b < bones_.size(); ++b) {
+        Transform* t = bones_[b].transform.get();
+        if (!t) continue;
+        if (bones_[b].rotation) t->SetLocalRotation(pose[b].rotation);
+        if (bones_[b].position) t->SetLocalPosition(pose[b].position);
+        if (bones_[b].scale) t->SetLocalScale(pose[b].scale);
+    }
+}
+
+void Animator::Deliver() {
+    if (pendingEvents_.empty()) return;
+    std::vector<std::string> events;
+    events.swap(pendingEvents_);
+    std::vector<Ref<Component>> receivers;
+    for (auto& c : gameObject().components()) receivers.emplace_back(c.get());
+    Ref<Animator> self(this);
+    for (const std::string& name : events)
+        for (const Ref<Component>& r : receivers) {
+            // A handler may switch the animator off or destroy it: the rest are then not due.
+            if (!self || !isActiveAndEnabled()) return;
+            if (Component* c = r.get(); c && !c->IsDestroying()) c->OnAnimationEvent(name);
+        }
+}
+
+void Animator::Smooth(float dt) {
+    for (std::size_t i = 0; i < values_.size(); ++i) {
+        float smoothing = controller->parameters[i].smoothing;
+        Value& v = values_[i];
+        if (smoothing <= 0 || v.f == v.target) continue;
+        v.f += (v.target - v.f) * (1 - std::exp(-dt / smoothing));
+        if (std::fabs(v.target - v.f) < 1e-4f) v.f = v.target;
+    }
+}
+
+void Animator::Advance(float seconds) {
+    if (!Ready()) return;
+    float dt = seconds * speed;
+    Smooth(dt);
+    for (std::size_t l = 0; l < layers_.size(); ++l) {
+        const AnimatorLayer& layer = controller->layers[l];
+        LayerRun& run = layers_[l];
+        float previous = run.current.normalizedTime;
+        if (!run.inTransition || !run.fromSnapshot) Step(run.current, layer, dt);
+        if (run.inTransition) {
+            Step(run.next, layer, dt);
+            run.fadeElapsed += dt;
+            if (run.fadeElapsed >= run.fadeDuration) {
+                run.current = run.next;
+                run.inTransition = run.fromSnapshot = false;
+                run.snapshot.clear();
+                previous = run.current.normalizedTime;
+            }
+        }
+        if (!run.inTransition) TryTransitions(run, layer, previous);
+    }
+    Apply();
+    Deliver();
+}
+
+}  // namespace kv
