@@ -267,7 +267,12 @@ void RenderSystem::Impl::DrawOutlines(const CameraView& v, const std::vector<Dra
             outline.Use();
             glUniformMatrix4fv(outline.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(v.viewProj));
             glUniform3fv(outline.Uniform("uCamPos"), 1, glm::value_ptr(v.position));
-            glUniform1f(outline.Uniform("uWidth"), 0.004f);
+            // About two and a half pixels at 720 lines, and never under two.
+            const float lines = std::max(v.camera->pixelRect().height, 1.0f);
+            const float pixels = std::max(2.0f, lines / 288.0f);
+            const float perPixel =
+                v.camera->orthographic ? 0.0f : 2.0f * std::tan(v.camera->fieldOfView * 0.5f * math::Deg2Rad) / lines;
+            glUniform1f(outline.Uniform("uWidth"), pixels * perPixel);
             glEnable(GL_CULL_FACE);
             glCullFace(GL_FRONT);
             glEnable(GL_DEPTH_TEST);
@@ -275,9 +280,9 @@ void RenderSystem::Impl::DrawOutlines(const CameraView& v, const std::vector<Dra
             glDisable(GL_BLEND);
         }
         const Matrix4& model = it.renderer->transform().localToWorld();
-        const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
         glUniformMatrix4fv(outline.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
-        glUniformMatrix3fv(outline.Uniform("uNormalMat"), 1, GL_FALSE, glm::value_ptr(normal));
+        const Vector3 centre = it.renderer->bounds().center;
+        glUniform3fv(outline.Uniform("uCenter"), 1, glm::value_ptr(centre));
         const Color c = it.material->outlineColor;
         glUniform4f(outline.Uniform("uColor"), c.r, c.g, c.b, 1);
         const auto& range = it.mesh->submeshes[static_cast<std::size_t>(it.submesh)];

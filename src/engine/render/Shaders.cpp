@@ -125,16 +125,16 @@ void main() { fragColor = vec4(1.0); }
 
 const char* kOutlineVertex = R"(
 layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
 uniform mat4 uModel;
-uniform mat3 uNormalMat;
 uniform mat4 uViewProj;
 uniform vec3 uCamPos;
+uniform vec3 uCenter;  // of the object's bounds: pushing out from it leaves no gaps at hard edges
 uniform float uWidth;  // metres at one metre away, so the line keeps its width on screen
 void main() {
     vec4 world = uModel * vec4(aPos, 1.0);
-    vec3 n = normalize(uNormalMat * aNormal);
-    world.xyz += n * uWidth * distance(world.xyz, uCamPos);
+    vec3 out_ = world.xyz - uCenter;
+    float len = length(out_);
+    if (len > 1e-4) world.xyz += out_ / len * uWidth * distance(world.xyz, uCamPos);
     gl_Position = uViewProj * world;
 }
 )";
