@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimatorSystem.hpp"
 #include "engine/scene/Runtime.hpp"
+#include "engine/tween/Tweens.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -502,7 +503,7 @@ void Animator::Deliver() {
     for (const std::string& name : events)
         for (const Ref<Component>& r : receivers) {
             // A handler may switch the animator off or destroy it: the rest are then not due.
-            if (!self || !isActiveAndEnabled()) return;
+            if (!self || IsBeingDestroyed(this) || !isActiveAndEnabled()) return;
             if (Component* c = r.get(); c && !c->IsDestroying()) c->OnAnimationEvent(name);
         }
 }

@@ -12,6 +12,10 @@
 
 namespace kv {
 
+// True once the object, a component's object or any ancestor awaits destruction at the end
+// of the frame: from then on nothing is called on its behalf.
+bool IsBeingDestroyed(const Object* o);
+
 using TweenId = int;
 inline constexpr TweenId kNoTween = -1;
 

@@ -90,8 +90,14 @@ TEST_F(TweensTest, DestroyedOwnerOrTargetDropsItsTweensAndCalls) {
         0.5f, [&] { ++calls; }, npc);
     tween::DelayedCall(bubble, 0.5f, [&] { ++calls; }).SetOwner(npc);
     tween::DelayedCall(0.5f, [&] { calls += 100; });
+    // A child goes with its parent: nothing keyed on it runs once the parent is on its way out.
+    GameObject* hand = GameObject::Create("hand", npc);
+    tween::Scale(hand->transform(), {2, 2, 2}, 0.25f).OnComplete([&] { ++calls; });
     rt.Frame(0.125f);
     Destroy(npc);
+    rt.Update(0.125f);  // within the frame of the destroy, before it takes effect
+    EXPECT_EQ(calls, 0);
+    rt.EndFrame();
     Run(2.0f);
     EXPECT_EQ(calls, 100);
     EXPECT_EQ(tweens.count(), 0);
