@@ -146,6 +146,18 @@ TEST_F(TweensTest, DelayStartReadsTheValueAtStartAndLoopsPingPong) {
     EXPECT_FLOAT_EQ(v, 0);
 }
 
+TEST_F(TweensTest, GetterSetterTweenStartsFromTheCurrentValue) {
+    GameObject* player = GameObject::Create("player");
+    float height = 2;
+    tween::Value(
+        player, [&] { return height; }, [&](float h) { height = h; }, 1.0f, 0.5f);
+    height = 1.5f;  // changed before the tween's first step: it starts from here
+    Run(0.25f);
+    EXPECT_NEAR(height, 1.25f, 1e-4f);
+    Run(0.25f);
+    EXPECT_FLOAT_EQ(height, 1);
+}
+
 TEST_F(TweensTest, CustomCurveEaseSamplesTheCurve) {
     GameObject* go = GameObject::Create("popup");
     float alpha = -1;
