@@ -98,8 +98,10 @@ void Animator::Rebind() {
 
 void Animator::Awake() { Ready(); }
 
+// Switched on again, it starts over from the default states; the parameters stay.
 void Animator::OnEnable() {
-    if (Ready()) Restart();
+    if (Ready() && everEnabled_) Restart();
+    everEnabled_ = true;
     RT().Service<AnimatorSystem>().Add(this);
 }
 
@@ -109,11 +111,18 @@ void Animator::OnDisable() {
 
 // ---- parameters ---------------------------------------------------------------------------
 
+void Animator::WarnOnce(std::string_view what, std::string_view name) const {
+    std::string key = std::string(what) + " " + std::string(name);
+    if (std::find(warned_.begin(), warned_.end(), key) != warned_.end()) return;
+    warned_.push_back(key);
+    Log::Warning("Animator on {}: {} \"{}\"", gameObject().name(), what, name);
+}
+
 int Animator::Param(std::string_view name, AnimatorParameterType type, bool write) const {
     if (!controller) return -1;
     int i = controller->ParameterIndex(name);
     if (i < 0) {
-        Log::Warning("Animator on {}: no parameter \"{}\"", gameObject().name(), name);
+        WarnOnce("no parameter", name);
         return -1;
     }
     AnimatorParameterType actual = controller->parameters[std::size_t(i)].type;
@@ -125,7 +134,7 @@ int Animator::Param(std::string_view name, AnimatorParameterType type, bool writ
         (boolish && (actual == AnimatorParameterType::Bool || actual == AnimatorParameterType::Trigger)) ||
         (!write && !boolish && (actual == AnimatorParameterType::Float || actual == AnimatorParameterType::Int));
     if (!fits) {
-        Log::Warning("Animator on {}: parameter \"{}\" has another type", gameObject().name(), name);
+        WarnOnce("another type for parameter", name);
         return -1;
     }
     return i;
@@ -345,7 +354,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     if (!Ready() || layer < 0 || layer >= layerCount()) return;
     int to = controller->layers[std::size_t(layer)].StateIndex(state);
     if (to < 0) {
-        Log::Warning("Animator on {}: no state \"{}\"", gameObject().name(), state);
+        WarnOnce("no state", state);
         return;
     }
     LayerRun& run = layers_[std::size_t(layer)];
@@ -357,7 +366,7 @@ void Animator::CrossFade(std::string_view state, float seconds, int layer) {
     if (!Ready() || layer < 0 || layer >= layerCount()) return;
     int to = controller->layers[std::size_t(layer)].StateIndex(state);
     if (to < 0) {
-        Log::Warning("Animator on {}: no state \"{}\"", gameObject().name(), state);
+        WarnOnce("no state", state);
         return;
     }
     Begin(layers_[std::size_t(layer)], layer, to, seconds);
