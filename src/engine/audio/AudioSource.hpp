@@ -57,6 +57,7 @@ private:
         AudioClipRef clip;
         float time = 0;
         float scale = 1;
+        bool flat = false;  // started as 2D: the device plays it unpanned
     };
     struct Pose {
         Vector3 position{0};
