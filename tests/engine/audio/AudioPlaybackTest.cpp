@@ -107,7 +107,7 @@ TEST_F(AudioPlaybackTest, BakedClipsLoadByNameOnce) {
 
 TEST_F(AudioPlaybackTest, LoopbackHearsA2DClipAtItsVolumeThroughTheMixer) {
     ASSERT_TRUE(audio().OpenLoopback(kRate));
-    auto mixer = AudioMixer::MakeDefault();
+    const auto& mixer = audio().mixer();
     const double sine = 1 / std::sqrt(2.0);
     for (int channels : {1, 2}) {
         SCOPED_TRACE(channels);
