@@ -6,30 +6,26 @@
 
 namespace kv {
 
-namespace {
-
-AudioBackend& Device() { return RT().Service<AudioSystem>().backend(); }
-
-}  // namespace
+AudioBackend& AudioSource::Device() const { return runtime().Service<AudioSystem>().backend(); }
 
 void AudioSource::OnEnable() {
-    RT().Service<AudioSystem>().AddSource(this);
+    runtime().Service<AudioSystem>().AddSource(this);
     if (playOnAwake && clip) Play();
 }
 
 void AudioSource::OnDisable() {
     Stop();
     ReleaseVoices();
-    RT().Service<AudioSystem>().RemoveSource(this);
+    runtime().Service<AudioSystem>().RemoveSource(this);
 }
 
 void AudioSource::OnDestroy() {
     ReleaseVoices();
-    RT().Service<AudioSystem>().RemoveSource(this);
+    runtime().Service<AudioSystem>().RemoveSource(this);
 }
 
 void AudioSource::ReleaseVoices() {
-    if (AudioSystem* system = RT().FindService<AudioSystem>()) {
+    if (AudioSystem* system = runtime().FindService<AudioSystem>()) {
         system->backend().FreeVoice(main_.id);
         for (auto& v : oneShots_) system->backend().FreeVoice(v.id);
     }
@@ -62,7 +58,7 @@ void AudioSource::Stop() {
     playing_ = false;
     paused_ = false;
     main_.time = 0;
-    if (AudioSystem* system = RT().FindService<AudioSystem>()) {
+    if (AudioSystem* system = runtime().FindService<AudioSystem>()) {
         system->backend().Halt(main_.id);
         for (auto& v : oneShots_) system->backend().FreeVoice(v.id);
     }
@@ -154,10 +150,10 @@ void AudioSource::Advance(float seconds, const Pose& listener) {
     for (auto& v : oneShots_)
         if (v.flat != flat) StartVoice(v, false);
     if (playing_) {
-        device.Set(main_.id, gain, pitch, position);
+        device.Set(main_.id, gain, std::max(pitch, 0.01f), position);
         device.SetLoop(main_.id, loop);
     }
-    for (auto& v : oneShots_) device.Set(v.id, gain * v.scale, pitch, position);
+    for (auto& v : oneShots_) device.Set(v.id, gain * v.scale, std::max(pitch, 0.01f), position);
 }
 
 }  // namespace kv

@@ -8,6 +8,8 @@
 
 namespace kv {
 
+class AudioBackend;
+
 enum class AudioRolloffMode {
     Logarithmic,  // minDistance / distance, held from maxDistance on
     Linear,       // full at minDistance, silent at maxDistance
@@ -66,6 +68,7 @@ private:
     // Moves the voices on by real time and hands the device their gain and direction.
     void Advance(float seconds, const Pose& listener);
     void StartVoice(Voice& v, bool looping);
+    AudioBackend& Device() const;
     void ReleaseVoices();
 
     Voice main_;
