@@ -235,12 +235,10 @@ void PhysicsWorld::Remove(Rigidbody* b) {
 void PhysicsWorld::Add(CharacterJoint* j) {
     if (std::find(impl_->joints.begin(), impl_->joints.end(), j) != impl_->joints.end()) return;
     impl_->joints.push_back(j);
-    impl_->jointsDirty = true;
 }
 
 void PhysicsWorld::Remove(CharacterJoint* j) {
     if (!std::erase(impl_->joints, j)) return;
-    impl_->jointsDirty = true;
     impl_->SyncJoints();
 }
 

@@ -264,7 +264,6 @@ void PhysicsWorld::Impl::DropBody(const Rigidbody* b) {
             world->removeConstraint(rec.constraint.get());
             rec = {};
         }
-    jointsDirty = true;
     for (Collider* c : a->colliders)
         if (c) homes.erase(c);
     Extract(*a);
@@ -319,7 +318,6 @@ void PhysicsWorld::Impl::SyncJoints() {
         rec.a = ra;
         rec.b = rb;
     }
-    jointsDirty = false;
 }
 
 }  // namespace kv

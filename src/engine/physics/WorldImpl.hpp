@@ -101,7 +101,6 @@ struct PhysicsWorld::Impl {
     void Insert(Actor& a);
     void Extract(Actor& a);
     void Rebuild(Actor& a, const std::vector<Collider*>& list);
-    void UpdateMass(Actor& a);
     btTransform ObjectPose(const Actor& a) const;
     btTransform ChildPose(const Actor& a, const Collider* c, const detail::ShapeDesc& d, const Vector3& scale) const;
     void SyncJoints();
@@ -161,7 +160,6 @@ struct PhysicsWorld::Impl {
     };
     std::unordered_map<const CharacterJoint*, JointRecord> jointRecords;
     bool structureDirty = false;
-    bool jointsDirty = false;
 
     // Pairs touching after the last step, by the instance ids of their colliders.
     struct Pair {
