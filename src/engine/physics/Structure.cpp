@@ -228,8 +228,11 @@ void PhysicsWorld::Impl::SyncStructure() {
         homes.erase(it->first);
         it = singleActors.erase(it);
     }
-    for (auto& [a, list] : want)
-        if (a->colliders != list || a->shapes.empty()) Rebuild(*a, list);
+    for (auto& [a, list] : want) {
+        // A body without solids holds a placeholder, which is the same as an empty list.
+        bool same = !a->shapes.empty() && (a->solid ? a->colliders == list : list.empty());
+        if (!same) Rebuild(*a, list);
+    }
     // Added in registration order, so that a replay builds the same world.
     for (Rigidbody* b : bodies) Insert(*BodyActor(b));
     for (Collider* c : colliders)

@@ -50,6 +50,7 @@ struct Actor {
         bool kinematic = false, gravity = true, continuous = false;
         int constraints = -1;
     } applied;
+    Vector3 velocityBefore{0, 0, 0};  // at the start of the last step, for collision records
     std::optional<Vector3> movePosition;
     std::optional<Quaternion> moveRotation;
 
