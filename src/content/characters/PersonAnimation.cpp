@@ -62,9 +62,9 @@ std::string BonePath(std::string_view bone) {
     return b;
 }
 
-float Pace(float metresPerSecond, float speedParameter) {
-    if (metresPerSecond < 0.05f || speedParameter <= 0.01f) return 1;
-    float k = kv::math::Clamp01((speedParameter - 0.5f) / 0.5f);
+float GaitPace(float metresPerSecond, float runBlend) {
+    if (metresPerSecond < 0.05f) return 1;
+    float k = kv::math::Clamp01(runBlend);
     float natural = kWalk.naturalSpeed() + (kRun.naturalSpeed() - kWalk.naturalSpeed()) * k;
     return kv::math::Clamp(metresPerSecond / natural, 0.5f, 2.0f);
 }
@@ -243,6 +243,21 @@ std::shared_ptr<kv::AnimatorController> MakeController() {
     return c;
 }
 
-void Register(kv::Resources& resources) { resources.AddAsset(std::string(kController), MakeController()); }
+// A customer never stands about: he walks in, sits, and walks or runs out.
+std::shared_ptr<kv::AnimatorController> MakeCustomerController() {
+    auto c = std::make_shared<kv::AnimatorController>("customer");
+    c->AddFloat("Speed", 0, 0.12f).AddBool("Sit").AddFloat(std::string(kPace), 1);
+    kv::AnimatorLayer& base = c->AddLayer("Base");
+    kv::AnimatorState& move = base.AddBlendTree("Locomotion", "Speed", {{0, MakeWalkClip(), 1}, {1, MakeRunClip(), 1}});
+    move.speedParameter = kPace;
+    move.AddTransition("Sit").If("Sit").Duration(0.4f);
+    base.AddState("Sit", MakeSitClip()).AddTransition("Locomotion").IfNot("Sit").Duration(0.35f);
+    return c;
+}
+
+void Register(kv::Resources& resources) {
+    resources.AddAsset(std::string(kController), MakeController());
+    resources.AddAsset(std::string(kCustomerController), MakeCustomerController());
+}
 
 }  // namespace kav::content::person
