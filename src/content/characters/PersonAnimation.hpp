@@ -55,6 +55,14 @@ kv::AnimationClipRef MakeSitClip();
 std::shared_ptr<kv::AnimatorController> MakeController();
 std::shared_ptr<kv::AnimatorController> MakeCustomerController();
 
+// A blow with the right hand, played once: wind up, strike, follow through. hitEvent comes at
+// the moment of contact and finishEvent just before the end, as the melee staff and bosses
+// listen for them ("HitBocah", "HitBomber", "HitPlayerAnimEvent"; "FinishHit"...).
+kv::AnimationClipRef MakeStrikeClip(std::string hitEvent, std::string finishEvent);
+// The person controller with a trigger "hit" that plays the strike from any gait and returns.
+std::shared_ptr<kv::AnimatorController> MakeMeleeController(std::string hitEvent, std::string finishEvent);
+inline constexpr std::string_view kHit = "hit";
+
 // Puts the controllers among the resources at kController and kCustomerController.
 void Register(kv::Resources& resources);
 
