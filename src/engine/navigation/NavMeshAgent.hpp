@@ -9,8 +9,9 @@ namespace kv {
 
 // A character that walks the navigation mesh: given a destination it finds a path, follows it at
 // its speed, steers round other agents and stops at the destination. It moves its transform after
-// Update, by scaled time, so at time scale 0 it stands still; game code that writes the transform
-// puts the agent there (a warp). A disabled agent leaves the mesh and leaves its transform alone.
+// Update, by scaled time, so at time scale 0 it stands still. Game code that writes the transform
+// puts the agent there, and a walking agent walks on from there. A disabled agent leaves the mesh
+// and leaves its transform alone; enabled again, it joins the mesh where it stands.
 class NavMeshAgent : public Component {
 public:
     float speed = 3.5f;             // metres per second
