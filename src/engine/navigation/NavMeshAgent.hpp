@@ -20,7 +20,7 @@ public:
     float stoppingDistance = 0.0f;  // stops this near the destination
     float radius = 0.3f;            // for steering round other agents
     float height = 1.8f;
-    int avoidancePriority = 50;  // 0 most important to 99 least: the less important agent gives way
+    int avoidancePriority = 50;  // 0 most important to 99 least: the less important steers aside sooner
     bool autoBraking = true;     // slows at its acceleration to stop at the destination
     bool updatePosition = true;  // moves the transform, and follows writes to it
     bool updateRotation = true;  // turns the transform
