@@ -117,6 +117,7 @@ InputField* MakeInputField(GameObject* parent, const std::string& name, const st
         t->SetActive(true);
         return label;
     };
+    go->AddComponent<RectMask>();
     auto* field = go->AddComponent<InputField>();
     field->placeholder = inner("Placeholder", placeholder, th.placeholder);
     field->textComponent = inner("Text", "", th.panelText);

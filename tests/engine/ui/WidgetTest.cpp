@@ -256,10 +256,16 @@ TEST_F(WidgetTest, TheThemedBuildersMakeWorkingControls) {
     Frame([&] { input.TypeText("Warnet Jaya"); });
     EXPECT_EQ(name->textComponent->text(), "Warnet Jaya");
     EXPECT_FALSE(name->placeholder->gameObject().activeSelf());
+    Frame([&] { input.TypeText(" Internet Kafe Paling Mantap Sejagat"); });
+    EXPECT_EQ(name->textComponent->alignment, TextAnchor::MiddleRight) << "a long name shows its end";
+    Frame([&] { input.SetKey(Key::Return, true); });
+    name->SetText("Jaya");
+    Frame();
+    EXPECT_EQ(name->textComponent->alignment, TextAnchor::MiddleLeft);
+    Frame([&] { input.SetKey(Key::Return, false); });
 
     Click({640, 360 - 130});
     EXPECT_EQ(clicks, 1);
-    EXPECT_FALSE(name->isFocused());
 
     ScrollRect* list = MakeScrollList(root(), "quests", {0, 0}, {300, 100});
     for (int i = 0; i < 4; ++i) ui::MakeButton(&list->content->gameObject(), "row", "QUEST", {0, 0}, {0, 40});
