@@ -63,8 +63,8 @@ private:
     void CheckErrors(const std::string& step);
 
     Options options_;
+    std::unique_ptr<HeadlessGl> gl_;  // outlives the Runtime, whose renderer frees GL objects
     Runtime rt_;
-    std::unique_ptr<HeadlessGl> gl_;
     std::string drawingError_;
     int pictures_ = 0;
     Player player_;
