@@ -231,3 +231,32 @@ TEST_F(RenderTest, SpritesStretchAndSortByOrder) {
     const Vector3 tall = Camera::main()->WorldToScreenPoint({0, 0.8f, 0});
     EXPECT_EQ(img.at(80, kHeight - 1 - int(tall.y))[0], 255);
 }
+
+// In the dark a lamp lights what is within its range, and a spot only what is inside its cone.
+TEST_F(RenderTest, LampsLightWhatIsInRangeAndSpotsInTheirCone) {
+    auto& s = rt_.Service<RenderSettings>();
+    s.ambientSky = s.ambientEquator = s.ambientGround = Color::Black();
+    s.fog = false;
+    Camera* cam = AddCamera({0, 0, -6});
+    cam->clear = CameraClear::SolidColor;
+    cam->backgroundColor = Color::Black();
+    for (float x : {-2.5f, 0.0f, 2.5f}) AddBox({x, 0, 0}, {1.5f, 1.5f, 1.5f}, MakeMaterial(Color::White()));
+    auto lamp = [&](Vector3 pos, LightType type, Vector3 euler) {
+        GameObject* go = GameObject::Create("lamp");
+        go->transform().SetPosition(pos);
+        go->transform().SetEulerAngles(euler);
+        auto* l = go->AddComponent<Light>();
+        l->type = type;
+        l->range = 3;
+        l->color = Color::Hex(0xFFC878);
+    };
+    lamp({-2.5f, 0, -1.5f}, LightType::Point, {});
+    lamp({0, 0, -1.5f}, LightType::Spot, {0, 180, 0});   // shines away from its box
+    lamp({2.5f, 0, -1.5f}, LightType::Spot, {0, 0, 0});  // shines at its box
+    Image img = Draw();
+    auto at = [&](float x) { return img.at(int(Camera::main()->WorldToScreenPoint({x, 0, -0.75f}).x), 45); };
+    EXPECT_GT(at(-2.5f)[0], 150);
+    EXPECT_GT(at(-2.5f)[0], at(-2.5f)[2] + 40) << "lamps are warm";
+    EXPECT_LT(at(0)[0], 10);
+    EXPECT_GT(at(2.5f)[0], 150);
+}
