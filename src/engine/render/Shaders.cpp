@@ -30,7 +30,8 @@ void main() {
     vColor = aColor;
     vFog = clamp((distance(world.xyz, uCamPos) - uFog.x) * uFog.y, 0.0, 1.0);
 #ifdef SHADOWS
-    vShadow = (uShadowMat * world).xyz;
+    // Looked up a little off the surface, so that faces do not shadow themselves in stripes.
+    vShadow = (uShadowMat * vec4(world.xyz + normalize(vNormal) * 0.06, 1.0)).xyz;
 #endif
     gl_Position = uViewProj * world;
 }
