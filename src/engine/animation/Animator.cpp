@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimatorSystem.hpp"
 #include "engine/scene/Runtime.hpp"
+#include "engine/tween/Tweens.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -97,84 +98,16 @@ void Animator::Rebind() {
 
 void Animator::Awake() { Ready(); }
 
+// Switched on again, it starts over from the default states; the parameters stay.
 void Animator::OnEnable() {
-    if (Ready()) Restart();
+    if (Ready() && everEnabled_) Restart();
+    everEnabled_ = true;
     RT().Service<AnimatorSystem>().Add(this);
 }
 
 void Animator::OnDisable() {
     if (auto* s = RT().FindService<AnimatorSystem>()) s->Remove(this);
 }
-
-// ---- parameters ---------------------------------------------------------------------------
-
-int Animator::Param(std::string_view name, AnimatorParameterType type, bool write) const {
-    if (!controller) return -1;
-    int i = controller->ParameterIndex(name);
-    if (i < 0) {
-        Log::Warning("Animator on {}: no parameter \"{}\"", gameObject().name(), name);
-        return -1;
-    }
-    AnimatorParameterType actual = controller->parameters[std::size_t(i)].type;
-    bool boolish = [](AnimatorParameterType t) {
-        return t == AnimatorParameterType::Bool || t == AnimatorParameterType::Trigger;
-    }(type);
-    bool fits =
-        actual == type ||
-        (boolish && (actual == AnimatorParameterType::Bool || actual == AnimatorParameterType::Trigger)) ||
-        (!write && !boolish && (actual == AnimatorParameterType::Float || actual == AnimatorParameterType::Int));
-    if (!fits) {
-        Log::Warning("Animator on {}: parameter \"{}\" has another type", gameObject().name(), name);
-        return -1;
-    }
-    return i;
-}
-
-void Animator::SetFloat(std::string_view name, float value) {
-    if (!Ready()) return;
-    int i = Param(name, AnimatorParameterType::Float, true);
-    if (i < 0) return;
-    Value& v = values_[std::size_t(i)];
-    v.target = value;
-    if (controller->parameters[std::size_t(i)].smoothing <= 0) v.f = value;
-}
-void Animator::SetInteger(std::string_view name, int value) {
-    if (!Ready()) return;
-    if (int i = Param(name, AnimatorParameterType::Int, true); i >= 0) values_[std::size_t(i)].i = value;
-}
-void Animator::SetBool(std::string_view name, bool value) {
-    if (!Ready()) return;
-    if (int i = Param(name, AnimatorParameterType::Bool, true); i >= 0) values_[std::size_t(i)].b = value;
-}
-void Animator::SetTrigger(std::string_view name) {
-    if (!Ready()) return;
-    if (int i = Param(name, AnimatorParameterType::Trigger, true); i >= 0) values_[std::size_t(i)].b = true;
-}
-void Animator::ResetTrigger(std::string_view name) {
-    if (!Ready()) return;
-    if (int i = Param(name, AnimatorParameterType::Trigger, true); i >= 0) values_[std::size_t(i)].b = false;
-}
-float Animator::GetFloat(std::string_view name) const {
-    if (!controller || bound_ != controller.get()) return 0;
-    int i = Param(name, AnimatorParameterType::Float, false);
-    if (i < 0) return 0;
-    return controller->parameters[std::size_t(i)].type == AnimatorParameterType::Int ? float(values_[std::size_t(i)].i)
-                                                                                     : values_[std::size_t(i)].target;
-}
-int Animator::GetInteger(std::string_view name) const {
-    if (!controller || bound_ != controller.get()) return 0;
-    int i = Param(name, AnimatorParameterType::Int, false);
-    if (i < 0) return 0;
-    return controller->parameters[std::size_t(i)].type == AnimatorParameterType::Float
-               ? math::SaturateToInt(values_[std::size_t(i)].target)
-               : values_[std::size_t(i)].i;
-}
-bool Animator::GetBool(std::string_view name) const {
-    if (!controller || bound_ != controller.get()) return false;
-    int i = Param(name, AnimatorParameterType::Bool, false);
-    return i >= 0 && values_[std::size_t(i)].b;
-}
-bool Animator::HasParameter(std::string_view name) const { return controller && controller->ParameterIndex(name) >= 0; }
 
 // ---- states -------------------------------------------------------------------------------
 
@@ -344,7 +277,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     if (!Ready() || layer < 0 || layer >= layerCount()) return;
     int to = controller->layers[std::size_t(layer)].StateIndex(state);
     if (to < 0) {
-        Log::Warning("Animator on {}: no state \"{}\"", gameObject().name(), state);
+        WarnOnce("no state", state);
         return;
     }
     LayerRun& run = layers_[std::size_t(layer)];
@@ -356,7 +289,7 @@ void Animator::CrossFade(std::string_view state, float seconds, int layer) {
     if (!Ready() || layer < 0 || layer >= layerCount()) return;
     int to = controller->layers[std::size_t(layer)].StateIndex(state);
     if (to < 0) {
-        Log::Warning("Animator on {}: no state \"{}\"", gameObject().name(), state);
+        WarnOnce("no state", state);
         return;
     }
     Begin(layers_[std::size_t(layer)], layer, to, seconds);
@@ -389,109 +322,6 @@ void Animator::SetLayerWeight(int layer, float weight) {
     if (Ready() && layer > 0 && layer < layerCount()) layers_[std::size_t(layer)].weight = math::Clamp01(weight);
 }
 
-// ---- pose ---------------------------------------------------------------------------------
-
-void Animator::AddClip(const AnimationClip& clip, float normalizedTime, float weight, std::vector<Acc>& acc) {
-    if (weight <= 0) return;
-    float t = (clip.loop ? normalizedTime : std::min(normalizedTime, 1.0f)) * clip.length;
-    const std::vector<int>& map = Binding(clip);
-    std::vector<BonePose> pose(bones_.size());
-    for (std::size_t b = 0; b < bones_.size(); ++b) pose[b] = bones_[b].rest;
-    for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
-        if (map[i] < 0) continue;
-        const BoneTrack& tr = clip.tracks[i];
-        BonePose& p = pose[std::size_t(map[i])];
-        if (!tr.rotation.empty()) p.rotation = SampleKeys(tr.rotation, t, clip.length, clip.loop);
-        if (!tr.position.empty()) {
-            Vector3 v = SampleKeys(tr.position, t, clip.length, clip.loop);
-            p.position = tr.positionIsOffset ? p.position + v : v;
-        }
-        if (!tr.scale.empty()) p.scale = SampleKeys(tr.scale, t, clip.length, clip.loop);
-    }
-    acc.resize(bones_.size());
-    for (std::size_t b = 0; b < bones_.size(); ++b) {
-        Quaternion q = pose[b].rotation;
-        if (glm::dot(q, bones_[b].rest.rotation) < 0) q = -q;
-        acc[b].position += pose[b].position * weight;
-        acc[b].rotation += Vector4{q.x, q.y, q.z, q.w} * weight;
-        acc[b].scale += pose[b].scale * weight;
-        acc[b].weight += weight;
-    }
-}
-
-void Animator::AddState(const Playback& p, const AnimatorLayer& layer, float weight, std::vector<Acc>& acc) {
-    if (p.state < 0) return;
-    const AnimatorState& s = layer.states[std::size_t(p.state)];
-    if (s.clip) {
-        AddClip(*s.clip, p.normalizedTime, weight, acc);
-        return;
-    }
-    std::vector<float> w = BlendWeights(s);
-    for (std::size_t i = 0; i < s.blend.size(); ++i)
-        if (s.blend[i].clip) AddClip(*s.blend[i].clip, p.normalizedTime, weight * w[i], acc);
-}
-
-Animator::Pose Animator::LayerPose(int layerIndex) {
-    const AnimatorLayer& layer = controller->layers[std::size_t(layerIndex)];
-    LayerRun& run = layers_[std::size_t(layerIndex)];
-    std::vector<Acc> acc(bones_.size());
-    if (run.inTransition) {
-        float w = run.fadeDuration > 0 ? math::Clamp01(run.fadeElapsed / run.fadeDuration) : 1.0f;
-        if (run.fromSnapshot) {
-            for (std::size_t b = 0; b < run.snapshot.size() && b < acc.size(); ++b) {
-                const BonePose& s = run.snapshot[b];
-                Quaternion q = glm::dot(s.rotation, bones_[b].rest.rotation) < 0 ? -s.rotation : s.rotation;
-                acc[b].position += s.position * (1 - w);
-                acc[b].rotation += Vector4{q.x, q.y, q.z, q.w} * (1 - w);
-                acc[b].scale += s.scale * (1 - w);
-                acc[b].weight += 1 - w;
-            }
-        } else {
-            AddState(run.current, layer, 1 - w, acc);
-        }
-        AddState(run.next, layer, w, acc);
-    } else {
-        AddState(run.current, layer, 1, acc);
-    }
-    acc.resize(bones_.size());
-    Pose pose(bones_.size());
-    for (std::size_t b = 0; b < bones_.size(); ++b) {
-        const Acc& a = acc[b];
-        if (a.weight <= 0) {
-            pose[b] = bones_[b].rest;
-            continue;
-        }
-        pose[b].position = a.position / a.weight;
-        pose[b].scale = a.scale / a.weight;
-        Vector4 r = a.rotation / a.weight;
-        pose[b].rotation = glm::normalize(Quaternion(r.w, r.x, r.y, r.z));
-    }
-    return pose;
-}
-
-void Animator::Apply() {
-    if (layers_.empty() || bones_.empty()) return;
-    Pose pose = LayerPose(0);
-    for (int l = 1; l < layerCount(); ++l) {
-        const LayerRun& run = layers_[std::size_t(l)];
-        if (run.weight <= 0) continue;
-        Pose over = LayerPose(l);
-        for (std::size_t b = 0; b < pose.size(); ++b) {
-            if (b >= run.mask.size() || !run.mask[b]) continue;
-            pose[b].position = math::Lerp(pose[b].position, over[b].position, run.weight);
-            pose[b].scale = math::Lerp(pose[b].scale, over[b].scale, run.weight);
-            pose[b].rotation = math::Slerp(pose[b].rotation, over[b].rotation, run.weight);
-        }
-    }
-    for (std::size_t b = 0; b < bones_.size(); ++b) {
-        Transform* t = bones_[b].transform.get();
-        if (!t) continue;
-        if (bones_[b].rotation) t->SetLocalRotation(pose[b].rotation);
-        if (bones_[b].position) t->SetLocalPosition(pose[b].position);
-        if (bones_[b].scale) t->SetLocalScale(pose[b].scale);
-    }
-}
-
 void Animator::Deliver() {
     if (pendingEvents_.empty()) return;
     std::vector<std::string> events;
@@ -502,7 +332,7 @@ void Animator::Deliver() {
     for (const std::string& name : events)
         for (const Ref<Component>& r : receivers) {
             // A handler may switch the animator off or destroy it: the rest are then not due.
-            if (!self || !isActiveAndEnabled()) return;
+            if (!self || IsBeingDestroyed(this) || !isActiveAndEnabled()) return;
             if (Component* c = r.get(); c && !c->IsDestroying()) c->OnAnimationEvent(name);
         }
 }

@@ -1,0 +1,75 @@
+#include "content/Content.hpp"
+
+#include "content/characters/Person.hpp"
+#include "content/data/ContentData.hpp"
+#include "content/places/Furniture.hpp"
+#include "content/places/StreetScene.hpp"
+
+#include <memory>
+
+namespace kav::content {
+
+namespace {
+
+struct PersonTemplate {
+    const char* path;
+    PersonRole role;
+    BodySize size;
+};
+constexpr PersonTemplate kPeople[]{
+    {"Characters/Customer", PersonRole::Customer, BodySize::Adult},
+    {"Characters/ChildCustomer", PersonRole::Customer, BodySize::Child},
+    {"Characters/Schoolkid", PersonRole::Schoolkid, BodySize::Child},
+    {"Characters/Guard", PersonRole::Guard, BodySize::Adult},
+    {"Characters/Mother", PersonRole::Mother, BodySize::Adult},
+    {"Characters/RichMan", PersonRole::RichMan, BodySize::Adult},
+};
+
+using Placer = kv::GameObject* (*)(kv::GameObject*, kv::Vector3, float);
+struct ItemTemplate {
+    const char* path;
+    Placer place;
+};
+constexpr ItemTemplate kItems[]{
+    {"Items/Desk", PlaceDesk},   {"Items/Chair", PlaceChair},       {"Items/Monitor", PlaceMonitor},
+    {"Items/Tower", PlaceTower}, {"Items/Keyboard", PlaceKeyboard}, {"Items/Mouse", PlaceMouse},
+    {"Items/Cup", PlaceCup},     {"Items/Snack", PlaceSnack},       {"Items/NoodleCup", PlaceNoodleCup},
+};
+
+// Objects are named by the last part of their template's path: paths use '/' as object paths do.
+std::string LeafName(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
+
+}  // namespace
+
+std::optional<ContentIndex> RegisterContent(kv::Runtime& rt, const std::string& dataDir) {
+    auto data = std::make_shared<ContentData>();
+    std::vector<DataProblem> problems;
+    if (!LoadContentData(dataDir, *data, problems)) {
+        for (const DataProblem& p : problems) kv::Log::Error("{}", p.ToString());
+        return std::nullopt;
+    }
+    ContentIndex index;
+    rt.RegisterScene("street", [data](kv::Runtime& r) { BuildStreetScene(r, *data); });
+    index.scenes.push_back("street");
+
+    for (const PersonTemplate& p : kPeople) {
+        const PersonTemplate t = p;
+        rt.resources().AddTemplate(t.path, kv::MakeTemplate(t.path, [t, data] {
+                                       const PersonLook look = RandomLook(t.role, data->looks, kv::RT().random());
+                                       return BuildPerson(LeafName(t.path), t.role, t.size, look);
+                                   }));
+        index.templates.push_back(t.path);
+    }
+    for (const ItemTemplate& it : kItems) {
+        const ItemTemplate t = it;
+        rt.resources().AddTemplate(t.path, kv::MakeTemplate(t.path, [t] {
+                                       kv::GameObject* root = kv::GameObject::Create(LeafName(t.path), nullptr, false);
+                                       t.place(root, {0, 0, 0}, 0);
+                                       return root;
+                                   }));
+        index.templates.push_back(t.path);
+    }
+    return index;
+}
+
+}  // namespace kav::content

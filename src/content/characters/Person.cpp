@@ -1,0 +1,326 @@
+#include "content/characters/Person.hpp"
+
+#include "content/characters/Blink.hpp"
+#include "content/kit/Palette.hpp"
+#include "content/kit/Props.hpp"
+
+#include <array>
+
+namespace kav::content {
+
+using kv::Color;
+using kv::GameObject;
+using kv::Vector2;
+using kv::Vector3;
+
+namespace {
+
+// Bone lengths in metres. A child keeps a larger head for its height, as comic people do.
+struct Body {
+    float hipHeight, upperLeg, lowerLeg, spine, chest, neck, head;
+    float hipHalf, shoulderHalf, upperArm, lowerArm, girth;
+};
+
+constexpr Body kAdult{0.84f, 0.38f, 0.38f, 0.08f, 0.20f, 0.25f, 0.05f, 0.098f, 0.14f, 0.28f, 0.25f, 1.0f};
+constexpr Body kChild{0.52f, 0.23f, 0.23f, 0.06f, 0.14f, 0.18f, 0.04f, 0.07f, 0.1f, 0.19f, 0.17f, 0.72f};
+
+const Body& BodyOf(BodySize s) { return s == BodySize::Adult ? kAdult : kChild; }
+
+// The head's size is set apart from the body so that both sizes read as the same comic rig.
+float HeadRadius(BodySize s) { return s == BodySize::Adult ? 0.16f : 0.145f; }
+
+const Color kWhite = Color::White();
+
+struct Outfit {
+    bool longSleeves = false, shorts = false, dress = false, cap = false, bun = false;
+    bool tie = false, backpack = false, chain = false, sunglasses = false, badge = false, belt = false;
+    Color shoes = Paint(Tone::Charcoal);
+};
+
+Outfit OutfitOf(PersonRole role) {
+    Outfit o;
+    switch (role) {
+        case PersonRole::Customer:
+            o.shoes = Paint(Tone::PlasterWhite, -0.05f);
+            break;
+        case PersonRole::Schoolkid:
+            o.shorts = o.tie = o.backpack = true;
+            o.shoes = Paint(Tone::Charcoal);
+            break;
+        case PersonRole::Guard:
+            o.longSleeves = o.cap = o.badge = o.belt = true;
+            o.shoes = Paint(Tone::Charcoal, -0.3f);
+            break;
+        case PersonRole::Mother:
+            o.dress = o.bun = true;
+            o.shoes = Paint(Tone::WoodDark);
+            break;
+        case PersonRole::RichMan:
+            o.chain = o.sunglasses = o.belt = true;
+            o.shoes = Paint(Tone::WoodDark, -0.3f);
+            break;
+    }
+    return o;
+}
+
+// Limbs hang from their bone along -y.
+void Limb(MeshBuilder& b, float length, float rTop, float rBottom, int slot) {
+    b.SetSlot(slot);
+    const std::array profile{Vector2{rBottom * 0.7f, -length}, Vector2{rBottom, -length + 0.02f}, Vector2{rTop, -0.02f},
+                             Vector2{rTop * 0.8f, 0.02f}};
+    b.Lathe(profile, kWhite, 10);
+}
+
+void BuildHead(MeshBuilder& b, BodySize size, const Outfit& o, PersonRole role) {
+    const float r = HeadRadius(size);
+    const Vector3 c{0, r * 0.95f, 0.01f};
+    b.SetSlot(PersonSlot::Skin);
+    b.Sphere(c, {r, r * 1.02f, r * 0.95f}, kWhite, 8, 14);
+    b.Sphere(c + Vector3(-r * 0.98f, -0.01f, 0), {0.03f, 0.045f, 0.025f}, kWhite, 4, 6);  // ears
+    b.Sphere(c + Vector3(r * 0.98f, -0.01f, 0), {0.03f, 0.045f, 0.025f}, kWhite, 4, 6);
+    b.Sphere(c + Vector3(0, -0.02f, r * 0.93f), {0.028f, 0.03f, 0.03f}, Shade(kWhite, -0.06f), 4, 6);  // nose
+    // Eyes: big whites with dark pupils, looking ahead.
+    b.SetSlot(PersonSlot::Fixed);
+    for (float side : {-1.0f, 1.0f}) {
+        const Vector3 eye = c + Vector3(side * r * 0.36f, r * 0.12f, r * 0.82f);
+        b.Sphere(eye, {0.034f, 0.04f, 0.02f}, Paint(Tone::PlasterWhite), 4, 8);
+        b.Sphere(eye + Vector3(0, -0.004f, 0.015f), {0.018f, 0.022f, 0.012f}, Paint(Tone::Charcoal, -0.4f), 4, 6);
+    }
+    // Mouth: a small smile of three dark segments.
+    for (int i = -1; i <= 1; ++i) {
+        const float x = float(i) * 0.022f;
+        b.Box(c + Vector3(x, -r * 0.42f + std::fabs(x) * 0.5f, r * 0.88f), {0.026f, 0.01f, 0.02f},
+              Paint(Tone::TerracottaDark, -0.3f));
+    }
+    if (o.sunglasses) {
+        for (float side : {-1.0f, 1.0f})
+            b.Box(c + Vector3(side * r * 0.36f, r * 0.12f, r * 0.95f), {0.085f, 0.05f, 0.02f},
+                  Paint(Tone::Charcoal, -0.5f), 0.01f);
+        b.Box(c + Vector3(0, r * 0.14f, r * 0.97f), {0.05f, 0.012f, 0.012f}, Paint(Tone::Gold));
+    }
+    // Hair: a cap over the top and back, brows and a fringe; the guard's peaked cap sits on top.
+    b.SetSlot(PersonSlot::Hair);
+    for (float side : {-1.0f, 1.0f})
+        b.Box(c + Vector3(side * r * 0.36f, r * 0.42f, r * 0.86f), {0.06f, 0.014f, 0.02f}, kWhite, 0.004f);
+    b.Sphere(c + Vector3(0, r * 0.22f, -r * 0.1f), {r * 1.07f, r * 0.9f, r * 1.06f}, kWhite, 6, 12);
+    if (role != PersonRole::Guard)
+        b.Box(c + Vector3(0, r * 0.72f, r * 0.62f), {r * 1.5f, r * 0.32f, r * 0.5f}, kWhite, 0.03f);
+    if (o.bun) b.Sphere(c + Vector3(0, r * 0.55f, -r * 1.0f), {0.075f, 0.075f, 0.075f}, kWhite, 5, 8);
+    if (o.cap) {
+        b.SetSlot(PersonSlot::Fixed);
+        const Color navy = Paint(Tone::Charcoal, 0.05f);
+        b.Cylinder(c + Vector3(0, r * 0.55f, 0), r * 1.06f, r * 0.55f, navy, 14);
+        b.Box(c + Vector3(0, r * 0.58f, r * 1.05f), {r * 1.4f, 0.025f, r * 0.6f}, Paint(Tone::Charcoal, -0.4f), 0.01f);
+        b.Box(c + Vector3(0, r * 0.85f, r * 1.02f), {0.06f, 0.06f, 0.02f}, Paint(Tone::Gold), 0.01f);
+    }
+}
+
+void BuildChest(MeshBuilder& b, const Body& k, const Outfit& o) {
+    const float g = k.girth;
+    b.SetSlot(PersonSlot::Top);
+    b.Box({0, k.neck * 0.45f, 0}, {0.4f * g, k.neck * 1.05f, 0.23f * g}, kWhite, 0.06f * g, 2);
+    b.Sphere({0, k.neck * 0.9f, 0}, {0.2f * g, 0.06f * g, 0.12f * g}, kWhite, 4, 10);  // shoulders' round
+    b.SetSlot(PersonSlot::Fixed);
+    if (o.tie) {
+        b.Box({0, k.neck * 0.62f, 0.12f * g}, {0.05f * g, k.neck * 0.6f, 0.02f}, Paint(Tone::AccentRed), 0.006f);
+        // The backpack: a bevelled block with a flap, in a bright colour.
+        b.Box({0, k.neck * 0.35f, -0.2f * g}, {0.3f * g, k.neck * 1.0f, 0.15f * g}, Paint(Tone::AccentBlue), 0.04f, 2);
+        b.Box({0, k.neck * 0.7f, -0.28f * g}, {0.28f * g, k.neck * 0.35f, 0.03f}, Paint(Tone::AccentYellow), 0.01f);
+    }
+    if (o.badge) {
+        b.Box({-0.1f * g, k.neck * 0.7f, 0.12f * g}, {0.06f, 0.07f, 0.02f}, Paint(Tone::Gold), 0.01f);
+        for (float s : {-1.0f, 1.0f})
+            b.Box({s * 0.16f * g, k.neck * 0.98f, 0}, {0.09f, 0.02f, 0.12f}, Paint(Tone::Gold, -0.2f), 0.005f);
+    }
+    if (o.chain) {
+        const std::array ring{Vector2{0.1f * g, 0}, Vector2{0.115f * g, 0.012f}, Vector2{0.1f * g, 0.024f}};
+        b.PushTransform({0, k.neck * 0.92f, 0.02f}, {18, 0, 0}, {1.05f, 1, 1});
+        b.Lathe(ring, Paint(Tone::Gold), 14);
+        b.PopTransform();
+        b.Sphere({0, k.neck * 0.58f, 0.125f * g}, {0.035f, 0.035f, 0.015f}, Paint(Tone::Gold), 4, 8);
+    }
+}
+
+void BuildHips(MeshBuilder& b, const Body& k, const Outfit& o) {
+    const float g = k.girth;
+    b.SetSlot(o.dress ? PersonSlot::Top : PersonSlot::Bottom);
+    b.Box({0, -0.02f, 0}, {0.34f * g, 0.2f * g, 0.22f * g}, kWhite, 0.06f * g);
+    if (o.dress) {
+        // The house dress flares from the waist to mid-calf.
+        const float down = k.upperLeg + k.lowerLeg * 0.55f;
+        const std::array skirt{Vector2{0.27f * g, -down}, Vector2{0.25f * g, -down * 0.6f}, Vector2{0.19f * g, 0.02f},
+                               Vector2{0.17f * g, 0.08f}};
+        b.Lathe(skirt, kWhite, 14);
+        b.SetSlot(PersonSlot::Fixed);
+        for (int i = 0; i < 10; ++i) {  // printed flowers
+            const float a = float(i) * 2.39f, y = -down * (0.15f + 0.075f * float(i));
+            const float rr = 0.21f * g + 0.06f * (-y / down) * g;
+            b.Sphere({std::cos(a) * rr, y, std::sin(a) * rr}, Vector3(0.03f), Paint(Tone::Lemon), 2, 5);
+        }
+    }
+    if (o.belt) {
+        b.SetSlot(PersonSlot::Fixed);
+        b.Box({0, 0.07f * g, 0}, {0.35f * g, 0.04f, 0.23f * g}, Paint(Tone::Charcoal, -0.3f), 0.01f);
+        b.Box({0, 0.07f * g, 0.118f * g}, {0.05f, 0.035f, 0.01f}, Paint(Tone::Gold), 0.005f);
+    }
+}
+
+void BuildFoot(MeshBuilder& b, const Body& k, const Outfit& o, float ankle) {
+    b.SetSlot(PersonSlot::Fixed);
+    const float g = std::max(k.girth, 0.8f);
+    b.Box({0, -ankle + 0.035f, 0.04f * g}, {0.11f * g, 0.07f, 0.25f * g}, o.shoes, 0.025f);
+    b.Box({0, -ankle + 0.006f, 0.04f * g}, {0.115f * g, 0.012f, 0.255f * g}, Shade(o.shoes, -0.4f));
+}
+
+// A look slot per material; the fixed slot keeps its vertex colours.
+std::vector<kv::MaterialRef> LookMaterials(const PersonLook& look) {
+    return {LitMaterial(), TintMaterial(look.skin), TintMaterial(look.hair), TintMaterial(look.top),
+            TintMaterial(look.bottom)};
+}
+
+std::string MeshKey(PersonRole role, BodySize size, const char* part) {
+    return "Person/" + std::to_string(int(role)) + "/" + std::to_string(int(size)) + "/" + part;
+}
+
+}  // namespace
+
+PersonLook RoleLook(PersonRole role) {
+    PersonLook l{Paint(Tone::Skin), Paint(Tone::HairBlack), Paint(Tone::AccentTeal), Paint(Tone::Denim)};
+    switch (role) {
+        case PersonRole::Customer:
+            break;
+        case PersonRole::Schoolkid:
+            l.top = Paint(Tone::PlasterWhite);
+            l.bottom = Paint(Tone::AccentRed, -0.1f);
+            break;
+        case PersonRole::Guard:
+            l.top = Paint(Tone::Denim, -0.35f);
+            l.bottom = Paint(Tone::Denim, -0.5f);
+            break;
+        case PersonRole::Mother:
+            l.top = Paint(Tone::Lilac, -0.1f);
+            l.bottom = Paint(Tone::Lilac, -0.1f);
+            break;
+        case PersonRole::RichMan:
+            l.top = Paint(Tone::Brick);
+            l.bottom = Paint(Tone::PlasterWhite, -0.1f);
+            break;
+    }
+    return l;
+}
+
+PersonLook RandomLook(PersonRole role, const LookPalettes& palettes, kv::Random& random) {
+    PersonLook l = RoleLook(role);
+    auto pick = [&](const std::vector<Color>& from, Color fallback) {
+        return from.empty() ? fallback : from[static_cast<std::size_t>(random.Range(0, int(from.size())))];
+    };
+    l.skin = pick(palettes.skin, l.skin);
+    l.hair = pick(palettes.hair, l.hair);
+    if (role == PersonRole::Customer) l.top = pick(palettes.shirts, l.top);
+    return l;
+}
+
+GameObject* BuildPerson(std::string name, PersonRole role, BodySize size, const PersonLook& look) {
+    const Body& k = BodyOf(size);
+    const Outfit o = OutfitOf(role);
+    const auto mats = LookMaterials(look);
+    const float ankle = 0.08f * (size == BodySize::Adult ? 1.0f : 0.8f);
+
+    GameObject* root = GameObject::Create(std::move(name), nullptr, false);
+    auto part = [&](GameObject* bone, const char* key, const std::function<void(MeshBuilder&)>& build) {
+        kv::MeshRef mesh = SharedMesh(MeshKey(role, size, key), build);
+        GameObject* m = AddMesh(bone, std::string(key) + "Mesh", mesh, {0, 0, 0}, {0, 0, 0}, mats);
+        // A soft shadow under the hips and each foot seats a person on the ground.
+        if (std::string_view(key) == "Hips" || std::string_view(key) == "Foot") CastBlobShadow(m);
+    };
+
+    GameObject* hips = AddNode(root, "Hips", {0, k.hipHeight, 0});
+    part(hips, "Hips", [&](MeshBuilder& b) { BuildHips(b, k, o); });
+    GameObject* spine = AddNode(hips, "Spine", {0, k.spine, 0});
+    part(spine, "Spine", [&](MeshBuilder& b) {
+        b.SetSlot(PersonSlot::Top);
+        const float belly = role == PersonRole::RichMan ? 1.25f : 1.0f;
+        b.Box({0, k.chest * 0.5f, 0.01f * belly}, {0.35f * k.girth, k.chest * 1.1f, 0.22f * k.girth * belly}, kWhite,
+              0.06f * k.girth);
+    });
+    GameObject* chest = AddNode(spine, "Chest", {0, k.chest, 0});
+    part(chest, "Chest", [&](MeshBuilder& b) { BuildChest(b, k, o); });
+    GameObject* neck = AddNode(chest, "Neck", {0, k.neck, 0});
+    part(neck, "Neck", [&](MeshBuilder& b) {
+        b.SetSlot(PersonSlot::Skin);
+        b.Cylinder({0, -0.02f, 0}, 0.05f * std::max(k.girth, 0.85f), k.head + 0.04f, kWhite, 8);
+    });
+    GameObject* head = AddNode(neck, "Head", {0, k.head, 0});
+    part(head, "Head", [&](MeshBuilder& b) { BuildHead(b, size, o, role); });
+
+    // Eyelids: skin-coloured caps over the eyes that the blink closes.
+    const float r = HeadRadius(size);
+    auto* blink = head->AddComponent<Blink>();
+    kv::MeshRef lidMesh = SharedMesh(MeshKey(role, size, "Eyelid"), [](MeshBuilder& b) {
+        b.SetSlot(PersonSlot::Skin);
+        b.Sphere({0, -0.035f, 0}, {0.038f, 0.045f, 0.024f}, Shade(kWhite, -0.08f), 4, 8);
+    });
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject* lid =
+            AddMesh(head, side < 0 ? "Eyelid.L" : "Eyelid.R", lidMesh,
+                    {side * r * 0.36f, r * 0.95f + r * 0.12f + 0.04f, 0.01f + r * 0.82f + 0.004f}, {0, 0, 0}, mats);
+        lid->transform().SetLocalScale({1, 0.25f, 1});
+        (side < 0 ? blink->leftLid : blink->rightLid) = &lid->transform();
+    }
+
+    for (float side : {-1.0f, 1.0f}) {
+        const char* s = side < 0 ? ".L" : ".R";
+        auto n = [&](const char* bone) { return std::string(bone) + s; };
+        GameObject* shoulder = AddNode(chest, n("Shoulder"), {side * k.shoulderHalf * 0.5f, k.neck * 0.85f, 0});
+        part(shoulder, side < 0 ? "Shoulder.L" : "Shoulder.R", [&](MeshBuilder& b) {
+            b.SetSlot(PersonSlot::Top);
+            const float g = k.girth;
+            b.Sphere({side * k.shoulderHalf * 0.85f, -0.015f, 0}, {0.08f * g, 0.07f * g, 0.085f * g}, kWhite, 5, 8);
+        });
+        GameObject* upper = AddNode(shoulder, n("UpperArm"), {side * k.shoulderHalf, 0, 0});
+        part(upper, "UpperArm", [&](MeshBuilder& b) {
+            const float sleeve = o.longSleeves ? k.upperArm : k.upperArm * 0.5f;
+            Limb(b, k.upperArm, 0.05f * k.girth + 0.01f, 0.045f * k.girth + 0.008f, PersonSlot::Skin);
+            b.SetSlot(PersonSlot::Top);
+            const std::array cuff{Vector2{0.062f * k.girth + 0.01f, -sleeve}, Vector2{0.066f * k.girth + 0.01f, 0.03f}};
+            b.Lathe(cuff, kWhite, 10);
+        });
+        GameObject* lower = AddNode(upper, n("LowerArm"), {0, -k.upperArm, 0});
+        part(lower, "LowerArm", [&](MeshBuilder& b) {
+            Limb(b, k.lowerArm, 0.045f * k.girth + 0.008f, 0.036f * k.girth + 0.008f,
+                 o.longSleeves ? PersonSlot::Top : PersonSlot::Skin);
+            if (o.chain && side > 0) {
+                b.SetSlot(PersonSlot::Fixed);
+                b.Cylinder({0, -k.lowerArm + 0.02f, 0}, 0.05f, 0.035f, Paint(Tone::Gold), 10);
+            }
+        });
+        GameObject* hand = AddNode(lower, n("Hand"), {0, -k.lowerArm, 0});
+        part(hand, "Hand", [&](MeshBuilder& b) {
+            const float g = std::max(k.girth, 0.8f);
+            b.SetSlot(PersonSlot::Skin);
+            b.Sphere({0, -0.055f * g, 0}, {0.045f * g, 0.062f * g, 0.03f * g}, kWhite, 5, 8);
+            b.Sphere({side * -0.01f, -0.035f * g, 0.03f * g}, {0.018f * g, 0.03f * g, 0.018f * g}, kWhite, 3, 6);
+        });
+
+        GameObject* thigh = AddNode(hips, n("UpperLeg"), {side * k.hipHalf, -0.04f, 0});
+        part(thigh, "UpperLeg", [&](MeshBuilder& b) {
+            Limb(b, k.upperLeg, 0.085f * k.girth, 0.065f * k.girth, o.shorts ? PersonSlot::Skin : PersonSlot::Bottom);
+            if (o.shorts) {
+                b.SetSlot(PersonSlot::Bottom);
+                const std::array leg{Vector2{0.09f * k.girth, -k.upperLeg * 0.55f}, Vector2{0.098f * k.girth, 0.02f}};
+                b.Lathe(leg, kWhite, 10);
+            }
+        });
+        GameObject* shin = AddNode(thigh, n("LowerLeg"), {0, -k.upperLeg, 0});
+        part(shin, "LowerLeg", [&](MeshBuilder& b) {
+            const bool bare = o.shorts || o.dress;
+            Limb(b, k.lowerLeg - ankle * 0.5f, 0.065f * k.girth, 0.048f * k.girth,
+                 bare ? PersonSlot::Skin : PersonSlot::Bottom);
+        });
+        GameObject* foot = AddNode(shin, n("Foot"), {0, -(k.hipHeight - 0.04f - k.upperLeg - ankle), 0});
+        part(foot, "Foot", [&](MeshBuilder& b) { BuildFoot(b, k, o, ankle); });
+    }
+    return root;
+}
+
+}  // namespace kav::content

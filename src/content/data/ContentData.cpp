@@ -1,0 +1,89 @@
+#include "content/data/ContentData.hpp"
+
+#include "content/kit/Palette.hpp"
+
+namespace kav::content {
+
+namespace {
+
+std::optional<Emblem> EmblemNamed(const std::string& name) {
+    static constexpr std::pair<const char*, Emblem> kNames[]{
+        {"cup", Emblem::Cup},         {"bowl", Emblem::Bowl}, {"cross", Emblem::Cross},  {"scissors", Emblem::Scissors},
+        {"paint", Emblem::PaintDrop}, {"bolt", Emblem::Bolt}, {"turtle", Emblem::Turtle}};
+    for (const auto& [n, e] : kNames)
+        if (name == n) return e;
+    return std::nullopt;
+}
+
+void LoadStreet(DataReader& r, ContentData& out) {
+    auto doc = r.ParseFile();
+    if (!doc) return;
+    const DataNode* shops = r.Require(*doc, "shops", DataNode::Kind::List);
+    if (!shops) return;
+    for (const DataNode& s : shops->items) {
+        if (s.kind != DataNode::Kind::Map) {
+            r.Fail(s.line, "a shop should be a map");
+            continue;
+        }
+        r.Only(s, {"name", "side", "width", "floors", "plaster", "awning", "sign", "trim", "emblem"});
+        ShopFront f;
+        f.name = r.String(s, "name");
+        const std::string side = r.String(s, "side");
+        if (side != "cafe" && side != "across")
+            r.Fail(s.line, "'side' should be 'cafe' or 'across', not '" + side + "'");
+        f.acrossRoad = side == "across";
+        f.width = r.Number(s, "width", 3, 12);
+        f.floors = r.Number(s, "floors", 1, 2);
+        f.plaster = r.Tone(s, "plaster");
+        f.awning = r.Tone(s, "awning");
+        f.sign = r.Tone(s, "sign");
+        f.trim = r.Tone(s, "trim");
+        const std::string emblem = r.String(s, "emblem");
+        if (auto e = EmblemNamed(emblem))
+            f.emblem = *e;
+        else
+            r.Fail(s.line, "'" + emblem + "' is not an emblem (cup, bowl, cross, scissors, paint, bolt, turtle)");
+        out.shops.push_back(std::move(f));
+    }
+}
+
+// Skin is written as shades of the palette's skin tone; the rest as palette names.
+void LoadLooks(DataReader& r, LookPalettes& out) {
+    auto doc = r.ParseFile();
+    if (!doc) return;
+    r.Only(*doc, {"skin", "hair", "shirts"});
+    if (const DataNode* skin = r.Require(*doc, "skin", DataNode::Kind::List))
+        for (const DataNode& n : skin->items) {
+            DataNode wrap;
+            wrap.kind = DataNode::Kind::Map;
+            wrap.line = n.line;
+            wrap.entries.emplace_back("shade", n);
+            out.skin.push_back(Paint(Tone::Skin, r.Number(wrap, "shade", -0.6f, 0.6f)));
+        }
+    for (auto [key, list] : {std::pair{"hair", &out.hair}, std::pair{"shirts", &out.shirts}}) {
+        const DataNode* n = r.Require(*doc, key, DataNode::Kind::List);
+        if (!n) continue;
+        for (const DataNode& item : n->items) {
+            DataNode wrap;
+            wrap.kind = DataNode::Kind::Map;
+            wrap.line = item.line;
+            wrap.entries.emplace_back("colour", item);
+            list->push_back(r.Tone(wrap, "colour"));
+        }
+        if (list->empty()) r.Fail(n->line, std::string("'") + key + "' needs at least one colour");
+    }
+    if (out.skin.empty()) r.Fail(doc->line, "'skin' needs at least one shade");
+}
+
+}  // namespace
+
+bool LoadContentData(const std::string& dataDir, ContentData& out, std::vector<DataProblem>& problems) {
+    const std::size_t before = problems.size();
+    DataReader street(dataDir + "/street.yaml", problems);
+    LoadStreet(street, out);
+    DataReader looks(dataDir + "/looks.yaml", problems);
+    LoadLooks(looks, out.looks);
+    return problems.size() == before;
+}
+
+}  // namespace kav::content

@@ -1,0 +1,38 @@
+#pragma once
+#include "content/data/DataFile.hpp"
+
+#include <string>
+#include <vector>
+
+namespace kav::content {
+
+// The picture painted on a shop's sign, beside its name.
+enum class Emblem { Cup, Bowl, Cross, Scissors, PaintDrop, Bolt, Turtle };
+
+// A shop along the main street, as data/street.yaml lists them.
+struct ShopFront {
+    std::string name;
+    bool acrossRoad = false;  // on the far side of the road from the cafe
+    float width = 6;          // metres of frontage
+    float floors = 1;
+    Emblem emblem = Emblem::Cup;
+    kv::Color plaster, awning, sign, trim;
+};
+
+// Colours that people's looks are drawn from (data/looks.yaml).
+struct LookPalettes {
+    std::vector<kv::Color> skin;
+    std::vector<kv::Color> hair;
+    std::vector<kv::Color> shirts;
+};
+
+struct ContentData {
+    std::vector<ShopFront> shops;
+    LookPalettes looks;
+};
+
+// Loads and checks every table of the content; false when any entry is bad, each one then in
+// problems with its file, line and reason.
+bool LoadContentData(const std::string& dataDir, ContentData& out, std::vector<DataProblem>& problems);
+
+}  // namespace kav::content

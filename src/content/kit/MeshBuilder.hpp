@@ -1,0 +1,78 @@
+#pragma once
+#include "engine/render/Mesh.hpp"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace kav::content {
+
+// Builds low-poly meshes with vertex colours, in metres, one shape call at a time.
+// Winding: seen from outside, cross(b - a, c - a) points along the face's outward normal.
+// UVs are metres along the face, so a tiling texture keeps its size on any wall or floor.
+class MeshBuilder {
+public:
+    // The material slot that following shapes go into (0 is lit, others as the caller's materials).
+    MeshBuilder& SetSlot(int slot);
+    // Shapes are placed by the current transform; Push composes a local frame onto it.
+    void PushTransform(const kv::Matrix4& m);
+    void PushTransform(const kv::Vector3& position, const kv::Vector3& eulerDegrees = {0, 0, 0},
+                       const kv::Vector3& scale = {1, 1, 1});
+    void PopTransform();
+
+    // A flat polygon of three or more points in winding order (convex).
+    void Polygon(std::span<const kv::Vector3> points, kv::Color color);
+    void Quad(kv::Vector3 a, kv::Vector3 b, kv::Vector3 c, kv::Vector3 d, kv::Color color);
+    // A quad from origin spanning u and v, split into nu × nv cells so vertex shading has room
+    // to vary; its face looks along cross(u, v).
+    void Grid(kv::Vector3 origin, kv::Vector3 u, kv::Vector3 v, int nu, int nv, kv::Color color);
+    // A box around center; bevel cuts its edges and corners; subdivide splits its faces.
+    void Box(kv::Vector3 center, kv::Vector3 size, kv::Color color, float bevel = 0, int subdivide = 1);
+    // Upright shapes standing on base.
+    void Cylinder(kv::Vector3 base, float radius, float height, kv::Color color, int segments = 12);
+    void Cone(kv::Vector3 base, float radius, float height, kv::Color color, int segments = 12);
+    void Sphere(kv::Vector3 center, kv::Vector3 radii, kv::Color color, int rings = 6, int segments = 10);
+    // Turns a profile of (radius, height) points, bottom to top, about the y axis. Ends with a
+    // radius above zero are capped.
+    void Lathe(std::span<const kv::Vector2> profile, kv::Color color, int segments = 12);
+    // Extrudes a simple outline in the xy plane through z from -depth/2 to depth/2.
+    void Extrude(std::span<const kv::Vector2> outline, float depth, kv::Color color);
+    // A gable roof over a width (x) × depth (z) footprint whose eave line sits at base, the
+    // ridge running along x, with overhanging eaves and stepped tile rows.
+    void Roof(kv::Vector3 base, float width, float depth, float rise, float eave, kv::Color tile);
+
+    // A square bar of the given thickness from one point to another: wires, struts, rails.
+    void Beam(kv::Vector3 from, kv::Vector3 to, float thickness, kv::Color color);
+    // A rope hanging between two points, sagging by sag metres at its middle.
+    void Sag(kv::Vector3 from, kv::Vector3 to, float sag, float thickness, kv::Color color, int pieces = 8);
+
+    void Merge(const MeshBuilder& other);
+
+    // Seats things in the world: darkens vertices near groundY, fading out by height above it.
+    void DarkenNearGround(float groundY, float height, float strength);
+    // Darkens vertices inside a room near its floor and walls, most in the corners.
+    void DarkenInside(const kv::Bounds& room, float reach, float strength);
+    // Varies brightness by a fixed pattern of cells, so large surfaces do not look printed.
+    void Mottle(float amount, float cell);
+
+    const std::vector<kv::Vertex>& vertices() const { return vertices_; }
+    const std::vector<std::vector<std::uint32_t>>& submeshes() const { return submeshes_; }
+    bool empty() const { return vertices_.empty(); }
+
+    kv::MeshRef Build(std::string name) const;
+
+private:
+    std::uint32_t AddVertex(kv::Vector3 p, kv::Vector3 n, kv::Vector2 uv, kv::Color c);
+    void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+    // A convex polygon turned to face away from inside (a point inside the closed shape).
+    void FacetAway(std::vector<kv::Vector3> points, kv::Vector3 inside, kv::Color color);
+    void RoofSlope(kv::Vector3 eaveEdge, float width, float run, float rise, float sign, kv::Color tile);
+
+    std::vector<kv::Vertex> vertices_;
+    std::vector<std::vector<std::uint32_t>> submeshes_{{}};
+    std::vector<kv::Matrix4> stack_{kv::Matrix4(1.0f)};
+    int slot_ = 0;
+};
+
+}  // namespace kav::content

@@ -1,0 +1,29 @@
+#pragma once
+#include "engine/core/Math.hpp"
+#include "engine/scene/Component.hpp"
+
+#include <vector>
+
+namespace kav::content {
+
+// What a piece is made of for physics and navigation, declared where the piece is built so that
+// colliders and the walkable mesh are made in one place from it.
+enum class SolidKind {
+    Ground,        // walkable: floors, pavement, road
+    Static,        // blocks: walls, counters, trunks
+    SmallDynamic,  // a loose item that can be knocked over
+};
+
+struct SolidBox {
+    kv::Vector3 center{0, 0, 0};  // in the object's frame
+    kv::Vector3 size{1, 1, 1};
+};
+
+class Solids : public kv::Component {
+public:
+    SolidKind kind = SolidKind::Static;
+    float mass = 0;  // kilograms, for small dynamic items
+    std::vector<SolidBox> boxes;
+};
+
+}  // namespace kav::content

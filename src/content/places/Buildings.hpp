@@ -1,0 +1,32 @@
+#pragma once
+#include "content/data/ContentData.hpp"
+#include "content/kit/MeshBuilder.hpp"
+#include "engine/scene/GameObject.hpp"
+
+#include <vector>
+
+namespace kav::content {
+
+// A hole in a wall, in the wall's own x (along it) and y (up).
+struct Opening {
+    float x0, x1, y0, y1;
+};
+
+// A wall in the xy plane between x0 and x1, from y0 up to y1, centred on z with a thickness,
+// leaving the openings out.
+void WallWithOpenings(MeshBuilder& b, float x0, float x1, float y0, float y1, float z, float thickness,
+                      const std::vector<Opening>& openings, kv::Color color);
+// A window: frame, sill and a pane of the window material (slot 1), set in a wall facing -z at z.
+void WindowPane(MeshBuilder& b, const Opening& o, float z, kv::Color frame, bool shutters);
+// The triangle that closes a gable end: at x across the building's depth, from y up by rise.
+void Gable(MeshBuilder& b, float x, float depth, float zCentre, float y, float rise, kv::Color color);
+
+// Storey heights of the street's buildings.
+inline constexpr float kStorey = 3.2f;
+inline constexpr float kShopDepth = 8.0f;
+
+// A shop with its open front, goods, awning, painted sign and tile roof. Its origin is the middle
+// of its front wall at the pavement; it faces -z (the road) before its yaw.
+kv::GameObject* BuildShop(kv::GameObject* parent, const ShopFront& shop, kv::Vector3 position, float yaw);
+
+}  // namespace kav::content

@@ -1,0 +1,305 @@
+#include "content/places/Cafe.hpp"
+
+#include "content/kit/Palette.hpp"
+#include "content/kit/Picture.hpp"
+#include "content/kit/Props.hpp"
+#include "content/places/Buildings.hpp"
+#include "content/places/Furniture.hpp"
+#include "content/places/Signs.hpp"
+#include "content/places/Spots.hpp"
+#include "engine/render/Light.hpp"
+
+#include <array>
+
+namespace kav::content {
+
+using kv::Color;
+using kv::GameObject;
+using kv::Vector2;
+using kv::Vector3;
+
+namespace {
+
+// The cafe's frame: x across its front, z from the front wall (0) to the back wall (10).
+constexpr float kWidth = 10, kDepth = 10, kDivider = 6, kHeight = 3.8f, kCeiling = 3.2f;
+constexpr float kRise = 2.0f;
+
+Vector3 Local(std::string_view spot) { return StreetSpot(spot).position - StreetSpot("Cafe").position; }
+
+Opening DoorOpening() {
+    const float x = Local("CafeDoor").x;
+    return {x - 0.5f, x + 0.5f, 0, 2.1f};
+}
+const std::array<Opening, 2> kWindows{Opening{-1.5f, 0.6f, 0.9f, 2.2f}, Opening{1.3f, 4.1f, 0.9f, 2.2f}};
+
+kv::MaterialRef OwnPaint(const std::string& name, Color c) {
+    auto m = std::make_shared<kv::Material>();
+    m->name = name;
+    m->color = c;
+    return m;
+}
+
+kv::MaterialRef FloorTiles() {
+    return TexturedMaterial("Kit/FloorTiles", [] {
+        Picture p(128, 128);
+        p.Tiles(64, 4, Paint(Tone::TileLight), Paint(Tone::TileDark, -0.1f), -0.06f);
+        return p.ToTexture("FloorTiles");
+    });
+}
+
+// An interior lining facing into a room, split finely so corners darken smoothly.
+void Lining(GameObject* parent, const std::string& name, Vector3 origin, Vector3 u, Vector3 v, Color paint,
+            const kv::Bounds& room, const std::vector<Opening>& holes = {}) {
+    MeshBuilder b;
+    if (holes.empty()) {
+        b.Grid(origin, u, v, std::max(2, int(kv::math::Length(u) * 2)), std::max(2, int(kv::math::Length(v) * 2)),
+               Color::White());
+    } else {
+        // The front wall: the lining is a thin wall with the door and windows left out.
+        WallWithOpenings(b, origin.x, origin.x + u.x, 0, kCeiling, origin.z, 0.02f, holes, Color::White());
+    }
+    // A skirting board along the foot of the wall.
+    b.DarkenInside(room, 1.2f, 0.45f);
+    AddMesh(parent, name, b, {0, 0, 0}, {0, 0, 0}, {OwnPaint("Paint/" + name, paint)});
+}
+
+void Room(GameObject* cafe, const char* suffix, float z0, float z1, Color paint, bool front) {
+    const kv::Bounds room =
+        kv::Bounds::FromMinMax({-kWidth * 0.5f + 0.2f, 0, z0}, {kWidth * 0.5f - 0.2f, kCeiling, z1});
+    const Vector3 mn = room.min(), mx = room.max();
+    const std::string s = suffix;
+    if (front) {
+        std::vector<Opening> holes{DoorOpening(), kWindows[0], kWindows[1]};
+        Lining(cafe, "Wall.Front" + s, {mn.x, 0, mn.z}, {mx.x - mn.x, 0, 0}, {0, kCeiling, 0}, paint, room, holes);
+    } else {
+        Lining(cafe, "Wall.Front" + s, {mn.x, 0, mn.z}, {0, kCeiling, 0}, {mx.x - mn.x, 0, 0}, paint, room);
+    }
+    Lining(cafe, "Wall.Back" + s, {mn.x, 0, mx.z}, {mx.x - mn.x, 0, 0}, {0, kCeiling, 0}, paint, room);
+    Lining(cafe, "Wall.West" + s, {mn.x, 0, mn.z}, {0, 0, mx.z - mn.z}, {0, kCeiling, 0}, paint, room);
+    Lining(cafe, "Wall.East" + s, {mx.x, 0, mn.z}, {0, kCeiling, 0}, {0, 0, mx.z - mn.z}, paint, room);
+
+    MeshBuilder floor;
+    floor.Grid({mn.x, 0.005f, mn.z}, {0, 0, mx.z - mn.z}, {mx.x - mn.x, 0, 0}, 24, 16, Color::White());
+    floor.DarkenInside(room, 1.0f, 0.5f);
+    GameObject* f = AddMesh(cafe, "Floor" + s, floor, {0, 0, 0}, {0, 0, 0}, {FloorTiles()->Clone()});
+    AddSolids(f, SolidKind::Ground, {{{room.center.x, -0.05f, room.center.z}, {mx.x - mn.x, 0.1f, mx.z - mn.z}}});
+
+    MeshBuilder ceiling;
+    ceiling.Grid({mn.x, kCeiling, mn.z}, {mx.x - mn.x, 0, 0}, {0, 0, mx.z - mn.z}, 10, 6, Paint(Tone::PlasterWhite));
+    ceiling.DarkenInside(room, 0.8f, 0.3f);
+    // The ceiling faces only the floor: a little glow stands for the light the room throws up.
+    AddMesh(cafe, "Ceiling" + s, ceiling, {0, 0, 0}, {0, 0, 0}, {GlowMaterial(Color(0.3f, 0.29f, 0.27f))});
+}
+
+// A tube lamp on the ceiling with the light it gives: rooms are lit at every hour.
+void CeilingLamp(GameObject* cafe, Vector3 at, float intensity) {
+    GameObject* lamp =
+        AddMesh(cafe, "CeilingLamp",
+                SharedMesh("Cafe/CeilingLamp",
+                           [](MeshBuilder& b) {
+                               b.Box({0, -0.04f, 0}, {1.3f, 0.06f, 0.2f}, Paint(Tone::PlasterWhite), 0.01f);
+                               b.SetSlot(1);
+                               b.PushTransform({0, -0.1f, 0}, {0, 0, 90});
+                               b.Cylinder({0, -0.6f, 0}, 0.03f, 1.2f, Color::White(), 8);
+                               b.PopTransform();
+                           }),
+                at, {0, 0, 0}, {LitMaterial(), GlowMaterial(Paint(Tone::LampWarm, 0.5f))});
+    GameObject* light = AddNode(lamp, "Light", {0, -0.3f, 0});
+    auto* l = light->AddComponent<kv::Light>();
+    l->type = kv::LightType::Point;
+    l->color = Paint(Tone::LampWarm, 0.6f);
+    l->intensity = intensity;
+    l->range = 8.5f;
+}
+
+void Shell(GameObject* cafe) {
+    const Color plaster = Paint(Tone::Mint, 0.1f), trim = Paint(Tone::AccentTeal, -0.1f);
+    const float w = kWidth, d = kDepth, h = kHeight;
+    MeshBuilder b;
+    std::vector<Opening> front{DoorOpening(), kWindows[0], kWindows[1]};
+    WallWithOpenings(b, -w * 0.5f, w * 0.5f, 0, h, 0.1f, 0.2f, front, plaster);
+    b.Box({-w * 0.5f + 0.1f, h * 0.5f, d * 0.5f}, {0.2f, h, d}, plaster, 0, 4);
+    b.Box({w * 0.5f - 0.1f, h * 0.5f, d * 0.5f}, {0.2f, h, d}, plaster, 0, 4);
+    b.Box({0, h * 0.5f, d - 0.1f}, {w, h, 0.2f}, plaster, 0, 4);
+    b.Box({0, 0.2f, -0.04f}, {w + 0.04f, 0.4f, 0.1f}, Paint(Tone::Charcoal, 0.2f));  // plinth
+    for (float x : {-w * 0.5f + 0.15f, w * 0.5f - 0.15f}) b.Box({x, h * 0.5f, -0.03f}, {0.3f, h, 0.08f}, trim, 0.02f);
+    b.Box({0, h - 0.12f, -0.05f}, {w + 0.1f, 0.24f, 0.14f}, trim, 0.03f);
+    // Door frame, and frames around the windows (their glass is its own object).
+    const Opening door = DoorOpening();
+    b.Box({(door.x0 + door.x1) * 0.5f, 2.16f, -0.02f}, {1.24f, 0.12f, 0.1f}, trim, 0.02f);
+    for (float x : {door.x0 - 0.06f, door.x1 + 0.06f}) b.Box({x, 1.05f, -0.02f}, {0.12f, 2.1f, 0.1f}, trim, 0.02f);
+    for (const Opening& o : kWindows) {
+        const float cx = (o.x0 + o.x1) * 0.5f;
+        b.Box({cx, o.y1 + 0.05f, -0.02f}, {o.x1 - o.x0 + 0.2f, 0.1f, 0.1f}, trim, 0.02f);
+        b.Box({cx, o.y0 - 0.05f, -0.08f}, {o.x1 - o.x0 + 0.25f, 0.1f, 0.2f}, trim, 0.02f);
+        for (float x : {o.x0 - 0.05f, o.x1 + 0.05f})
+            b.Box({x, (o.y0 + o.y1) * 0.5f, -0.02f}, {0.1f, o.y1 - o.y0, 0.1f}, trim);
+        b.Box({cx, (o.y0 + o.y1) * 0.5f, 0.1f}, {0.05f, o.y1 - o.y0, 0.05f}, trim);
+    }
+    // The sign's board and its lamps, above the windows.
+    b.Box({0.9f, 3.05f, -0.09f}, {6.6f, 0.9f, 0.1f}, Paint(Tone::Charcoal), 0.03f);
+    for (float x : {-1.6f, 0.9f, 3.4f}) {
+        b.Beam({x, 3.62f, -0.05f}, {x, 3.62f, -0.45f}, 0.04f, Paint(Tone::SteelDark));
+        b.Box({x, 3.58f, -0.47f}, {0.2f, 0.08f, 0.12f}, Paint(Tone::SteelDark), 0.02f);
+    }
+    b.Box({0, 0.01f, kDivider}, {w - 0.2f, 0.02f, 0.2f}, Paint(Tone::TileDark, -0.2f));
+    Gable(b, -w * 0.5f + 0.1f, d, d * 0.5f, h, kRise, plaster);
+    Gable(b, w * 0.5f - 0.1f, d, d * 0.5f, h, kRise, plaster);
+    b.DarkenNearGround(0, 1.2f, 0.4f);
+    b.Mottle(0.035f, 0.8f);
+    b.Roof({0, h, d * 0.5f}, w, d, kRise, 0.7f, Paint(Tone::Terracotta, -0.04f));
+    GameObject* shell = AddMesh(cafe, "Shell", b);
+    AddSolids(shell, SolidKind::Static,
+              {{{-w * 0.5f + 0.1f, h * 0.5f, d * 0.5f}, {0.2f, h, d}},
+               {{w * 0.5f - 0.1f, h * 0.5f, d * 0.5f}, {0.2f, h, d}},
+               {{0, h * 0.5f, d - 0.1f}, {w, h, 0.2f}},
+               {{(door.x0 - w * 0.5f) * 0.5f, h * 0.5f, 0.1f}, {door.x0 + w * 0.5f, h, 0.2f}},
+               {{(door.x1 + w * 0.5f) * 0.5f, h * 0.5f, 0.1f}, {w * 0.5f - door.x1, h, 0.2f}},
+               {{(door.x0 + door.x1) * 0.5f, (2.1f + h) * 0.5f, 0.1f}, {door.x1 - door.x0, h - 2.1f, 0.2f}}});
+
+    // The name sign glows by itself, so it reads at night.
+    auto sign = std::make_shared<kv::Material>();
+    sign->name = "Sign/Cafe";
+    sign->shader = kv::ShaderKind::Unlit;
+    sign->mainTexture = PaintCafeSign();
+    sign->tiling = {1.0f / 6.4f, -1.0f / 0.8f};
+    sign->offset = {0, 1};
+    MeshBuilder face;
+    face.Grid({0.9f - 3.2f, 3.45f, -0.145f}, {6.4f, 0, 0}, {0, -0.8f, 0}, 1, 1, Color::White());
+    AddMesh(cafe, "NameSign", face, {0, 0, 0}, {0, 0, 0}, {sign});
+
+    // Glass in the windows and an open glass door.
+    auto glass = std::make_shared<kv::Material>();
+    glass->name = "Kit/CafeGlass";
+    glass->blend = kv::BlendMode::Transparent;
+    glass->color = Color(0.75f, 0.88f, 0.95f, 0.28f);
+    glass->renderQueue = 3000;
+    glass->doubleSided = true;
+    MeshBuilder panes;
+    for (const Opening& o : kWindows)
+        panes.Grid({o.x0, o.y1, 0.12f}, {o.x1 - o.x0, 0, 0}, {0, o.y0 - o.y1, 0}, 1, 1, Color::White());
+    AddMesh(cafe, "WindowGlass", panes, {0, 0, 0}, {0, 0, 0}, {glass});
+    GameObject* doorLeaf = AddNode(cafe, "Door", {door.x0, 0, 0.22f}, {0, -95, 0});
+    MeshBuilder leaf;
+    const Color alu = Paint(Tone::Steel);
+    leaf.Box({0.48f, 2.04f, 0}, {0.96f, 0.08f, 0.05f}, alu);
+    leaf.Box({0.48f, 0.06f, 0}, {0.96f, 0.12f, 0.05f}, alu);
+    leaf.Box({0.03f, 1.05f, 0}, {0.06f, 2.1f, 0.05f}, alu);
+    leaf.Box({0.93f, 1.05f, 0}, {0.06f, 2.1f, 0.05f}, alu);
+    leaf.Box({0.86f, 1.0f, -0.05f}, {0.03f, 0.3f, 0.03f}, Paint(Tone::SteelDark));
+    leaf.SetSlot(1);
+    leaf.Grid({0.06f, 2.0f, 0}, {0.84f, 0, 0}, {0, -1.88f, 0}, 1, 1, Color::White());
+    AddMesh(doorLeaf, "Leaf", leaf, {0, 0, 0}, {0, 0, 0}, {LitMaterial(), glass});
+    AddSolids(doorLeaf, SolidKind::Static, {{{0.48f, 1.05f, 0}, {0.96f, 2.1f, 0.05f}}});
+}
+
+void Fittings(GameObject* cafe) {
+    const Color grey = Paint(Tone::Steel, -0.1f);
+    // Router high on the east wall, by the operator.
+    AddMesh(cafe, "Router",
+            SharedMesh(
+                "Cafe/Router",
+                [](MeshBuilder& b) {
+                    b.Box({0, 0, 0}, {0.28f, 0.05f, 0.18f}, Paint(Tone::PlasterWhite), 0.015f);
+                    for (float x : {-0.1f, 0.0f, 0.1f})
+                        b.Cylinder({x, 0.02f, 0.08f}, 0.008f, 0.2f, Paint(Tone::Charcoal), 6);
+                    for (int i = 0; i < 4; ++i)
+                        b.Box({-0.09f + 0.06f * float(i), 0, -0.092f}, {0.02f, 0.01f, 0.004f}, Paint(Tone::AccentTeal));
+                    b.Box({0, -0.04f, 0.02f}, {0.3f, 0.03f, 0.22f}, Paint(Tone::Wood));
+                }),
+            {4.6f, 2.2f, 3.4f}, {0, 90, 0});
+    // The fuse box by the door.
+    AddMesh(cafe, "FuseBox",
+            SharedMesh("Cafe/FuseBox",
+                       [grey](MeshBuilder& b) {
+                           b.Box({0, 0, 0}, {0.4f, 0.5f, 0.12f}, grey, 0.02f);
+                           b.Box({0, 0, -0.065f}, {0.34f, 0.44f, 0.01f}, Shade(grey, 0.1f));
+                           b.Box({0.12f, 0, -0.075f}, {0.03f, 0.08f, 0.02f}, Paint(Tone::Charcoal));
+                           b.Box({0, 0.12f, -0.072f}, {0.14f, 0.1f, 0.005f}, Paint(Tone::AccentYellow));
+                           b.Beam({0, 0.25f, 0.02f}, {0, 1.05f, 0.02f}, 0.035f, Paint(Tone::PlasterWhite, -0.1f));
+                       }),
+            {-4.72f, 1.6f, 1.2f}, {0, -90, 0});
+    // A water dispenser with its upturned gallon bottle, in the corner behind the desk.
+    GameObject* water = AddMesh(
+        cafe, "WaterDispenser",
+        SharedMesh("Cafe/WaterDispenser",
+                   [](MeshBuilder& b) {
+                       b.Box({0, 0.5f, 0}, {0.32f, 1.0f, 0.32f}, Paint(Tone::PlasterWhite), 0.03f);
+                       b.Box({0, 0.7f, -0.165f}, {0.24f, 0.22f, 0.01f}, Paint(Tone::Steel, -0.2f));
+                       b.Box({-0.06f, 0.76f, -0.18f}, {0.03f, 0.05f, 0.03f}, Paint(Tone::AccentBlue));
+                       b.Box({0.06f, 0.76f, -0.18f}, {0.03f, 0.05f, 0.03f}, Paint(Tone::AccentRed));
+                       const std::array bottle{Vector2{0.05f, 1.0f},  Vector2{0.06f, 1.08f}, Vector2{0.15f, 1.16f},
+                                               Vector2{0.16f, 1.42f}, Vector2{0.12f, 1.5f},  Vector2{0.0f, 1.52f}};
+                       b.Lathe(bottle, Paint(Tone::Water, 0.25f), 14);
+                       b.DarkenNearGround(0, 0.5f, 0.3f);
+                   }),
+        {4.4f, 0, 5.4f});
+    AddSolids(water, SolidKind::Static, {{{0, 0.75f, 0}, {0.34f, 1.5f, 0.34f}}});
+    CastBlobShadow(water);
+    // Posters on the west wall.
+    for (int i = 0; i < 3; ++i) {
+        auto m = std::make_shared<kv::Material>();
+        m->name = "Poster";
+        m->mainTexture = PaintPoster(i);
+        m->tiling = {1.0f / 0.6f, -1.0f / 0.8f};
+        m->offset = {0, 1};
+        MeshBuilder p;
+        p.Grid({0, 0.8f, 0}, {0.6f, 0, 0}, {0, -0.8f, 0}, 1, 1, Color::White());
+        AddMesh(cafe, "Poster", p, {-4.79f, 1.3f, 1.6f + 1.3f * float(i)}, {0, -90, 0}, {m});
+    }
+}
+
+void SecondRoom(GameObject* cafe) {
+    // The wall that the unlock takes away, whole until then.
+    MeshBuilder wall;
+    wall.Box({0, kCeiling * 0.5f, kDivider}, {kWidth - 0.4f, kCeiling, 0.2f}, Paint(Tone::PlasterWhite), 0, 6);
+    wall.DarkenNearGround(0, 0.8f, 0.35f);
+    GameObject* w = AddMesh(cafe, "SecondRoomWall", wall, {0, 0, 0}, {0, 0, 0},
+                            {OwnPaint("Paint/SecondRoomWall", Paint(Tone::Mint, 0.3f))});
+    AddSolids(w, SolidKind::Static, {{{0, kCeiling * 0.5f, kDivider}, {kWidth - 0.4f, kCeiling, 0.2f}}});
+    GameObject* room = AddNode(cafe, "SecondRoom");
+    // Stacked boxes and a spare chair: the room is a store until it is opened.
+    for (int i = 0; i < 4; ++i) {
+        GameObject* box =
+            AddMesh(room, "Carton",
+                    SharedMesh("Cafe/Carton",
+                               [](MeshBuilder& b) {
+                                   b.Box({0, 0.2f, 0}, {0.6f, 0.4f, 0.45f}, Paint(Tone::Wood, 0.2f), 0.01f);
+                                   b.Box({0, 0.4f, 0}, {0.62f, 0.01f, 0.08f}, Paint(Tone::Wood, -0.2f));
+                               }),
+                    {3.2f + (i % 2) * 0.05f, 0.4f * float(i / 2), 9.2f - 0.5f * float(i % 2)}, {0, float(i) * 7.0f, 0});
+        AddSolids(box, SolidKind::SmallDynamic, {{{0, 0.2f, 0}, {0.6f, 0.4f, 0.45f}}}, 3);
+    }
+    PlaceChair(room, {-3.0f, 0, 8.6f}, 140);
+    PlaceDesk(room, {-3.4f, 0, 9.3f}, 0);
+}
+
+}  // namespace
+
+GameObject* BuildCafe(GameObject* parent) {
+    const Spot& spot = StreetSpot("Cafe");
+    GameObject* cafe = AddNode(parent, "Cafe", spot.position, {0, spot.yaw, 0});
+    Shell(cafe);
+    Room(cafe, ".First", 0.2f, kDivider - 0.1f, Paint(Tone::Cream, 0.2f), true);
+    Room(cafe, ".Second", kDivider + 0.1f, kDepth - 0.2f, Paint(Tone::Apricot, 0.3f), false);
+    SecondRoom(cafe);
+    Fittings(cafe);
+    for (float x : {-2.5f, 2.5f}) CeilingLamp(cafe, {x, kCeiling, 3.0f}, 1.2f);
+    CeilingLamp(cafe, {0, kCeiling, 8.0f}, 1.0f);
+
+    const Vector3 desk = Local("OperatorDesk");
+    PlaceOperatorDesk(cafe, desk, StreetSpot("OperatorDesk").yaw);
+    PlacePcSeat(cafe, "FirstSeat", Local("FirstSeat"), StreetSpot("FirstSeat").yaw);
+    // A doormat and the terrace stools outside.
+    AddMesh(cafe, "Doormat",
+            SharedMesh("Cafe/Doormat",
+                       [](MeshBuilder& b) {
+                           b.Box({0, 0.01f, 0}, {1.0f, 0.02f, 0.6f}, Paint(Tone::Brick, -0.2f), 0.005f);
+                       }),
+            {Local("CafeDoor").x, 0, -0.45f});
+    PlaceStool(cafe, {-4.2f, 0, -0.9f}, Paint(Tone::AccentRed));
+    PlaceStool(cafe, {-3.6f, 0, -1.2f}, Paint(Tone::AccentBlue));
+    return cafe;
+}
+
+}  // namespace kav::content

@@ -1,0 +1,11 @@
+#pragma once
+#include "engine/scene/GameObject.hpp"
+
+namespace kav::content {
+
+// The cafe's shell and first furniture: the first room (door, windows, operator desk and a PC
+// seat), the second room behind its wall, the name sign and the lamps that light both rooms at
+// every hour. Walls ("Wall.*") and floors ("Floor.*") each own a material, so they can be painted.
+kv::GameObject* BuildCafe(kv::GameObject* parent);
+
+}  // namespace kav::content

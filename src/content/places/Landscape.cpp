@@ -1,0 +1,168 @@
+#include "content/places/Landscape.hpp"
+
+#include "content/kit/Palette.hpp"
+#include "content/kit/Picture.hpp"
+#include "content/kit/Props.hpp"
+#include "content/places/StreetProps.hpp"
+
+#include <array>
+#include <cmath>
+
+namespace kav::content {
+
+using kv::Color;
+using kv::GameObject;
+using kv::Vector2;
+using kv::Vector3;
+
+namespace {
+
+constexpr float kRoadLength = 160;  // the road runs on out of town into the fields
+
+kv::MaterialRef PavingMaterial() {
+    return TexturedMaterial("Kit/Paving", [] {
+        Picture p(128, 128);
+        p.Tiles(64, 3, Paint(Tone::Pavement), Paint(Tone::PavementDark, -0.1f), -0.05f);
+        return p.ToTexture("Paving");
+    });
+}
+
+// Rows of young rice standing in the water: a tiling picture over the paddies' own colours.
+kv::MaterialRef RiceRows() {
+    auto m = TexturedMaterial("Kit/RiceRows", [] {
+        Picture p(32, 32, kv::Color::White());
+        for (int row = 0; row < 4; ++row)
+            for (int i = 0; i < 4; ++i)
+                p.Ellipse(4.0f + 8.0f * float(i), 4.0f + 8.0f * float(row), 2.6f, 2.2f, Paint(Tone::LeafGreen, -0.35f));
+        return p.ToTexture("RiceRows");
+    });
+    m->tiling = {2.0f, 2.0f};
+    return m;
+}
+
+void Road(GameObject* parent) {
+    const float L = kRoadLength, y = -kRoadDrop;
+    MeshBuilder road;
+    road.Grid({-L * 0.5f, y, -kRoadHalf + 0.3f}, {0, 0, 2 * kRoadHalf - 0.6f}, {L, 0, 0}, 4, 160, Paint(Tone::Asphalt));
+    road.Mottle(0.06f, 1.3f);
+    // Dashed centre line, solid edge lines.
+    for (float x = -L * 0.5f; x < L * 0.5f; x += 4.0f)
+        road.Box({x + 1.0f, y + 0.004f, 0}, {2.0f, 0.01f, 0.14f}, Paint(Tone::RoadPaint));
+    for (float z : {-kRoadHalf + 0.55f, kRoadHalf - 0.55f})
+        road.Box({0, y + 0.004f, z}, {L, 0.01f, 0.12f}, Paint(Tone::RoadPaint, -0.05f));
+    // A zebra crossing in front of the cafe.
+    for (int i = 0; i < 7; ++i)
+        road.Box({-2.6f, y + 0.005f, -kRoadHalf + 1.0f + 1.0f * float(i)}, {3.0f, 0.01f, 0.5f}, Paint(Tone::RoadPaint));
+    // Gutters: a dark concrete channel along each edge, then the kerb up to the pavement.
+    for (float s : {-1.0f, 1.0f}) {
+        road.Box({0, y - 0.05f, s * (kRoadHalf - 0.15f)}, {L, 0.02f, 0.3f}, Paint(Tone::Gutter));
+        road.Box({0, y - 0.02f, s * (kRoadHalf - 0.31f)}, {L, 0.08f, 0.04f}, Paint(Tone::Kerb, -0.15f));
+        road.Box({0, -kRoadDrop * 0.5f - 0.03f, s * (kRoadHalf + 0.1f)}, {L, kRoadDrop + 0.06f, 0.2f},
+                 Paint(Tone::Kerb), 0.02f);
+        for (float x = -L * 0.5f; x < L * 0.5f; x += 1.0f)  // painted kerb stones, red and white
+            road.Box({x + 0.5f, -0.005f, s * (kRoadHalf + 0.1f)}, {0.98f, 0.02f, 0.21f},
+                     (int(std::floor(x)) % 2 == 0) ? Paint(Tone::AccentRed, -0.1f) : Paint(Tone::PlasterWhite, -0.05f));
+    }
+    GameObject* r = AddMesh(parent, "Road", road);
+    AddSolids(r, SolidKind::Ground, {{{0, y - 0.1f, 0}, {L, 0.2f, 2 * kRoadHalf}}});
+    AddSolids(r, SolidKind::Static,
+              {{{0, -kRoadDrop * 0.5f, kRoadHalf + 0.1f}, {L, kRoadDrop, 0.2f}},
+               {{0, -kRoadDrop * 0.5f, -kRoadHalf - 0.1f}, {L, kRoadDrop, 0.2f}}});
+
+    // Pavements, paved in the town and ending in packed earth out of it.
+    MeshBuilder pave;
+    const float pw = kPavementEdge - kRoadHalf - 0.2f, half = kStreetHalfLength;
+    for (float s : {-1.0f, 1.0f}) {
+        const float z0 = s > 0 ? kRoadHalf + 0.2f : -kPavementEdge;
+        pave.Grid({-half, 0, z0}, {0, 0, pw}, {2 * half, 0, 0}, 3, 60, Color::White());
+    }
+    pave.Mottle(0.05f, 1.0f);
+    GameObject* p = AddMesh(parent, "Pavement", pave, {0, 0, 0}, {0, 0, 0}, {PavingMaterial()});
+    AddSolids(p, SolidKind::Ground,
+              {{{0, -0.05f, (kRoadHalf + kPavementEdge) * 0.5f}, {2 * half, 0.1f, pw + 0.2f}},
+               {{0, -0.05f, -(kRoadHalf + kPavementEdge) * 0.5f}, {2 * half, 0.1f, pw + 0.2f}}});
+}
+
+// Flooded and green paddies in a patchwork, with raised earth dikes between them.
+void RiceFields(MeshBuilder& b, float x0, float x1, float z0, float z1, float cell, int seed) {
+    int n = seed;
+    for (float x = x0; x < x1 - 0.1f; x += cell)
+        for (float z = z0; z < z1 - 0.1f; z += cell * 0.7f) {
+            n = n * 1103515245 + 12345;
+            const int kind = (n >> 16) & 7;
+            const float w = std::min(cell, x1 - x), d = std::min(cell * 0.7f, z1 - z);
+            Color c = Paint(Tone::PaddyGreen, 0.04f * float(kind % 3) - 0.04f);
+            if (kind == 0) c = kv::Lerp(Paint(Tone::Water), Paint(Tone::PaddyGreen), 0.35f);
+            if (kind == 5) c = Paint(Tone::Lemon, -0.15f);  // ripening
+            b.Grid({x + 0.3f, -0.25f, z + 0.3f}, {0, 0, d - 0.6f}, {w - 0.6f, 0, 0}, 2, 2, c);
+            b.Box({x + w * 0.5f, -0.22f, z + 0.15f}, {w, 0.12f, 0.3f}, Paint(Tone::Soil, 0.05f));
+            b.Box({x + 0.15f, -0.22f, z + d * 0.5f}, {0.3f, 0.12f, d}, Paint(Tone::Soil, 0.05f));
+        }
+}
+
+void Surroundings(GameObject* parent) {
+    // Fields behind the buildings on both sides and on round the ends of the street.
+    MeshBuilder fields;
+    RiceFields(fields, -80, 80, 17, 90, 9, 7);
+    RiceFields(fields, -80, 80, -90, -17, 9, 11);
+    RiceFields(fields, -80, -kStreetHalfLength, -17, -kPavementEdge, 8, 3);
+    RiceFields(fields, kStreetHalfLength, 80, -17, -kPavementEdge, 8, 5);
+    RiceFields(fields, -80, -kStreetHalfLength, kPavementEdge, 17, 8, 13);
+    RiceFields(fields, kStreetHalfLength, 80, kPavementEdge, 17, 8, 17);
+    fields.Mottle(0.05f, 2.0f);
+    AddMesh(parent, "RiceFields", fields, {0, 0, 0}, {0, 0, 0}, {RiceRows()});
+
+    // Packed earth between buildings and behind them, and the wide ground out to the hills.
+    MeshBuilder ground;
+    for (float s : {-1.0f, 1.0f}) {
+        const float z0 = s > 0 ? kPavementEdge : -17.0f;
+        ground.Grid({-kStreetHalfLength, -0.02f, z0}, {0, 0, 17.0f - kPavementEdge}, {2 * kStreetHalfLength, 0, 0}, 6,
+                    20, Paint(Tone::Soil, 0.18f));
+    }
+    ground.Grid({-400, -0.3f, -400}, {0, 0, 800}, {800, 0, 0}, 20, 20, Paint(Tone::LeafGreen, -0.1f));
+    ground.Mottle(0.08f, 4.0f);
+    GameObject* g = AddMesh(parent, "Ground", ground);
+    AddSolids(g, SolidKind::Ground, {{{0, -0.4f, 0}, {200, 0.2f, 200}}});
+
+    // Low wooded hills all round the horizon, and the volcano to the north.
+    MeshBuilder far;
+    for (int i = 0; i < 28; ++i) {
+        const float a = float(i) / 28.0f * 6.2832f;
+        const float r = 210.0f + 25.0f * std::sin(float(i) * 2.3f);
+        const float hgt = 18.0f + 10.0f * std::sin(float(i) * 1.7f + 1.0f);
+        far.Sphere({std::cos(a) * r, -4, std::sin(a) * r}, {45, hgt, 30},
+                   Paint(Tone::LeafGreen, -0.25f + 0.05f * float(i % 3)), 5, 10);
+    }
+    const std::array slope{Vector2{160, -2}, Vector2{110, 18}, Vector2{70, 42}, Vector2{38, 68}, Vector2{22, 80}};
+    const std::array peak{Vector2{22.5f, 79.5f}, Vector2{16, 86}, Vector2{11, 88}, Vector2{9, 86.5f}, Vector2{0, 86}};
+    far.PushTransform({60, 0, 300});
+    far.Lathe(slope, Paint(Tone::Volcano), 20);
+    far.Lathe(peak, Paint(Tone::VolcanoSnow, -0.1f), 20);
+    for (int i = 0; i < 4; ++i)  // a lazy plume
+        far.Sphere({4.0f * float(i), 92.0f + 6.0f * float(i), -2.0f * float(i)}, Vector3(7.0f + 2.5f * float(i)),
+                   Paint(Tone::PlasterWhite, -0.1f), 4, 8);
+    far.PopTransform();
+    AddMesh(parent, "Horizon", far);
+
+    // Palms and bananas dotted along the dikes.
+    GameObject* trees = AddNode(parent, "Trees");
+    const std::array<Vector3, 12> palms{Vector3{-26, 0, 19}, {-14, 0, 24}, {-3, 0, 20},   {12, 0, 22},
+                                        {24, 0, 19},         {34, 0, 12},  {-35, 0, -10}, {-20, 0, -21},
+                                        {-6, 0, -25},        {9, 0, -20},  {21, 0, -24},  {36, 0, -9}};
+    for (std::size_t i = 0; i < palms.size(); ++i)
+        PlaceCoconutTree(trees, palms[i], float(i) * 67.0f, 8.0f + 6.0f * float(i % 3));
+    const std::array<Vector3, 8> bananas{Vector3{-7, 0, 17.5f}, {6.5f, 0, 17.5f}, {16, 0, 17.8f}, {-18, 0, 18},
+                                         {-12, 0, -18},         {3, 0, -18.5f},   {14, 0, -18},   {28, 0, 8}};
+    for (std::size_t i = 0; i < bananas.size(); ++i) PlaceBananaTree(trees, bananas[i], float(i) * 41.0f);
+}
+
+}  // namespace
+
+GameObject* BuildLandscape(GameObject* parent) {
+    GameObject* land = AddNode(parent, "Landscape");
+    Road(land);
+    Surroundings(land);
+    return land;
+}
+
+}  // namespace kav::content

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/scene/GameObject.hpp"
+
+namespace kav::content {
+
+// The ground of the street corner: the road with its markings, gutters, kerbs and pavements, the
+// rice fields and palms around the town, hills all round and the volcano to the north, so that no
+// view ends in a void or a bare plane.
+kv::GameObject* BuildLandscape(kv::GameObject* parent);
+
+// The road's cross-section, in metres of z from its centre line.
+inline constexpr float kRoadHalf = 4.0f;
+inline constexpr float kRoadDrop = 0.18f;  // the road lies below the pavement by a kerb
+inline constexpr float kPavementEdge = 6.5f;
+inline constexpr float kStreetHalfLength = 30.0f;
+
+}  // namespace kav::content

@@ -1,0 +1,105 @@
+#include "content/places/Signs.hpp"
+
+#include "content/kit/Palette.hpp"
+#include "content/kit/Picture.hpp"
+
+namespace kav::content {
+
+using kv::Color;
+
+namespace {
+
+void DrawEmblem(Picture& p, Emblem e, float cx, float cy, float r, Color ink, Color paper) {
+    p.Circle(cx, cy, r, paper);
+    p.Circle(cx, cy, r * 0.86f, Shade(paper, -0.06f));
+    switch (e) {
+        case Emblem::Cup:
+            p.RoundedRect(cx - r * 0.45f, cy - r * 0.25f, r * 0.8f, r * 0.7f, r * 0.2f, ink);
+            p.Ellipse(cx + r * 0.42f, cy + r * 0.05f, r * 0.2f, r * 0.22f, ink);
+            p.Ellipse(cx + r * 0.42f, cy + r * 0.05f, r * 0.09f, r * 0.11f, paper);
+            for (float dx : {-0.2f, 0.1f})
+                p.Line(cx + dx * r, cy - r * 0.65f, cx + dx * r + r * 0.08f, cy - r * 0.35f, r * 0.08f, ink);
+            break;
+        case Emblem::Bowl:
+            p.Ellipse(cx, cy + r * 0.05f, r * 0.62f, r * 0.45f, ink);
+            p.Rect(cx - r * 0.7f, cy - r * 0.45f, r * 1.4f, r * 0.48f, paper);
+            p.Rect(cx - r * 0.65f, cy - r * 0.02f, r * 1.3f, r * 0.08f, ink);
+            for (float dx : {-0.3f, 0.0f, 0.3f}) p.Circle(cx + dx * r, cy - r * 0.12f, r * 0.14f, Shade(ink, 0.25f));
+            p.Line(cx + r * 0.2f, cy - r * 0.65f, cx + r * 0.6f, cy - r * 0.1f, r * 0.06f, ink);
+            break;
+        case Emblem::Cross:
+            p.RoundedRect(cx - r * 0.18f, cy - r * 0.6f, r * 0.36f, r * 1.2f, r * 0.06f, ink);
+            p.RoundedRect(cx - r * 0.6f, cy - r * 0.18f, r * 1.2f, r * 0.36f, r * 0.06f, ink);
+            break;
+        case Emblem::Scissors:
+            p.Line(cx - r * 0.45f, cy - r * 0.55f, cx + r * 0.3f, cy + r * 0.35f, r * 0.1f, ink);
+            p.Line(cx + r * 0.45f, cy - r * 0.55f, cx - r * 0.3f, cy + r * 0.35f, r * 0.1f, ink);
+            for (float sx : {-1.0f, 1.0f}) {
+                p.Circle(cx + sx * r * 0.35f, cy + r * 0.45f, r * 0.2f, ink);
+                p.Circle(cx + sx * r * 0.35f, cy + r * 0.45f, r * 0.1f, paper);
+            }
+            break;
+        case Emblem::PaintDrop:
+            p.Circle(cx, cy + r * 0.15f, r * 0.45f, ink);
+            p.Line(cx, cy - r * 0.65f, cx, cy, r * 0.3f, ink);
+            p.Line(cx, cy - r * 0.7f, cx - r * 0.3f, cy - r * 0.1f, r * 0.12f, ink);
+            p.Line(cx, cy - r * 0.7f, cx + r * 0.3f, cy - r * 0.1f, r * 0.12f, ink);
+            p.Circle(cx - r * 0.15f, cy + r * 0.05f, r * 0.1f, Shade(ink, 0.4f));
+            break;
+        case Emblem::Bolt:
+            p.Line(cx + r * 0.2f, cy - r * 0.65f, cx - r * 0.2f, cy + r * 0.05f, r * 0.2f, ink);
+            p.Line(cx - r * 0.2f, cy + r * 0.05f, cx + r * 0.2f, cy - r * 0.05f, r * 0.2f, ink);
+            p.Line(cx + r * 0.2f, cy - r * 0.05f, cx - r * 0.2f, cy + r * 0.65f, r * 0.2f, ink);
+            break;
+        case Emblem::Turtle:
+            p.Ellipse(cx, cy + r * 0.05f, r * 0.5f, r * 0.36f, ink);
+            p.Circle(cx + r * 0.55f, cy - r * 0.05f, r * 0.16f, ink);
+            for (float sx : {-0.3f, 0.3f}) p.Circle(cx + sx * r, cy + r * 0.42f, r * 0.12f, ink);
+            p.Line(cx - r * 0.3f, cy - r * 0.05f, cx + r * 0.3f, cy - r * 0.05f, r * 0.05f, paper);
+            p.Line(cx, cy - r * 0.3f, cx, cy + r * 0.3f, r * 0.05f, paper);
+            break;
+    }
+}
+
+}  // namespace
+
+kv::TextureRef PaintShopSign(const ShopFront& shop) {
+    Picture p(384, 64, shop.trim);
+    p.RoundedRect(3, 3, 378, 58, 10, shop.sign);
+    p.RoundedRect(9, 9, 366, 46, 7, Shade(shop.sign, -0.12f));
+    p.Gradient(9, 9, 366, 23, Shade(shop.sign, 0.1f), Shade(shop.sign, -0.12f));
+    p.Stripes(60, 50, 264, 4, 8, shop.trim, Shade(shop.sign, -0.12f), true);
+    const Color ink = Shade(shop.sign, -0.55f);
+    DrawEmblem(p, shop.emblem, 34, 32, 25, ink, shop.trim);
+    DrawEmblem(p, shop.emblem, 350, 32, 25, ink, shop.trim);
+    return p.ToTexture("Sign/" + shop.name);
+}
+
+kv::TextureRef PaintCafeSign() {
+    const Color board = Paint(Tone::Charcoal, -0.2f), glow = Paint(Tone::AccentTeal, 0.2f);
+    Picture p(512, 80, glow);
+    p.RoundedRect(4, 4, 504, 72, 14, board);
+    p.Gradient(8, 8, 496, 64, Shade(board, 0.12f), Shade(board, -0.2f));
+    for (float cx : {44.0f, 468.0f}) {
+        p.RoundedRect(cx - 24, 18, 48, 34, 5, Paint(Tone::Steel));
+        p.RoundedRect(cx - 20, 22, 40, 26, 3, Paint(Tone::ScreenGlow));
+        p.Rect(cx - 4, 52, 8, 8, Paint(Tone::Steel));
+        p.RoundedRect(cx - 14, 59, 28, 5, 2, Paint(Tone::Steel));
+    }
+    p.Stripes(90, 64, 332, 5, 10, Paint(Tone::AccentYellow), board, true);
+    return p.ToTexture("Sign/Cafe");
+}
+
+kv::TextureRef PaintPoster(int which) {
+    static constexpr Tone kBacks[]{Tone::AccentBlue, Tone::AccentRed, Tone::AccentTeal};
+    const Color back = Paint(kBacks[static_cast<std::size_t>(which) % 3]);
+    Picture p(96, 128, Paint(Tone::PlasterWhite));
+    p.Gradient(4, 4, 88, 120, Shade(back, 0.2f), Shade(back, -0.3f));
+    p.Circle(48, 54, 26, Paint(Tone::AccentYellow));
+    p.Circle(48, 54, 18, Shade(back, -0.4f));
+    p.Stripes(4, 96, 88, 12, 6, Paint(Tone::PlasterWhite), Shade(back, -0.3f), true);
+    p.RoundedRect(14, 112, 68, 8, 3, Paint(Tone::PlasterWhite));
+    return p.ToTexture("Poster/" + std::to_string(which));
+}
+
+}  // namespace kav::content

@@ -1,0 +1,15 @@
+#pragma once
+#include "content/data/ContentData.hpp"
+#include "engine/render/Texture.hpp"
+
+namespace kav::content {
+
+// A painted shop sign: a board in the shop's sign colour with a trim border, its emblem at both
+// ends and a band left clear in the middle for the name.
+kv::TextureRef PaintShopSign(const ShopFront& shop);
+// The cafe's own sign: a night-blue board with a glowing rim and a monitor at each end.
+kv::TextureRef PaintCafeSign();
+// A poster for the cafe's walls, picked by number.
+kv::TextureRef PaintPoster(int which);
+
+}  // namespace kav::content

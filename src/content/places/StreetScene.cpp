@@ -1,0 +1,121 @@
+#include "content/places/StreetScene.hpp"
+
+#include "content/kit/Palette.hpp"
+#include "content/kit/Props.hpp"
+#include "content/places/Buildings.hpp"
+#include "content/places/Cafe.hpp"
+#include "content/places/Daylight.hpp"
+#include "content/places/Furniture.hpp"
+#include "content/places/Landscape.hpp"
+#include "content/places/Spots.hpp"
+#include "content/places/StreetProps.hpp"
+#include "engine/render/Light.hpp"
+
+namespace kav::content {
+
+using kv::GameObject;
+using kv::Vector3;
+
+namespace {
+
+constexpr float kCafeHalfWidth = 5.0f;
+constexpr float kYard = 4.0f;  // the side yard west of the cafe, with its washing line
+constexpr float kAlley = 1.0f;
+
+void Shops(GameObject* street, const ContentData& data) {
+    GameObject* shops = AddNode(street, "Shops");
+    // Cafe side: alternately west (past the yard) and east of the cafe. Across: centred on it.
+    float west = -kCafeHalfWidth - kYard, east = kCafeHalfWidth + kAlley;
+    float acrossWidth = 0;
+    for (const ShopFront& s : data.shops)
+        if (s.acrossRoad) acrossWidth += s.width + kAlley;
+    float across = -acrossWidth * 0.5f;
+    bool goWest = true;
+    for (const ShopFront& s : data.shops) {
+        if (s.acrossRoad) {
+            // Facing north across the road: its own +x runs west, so place by its centre.
+            BuildShop(shops, s, {across + s.width * 0.5f, 0, -kPavementEdge}, 180);
+            across += s.width + kAlley;
+        } else if (goWest) {
+            BuildShop(shops, s, {west - s.width * 0.5f, 0, kPavementEdge}, 0);
+            west -= s.width + kAlley;
+            goWest = false;
+        } else {
+            BuildShop(shops, s, {east + s.width * 0.5f, 0, kPavementEdge}, 0);
+            east += s.width + kAlley;
+            goWest = true;
+        }
+    }
+}
+
+void StreetLife(GameObject* street) {
+    GameObject* props = AddNode(street, "Props");
+    const float kerbZ = kRoadHalf - 0.5f;
+    PlaceScooter(props, {-9.5f, -kRoadDrop, kerbZ}, 75, Paint(Tone::AccentRed));
+    PlaceScooter(props, {-11.0f, -kRoadDrop, kerbZ + 0.1f}, 80, Paint(Tone::PlasterWhite));
+    PlaceScooter(props, {4.2f, 0, 5.5f}, 100, Paint(Tone::AccentBlue));
+    PlaceScooter(props, {7.0f, -kRoadDrop, -kerbZ}, -100, Paint(Tone::Charcoal, 0.1f));
+    const Spot& cart = StreetSpot("MeatballCart");
+    PlaceMeatballCart(props, cart.position, cart.yaw);
+    PlaceStool(props, cart.position + Vector3(-0.6f, 0, -1.0f), Paint(Tone::AccentRed));
+    PlaceStool(props, cart.position + Vector3(0.4f, 0, -1.1f), Paint(Tone::AccentBlue));
+    PlaceStool(props, cart.position + Vector3(1.3f, 0, -0.8f), Paint(Tone::AccentRed));
+    // The yard beside the cafe: washing, a banana tree, the tank on its stand.
+    PlaceWashingLine(props, {-kCafeHalfWidth - kYard * 0.5f, 0, 11.0f}, 90);
+    PlaceBananaTree(props, {-kCafeHalfWidth - kYard * 0.5f, 0, 7.8f}, 30);
+    PlaceWaterTank(props, {3.0f, 0, 17.6f}, Paint(Tone::AccentOrange));
+    PlaceWaterTank(props, {-8.0f, 0, -15.6f}, Paint(Tone::AccentBlue, -0.1f));
+    PlaceWaterTank(props, {14.0f, 0, 15.8f}, Paint(Tone::Steel, 0.1f));
+    // A stool and crates outside the shop across the road.
+    const Spot& stop = StreetSpot("BusStopAcross");
+    PlaceStool(props, stop.position, Paint(Tone::AccentBlue));
+    PlaceStool(props, stop.position + Vector3(0.6f, 0, 0.2f), Paint(Tone::AccentRed));
+
+    std::vector<Vector3> poles;
+    for (float x = -26; x <= 26; x += 13) poles.push_back({x + 0.8f, 0, kRoadHalf + 0.55f});
+    GameObject* line = PlacePowerLine(street, poles, 2);
+    // The service drop to the cafe's roof.
+    MeshBuilder drop;
+    drop.Sag(poles[2] + Vector3(0, 7.05f, 0), {0.9f, 3.7f, kPavementEdge - 0.1f}, 0.25f, 0.015f,
+             Paint(Tone::Charcoal, -0.3f));
+    AddMesh(line, "ServiceDrop", drop);
+}
+
+void Lighting(GameObject* street, const ContentData&) {
+    GameObject* sun = AddNode(street, "Sun", {0, 30, 0}, {52, -35, 0});
+    auto* light = sun->AddComponent<kv::Light>();
+    light->type = kv::LightType::Directional;
+    light->shadows = true;
+    auto* look = street->AddComponent<DaylightLook>();
+    look->sun = light;
+    std::vector<kv::Light*> lights;
+    street->GetComponentsInChildren(lights, true);
+    for (kv::Light* l : lights) {
+        if (l == light) continue;
+        // Lamps on poles brighten at night; those under a roof are lit at every hour.
+        const bool indoors = l->transform().IsChildOf(street->transform().Find("Cafe")) ||
+                             l->transform().IsChildOf(street->transform().Find("Shops"));
+        (indoors ? look->roomLamps : look->streetLamps).push_back(l);
+    }
+    look->windows.push_back(WindowMaterial());
+}
+
+void SpotMarkers(GameObject* street) {
+    GameObject* spots = AddNode(street, "Spots");
+    for (const Spot& s : StreetSpots()) AddNode(spots, std::string(s.name), s.position, {0, s.yaw, 0});
+}
+
+}  // namespace
+
+void BuildStreetScene(kv::Runtime&, const ContentData& data) {
+    GameObject* street = GameObject::Create("Street", nullptr, false);
+    BuildLandscape(street);
+    BuildCafe(street);
+    Shops(street, data);
+    StreetLife(street);
+    SpotMarkers(street);
+    Lighting(street, data);
+    street->SetActive(true);
+}
+
+}  // namespace kav::content

@@ -1,0 +1,191 @@
+#include "content/Content.hpp"
+#include "content/characters/Blink.hpp"
+#include "content/kit/Solids.hpp"
+#include "content/places/Daylight.hpp"
+#include "content/places/Spots.hpp"
+#include "engine/render/Light.hpp"
+#include "engine/render/RenderSettings.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/scene/Runtime.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace kav::content;
+using kv::GameObject;
+
+namespace {
+
+class ContentBuild : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt.SetLogSink([this](kv::LogLevel level, std::string_view m) {
+            if (level == kv::LogLevel::Error) errors.emplace_back(m);
+        });
+    }
+    kv::Runtime rt{5};
+    std::vector<std::string> errors;
+};
+
+// Every drawn part has triangles and a material for each of its slots; every solid has a size,
+// and loose items a mass.
+void ExpectWellFormed(GameObject& root) {
+    std::vector<kv::MeshRenderer*> renderers;
+    root.GetComponentsInChildren(renderers, true);
+    EXPECT_FALSE(renderers.empty());
+    for (kv::MeshRenderer* r : renderers) {
+        SCOPED_TRACE(r->gameObject().name());
+        kv::MeshFilter* f = r->GetComponent<kv::MeshFilter>();
+        ASSERT_TRUE(f && f->mesh);
+        EXPECT_GT(f->mesh->triangleCount(), 0u);
+        ASSERT_GE(r->sharedMaterials.size(), f->mesh->submeshes.size());
+        for (const auto& m : r->sharedMaterials) EXPECT_NE(m, nullptr);
+        for (const auto& list : f->mesh->submeshes)
+            for (std::uint32_t i : list) ASSERT_LT(i, f->mesh->vertices.size());
+    }
+    std::vector<Solids*> solids;
+    root.GetComponentsInChildren(solids, true);
+    for (Solids* s : solids) {
+        SCOPED_TRACE(s->gameObject().name());
+        EXPECT_FALSE(s->boxes.empty());
+        for (const SolidBox& b : s->boxes) EXPECT_GT(b.size.x * b.size.y * b.size.z, 0.0f);
+        if (s->kind == SolidKind::SmallDynamic) {
+            EXPECT_GT(s->mass, 0.0f);
+        }
+    }
+}
+
+TEST_F(ContentBuild, EverySceneBuildsWithItsSpotsLightsAndLook) {
+    auto index = RegisterContent(rt);
+    ASSERT_TRUE(index.has_value());
+    ASSERT_FALSE(index->scenes.empty());
+    for (const std::string& name : index->scenes) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(rt.LoadScene(name).valid());
+        rt.Frame(1.0f / 60.0f);
+        const auto roots = rt.RootObjects(rt.activeScene());
+        ASSERT_EQ(roots.size(), 1u);
+        ExpectWellFormed(*roots[0]);
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+
+    for (const Spot& s : StreetSpots()) EXPECT_NE(rt.Find("Street/Spots/" + std::string(s.name)), nullptr) << s.name;
+    EXPECT_NE(rt.Find("Street/Cafe/OperatorDesk"), nullptr);
+    EXPECT_NE(rt.Find("Street/Cafe/SecondRoomWall"), nullptr);
+    EXPECT_NE(rt.Find("Street/Cafe/FirstSeat/Monitor"), nullptr);
+
+    // The desk's loose things are each their own small dynamic item.
+    int loose = 0;
+    std::vector<Solids*> solids;
+    rt.Find("Street/Cafe/OperatorDesk")->GetComponentsInChildren(solids);
+    for (Solids* s : solids) loose += s->kind == SolidKind::SmallDynamic;
+    EXPECT_GE(loose, 5);
+
+    // Day and night: the sun is the settings' sun, and night is blue with the lamps up.
+    auto& rs = rt.Service<kv::RenderSettings>();
+    ASSERT_TRUE(rs.sun);
+    EXPECT_EQ(rs.skyboxBlend, 0.0f);
+    std::vector<kv::Light*> lights;
+    rt.RootObjects(rt.activeScene())[0]->GetComponentsInChildren(lights);
+    EXPECT_GE(lights.size(), 6u);
+    ASSERT_TRUE(SetNight(1));
+    EXPECT_EQ(rs.skyboxBlend, 1.0f);
+    EXPECT_GT(rs.ambientSky.b, rs.ambientSky.r);
+    for (kv::Light* l : lights)
+        if (l->type == kv::LightType::Point) {
+            EXPECT_GT(l->intensity, 0.5f) << l->gameObject().name();
+        }
+}
+
+TEST_F(ContentBuild, EveryTemplateBuildsAndPeopleHaveTheirBones) {
+    auto index = RegisterContent(rt);
+    ASSERT_TRUE(index.has_value());
+    ASSERT_FALSE(index->templates.empty());
+    const char* bones[]{"Hips",       "Spine",  "Chest",      "Neck",       "Head",       "Shoulder.L", "UpperArm.L",
+                        "LowerArm.L", "Hand.L", "Shoulder.R", "UpperArm.R", "LowerArm.R", "Hand.R",     "UpperLeg.L",
+                        "LowerLeg.L", "Foot.L", "UpperLeg.R", "LowerLeg.R", "Foot.R"};
+    const char* paths[]{"Hips",
+                        "Hips/Spine",
+                        "Hips/Spine/Chest",
+                        "Hips/Spine/Chest/Neck",
+                        "Hips/Spine/Chest/Neck/Head",
+                        "Hips/Spine/Chest/Shoulder.L/UpperArm.L/LowerArm.L/Hand.L",
+                        "Hips/Spine/Chest/Shoulder.R/UpperArm.R/LowerArm.R/Hand.R",
+                        "Hips/UpperLeg.L/LowerLeg.L/Foot.L",
+                        "Hips/UpperLeg.R/LowerLeg.R/Foot.R"};
+    for (const std::string& path : index->templates) {
+        SCOPED_TRACE(path);
+        kv::TemplateRef t = rt.resources().LoadTemplate(path);
+        ASSERT_NE(t, nullptr);
+        GameObject* go = kv::Instantiate(t);
+        ASSERT_NE(go, nullptr);
+        EXPECT_TRUE(go->activeInHierarchy());
+        ExpectWellFormed(*go);
+        if (path.rfind("Characters/", 0) != 0) continue;
+        for (const char* p : paths) {
+            kv::Transform* at = &go->transform();
+            std::string rest = p;
+            while (at && !rest.empty()) {
+                const auto cut = rest.find('/');
+                at = at->Find(rest.substr(0, cut));
+                rest = cut == std::string::npos ? "" : rest.substr(cut + 1);
+            }
+            EXPECT_NE(at, nullptr) << p;
+        }
+        // Each bone holds its own body part; the root stands at the feet and the person at true size.
+        float top = 0, bottom = 10;
+        std::vector<kv::MeshRenderer*> parts;
+        go->GetComponentsInChildren(parts);
+        for (kv::MeshRenderer* r : parts) {
+            const kv::Bounds b = r->bounds();
+            top = std::max(top, b.max().y);
+            bottom = std::min(bottom, b.min().y);
+        }
+        for (const char* bone : bones) {
+            std::vector<kv::MeshRenderer*> own;
+            for (kv::MeshRenderer* r : parts)
+                if (r->transform().parent()->gameObject().name() == bone) own.push_back(r);
+            EXPECT_FALSE(own.empty()) << bone;
+        }
+        const bool child = path.find("Child") != std::string::npos || path.find("Schoolkid") != std::string::npos;
+        EXPECT_NEAR(bottom, 0.0f, 0.02f);
+        EXPECT_NEAR(top, child ? 1.25f : 1.7f, 0.08f);
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(ContentBuild, FacesBlink) {
+    auto index = RegisterContent(rt);
+    ASSERT_TRUE(index.has_value());
+    ASSERT_NE(kv::Instantiate(rt.resources().LoadTemplate("Characters/Customer")), nullptr);
+    GameObject* lidObject = rt.Find("Customer/Hips/Spine/Chest/Neck/Head/Eyelid.L");
+    ASSERT_NE(lidObject, nullptr);
+    kv::Transform* lid = &lidObject->transform();
+    bool closed = false, reopened = false;
+    for (int i = 0; i < 60 * 8 && !reopened; ++i) {
+        rt.Frame(1.0f / 60.0f);
+        if (lid->localScale().y > 0.9f) closed = true;
+        if (closed && lid->localScale().y < 0.5f) reopened = true;
+    }
+    EXPECT_TRUE(closed && reopened);
+}
+
+TEST_F(ContentBuild, BadDataStopsRegistrationWithItsFileAndLine) {
+    const auto dir = std::filesystem::temp_directory_path() / "kv_content_bad";
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(std::string(KV_SOURCE_DATA_DIR) + "/looks.yaml", dir / "looks.yaml",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(dir / "street.yaml") << "shops:\n  - {name: X, side: cafe, width: 5, floors: 1, plaster: Teal, "
+                                          "awning: AccentRed, sign: AccentRed, trim: Cream, emblem: cup}\n";
+    EXPECT_FALSE(RegisterContent(rt, dir.string()).has_value());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("street.yaml:2: 'Teal' is not a palette colour"), std::string::npos) << errors[0];
+    EXPECT_FALSE(rt.LoadScene("street").valid());
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+#include "content/kit/MeshBuilder.hpp"
+#include "content/kit/Palette.hpp"
+#include "content/kit/Picture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+using namespace kav::content;
+using kv::Vector2;
+using kv::Vector3;
+
+namespace {
+
+TEST(Palette, NamesAreUniqueAndFoundAgain) {
+    const auto swatches = PaletteSwatches();
+    EXPECT_GE(swatches.size(), 36u);
+    EXPECT_LE(swatches.size(), 48u);
+    std::set<std::string_view> names;
+    for (std::size_t i = 0; i < swatches.size(); ++i) {
+        EXPECT_TRUE(names.insert(swatches[i].name).second) << "duplicate " << swatches[i].name;
+        ASSERT_TRUE(FindTone(swatches[i].name).has_value());
+        EXPECT_EQ(static_cast<std::size_t>(*FindTone(swatches[i].name)), i);
+    }
+    EXPECT_FALSE(FindTone("terracotta").has_value());  // names are exact
+}
+
+struct Welded {
+    std::vector<int> ids;  // per vertex, one id per distinct position
+};
+
+Welded Weld(const MeshBuilder& b) {
+    std::map<std::array<long, 3>, int> seen;
+    Welded w;
+    for (const kv::Vertex& v : b.vertices()) {
+        const std::array<long, 3> key{std::lround(v.position.x * 1e4), std::lround(v.position.y * 1e4),
+                                      std::lround(v.position.z * 1e4)};
+        w.ids.push_back(seen.emplace(key, int(seen.size())).first->second);
+    }
+    return w;
+}
+
+// A closed surface: every edge is met once in each direction. Outward: the enclosed volume is
+// positive, and every face agrees with its vertices' normals.
+void ExpectClosedAndOutward(const MeshBuilder& b, float expectedVolume, const std::string& name) {
+    SCOPED_TRACE(name);
+    ASSERT_FALSE(b.empty());
+    const Welded w = Weld(b);
+    std::map<std::pair<int, int>, int> edges;
+    double volume = 0;
+    int disagreeing = 0;
+    for (const auto& list : b.submeshes())
+        for (std::size_t t = 0; t + 2 < list.size(); t += 3) {
+            const std::array<std::uint32_t, 3> tri{list[t], list[t + 1], list[t + 2]};
+            for (int k = 0; k < 3; ++k) ++edges[{w.ids[tri[k]], w.ids[tri[(k + 1) % 3]]}];
+            const Vector3 a = b.vertices()[tri[0]].position, c1 = b.vertices()[tri[1]].position,
+                          c2 = b.vertices()[tri[2]].position;
+            volume += glm::dot(a, glm::cross(c1, c2)) / 6.0;
+            const Vector3 face = glm::cross(c1 - a, c2 - a);
+            const Vector3 n = b.vertices()[tri[0]].normal + b.vertices()[tri[1]].normal + b.vertices()[tri[2]].normal;
+            if (glm::length(face) > 1e-9f && glm::dot(face, n) <= 0) ++disagreeing;
+        }
+    int open = 0;
+    for (const auto& [e, count] : edges) {
+        if (e.first == e.second) continue;
+        auto back = edges.find({e.second, e.first});
+        if (count != 1 || back == edges.end() || back->second != 1) ++open;
+    }
+    EXPECT_EQ(open, 0) << "edges without exactly one opposite";
+    EXPECT_EQ(disagreeing, 0) << "faces turned against their normals";
+    EXPECT_NEAR(volume, expectedVolume, expectedVolume * 0.12);
+}
+
+TEST(MeshBuilder, ShapesAreClosedWithOutwardNormals) {
+    constexpr float kPi = 3.14159265f;
+    const std::array vase{Vector2{0.2f, 0}, Vector2{0.3f, 0.4f}, Vector2{0.15f, 0.8f}, Vector2{0.2f, 1.0f}};
+    const std::array ell{Vector2{0, 0}, Vector2{2, 0}, Vector2{2, 1}, Vector2{1, 1}, Vector2{1, 3}, Vector2{0, 3}};
+    struct Case {
+        const char* name;
+        float volume;
+        std::function<void(MeshBuilder&)> build;
+    };
+    const std::vector<Case> cases{
+        {"box", 6,
+         [](MeshBuilder& b) {
+             b.Box({1, 2, 3}, {1, 2, 3}, kv::Color::White());
+         }},
+        {"bevelled box", 6,
+         [](MeshBuilder& b) {
+             b.Box({0, 0, 0}, {1, 2, 3}, kv::Color::White(), 0.1f);
+         }},
+        {"subdivided box", 1,
+         [](MeshBuilder& b) {
+             b.Box({0, 0, 0}, {1, 1, 1}, kv::Color::White(), 0, 4);
+         }},
+        {"mirrored box", 1,
+         [](MeshBuilder& b) {
+             b.PushTransform({0, 0, 0}, {0, 30, 0}, {-1, 1, 1});
+             b.Box({0.5f, 0.5f, 0.5f}, {1, 1, 1}, kv::Color::White(), 0.05f);
+         }},
+        {"cylinder", kPi * 0.25f * 2,
+         [](MeshBuilder& b) {
+             b.Cylinder({0, 0, 0}, 0.5f, 2, kv::Color::White(), 24);
+         }},
+        {"cone", kPi * 1 * 3 / 3.0f,
+         [](MeshBuilder& b) {
+             b.Cone({0, 0, 0}, 1, 3, kv::Color::White(), 24);
+         }},
+        {"sphere", 4.0f / 3.0f * kPi,
+         [](MeshBuilder& b) {
+             b.Sphere({0, 1, 0}, {1, 1, 1}, kv::Color::White(), 12, 24);
+         }},
+        {"lathe", 0.165f, [&](MeshBuilder& b) { b.Lathe(vase, kv::Color::White(), 16); }},
+        {"concave extrusion", 4 * 0.5f, [&](MeshBuilder& b) { b.Extrude(ell, 0.5f, kv::Color::White()); }},
+        {"beam", 0.01f * 2,
+         [](MeshBuilder& b) {
+             b.Beam({0, 0, 0}, {1, 1, 1.4142f}, 0.1f, kv::Color::White());
+         }},
+    };
+    for (const Case& c : cases) {
+        MeshBuilder b;
+        c.build(b);
+        ExpectClosedAndOutward(b, c.volume, c.name);
+    }
+}
+
+TEST(MeshBuilder, RoofCoversItsFootprintWithEaves) {
+    MeshBuilder b;
+    b.Roof({0, 3, 0}, 6, 8, 1.6f, 0.6f, Paint(Tone::Terracotta));
+    Vector3 mn = b.vertices()[0].position, mx = mn;
+    for (const kv::Vertex& v : b.vertices()) {
+        mn = glm::min(mn, v.position);
+        mx = glm::max(mx, v.position);
+    }
+    EXPECT_LT(mn.x, -3.5f);
+    EXPECT_GT(mx.x, 3.5f);
+    EXPECT_LT(mn.z, -4.4f);
+    EXPECT_GT(mx.z, 4.4f);
+    EXPECT_LT(mn.y, 3.0f);  // eaves hang below the wall tops
+    EXPECT_NEAR(mx.y, 3 + 1.6f + 0.2f, 0.2f);
+}
+
+TEST(MeshBuilder, DarkensNearTheGroundAndInCorners) {
+    MeshBuilder b;
+    b.Grid({0, 0, 0}, {0, 3, 0}, {4, 0, 0}, 4, 6, kv::Color::White());
+    b.DarkenNearGround(0, 1.0f, 0.5f);
+    float low = 1, high = 0;
+    for (const kv::Vertex& v : b.vertices()) {
+        if (v.position.y < 0.01f) low = std::min(low, v.color.r);
+        if (v.position.y > 2.99f) high = std::max(high, v.color.r);
+    }
+    EXPECT_NEAR(low, 0.5f, 1e-3f);
+    EXPECT_FLOAT_EQ(high, 1.0f);
+
+    MeshBuilder floor;
+    floor.Grid({0, 0, 0}, {0, 0, 4}, {4, 0, 0}, 8, 8, kv::Color::White());
+    floor.DarkenInside(kv::Bounds::FromMinMax({0, 0, 0}, {4, 3, 4}), 1.0f, 0.5f);
+    auto colourAt = [&](float x, float z) {
+        for (const kv::Vertex& v : floor.vertices())
+            if (std::fabs(v.position.x - x) < 1e-3f && std::fabs(v.position.z - z) < 1e-3f) return v.color.r;
+        return -1.0f;
+    };
+    EXPECT_LT(colourAt(0, 0), colourAt(0, 2));  // corner darker than the middle of a wall
+    EXPECT_LT(colourAt(0, 2), colourAt(2, 2));  // the wall's foot darker than the room's middle
+}
+
+TEST(Picture, ShapesCoverWhatTheySayAndBlend) {
+    Picture p(32, 32, kv::Color::Clear());
+    p.RoundedRect(4, 4, 24, 24, 8, kv::Color::Red());
+    EXPECT_EQ(p.image().at(16, 16)[0], 255);
+    EXPECT_EQ(p.image().at(16, 16)[3], 255);
+    EXPECT_EQ(p.image().at(4, 4)[3], 0);  // the rounded corner is left clear
+    EXPECT_EQ(p.image().at(16, 4)[3], 255);
+
+    p.Circle(16, 16, 4, kv::Color(0, 0, 1, 0.5f));
+    const std::uint8_t* mid = p.image().at(16, 16);
+    EXPECT_NEAR(mid[0], 128, 2);
+    EXPECT_NEAR(mid[2], 128, 2);
+
+    Picture g(4, 16);
+    g.Gradient(0, 0, 4, 16, kv::Color::Black(), kv::Color::White());
+    EXPECT_LT(g.image().at(0, 0)[0], 20);
+    EXPECT_GT(g.image().at(0, 15)[0], 235);
+}
+
+}  // namespace

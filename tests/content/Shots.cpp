@@ -1,0 +1,101 @@
+// Renders the street corner headless from a few places, by day and at night, into PNG files:
+// content_shots OUTPUT_DIR [WIDTH HEIGHT]
+#include "content/Content.hpp"
+#include "content/places/Daylight.hpp"
+#include "content/places/Spots.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/RenderSettings.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/scene/Runtime.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct View {
+    const char* name;
+    kv::Vector3 eye;
+    kv::Vector3 target;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: content_shots OUTPUT_DIR [WIDTH HEIGHT] [quality 0|1]\n");
+        return 2;
+    }
+    const std::filesystem::path out = argv[1];
+    const int w = argc > 3 ? std::atoi(argv[2]) : 960, h = argc > 3 ? std::atoi(argv[3]) : 540;
+    const int quality = argc > 4 ? std::atoi(argv[4]) : 0;
+    std::filesystem::create_directories(out);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    std::string error;
+    auto gl = kv::HeadlessGl::Create(w, h, &error);
+    if (!gl) {
+        std::fprintf(stderr, "no GL: %s\n", error.c_str());
+        return 1;
+    }
+    kv::Runtime rt(1);
+    if (!kav::content::RegisterContent(rt)) return 1;
+    rt.LoadScene("street");
+    // People standing about, to see the rig and its outfits beside the buildings.
+    const struct {
+        const char* path;
+        kv::Vector3 at;
+        float yaw;
+    } people[]{{"Characters/Customer", {-1.2f, 0, 4.9f}, 200}, {"Characters/Schoolkid", {-0.3f, 0, 5.0f}, 160},
+               {"Characters/Guard", {-3.6f, 0, 5.6f}, 180},    {"Characters/Mother", {1.4f, 0, 5.3f}, 220},
+               {"Characters/RichMan", {2.6f, 0, 5.0f}, 170},   {"Characters/ChildCustomer", {-4.6f, 0, 9.5f}, 120},
+               {"Characters/Customer", {-3.4f, 0, 10.9f}, 0}};
+    for (const auto& p : people)
+        kv::Instantiate(rt.resources().LoadTemplate(p.path), p.at, kv::math::Euler(0, p.yaw, 0));
+    auto& rs = rt.Service<kv::RenderSettings>();
+    rs.quality = quality ? kv::QualityLevel::High : kv::QualityLevel::Low;
+    auto& renderer = rt.Service<kv::RenderSystem>();
+    if (!renderer.Initialize(&error)) {
+        std::fprintf(stderr, "renderer: %s\n", error.c_str());
+        return 1;
+    }
+    kv::GameObject* camObj = kv::GameObject::Create("ShotCamera");
+    auto* cam = camObj->AddComponent<kv::Camera>();
+    cam->isMain = true;
+    cam->fieldOfView = 62;
+
+    using kav::content::StreetSpot;
+    const kv::Vector3 eye{0, 1.6f, 0};
+    const View views[]{
+        {"street_from_start", StreetSpot("PlayerStart").position + eye + kv::Vector3(0, 0, -4.5f),
+         StreetSpot("CafeDoor").position + kv::Vector3(2.5f, 1.8f, 2)},
+        {"street_east", StreetSpot("StreetWest").position + eye + kv::Vector3(6, 0, 0),
+         StreetSpot("StreetEast").position + kv::Vector3(0, 2, 0)},
+        {"street_west", StreetSpot("StreetEast").position + eye + kv::Vector3(-4, 0, 3),
+         StreetSpot("StreetWest").position + kv::Vector3(0, 2, 2)},
+        {"across_to_cafe", StreetSpot("BusStopAcross").position + eye,
+         StreetSpot("Cafe").position + kv::Vector3(0, 2.2f, 0)},
+        {"cafe_inside", StreetSpot("CafeDoor").position + eye + kv::Vector3(0.3f, 0, 0.6f),
+         StreetSpot("FirstSeat").position + kv::Vector3(2.0f, 0.9f, 0)},
+        {"operator_desk", StreetSpot("OperatorDesk").position + eye + kv::Vector3(-2.2f, 0, -1.6f),
+         StreetSpot("OperatorDesk").position + kv::Vector3(0, 0.8f, 0)},
+        {"pc_seat", StreetSpot("FirstSeat").position + kv::Vector3(0.6f, 1.5f, -1.8f),
+         StreetSpot("FirstSeat").position + kv::Vector3(0, 0.8f, 0)},
+        {"fields_and_volcano", kv::Vector3(-4, 1.7f, 19), kv::Vector3(30, 10, 200)},
+        {"people", kv::Vector3(0.2f, 1.5f, 1.6f), kv::Vector3(-0.6f, 1.0f, 5.2f)},
+    };
+    for (float night : {0.0f, 1.0f}) {
+        kav::content::SetNight(night);
+        for (const View& v : views) {
+            camObj->transform().SetPosition(v.eye);
+            camObj->transform().LookAt(v.target);
+            rt.Frame(1.0f / 60.0f);
+            renderer.Render(w, h);
+            gl->Finish();
+            const std::string file = (out / (std::string(v.name) + (night > 0 ? "_night" : "_day") + ".png")).string();
+            if (!renderer.ReadPixels(w, h).WritePng(file)) std::fprintf(stderr, "cannot write %s\n", file.c_str());
+        }
+    }
+    return rt.errorCount() == 0 ? 0 : 1;
+}
