@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     if (!window) return Fail(error);
     if (!rt.Service<kv::RenderSystem>().Initialize(&error)) return Fail("no GLES 3.0: " + error);
     rt.Service<kv::SystemInfo>().graphicsDeviceName = window->glRenderer();
+    kv::Log::Info("Kavelori {} on {}, seed {}, data in {}", app.version(), window->glRenderer(), seed, data.string());
 
     kv::RunGame(rt, *window);
     rt.Service<kv::StoredSettings>().Save();

@@ -1,6 +1,8 @@
 #pragma once
 #include "Player.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/scene/GameObject.hpp"
 #include "engine/scene/Runtime.hpp"
 
 #include <cstdint>
@@ -40,6 +42,12 @@ public:
     void Step(std::string name, float limitSeconds, std::function<bool()> happened);
     // Plays frames for a while, for things that take time but have no sign to wait for.
     void Play(float seconds);
+
+    // A UI object's box on screen in pixels (origin bottom-left); empty off a screen canvas.
+    Rect ScreenRectOf(const GameObject& go) const;
+    // Clicks the middle of a UI object as a player who sees it would. The run fails when it is
+    // switched off, off screen or under something else.
+    void Click(const GameObject& go);
 
     int stepsDone() const { return steps_; }
     double gameSeconds() const { return rt_.time().realtimeSinceStartup; }
