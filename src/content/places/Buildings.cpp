@@ -85,7 +85,7 @@ void Goods(MeshBuilder& b, float width, float depth, Color accent) {
                 (i + level) % 3 == 0 ? accent : Paint(kGoods[static_cast<std::size_t>(i * 7 + level * 3) % 6]);
             const float hgt = 0.18f + 0.08f * float((i * 5 + level) % 3);
             b.Box({-(width - 1.2f) * 0.5f + 0.35f * (float(i) + 0.5f), y + 0.02f + hgt * 0.5f, z - 0.05f},
-                  {0.26f, hgt, 0.3f}, c, 0.015f);
+                  {0.26f, hgt, 0.3f}, c);
         }
     }
     for (float x : {-(width - 1.0f) * 0.5f, (width - 1.0f) * 0.5f}) b.Box({x, 1.0f, z}, {0.05f, 2.0f, 0.6f}, wood);

@@ -107,7 +107,7 @@ void CeilingLamp(GameObject* cafe, Vector3 at, float intensity) {
     GameObject* light = AddNode(lamp, "Light", {0, -0.3f, 0});
     auto* l = light->AddComponent<kv::Light>();
     l->type = kv::LightType::Point;
-    l->color = Paint(Tone::LampWarm, 0.6f);
+    l->color = Paint(Tone::LampWarm);
     l->intensity = intensity;
     l->range = 8.5f;
 }

@@ -94,7 +94,7 @@ void RiceFields(MeshBuilder& b, float x0, float x1, float z0, float z1, float ce
             Color c = Paint(Tone::PaddyGreen, 0.04f * float(kind % 3) - 0.04f);
             if (kind == 0) c = kv::Lerp(Paint(Tone::Water), Paint(Tone::PaddyGreen), 0.35f);
             if (kind == 5) c = Paint(Tone::Lemon, -0.15f);  // ripening
-            b.Grid({x + 0.3f, -0.25f, z + 0.3f}, {0, 0, d - 0.6f}, {w - 0.6f, 0, 0}, 2, 2, c);
+            b.Grid({x + 0.3f, -0.25f, z + 0.3f}, {0, 0, d - 0.6f}, {w - 0.6f, 0, 0}, 1, 1, c);
             b.Box({x + w * 0.5f, -0.22f, z + 0.15f}, {w, 0.12f, 0.3f}, Paint(Tone::Soil, 0.05f));
             b.Box({x + 0.15f, -0.22f, z + d * 0.5f}, {0.3f, 0.12f, d}, Paint(Tone::Soil, 0.05f));
         }
@@ -103,8 +103,8 @@ void RiceFields(MeshBuilder& b, float x0, float x1, float z0, float z1, float ce
 void Surroundings(GameObject* parent) {
     // Fields behind the buildings on both sides and on round the ends of the street.
     MeshBuilder fields;
-    RiceFields(fields, -80, 80, 17, 90, 9, 7);
-    RiceFields(fields, -80, 80, -90, -17, 9, 11);
+    RiceFields(fields, -80, 80, 17, 90, 12, 7);
+    RiceFields(fields, -80, 80, -90, -17, 12, 11);
     RiceFields(fields, -80, -kStreetHalfLength, -17, -kPavementEdge, 8, 3);
     RiceFields(fields, kStreetHalfLength, 80, -17, -kPavementEdge, 8, 5);
     RiceFields(fields, -80, -kStreetHalfLength, kPavementEdge, 17, 8, 13);

@@ -90,6 +90,22 @@ kv::TextureRef PaintCafeSign() {
     return p.ToTexture("Sign/Cafe");
 }
 
+kv::TextureRef PaintDesktop() {
+    Picture p(160, 96);
+    p.Gradient(0, 0, 160, 96, Paint(Tone::AccentBlue, 0.15f), Paint(Tone::AccentTeal, -0.2f));
+    p.Circle(120, 34, 22, Color(1, 1, 1, 0.18f));
+    p.Circle(132, 52, 30, Color(1, 1, 1, 0.1f));
+    static constexpr Tone kIcons[]{Tone::AccentYellow, Tone::AccentRed, Tone::PlasterWhite, Tone::AccentOrange};
+    for (int i = 0; i < 4; ++i) {
+        p.RoundedRect(8, 8 + 18.0f * float(i), 13, 13, 3, Paint(kIcons[i]));
+        p.Rect(10, 23 + 18.0f * float(i), 9, 2, Color(1, 1, 1, 0.7f));
+    }
+    p.Rect(0, 86, 160, 10, Paint(Tone::Charcoal, 0.1f));
+    p.RoundedRect(2, 88, 14, 6, 2, Paint(Tone::AccentTeal));
+    for (int i = 0; i < 3; ++i) p.RoundedRect(22 + 12.0f * float(i), 88, 9, 6, 2, Paint(Tone::Steel));
+    return p.ToTexture("Desktop");
+}
+
 kv::TextureRef PaintPoster(int which) {
     static constexpr Tone kBacks[]{Tone::AccentBlue, Tone::AccentRed, Tone::AccentTeal};
     const Color back = Paint(kBacks[static_cast<std::size_t>(which) % 3]);

@@ -9,6 +9,8 @@ namespace kav::content {
 kv::TextureRef PaintShopSign(const ShopFront& shop);
 // The cafe's own sign: a night-blue board with a glowing rim and a monitor at each end.
 kv::TextureRef PaintCafeSign();
+// A desktop on a monitor: a wallpaper, a row of app icons and a taskbar.
+kv::TextureRef PaintDesktop();
 // A poster for the cafe's walls, picked by number.
 kv::TextureRef PaintPoster(int which);
 
