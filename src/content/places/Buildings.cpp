@@ -68,6 +68,19 @@ void Gable(MeshBuilder& b, float x, float depth, float zCentre, float y, float r
     b.PopTransform();
 }
 
+void GutterAndDownpipes(MeshBuilder& b, float w, float h, float eave, float rise, float depth) {
+    const float half = depth * 0.5f;
+    const float y = h - rise * eave / half - 0.12f;  // just under the tiles' lower edge
+    const Color zinc = Paint(Tone::Steel, -0.15f);
+    b.PushTransform({0, y, -eave + 0.05f}, {0, 0, 90});
+    b.Cylinder({0, -(w * 0.5f + eave), 0}, 0.06f, w + 2 * eave, zinc, 8);
+    b.PopTransform();
+    for (float x : {-w * 0.5f + 0.32f, w * 0.5f - 0.32f}) {
+        b.Beam({x, y, -eave + 0.05f}, {x, y - 0.35f, -0.1f}, 0.07f, zinc);
+        b.Cylinder({x, 0.05f, -0.1f}, 0.04f, y - 0.3f, zinc, 8);
+    }
+}
+
 namespace {
 
 // Shelves of goods at the back of an open shop front, in the shop's own colours.
@@ -167,6 +180,7 @@ GameObject* BuildShop(GameObject* parent, const ShopFront& shop, Vector3 positio
     b.DarkenInside(kv::Bounds::FromMinMax({-w * 0.5f + 0.2f, 0, 0.2f}, {w * 0.5f - 0.2f, kStorey, d - 0.2f}), 2.0f,
                    0.55f);
     b.Mottle(0.04f, 0.7f);
+    GutterAndDownpipes(b, w, h, 0.6f, rise, d);
     b.Roof({0, h, d * 0.5f}, w, d, rise, 0.6f,
            shop.floors > 1.5f ? Paint(Tone::TerracottaLight, -0.05f) : Paint(Tone::Terracotta));
 

@@ -147,6 +147,7 @@ void Shell(GameObject* cafe) {
     Gable(b, w * 0.5f - 0.1f, d, d * 0.5f, h, kRise, plaster);
     b.DarkenNearGround(0, 1.2f, 0.4f);
     b.Mottle(0.035f, 0.8f);
+    GutterAndDownpipes(b, w, h, 0.7f, kRise, d);
     b.Roof({0, h, d * 0.5f}, w, d, kRise, 0.7f, Paint(Tone::Terracotta, -0.04f));
     GameObject* shell = AddMesh(cafe, "Shell", b);
     AddSolids(shell, SolidKind::Static,
