@@ -68,6 +68,15 @@ void Gable(MeshBuilder& b, float x, float depth, float zCentre, float y, float r
     b.PopTransform();
 }
 
+void BackWall(MeshBuilder& b, float w, float h, float d, const std::vector<Opening>& windows, Color plaster,
+              Color trim) {
+    // Built as a front wall turned about, so its windows face out behind.
+    b.PushTransform({0, 0, d}, {0, 180, 0});
+    WallWithOpenings(b, -w * 0.5f, w * 0.5f, 0, h, 0.1f, 0.2f, windows, plaster);
+    for (const Opening& o : windows) WindowPane(b, o, 0, trim, false);
+    b.PopTransform();
+}
+
 void GutterAndDownpipes(MeshBuilder& b, float w, float h, float eave, float rise, float depth) {
     const float half = depth * 0.5f;
     const float y = h - rise * eave / half - 0.12f;  // just under the tiles' lower edge
@@ -154,7 +163,9 @@ GameObject* BuildShop(GameObject* parent, const ShopFront& shop, Vector3 positio
     for (const Opening& o : windows) WindowPane(b, o, 0, shop.trim, true);
     b.Box({-w * 0.5f + 0.1f, h * 0.5f, d * 0.5f}, {0.2f, h, d}, shop.plaster, 0, 4);
     b.Box({w * 0.5f - 0.1f, h * 0.5f, d * 0.5f}, {0.2f, h, d}, shop.plaster, 0, 4);
-    b.Box({0, h * 0.5f, d - 0.1f}, {w, h, 0.2f}, shop.plaster, 0, 4);
+    std::vector<Opening> back{{-w * 0.25f - 0.45f, -w * 0.25f + 0.45f, 1.3f, 2.3f}};
+    if (shop.floors > 1.5f) back.push_back({w * 0.25f - 0.45f, w * 0.25f + 0.45f, kStorey + 1.0f, kStorey + 2.0f});
+    BackWall(b, w, h, d, back, shop.plaster, shop.trim);
     b.Box({0, 0.01f, d * 0.5f}, {w - 0.4f, 0.02f, d - 0.2f}, Paint(Tone::TileDark), 0, 4);
     b.Box({0, kStorey - 0.05f, d * 0.5f}, {w - 0.4f, 0.1f, d - 0.2f}, Paint(Tone::PlasterWhite, -0.1f));
     // Trim: pilasters, a cornice, the rolled-up shutter.

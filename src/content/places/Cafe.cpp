@@ -120,7 +120,7 @@ void Shell(GameObject* cafe) {
     WallWithOpenings(b, -w * 0.5f, w * 0.5f, 0, h, 0.1f, 0.2f, front, plaster);
     b.Box({-w * 0.5f + 0.1f, h * 0.5f, d * 0.5f}, {0.2f, h, d}, plaster, 0, 4);
     b.Box({w * 0.5f - 0.1f, h * 0.5f, d * 0.5f}, {0.2f, h, d}, plaster, 0, 4);
-    b.Box({0, h * 0.5f, d - 0.1f}, {w, h, 0.2f}, plaster, 0, 4);
+    BackWall(b, w, h, d, {{-3.2f, -2.0f, 1.2f, 2.2f}, {2.0f, 3.2f, 1.2f, 2.2f}}, plaster, trim);
     b.Box({0, 0.2f, -0.04f}, {w + 0.04f, 0.4f, 0.1f}, Paint(Tone::Charcoal, 0.2f));  // plinth
     for (float x : {-w * 0.5f + 0.15f, w * 0.5f - 0.15f}) b.Box({x, h * 0.5f, -0.03f}, {0.3f, h, 0.08f}, trim, 0.02f);
     b.Box({0, h - 0.12f, -0.05f}, {w + 0.1f, 0.24f, 0.14f}, trim, 0.03f);
@@ -149,7 +149,7 @@ void Shell(GameObject* cafe) {
     b.Mottle(0.035f, 0.8f);
     GutterAndDownpipes(b, w, h, 0.7f, kRise, d);
     b.Roof({0, h, d * 0.5f}, w, d, kRise, 0.7f, Paint(Tone::Terracotta, -0.04f));
-    GameObject* shell = AddMesh(cafe, "Shell", b);
+    GameObject* shell = AddMesh(cafe, "Shell", b, {0, 0, 0}, {0, 0, 0}, {LitMaterial(), WindowMaterial()});
     AddSolids(shell, SolidKind::Static,
               {{{-w * 0.5f + 0.1f, h * 0.5f, d * 0.5f}, {0.2f, h, d}},
                {{w * 0.5f - 0.1f, h * 0.5f, d * 0.5f}, {0.2f, h, d}},
