@@ -51,17 +51,29 @@ ShapeBuilder& ShapeBuilder::Cylinder(Vector3 base, float r0, float r1, float hei
     return *this;
 }
 
+// Smooth and indexed: round shapes share their vertices, which the rasteriser then shades once.
 ShapeBuilder& ShapeBuilder::Sphere(Vector3 centre, Vector3 radii, int segments, int rings, Color c) {
-    auto at = [&](int ring, int seg) {
-        float lat = (float(ring) / float(rings) - 0.5f) * 3.1415927f, lon = float(seg) / float(segments) * 6.2831853f;
-        return centre + Vector3(std::cos(lat) * std::cos(lon), std::sin(lat), std::cos(lat) * std::sin(lon)) * radii;
+    const auto first = static_cast<std::uint32_t>(mesh_->vertices.size());
+    for (int r = 0; r <= rings; ++r)
+        for (int s = 0; s <= segments; ++s) {
+            float lat = (float(r) / float(rings) - 0.5f) * 3.1415927f, lon = float(s) / float(segments) * 6.2831853f;
+            Vector3 d{std::cos(lat) * std::cos(lon), std::sin(lat), std::cos(lat) * std::sin(lon)};
+            Vector3 p = centre + d * radii;
+            float k = 0.62f + 0.38f * math::Clamp01(p.y / 1.4f);
+            mesh_->vertices.push_back(
+                {p, math::Normalized(d / radii), {float(s), float(r)}, Color(c.r * k, c.g * k, c.b * k, c.a)});
+        }
+    auto at = [&](int r, int s) { return first + static_cast<std::uint32_t>(r * (segments + 1) + s); };
+    auto tri = [&](std::uint32_t a, std::uint32_t b, std::uint32_t d) {
+        const Vector3 pa = mesh_->vertices[a].position, pb = mesh_->vertices[b].position,
+                      pd = mesh_->vertices[d].position;
+        if (glm::dot(glm::cross(pb - pa, pd - pa), (pa + pb + pd) / 3.0f - centre) < 0) std::swap(b, d);
+        for (std::uint32_t i : {a, b, d}) mesh_->submeshes[0].push_back(i);
     };
     for (int r = 0; r < rings; ++r)
         for (int s = 0; s < segments; ++s) {
-            Vector3 a = at(r, s), b = at(r + 1, s), cc = at(r + 1, s + 1), d = at(r, s + 1);
-            Vector3 out = (a + b + cc + d) * 0.25f - centre;
-            if (r > 0) Tri(a, b, d, out, c);
-            if (r < rings - 1) Tri(b, cc, d, out, c);
+            if (r > 0) tri(at(r, s), at(r + 1, s), at(r, s + 1));
+            if (r < rings - 1) tri(at(r + 1, s), at(r + 1, s + 1), at(r, s + 1));
         }
     return *this;
 }

@@ -56,9 +56,9 @@ YAML::Node Fields::Node(const std::string& key) {
 }
 
 void Fields::RejectUnknown() const {
-    for (const auto& kv : node_) {
-        auto key = kv.first.as<std::string>();
-        if (!read_.count(key)) FailAt(kv.first, fmt::format("unknown field '{}'", key));
+    for (const auto& entry : node_) {
+        auto key = entry.first.as<std::string>();
+        if (!read_.count(key)) FailAt(entry.first, fmt::format("unknown field '{}'", key));
     }
 }
 

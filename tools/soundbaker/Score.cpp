@@ -104,7 +104,7 @@ Score ReadScore(Fields& f) {
         seq.pop_back();
         t.RejectUnknown();
         if (span <= 0) t.FailAt(node["notes"], "'notes' is empty");
-        if (from + span > total + 1e-9 && !(s.loop && from == 0 && span <= total))
+        if (from + span > total + 1e-9)
             t.FailAt(node["notes"],
                      fmt::format("the notes run {} beats past the end of {} bars", from + span - total, s.bars));
         // A loop repeats a short part until the piece is full.

@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimatorSystem.hpp"
 #include "engine/scene/Runtime.hpp"
+#include "engine/tween/Tweens.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -97,8 +98,10 @@ void Animator::Rebind() {
 
 void Animator::Awake() { Ready(); }
 
+// Switched on again, it starts over from the default states; the parameters stay.
 void Animator::OnEnable() {
-    if (Ready()) Restart();
+    if (Ready() && everEnabled_) Restart();
+    everEnabled_ = true;
     RT().Service<AnimatorSystem>().Add(this);
 }
 
@@ -108,11 +111,18 @@ void Animator::OnDisable() {
 
 // ---- parameters ---------------------------------------------------------------------------
 
+void Animator::WarnOnce(std::string_view what, std::string_view name) const {
+    std::string key = std::string(what) + " " + std::string(name);
+    if (std::find(warned_.begin(), warned_.end(), key) != warned_.end()) return;
+    warned_.push_back(key);
+    Log::Warning("Animator on {}: {} \"{}\"", gameObject().name(), what, name);
+}
+
 int Animator::Param(std::string_view name, AnimatorParameterType type, bool write) const {
     if (!controller) return -1;
     int i = controller->ParameterIndex(name);
     if (i < 0) {
-        Log::Warning("Animator on {}: no parameter \"{}\"", gameObject().name(), name);
+        WarnOnce("no parameter", name);
         return -1;
     }
     AnimatorParameterType actual = controller->parameters[std::size_t(i)].type;
@@ -124,7 +134,7 @@ int Animator::Param(std::string_view name, AnimatorParameterType type, bool writ
         (boolish && (actual == AnimatorParameterType::Bool || actual == AnimatorParameterType::Trigger)) ||
         (!write && !boolish && (actual == AnimatorParameterType::Float || actual == AnimatorParameterType::Int));
     if (!fits) {
-        Log::Warning("Animator on {}: parameter \"{}\" has another type", gameObject().name(), name);
+        WarnOnce("another type for parameter", name);
         return -1;
     }
     return i;
@@ -344,7 +354,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     if (!Ready() || layer < 0 || layer >= layerCount()) return;
     int to = controller->layers[std::size_t(layer)].StateIndex(state);
     if (to < 0) {
-        Log::Warning("Animator on {}: no state \"{}\"", gameObject().name(), state);
+        WarnOnce("no state", state);
         return;
     }
     LayerRun& run = layers_[std::size_t(layer)];
@@ -356,7 +366,7 @@ void Animator::CrossFade(std::string_view state, float seconds, int layer) {
     if (!Ready() || layer < 0 || layer >= layerCount()) return;
     int to = controller->layers[std::size_t(layer)].StateIndex(state);
     if (to < 0) {
-        Log::Warning("Animator on {}: no state \"{}\"", gameObject().name(), state);
+        WarnOnce("no state", state);
         return;
     }
     Begin(layers_[std::size_t(layer)], layer, to, seconds);
@@ -502,7 +512,7 @@ void Animator::Deliver() {
     for (const std::string& name : events)
         for (const Ref<Component>& r : receivers) {
             // A handler may switch the animator off or destroy it: the rest are then not due.
-            if (!self || !isActiveAndEnabled()) return;
+            if (!self || IsBeingDestroyed(this) || !isActiveAndEnabled()) return;
             if (Component* c = r.get(); c && !c->IsDestroying()) c->OnAnimationEvent(name);
         }
 }

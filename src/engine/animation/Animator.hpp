@@ -103,6 +103,7 @@ private:
     bool Ready();
     void Setup();
     int Param(std::string_view name, AnimatorParameterType type, bool write) const;
+    void WarnOnce(std::string_view what, std::string_view name) const;
     void Restart();
     int BoneOf(const std::string& path);
     const std::vector<int>& Binding(const AnimationClip& clip);
@@ -133,6 +134,8 @@ private:
     std::unordered_map<std::string, int> boneIndex_;
     std::unordered_map<const AnimationClip*, std::vector<int>> bindings_;
     std::vector<std::string> pendingEvents_;
+    mutable std::vector<std::string> warned_;  // names already reported missing, once each
+    bool everEnabled_ = false;
 };
 
 }  // namespace kv

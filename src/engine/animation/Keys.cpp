@@ -56,7 +56,7 @@ V Hermite(const float (&t)[4], const V (&v)[4], float time) {
     float s = std::clamp((time - t[1]) / span, 0.0f, 1.0f);
     auto slope = [&](int a, int b) {
         float dt = t[b] - t[a];
-        return dt > 0 ? (v[b] - v[a]) / dt : v[b] - v[b];
+        return dt > 0 ? (v[b] - v[a]) / dt : v[b] * 0.0f;
     };
     V m1 = slope(0, 2) * span, m2 = slope(1, 3) * span;
     float s2 = s * s, s3 = s2 * s;

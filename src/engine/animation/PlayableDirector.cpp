@@ -2,6 +2,7 @@
 
 #include "engine/animation/VirtualCamera.hpp"
 #include "engine/scene/Runtime.hpp"
+#include "engine/tween/Tweens.hpp"
 
 namespace kv {
 namespace {
@@ -129,7 +130,7 @@ void PlayableDirector::Advance(double seconds) {
             time_ = end;
             Evaluate();
             FireSignals(from, end, fresh_);
-            if (!self || state_ != PlayState::Playing) return;
+            if (!self || IsBeingDestroyed(this) || state_ != PlayState::Playing) return;
             time_ = over;
             Evaluate();
             FireSignals(0, over, true);
@@ -140,7 +141,7 @@ void PlayableDirector::Advance(double seconds) {
             time_ = end;
             Evaluate();
             FireSignals(from, end, fresh_);
-            if (self && state_ == PlayState::Playing) Stop();
+            if (self && !IsBeingDestroyed(this) && state_ == PlayState::Playing) Stop();
             break;
     }
 }
@@ -193,7 +194,7 @@ void PlayableDirector::FireSignals(double from, double to, bool inclusive) {
             GameObject* receiver = t.name.empty() ? nullptr : GetBinding(t.name);
             Send(receiver ? receiver : &gameObject(), s.name);
             // A signal may destroy the timeline, as the chapter scripts do at its end.
-            if (!self) return;
+            if (!self || IsBeingDestroyed(this)) return;
         }
     }
 }

@@ -6,7 +6,8 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
-#include <unordered_map>
+#include <map>
+#include <vector>
 
 namespace kv {
 
@@ -21,7 +22,7 @@ struct AudioBackend::Impl {
         std::weak_ptr<const AudioClip> clip;
         ALuint id = 0;
     };
-    std::unordered_map<const AudioClip*, Buffer> buffers;
+    std::map<std::pair<const AudioClip*, bool>, Buffer> buffers;
 
     bool MakeContext(const ALCint* attributes) {
         context = alcCreateContext(device, attributes);
@@ -44,26 +45,30 @@ struct AudioBackend::Impl {
         return true;
     }
 
-    ALuint BufferOf(const AudioClipRef& clip) {
-        auto& slot = buffers[clip.get()];
+    // A mono clip heard flat is uploaded as two equal channels, so it plays at its own level on
+    // both speakers rather than panned to the centre at a lower one.
+    ALuint BufferOf(const AudioClipRef& clip, bool flat) {
+        bool twin = flat && clip->channels() == 1;
+        Buffer& slot = buffers[{clip.get(), twin}];
         if (slot.id != 0 && !slot.clip.expired()) return slot.id;
+        std::erase_if(buffers, [&](auto& entry) {
+            if (!entry.second.clip.expired() || &entry.second == &slot) return false;
+            alDeleteBuffers(1, &entry.second.id);
+            return true;
+        });
         if (slot.id != 0) alDeleteBuffers(1, &slot.id);
-        // Drop buffers of clips that are gone while we are here.
-        for (auto it = buffers.begin(); it != buffers.end();) {
-            if (it->first != clip.get() && it->second.clip.expired()) {
-                alDeleteBuffers(1, &it->second.id);
-                it = buffers.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        auto& fresh = buffers[clip.get()];
-        fresh.clip = clip;
-        alGenBuffers(1, &fresh.id);
+        slot.clip = clip;
+        alGenBuffers(1, &slot.id);
         const auto& pcm = clip->data();
-        alBufferData(fresh.id, clip->channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
-                     static_cast<ALsizei>(pcm.size() * sizeof(pcm[0])), clip->frequency());
-        return fresh.id;
+        std::vector<std::int16_t> doubled;
+        if (twin) {
+            doubled.reserve(pcm.size() * 2);
+            for (auto v : pcm) doubled.insert(doubled.end(), {v, v});
+        }
+        const auto& data = twin ? doubled : pcm;
+        alBufferData(slot.id, clip->channels() == 2 || twin ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, data.data(),
+                     static_cast<ALsizei>(data.size() * sizeof(data[0])), clip->frequency());
+        return slot.id;
     }
 };
 
@@ -131,10 +136,11 @@ void AudioBackend::FreeVoice(Voice v) {
     alDeleteSources(1, &v);
 }
 
-void AudioBackend::Start(Voice v, const AudioClipRef& clip, bool loop, float offsetSeconds) {
+void AudioBackend::Start(Voice v, const AudioClipRef& clip, bool loop, float offsetSeconds, bool flat) {
     if (v == 0 || !impl_->Ready() || !clip || clip->samples() == 0) return;
     alSourceStop(v);
-    alSourcei(v, AL_BUFFER, static_cast<ALint>(impl_->BufferOf(clip)));
+    alSourcei(v, AL_BUFFER, static_cast<ALint>(impl_->BufferOf(clip, flat)));
+    alSourcei(v, AL_DIRECT_CHANNELS_SOFT, flat ? AL_TRUE : AL_FALSE);
     alSourcei(v, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
     alSourcef(v, AL_SEC_OFFSET, offsetSeconds);
     alSourcePlay(v);
@@ -150,12 +156,11 @@ void AudioBackend::Halt(Voice v) {
     if (v != 0 && impl_->Ready()) alSourceStop(v);
 }
 
-void AudioBackend::Set(Voice v, float gain, float pitch, const Vector3& position, bool flat) {
+void AudioBackend::Set(Voice v, float gain, float pitch, const Vector3& position) {
     if (v == 0 || !impl_->Ready()) return;
     alSourcef(v, AL_GAIN, gain);
     alSourcef(v, AL_PITCH, pitch);
     alSource3f(v, AL_POSITION, position.x, position.y, position.z);
-    alSourcei(v, AL_DIRECT_CHANNELS_SOFT, flat ? AL_TRUE : AL_FALSE);
 }
 
 void AudioBackend::SetLoop(Voice v, bool loop) {

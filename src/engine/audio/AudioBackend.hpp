@@ -27,13 +27,13 @@ public:
 
     Voice NewVoice();
     void FreeVoice(Voice v);
-    void Start(Voice v, const AudioClipRef& clip, bool loop, float offsetSeconds);
+    // A flat voice plays its channels straight to the speakers; the others are panned.
+    void Start(Voice v, const AudioClipRef& clip, bool loop, float offsetSeconds, bool flat);
     void Pause(Voice v);
     void Resume(Voice v);
     void Halt(Voice v);
-    // Position is relative to the listener, in the device's right-handed frame; flat plays the
-    // channels of a stereo clip straight to the speakers.
-    void Set(Voice v, float gain, float pitch, const Vector3& position, bool flat);
+    // Position is relative to the listener, in the device's right-handed frame.
+    void Set(Voice v, float gain, float pitch, const Vector3& position);
     void SetLoop(Voice v, bool loop);
     void Seek(Voice v, float seconds);
 

@@ -4,7 +4,7 @@
 
 namespace kv {
 
-void AudioListener::OnEnable() { RT().Service<AudioSystem>().AddListener(this); }
-void AudioListener::OnDisable() { RT().Service<AudioSystem>().RemoveListener(this); }
+void AudioListener::OnEnable() { runtime().Service<AudioSystem>().AddListener(this); }
+void AudioListener::OnDisable() { runtime().Service<AudioSystem>().RemoveListener(this); }
 
 }  // namespace kv

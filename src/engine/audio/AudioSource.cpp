@@ -6,30 +6,26 @@
 
 namespace kv {
 
-namespace {
-
-AudioBackend& Device() { return RT().Service<AudioSystem>().backend(); }
-
-}  // namespace
+AudioBackend& AudioSource::Device() const { return runtime().Service<AudioSystem>().backend(); }
 
 void AudioSource::OnEnable() {
-    RT().Service<AudioSystem>().AddSource(this);
+    runtime().Service<AudioSystem>().AddSource(this);
     if (playOnAwake && clip) Play();
 }
 
 void AudioSource::OnDisable() {
     Stop();
     ReleaseVoices();
-    RT().Service<AudioSystem>().RemoveSource(this);
+    runtime().Service<AudioSystem>().RemoveSource(this);
 }
 
 void AudioSource::OnDestroy() {
     ReleaseVoices();
-    RT().Service<AudioSystem>().RemoveSource(this);
+    runtime().Service<AudioSystem>().RemoveSource(this);
 }
 
 void AudioSource::ReleaseVoices() {
-    if (AudioSystem* system = RT().FindService<AudioSystem>()) {
+    if (AudioSystem* system = runtime().FindService<AudioSystem>()) {
         system->backend().FreeVoice(main_.id);
         for (auto& v : oneShots_) system->backend().FreeVoice(v.id);
     }
@@ -40,7 +36,9 @@ void AudioSource::ReleaseVoices() {
 void AudioSource::StartVoice(Voice& v, bool looping) {
     AudioBackend& device = Device();
     if (v.id == 0) v.id = device.NewVoice();
-    device.Start(v.id, v.clip, looping, v.time);
+    v.flat = spatialBlend <= 0.0f;
+    device.Start(v.id, v.clip, looping, v.time, v.flat);
+    if (paused_) device.Pause(v.id);
 }
 
 void AudioSource::Play() {
@@ -60,7 +58,7 @@ void AudioSource::Stop() {
     playing_ = false;
     paused_ = false;
     main_.time = 0;
-    if (AudioSystem* system = RT().FindService<AudioSystem>()) {
+    if (AudioSystem* system = runtime().FindService<AudioSystem>()) {
         system->backend().Halt(main_.id);
         for (auto& v : oneShots_) system->backend().FreeVoice(v.id);
     }
@@ -106,6 +104,7 @@ float AudioSource::Attenuation(float distance) const {
 }
 
 void AudioSource::Advance(float seconds, const Pose& listener) {
+    if (!playing_ && oneShots_.empty()) return;
     AudioBackend& device = Device();
     if (!paused_) {
         float step = seconds * std::max(pitch, 0.0f);
@@ -145,12 +144,16 @@ void AudioSource::Advance(float seconds, const Pose& listener) {
     float fade = (1 - blend) + blend * Attenuation(distance);
     float bus = outputAudioMixerGroup ? outputAudioMixerGroup->gain() : 1.0f;
     float gain = mute ? 0.0f : std::max(volume, 0.0f) * bus * fade;
+    // A source turned between 2D and 3D restarts its voices where they are, panned or not.
     bool flat = blend <= 0.0f;
-    if (main_.id != 0) {
-        device.Set(main_.id, gain, pitch, position, flat);
+    if (playing_ && main_.flat != flat) StartVoice(main_, loop);
+    for (auto& v : oneShots_)
+        if (v.flat != flat) StartVoice(v, false);
+    if (playing_) {
+        device.Set(main_.id, gain, std::max(pitch, 0.01f), position);
         device.SetLoop(main_.id, loop);
     }
-    for (auto& v : oneShots_) device.Set(v.id, gain * v.scale, pitch, position, flat);
+    for (auto& v : oneShots_) device.Set(v.id, gain * v.scale, std::max(pitch, 0.01f), position);
 }
 
 }  // namespace kv

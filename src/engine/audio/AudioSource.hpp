@@ -8,6 +8,8 @@
 
 namespace kv {
 
+class AudioBackend;
+
 enum class AudioRolloffMode {
     Logarithmic,  // minDistance / distance, held from maxDistance on
     Linear,       // full at minDistance, silent at maxDistance
@@ -57,6 +59,7 @@ private:
         AudioClipRef clip;
         float time = 0;
         float scale = 1;
+        bool flat = false;  // started as 2D: the device plays it unpanned
     };
     struct Pose {
         Vector3 position{0};
@@ -65,6 +68,7 @@ private:
     // Moves the voices on by real time and hands the device their gain and direction.
     void Advance(float seconds, const Pose& listener);
     void StartVoice(Voice& v, bool looping);
+    AudioBackend& Device() const;
     void ReleaseVoices();
 
     Voice main_;

@@ -35,7 +35,11 @@ public:
     // Loopback only: mixes the next frames (stereo, interleaved) into a buffer.
     std::vector<float> RenderFrames(int frames);
 
-    // Baked clips: "<folder>/<name>.wav", loaded once and kept.
+    // The game's mixer (Master, Music, SFX; see AudioMixer::MakeDefault), for sources to route to.
+    const std::shared_ptr<AudioMixer>& mixer() const { return mixer_; }
+
+    // Baked clips: "<folder>/<name>.wav", loaded once and kept. The folder defaults to where the
+    // build bakes data/audio.
     void SetClipFolder(std::string folder) { clipFolder_ = std::move(folder); }
     const std::string& clipFolder() const { return clipFolder_; }
     AudioClipRef LoadClip(const std::string& name);
@@ -56,6 +60,7 @@ private:
     std::unique_ptr<AudioBackend> backend_;
     bool deviceChosen_ = false;
     int sampleRate_ = 0;
+    std::shared_ptr<AudioMixer> mixer_ = AudioMixer::MakeDefault();
     std::string clipFolder_;
     std::map<std::string, AudioClipRef> clips_;
     std::vector<AudioSource*> sources_;

@@ -21,7 +21,8 @@ enum SurfaceFlags : int {
     kSurfaceShadows = 2,
     kSurfaceCutout = 4,
     kSurfaceGhost = 8,
-    kSurfaceVariants = 16,
+    kSurfaceTextured = 16,
+    kSurfaceVariants = 32,
 };
 
 // What every draw of one camera shares: matrices, lights, fog.

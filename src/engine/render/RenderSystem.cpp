@@ -67,6 +67,7 @@ std::string SurfaceDefines(int flags) {
     if (flags & kSurfaceShadows) d += "#define SHADOWS\n";
     if (flags & kSurfaceCutout) d += "#define CUTOUT\n";
     if (flags & kSurfaceGhost) d += "#define GHOST\n";
+    if (flags & kSurfaceTextured) d += "#define TEXTURED\n";
     return d;
 }
 
@@ -238,10 +239,10 @@ bool RenderSystem::Impl::BindMsaa(int w, int h, GLint target) {
         glBindRenderbuffer(GL_RENDERBUFFER, msaaColor);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, 4, GL_RGBA8, w, h);
         glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, 4, GL_DEPTH24_STENCIL8, w, h);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, 4, GL_DEPTH_COMPONENT24, w, h);
         glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, msaaDepth);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msaaDepth);
         msaaW = w;
         msaaH = h;
     }

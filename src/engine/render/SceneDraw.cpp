@@ -180,6 +180,9 @@ void RenderSystem::Impl::DrawItems(const CameraView& v, const std::vector<DrawIt
             if (m.blend == BlendMode::Cutout) flags |= kSurfaceCutout;
             if ((flags & kSurfaceLit) && lit.shadows && r.receiveShadows) flags |= kSurfaceShadows;
         }
+        TextureRef tex = block.GetTexture(MaterialProperty::MainTexture);
+        if (!tex) tex = m.mainTexture;
+        if (tex) flags |= kSurfaceTextured;
         gl::Program& p = surface[static_cast<std::size_t>(flags)];
         if (flags != current) {
             current = flags;
@@ -195,7 +198,6 @@ void RenderSystem::Impl::DrawItems(const CameraView& v, const std::vector<DrawIt
             }
             if (flags & kSurfaceShadows) {
                 glUniformMatrix4fv(p.Uniform("uShadowMat"), 1, GL_FALSE, glm::value_ptr(lit.shadowMatrix));
-                glUniform1f(p.Uniform("uShadowTexel"), 1.0f / float(shadow.staticSize));
                 glActiveTexture(GL_TEXTURE1);
                 glBindTexture(GL_TEXTURE_2D, shadow.staticTex);
                 glActiveTexture(GL_TEXTURE2);
@@ -242,8 +244,7 @@ void RenderSystem::Impl::DrawItems(const CameraView& v, const std::vector<DrawIt
             glUniform4fv(p.Uniform("uLightPos"), 4, glm::value_ptr(pos[0]));
             glUniform3fv(p.Uniform("uLightColor"), 4, glm::value_ptr(col[0]));
         }
-        TextureRef tex = block.GetTexture(MaterialProperty::MainTexture);
-        cache.BindTexture(tex ? tex : m.mainTexture, mipLimit);
+        if (tex) cache.BindTexture(tex, mipLimit);
         const auto& range = it.mesh->submeshes[static_cast<std::size_t>(it.submesh)];
         glBindVertexArray(it.mesh->vao);
         glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
@@ -266,7 +267,12 @@ void RenderSystem::Impl::DrawOutlines(const CameraView& v, const std::vector<Dra
             outline.Use();
             glUniformMatrix4fv(outline.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(v.viewProj));
             glUniform3fv(outline.Uniform("uCamPos"), 1, glm::value_ptr(v.position));
-            glUniform1f(outline.Uniform("uWidth"), 0.004f);
+            // About two and a half pixels at 720 lines, and never under two.
+            const float lines = std::max(v.camera->pixelRect().height, 1.0f);
+            const float pixels = std::max(2.0f, lines / 288.0f);
+            const float perPixel =
+                v.camera->orthographic ? 0.0f : 2.0f * std::tan(v.camera->fieldOfView * 0.5f * math::Deg2Rad) / lines;
+            glUniform1f(outline.Uniform("uWidth"), pixels * perPixel);
             glEnable(GL_CULL_FACE);
             glCullFace(GL_FRONT);
             glEnable(GL_DEPTH_TEST);
@@ -274,9 +280,9 @@ void RenderSystem::Impl::DrawOutlines(const CameraView& v, const std::vector<Dra
             glDisable(GL_BLEND);
         }
         const Matrix4& model = it.renderer->transform().localToWorld();
-        const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
         glUniformMatrix4fv(outline.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
-        glUniformMatrix3fv(outline.Uniform("uNormalMat"), 1, GL_FALSE, glm::value_ptr(normal));
+        const Vector3 centre = it.renderer->bounds().center;
+        glUniform3fv(outline.Uniform("uCenter"), 1, glm::value_ptr(centre));
         const Color c = it.material->outlineColor;
         glUniform4f(outline.Uniform("uColor"), c.r, c.g, c.b, 1);
         const auto& range = it.mesh->submeshes[static_cast<std::size_t>(it.submesh)];

@@ -11,6 +11,9 @@ uniform mat4 uModel;
 uniform mat3 uNormalMat;
 uniform mat4 uViewProj;
 uniform vec4 uTexST;
+uniform vec3 uCamPos;
+uniform vec2 uFog;  // start, 1 / (end - start); zero scale means no fog
+out float vFog;
 #ifdef SHADOWS
 uniform mat4 uShadowMat;
 out vec3 vShadow;
@@ -25,6 +28,7 @@ void main() {
     vNormal = uNormalMat * aNormal;
     vUv = aUv * uTexST.xy + uTexST.zw;
     vColor = aColor;
+    vFog = clamp((distance(world.xyz, uCamPos) - uFog.x) * uFog.y, 0.0, 1.0);
 #ifdef SHADOWS
     vShadow = (uShadowMat * world).xyz;
 #endif
@@ -37,12 +41,12 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+in float vFog;
 uniform sampler2D uTex;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform vec3 uCamPos;
 uniform vec3 uFogColor;
-uniform vec2 uFog;  // start, 1 / (end - start); zero scale means no fog
 uniform float uCutoff;
 #ifdef LIT
 uniform vec3 uSunDir;  // towards the sun
@@ -58,21 +62,20 @@ uniform vec3 uLightColor[4];
 in vec3 vShadow;
 uniform highp sampler2DShadow uShadowStatic;
 uniform highp sampler2DShadow uShadowDynamic;
-uniform float uShadowTexel;
-float ShadowTap(vec3 p) {
-    return min(texture(uShadowStatic, p), texture(uShadowDynamic, p));
-}
+// Filtered compares soften the edge; each map is read once.
 float SunShadow() {
     if (any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
     vec3 p = vShadow - vec3(0.0, 0.0, 0.0015);
-    float o = uShadowTexel * 0.75;
-    return 0.25 * (ShadowTap(p + vec3(-o, -o, 0.0)) + ShadowTap(p + vec3(o, -o, 0.0)) +
-                   ShadowTap(p + vec3(-o, o, 0.0)) + ShadowTap(p + vec3(o, o, 0.0)));
+    return min(texture(uShadowStatic, p), texture(uShadowDynamic, p));
 }
 #endif
 out vec4 fragColor;
 void main() {
+#ifdef TEXTURED
     vec4 albedo = texture(uTex, vUv) * uColor * vColor;
+#else
+    vec4 albedo = uColor * vColor;
+#endif
 #ifdef CUTOUT
     if (albedo.a < uCutoff) discard;
 #endif
@@ -104,8 +107,7 @@ void main() {
 #else
     vec3 rgb = albedo.rgb + uEmission;
 #endif
-    float fog = clamp((distance(vWorld, uCamPos) - uFog.x) * uFog.y, 0.0, 1.0);
-    fragColor = vec4(mix(rgb, uFogColor, fog), albedo.a);
+    fragColor = vec4(mix(rgb, uFogColor, vFog), albedo.a);
 }
 )";
 
@@ -123,16 +125,16 @@ void main() { fragColor = vec4(1.0); }
 
 const char* kOutlineVertex = R"(
 layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
 uniform mat4 uModel;
-uniform mat3 uNormalMat;
 uniform mat4 uViewProj;
 uniform vec3 uCamPos;
+uniform vec3 uCenter;  // of the object's bounds: pushing out from it leaves no gaps at hard edges
 uniform float uWidth;  // metres at one metre away, so the line keeps its width on screen
 void main() {
     vec4 world = uModel * vec4(aPos, 1.0);
-    vec3 n = normalize(uNormalMat * aNormal);
-    world.xyz += n * uWidth * distance(world.xyz, uCamPos);
+    vec3 out_ = world.xyz - uCenter;
+    float len = length(out_);
+    if (len > 1e-4) world.xyz += out_ / len * uWidth * distance(world.xyz, uCamPos);
     gl_Position = uViewProj * world;
 }
 )";

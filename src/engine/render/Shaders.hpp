@@ -3,7 +3,7 @@
 
 namespace kv::shaders {
 
-// Lit, emissive and unlit surfaces: one body, chosen by LIT, SHADOWS, CUTOUT and GHOST defines.
+// Lit, emissive and unlit surfaces: one body, chosen by LIT, SHADOWS, CUTOUT, GHOST and TEXTURED defines.
 extern const char* kSurfaceVertex;
 extern const char* kSurfaceFragment;
 // Depth only, for the sun's shadow map.

@@ -5,6 +5,17 @@
 
 namespace kv {
 
+bool IsBeingDestroyed(const Object* o) {
+    if (!o) return false;
+    if (o->IsDestroying()) return true;
+    const GameObject* go = dynamic_cast<const GameObject*>(o);
+    if (!go)
+        if (auto* c = dynamic_cast<const Component*>(o)) go = &c->gameObject();
+    for (; go; go = go->parentObject())
+        if (go->IsDestroying()) return true;
+    return false;
+}
+
 struct Tweens::Entry {
     TweenId id = kNoTween;
     Ref<Object> target;
@@ -179,11 +190,11 @@ Tween Tweens::DelayedCall(const Object* target, float delay, std::function<void(
 bool Tweens::Gone(const Entry& e) const {
     if (e.key) {
         Object* t = e.target.get();
-        if (!t || t->IsDestroying()) return true;
+        if (!t || IsBeingDestroyed(t)) return true;
     }
     if (e.hasOwner) {
         Object* o = e.owner.get();
-        if (!o || o->IsDestroying()) return true;
+        if (!o || IsBeingDestroyed(o)) return true;
     }
     return false;
 }

@@ -7,10 +7,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
 namespace kv {
+
+// True once the object, a component's object or any ancestor awaits destruction at the end
+// of the frame: from then on nothing is called on its behalf.
+bool IsBeingDestroyed(const Object* o);
 
 using TweenId = int;
 inline constexpr TweenId kNoTween = -1;
@@ -113,6 +118,12 @@ inline Tweens& Service() { return RT().Service<Tweens>(); }
 template <class T, class Set>
 Tween Value(const Object* target, T from, T to, float duration, Set&& set) {
     return Service().Value(target, from, to, duration, std::function<void(T)>(std::forward<Set>(set)));
+}
+// From wherever get says when the tween starts, to to.
+template <class T, class Get, class Set>
+requires std::is_invocable_r_v<T, Get> Tween Value(const Object* target, Get&& get, Set&& set, T to, float duration) {
+    return Service().Value(target, std::function<T()>(std::forward<Get>(get)),
+                           std::function<void(T)>(std::forward<Set>(set)), to, duration);
 }
 inline Tween DelayedCall(const Object* target, float delay, std::function<void()> fn) {
     return Service().DelayedCall(target, delay, std::move(fn));

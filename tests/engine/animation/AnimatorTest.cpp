@@ -113,6 +113,20 @@ TEST_F(AnimatorTest, BlendTreeFollowsItsParameter) {
         rt.Frame(0.125f);
         EXPECT_NEAR(ArmYaw(root), yaw, 0.2f) << speed;
     }
+
+    // A smoothed float glides: the blend follows it, while the getter reports what was set.
+    auto smooth = std::make_shared<AnimatorController>(*c);
+    smooth->parameters[0].smoothing = 0.25f;
+    animator->controller = smooth;
+    animator->SetFloat("speed", 1);
+    Run(2.0f);
+    EXPECT_NEAR(ArmYaw(root), 60, 0.2f);
+    animator->SetFloat("speed", 0);
+    rt.Frame(0.125f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("speed"), 0);
+    EXPECT_GT(ArmYaw(root), 20.0f);
+    Run(2.0f);
+    EXPECT_NEAR(ArmYaw(root), 0, 0.2f);
 }
 
 TEST_F(AnimatorTest, EventsReachEveryComponentOncePerLoop) {

@@ -140,4 +140,31 @@ TEST_F(BrainTest, HighestPriorityWinsAndSwitchingBlendsWithEaseInOut) {
     EXPECT_FLOAT_EQ(brain->fieldOfView(), 60);
 }
 
+TEST_F(BrainTest, CameraTrackSwitchesItsCameraOnForItsClip) {
+    GameObject* eye = GameObject::Create("MainCamera");
+    auto* brain = eye->AddComponent<CameraBrain>();
+    brain->blendTime = 0;
+    MakeCamera("follow", {0, 1.6f, 0}, 10, 60);
+    VirtualCamera* shot = MakeCamera("shot", {9, 3, 0}, 10, 35);
+    shot->SetEnabled(false);
+    auto asset = std::make_shared<TimelineAsset>("cutscene");
+    asset->AddTrack(TrackKind::Camera, "cameras").Clip(0.25f, 1.0f, "shot");
+    asset->fixedDuration = 1.5f;
+    GameObject* timeline = GameObject::Create("timeline", nullptr, false);
+    auto* director = timeline->AddComponent<PlayableDirector>();
+    director->asset = asset;
+    director->SetBinding("shot", &shot->gameObject());
+    timeline->SetActive(true);
+    rt.Frame(0.125f);
+    EXPECT_FALSE(shot->enabled());
+    Run(0.25f);
+    EXPECT_TRUE(shot->enabled());
+    EXPECT_EQ(brain->liveCamera(), shot);
+    EXPECT_FLOAT_EQ(eye->transform().position().x, 9);
+    Run(1.25f);
+    EXPECT_FALSE(director->isPlaying());
+    EXPECT_FALSE(shot->enabled());
+    EXPECT_FLOAT_EQ(eye->transform().position().x, 0);
+}
+
 }  // namespace

@@ -107,24 +107,28 @@ TEST_F(AudioPlaybackTest, BakedClipsLoadByNameOnce) {
 
 TEST_F(AudioPlaybackTest, LoopbackHearsA2DClipAtItsVolumeThroughTheMixer) {
     ASSERT_TRUE(audio().OpenLoopback(kRate));
-    auto mixer = AudioMixer::MakeDefault();
-    AudioSource* s = Source(Tone(2, 0.5f));
-    s->outputAudioMixerGroup = mixer->FindGroup("SFX");
-    s->volume = 0.5f;
-    s->transform().SetPosition({30, 0, 0});  // a 2D source ignores where it is
-
+    const auto& mixer = audio().mixer();
     const double sine = 1 / std::sqrt(2.0);
-    Rms full = Hear();
-    EXPECT_NEAR(full.left, 0.25 * sine, 0.01);
-    EXPECT_NEAR(full.right, 0.25 * sine, 0.01);
+    for (int channels : {1, 2}) {
+        SCOPED_TRACE(channels);
+        mixer->SetFloat("SFXVol", 0);
+        AudioSource* s = Source(Tone(channels, 0.5f));
+        s->outputAudioMixerGroup = mixer->FindGroup("SFX");
+        s->volume = 0.5f;
+        s->transform().SetPosition({30, 0, 0});  // a 2D source ignores where it is
 
-    mixer->SetFloat("SFXVol", -6.0206f);
-    EXPECT_NEAR(Hear().left, 0.125 * sine, 0.01);
-    mixer->SetFloat("MasterVol", -80);
-    EXPECT_LT(Hear().left, 1e-4);
-    mixer->SetFloat("MasterVol", 0);
-    s->mute = true;
-    EXPECT_LT(Hear().left, 1e-4);
+        Rms full = Hear();
+        EXPECT_NEAR(full.left, 0.25 * sine, 0.005);
+        EXPECT_NEAR(full.right, 0.25 * sine, 0.005);
+        mixer->SetFloat("SFXVol", -6.0206f);
+        EXPECT_NEAR(Hear().left, 0.125 * sine, 0.005);
+        mixer->SetFloat("MasterVol", -80);
+        EXPECT_LT(Hear().left, 1e-4);
+        mixer->SetFloat("MasterVol", 0);
+        s->mute = true;
+        EXPECT_LT(Hear().left, 1e-4);
+        s->gameObject().SetActive(false);
+    }
 }
 
 TEST_F(AudioPlaybackTest, Loopback3DSourceFadesWithDistanceAndPansToItsSide) {

@@ -180,3 +180,54 @@ TEST_F(RenderTest, ScreenCanvasDrawsInPixelsFromTheBottomLeft) {
     EXPECT_NE(img.at(5, 5)[1], 255);
     EXPECT_TRUE(rt_.Service<DrawQueue>().ui.empty()) << "the queue is drained each frame";
 }
+
+// The remover's highlight rings the object; a placement ghost lets what is behind show through.
+TEST_F(RenderTest, OutlineRingsTheObjectAndGhostsAreSeeThrough) {
+    Camera* cam = AddCamera({0, 0, -5});
+    cam->clear = CameraClear::SolidColor;
+    cam->backgroundColor = Color::Black();
+    auto marked = MakeMaterial(Color::Hex(0x0000FF), ShaderKind::Unlit);
+    marked->outline = true;
+    marked->outlineColor = Color::Hex(0xFFD23F);
+    AddBox({-1.5f, 0, 0}, {1, 1, 1}, marked);
+    AddBox({1.5f, 0, 0}, {1, 1, 0.2f}, MakeMaterial(Color::Red(), ShaderKind::Unlit));
+    AddBox({1.5f, 0, -1}, {1.5f, 1.5f, 0.2f}, MakeMaterial(Color(0.2f, 1, 0.2f, 0.6f), ShaderKind::Ghost));
+    Image img = Draw();
+    const Vector3 left = Camera::main()->WorldToScreenPoint({-1.5f, 0, -0.5f});
+    const int lx = int(left.x), ly = kHeight - 1 - int(left.y);
+    EXPECT_EQ(img.at(lx, ly)[2], 255) << "the body keeps its colour";
+    int ring = 0;
+    for (int x = lx; x > lx - 20; --x)
+        ring += img.at(x, ly)[0] > 200 && img.at(x, ly)[1] > 150 && img.at(x, ly)[2] < 100;
+    EXPECT_GE(ring, 1) << "a yellow edge left of the body";
+    const Vector3 right = Camera::main()->WorldToScreenPoint({1.5f, 0, -1});
+    const std::uint8_t* px = img.at(int(right.x), kHeight - 1 - int(right.y));
+    EXPECT_GT(px[0], 40) << "the red box shows through the ghost";
+    EXPECT_GT(px[1], 60) << "tinted by the ghost";
+}
+
+// A sprite is drawn at its stretched size; a higher sorting order is drawn over a lower one.
+TEST_F(RenderTest, SpritesStretchAndSortByOrder) {
+    Camera* cam = AddCamera({0, 0, -5});
+    cam->clear = CameraClear::SolidColor;
+    cam->backgroundColor = Color::Black();
+    auto tex = std::make_shared<Texture>(Image(4, 4, Color::White()), TextureFilter::Point, TextureWrap::Clamp);
+    auto addSprite = [&](Vector3 pos, Vector2 size, Color c, int order) {
+        GameObject* go = GameObject::Create("sprite");
+        go->transform().SetPosition(pos);
+        auto* s = go->AddComponent<SpriteRenderer>();
+        s->sprite = MakeSprite(tex);
+        s->size = size;
+        s->color = c;
+        s->sortingOrder = order;
+        return s;
+    };
+    addSprite({0, 0, 0}, {4, 0.5f}, Color::Green(), 1);
+    addSprite({0, 0, 0.01f}, {0.5f, 2}, Color::Red(), 0);
+    Image img = Draw();
+    const Vector3 wide = Camera::main()->WorldToScreenPoint({1.8f, 0, 0});
+    EXPECT_EQ(img.at(int(wide.x), 45)[1], 255) << "stretched to 4 m";
+    EXPECT_EQ(img.at(80, 45)[1], 255) << "the higher order is on top";
+    const Vector3 tall = Camera::main()->WorldToScreenPoint({0, 0.8f, 0});
+    EXPECT_EQ(img.at(80, kHeight - 1 - int(tall.y))[0], 255);
+}

@@ -90,8 +90,14 @@ TEST_F(TweensTest, DestroyedOwnerOrTargetDropsItsTweensAndCalls) {
         0.5f, [&] { ++calls; }, npc);
     tween::DelayedCall(bubble, 0.5f, [&] { ++calls; }).SetOwner(npc);
     tween::DelayedCall(0.5f, [&] { calls += 100; });
+    // A child goes with its parent: nothing keyed on it runs once the parent is on its way out.
+    GameObject* hand = GameObject::Create("hand", npc);
+    tween::Scale(hand->transform(), {2, 2, 2}, 0.25f).OnComplete([&] { ++calls; });
     rt.Frame(0.125f);
     Destroy(npc);
+    rt.Update(0.125f);  // within the frame of the destroy, before it takes effect
+    EXPECT_EQ(calls, 0);
+    rt.EndFrame();
     Run(2.0f);
     EXPECT_EQ(calls, 100);
     EXPECT_EQ(tweens.count(), 0);
@@ -138,6 +144,18 @@ TEST_F(TweensTest, DelayStartReadsTheValueAtStartAndLoopsPingPong) {
     EXPECT_NEAR(v, 0.5f, 1e-4f);
     Run(1.0f);
     EXPECT_FLOAT_EQ(v, 0);
+}
+
+TEST_F(TweensTest, GetterSetterTweenStartsFromTheCurrentValue) {
+    GameObject* player = GameObject::Create("player");
+    float height = 2;
+    tween::Value(
+        player, [&] { return height; }, [&](float h) { height = h; }, 1.0f, 0.5f);
+    height = 1.5f;  // changed before the tween's first step: it starts from here
+    Run(0.25f);
+    EXPECT_NEAR(height, 1.25f, 1e-4f);
+    Run(0.25f);
+    EXPECT_FLOAT_EQ(height, 1);
 }
 
 TEST_F(TweensTest, CustomCurveEaseSamplesTheCurve) {

@@ -1,0 +1,57 @@
+// Kavelori: reads the command line, prepares the player's folder and settings, opens the window
+// and plays until the player quits.
+#include "AppOptions.hpp"
+#include "GameLoop.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/platform/Application.hpp"
+#include "engine/platform/Clocks.hpp"
+#include "engine/platform/DataFolder.hpp"
+#include "engine/platform/StoredSettings.hpp"
+#include "engine/platform/Window.hpp"
+#include "engine/render/RenderSystem.hpp"
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+
+namespace {
+
+int Fail(const std::string& line) {
+    std::fprintf(stderr, "kavelori: %s\n", line.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    kv::AppOptions options;
+    if (auto code = kv::ParseAppOptions(argc, argv, options)) return *code;
+
+    std::filesystem::path data =
+        options.dataDir.empty() ? kv::DefaultDataFolder() : std::filesystem::path(options.dataDir);
+    std::string error;
+    if (!kv::PrepareDataFolder(data, &error)) return Fail(error);
+
+    std::uint64_t seed = options.seed.value_or((std::uint64_t{std::random_device{}()} << 32) | std::random_device{}());
+    kv::Runtime rt(seed);
+    kv::InstallSystemClocks(rt);
+    auto& app = rt.Service<kv::Application>();
+    app.SetPaths(data, options.cloudDir);
+    app.SetDeveloperMode(options.dev);
+    rt.Service<kv::StoredSettings>().Open(data / "settings.json");
+    rt.Service<kv::Input>().SetTouchMode(options.touch);
+
+    kv::WindowOptions wo;
+    wo.width = options.width;
+    wo.height = options.height;
+    wo.fullscreen = options.fullscreen;
+    wo.touch = options.touch;
+    auto window = kv::Window::Open(wo, &error);
+    if (!window) return Fail(error);
+    if (!rt.Service<kv::RenderSystem>().Initialize(&error)) return Fail("no GLES 3.0: " + error);
+    rt.Service<kv::SystemInfo>().graphicsDeviceName = window->glRenderer();
+
+    kv::RunGame(rt, *window);
+    rt.Service<kv::StoredSettings>().Save();
+    return 0;
+}

@@ -1,0 +1,164 @@
+// The controller's motion: swept capsule, slide along what it meets, step up kerbs.
+#include "engine/physics/CharacterController.hpp"
+
+#include "engine/physics/WorldImpl.hpp"
+
+namespace kv {
+
+using detail::Actor;
+using detail::ActorOf;
+using detail::FromBt;
+using detail::ToBt;
+
+namespace {
+
+// The nearest solid in the way, ignoring what the move leaves or grazes.
+struct BlockingSweep final : btCollisionWorld::ClosestConvexResultCallback {
+    const PhysicsWorld::Impl& w;
+    const Actor& self;
+    btVector3 dir;
+    BlockingSweep(const PhysicsWorld::Impl& world, const Actor& me, const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to), w(world), self(me), dir((to - from).normalized()) {}
+    bool needsCollision(btBroadphaseProxy* p) const override {
+        const Actor* a = ActorOf(static_cast<const btCollisionObject*>(p->m_clientObject));
+        if (!a || a == &self || !a->inWorld || a->kind == Actor::Kind::Trigger) return false;
+        if (a->kind == Actor::Kind::Body && (!a->solid || !a->body->detectCollisions)) return false;
+        if (a->kind == Actor::Kind::Controller && !static_cast<const CharacterController*>(a->single)->detectCollisions)
+            return false;
+        return w.LayersTouch(self.layer, a->layer);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                         : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (n.dot(dir) > -1e-3f) return m_closestHitFraction;
+        return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
+    }
+};
+
+}  // namespace
+
+detail::ShapeDesc CharacterController::shape() const {
+    detail::ShapeDesc d;
+    d.kind = detail::ShapeDesc::Kind::Capsule;
+    d.center = center;
+    d.radius = radius;
+    d.height = height;
+    d.direction = 1;
+    return d;
+}
+
+int CharacterController::Move(const Vector3& delta) {
+    if (!isActiveAndEnabled()) return CollisionFlags::None;
+    auto& w = runtime().Service<PhysicsWorld>().impl();
+    detail::MoveResult r = w.MoveController(*this, delta, grounded_);
+    float dt = runtime().time().deltaTime;
+    velocity_ = dt > 0 ? r.moved / dt : Vector3{0, 0, 0};
+    grounded_ = (r.flags & CollisionFlags::Below) != 0;
+    flags_ = r.flags;
+    return r.flags;
+}
+
+detail::MoveResult PhysicsWorld::Impl::MoveController(const CharacterController& cc, const Vector3& delta,
+                                                      bool wasGrounded) {
+    detail::MoveResult result;
+    if (math::Length(delta) < cc.minMoveDistance) return result;
+    SyncStructure();
+    Actor* self = HomeOf(&cc);
+    if (!self || !self->inWorld) return result;
+    self->layer = cc.gameObject().layer();
+
+    Transform& t = cc.transform();
+    Vector3 s = glm::abs(t.lossyScale());
+    float radius = std::max(cc.radius * std::max(s.x, s.z), 1e-3f);
+    float height = std::max(cc.height * s.y, 2 * radius);
+    btCapsuleShape capsule(radius, height - 2 * radius);
+    const float skin = std::max(cc.skinWidth, 1e-3f);
+    const float walkable = std::cos(cc.slopeLimit * math::Deg2Rad);
+
+    const Vector3 start = FromBt(ObjectPose(*self).getOrigin());
+    struct Hit {
+        float distance;
+        Vector3 normal;
+    };
+    // How far the capsule gets along move from p, keeping a skin away from what blocks it.
+    auto sweep = [&](const Vector3& p, const Vector3& move, Hit& hit) {
+        float len = math::Length(move);
+        if (len < 1e-6f) return false;
+        Vector3 reach = move * ((len + skin) / len);
+        btTransform from(btQuaternion::getIdentity(), ToBt(p));
+        btTransform to(btQuaternion::getIdentity(), ToBt(p + reach));
+        BlockingSweep cb(*this, *self, from.getOrigin(), to.getOrigin());
+        world->convexSweepTest(&capsule, from, to, cb);
+        if (!cb.hasHit()) return false;
+        hit = {std::clamp(cb.m_closestHitFraction * (len + skin) - skin, 0.0f, len), FromBt(cb.m_hitNormalWorld)};
+        return true;
+    };
+
+    const Vector3 horizontal{delta.x, 0, delta.z};
+    const float rise = std::max(delta.y, 0.0f);
+    // One try at the move, lifted by step to get over a kerb on the way.
+    auto attempt = [&](float step, Vector3& pos) {
+        int flags = CollisionFlags::None;
+        pos = start;
+        float climbed = 0;
+        if (rise + step > 0) {
+            Hit h;
+            float up = rise + step;
+            if (sweep(pos, {0, up, 0}, h)) {
+                up = h.distance;
+                if (rise > 0 && up < rise) flags |= CollisionFlags::Above;
+            }
+            pos.y += up;
+            climbed = std::max(0.0f, up - rise);
+        }
+        // Across: slide along whatever is in the way, a few times round a corner.
+        Vector3 remaining = horizontal;
+        for (int i = 0; i < 4 && math::SqrLength(remaining) > 1e-12f; ++i) {
+            Hit h;
+            if (!sweep(pos, remaining, h)) {
+                pos += remaining;
+                break;
+            }
+            float len = math::Length(remaining);
+            Vector3 dir = remaining / len;
+            pos += dir * h.distance;
+            flags |= CollisionFlags::Sides;
+            Vector3 n = h.normal;
+            if (n.y < walkable) {
+                // A wall or too steep a slope blocks across, never lifts.
+                n.y = 0;
+                n = math::Normalized(n);
+                if (math::SqrLength(n) == 0) break;
+            }
+            remaining = dir * (len - h.distance);
+            remaining -= n * glm::dot(remaining, n);
+        }
+        // Down: the kerb room back, then the fall asked for.
+        float down = climbed + std::max(-delta.y, 0.0f);
+        Hit h;
+        if (down > 0 && sweep(pos, {0, -down, 0}, h)) {
+            pos.y -= h.distance;
+            flags |= h.normal.y >= walkable ? CollisionFlags::Below : CollisionFlags::Sides;
+        } else {
+            pos.y -= down;
+            // Standing a skin above the floor is still standing on it.
+            if (delta.y <= 0 && sweep(pos, {0, -skin, 0}, h) && h.normal.y >= walkable) flags |= CollisionFlags::Below;
+        }
+        return flags;
+    };
+
+    Vector3 pos;
+    float step = wasGrounded && math::SqrLength(horizontal) > 1e-12f ? cc.stepOffset : 0.0f;
+    result.flags = attempt(step, pos);
+    // A step that does not end on walkable ground was a ledge too high: move without it.
+    if (step > 0 && !(result.flags & CollisionFlags::Below)) result.flags = attempt(0, pos);
+
+    result.moved = pos - start;
+    t.SetPosition(t.position() + result.moved);
+    self->anchorStamp = t.changeStamp();
+    self->object->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(pos)));
+    world->updateSingleAabb(self->object.get());
+    return result;
+}
+
+}  // namespace kv

@@ -1,0 +1,247 @@
+#include "engine/physics/PhysicsWorld.hpp"
+
+#include "engine/physics/WorldImpl.hpp"
+
+#include <algorithm>
+
+namespace kv {
+
+using detail::Actor;
+using detail::ActorOf;
+
+namespace {
+
+// Layers, triggers and sleeping change while a broadphase pair lives, so the final word on a
+// pair is asked again at every dispatch, not only when the pair is made.
+class FilteredDispatcher final : public btCollisionDispatcher {
+public:
+    FilteredDispatcher(btCollisionConfiguration* c, const PhysicsWorld::Impl& w) : btCollisionDispatcher(c), w_(w) {}
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        const Actor* x = ActorOf(a);
+        const Actor* y = ActorOf(b);
+        // A query's probe belongs to no actor: only the query's own filter applies.
+        if (x && y && !w_.Touches(*x, *y)) return false;
+        return btCollisionDispatcher::needsCollision(a, b);
+    }
+
+private:
+    const PhysicsWorld::Impl& w_;
+};
+
+class PairFilter final : public btOverlapFilterCallback {
+public:
+    explicit PairFilter(const PhysicsWorld::Impl& w) : w_(w) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        const Actor* x = ActorOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
+        const Actor* y = ActorOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
+        return x && y && w_.BroadphaseTouches(*x, *y);
+    }
+
+private:
+    const PhysicsWorld::Impl& w_;
+};
+
+}  // namespace
+
+PhysicsWorld::Impl::Impl(Runtime& r) : rt(r) {
+    dispatcher = std::make_unique<FilteredDispatcher>(&config, *this);
+    pairFilter = std::make_unique<PairFilter>(*this);
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(pairFilter.get());
+    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), &broadphase, &solver, &config);
+    world->setGravity(detail::ToBt(gravity));
+    // Only what moved gets a new box; teleports update theirs by hand.
+    world->setForceUpdateAllAabbs(false);
+    layerMatrix.fill(0xFFFFFFFFu);
+}
+
+PhysicsWorld::Impl::~Impl() {
+    for (auto& [j, rec] : jointRecords)
+        if (rec.constraint) world->removeConstraint(rec.constraint.get());
+    jointRecords.clear();
+    for (Actor* a : std::vector<Actor*>(actors)) Extract(*a);
+}
+
+bool PhysicsWorld::Impl::BroadphaseTouches(const Actor& a, const Actor& b) const {
+    if (&a == &b) return false;
+    if (a.body && a.body == b.body) return false;  // a body and the triggers riding on it
+    return a.mobile() || b.mobile();
+}
+
+bool PhysicsWorld::Impl::Touches(const Actor& a, const Actor& b) const {
+    if (!BroadphaseTouches(a, b) || !a.inWorld || !b.inWorld) return false;
+    if (!LayersTouch(a.layer, b.layer)) return false;
+    if ((a.body && !a.body->detectCollisions) || (b.body && !b.body->detectCollisions)) return false;
+    bool triggers = a.kind == Actor::Kind::Trigger || b.kind == Actor::Kind::Trigger;
+    if (triggers) return true;
+    if ((a.kind == Actor::Kind::Body && !a.solid) || (b.kind == Actor::Kind::Body && !b.solid)) return false;
+    for (const Actor* c : {&a, &b})
+        if (c->kind == Actor::Kind::Controller) {
+            const Actor* other = c == &a ? &b : &a;
+            return static_cast<const CharacterController*>(c->single)->detectCollisions && other->dynamic();
+        }
+    return a.dynamic() || b.dynamic();
+}
+
+bool PhysicsWorld::Impl::QueryAccepts(const Collider* c, LayerMask mask, QueryTriggerInteraction q) const {
+    if (!c || !mask.Contains(c->gameObject().layer())) return false;
+    if (c->isTrigger) {
+        bool hit = q == QueryTriggerInteraction::Collide ||
+                   (q == QueryTriggerInteraction::UseGlobal && rt.Service<PhysicsWorld>().queriesHitTriggers);
+        if (!hit) return false;
+    }
+    if (auto* cc = dynamic_cast<const CharacterController*>(c); cc && !cc->detectCollisions) return false;
+    return true;
+}
+
+Actor* PhysicsWorld::Impl::HomeOf(const Collider* c) const {
+    auto it = homes.find(c);
+    return it == homes.end() ? nullptr : it->second.actor;
+}
+
+Actor* PhysicsWorld::Impl::BodyActor(const Rigidbody* b) const {
+    auto it = bodyActors.find(b);
+    return it == bodyActors.end() ? nullptr : it->second.get();
+}
+
+Rigidbody* PhysicsWorld::Impl::RegisteredBodyAbove(const Collider* c) const {
+    for (const GameObject* g = &c->gameObject(); g; g = g->parentObject()) {
+        std::vector<Rigidbody*> found;
+        g->GetComponents(found);
+        for (Rigidbody* b : found)
+            if (bodyActors.count(b)) return b;
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::Impl::Sync() {
+    // A collider switched between solid and trigger moves to another kind of object.
+    for (Collider* c : colliders) {
+        Actor* a = HomeOf(c);
+        if (!a) continue;
+        if ((a->kind == Actor::Kind::Trigger) != c->isTrigger) structureDirty = true;
+        // Moved under another parent, it may now belong to another body.
+        std::uint64_t& seen = seenStamps[c];
+        if (seen == c->transform().changeStamp() || a->kind == Actor::Kind::Controller) continue;
+        seen = c->transform().changeStamp();
+        Rigidbody* have = a->kind == Actor::Kind::Static ? nullptr : a->body;
+        if (have != RegisteredBodyAbove(c)) structureDirty = true;
+    }
+    SyncStructure();
+    SyncPoses();
+    SyncJoints();
+}
+
+void PhysicsWorld::Impl::Step(float dt) {
+    Sync();
+    world->stepSimulation(dt, 0);
+    WriteBack();
+    ReportContacts();
+}
+
+void PhysicsWorld::Impl::WakeTouching(const btCollisionObject* o) {
+    for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
+        btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+        const btCollisionObject* other = m->getBody0() == o   ? m->getBody1()
+                                         : m->getBody1() == o ? m->getBody0()
+                                                              : nullptr;
+        if (other && !other->isStaticObject()) const_cast<btCollisionObject*>(other)->activate(true);
+    }
+}
+
+void PhysicsWorld::Impl::WriteBack() {
+    for (Actor* a : actors) {
+        if (a->kind != Actor::Kind::Body) continue;
+        Transform& t = *a->anchor;
+        if (a->applied.kinematic) {
+            if (a->movePosition || a->moveRotation) {
+                const btTransform& w = a->object->getWorldTransform();
+                t.SetPositionAndRotation(detail::FromBt(w.getOrigin()), detail::FromBt(w.getRotation()));
+            }
+            a->movePosition.reset();
+            a->moveRotation.reset();
+        } else if (a->object->isActive()) {
+            const btTransform& w = a->object->getWorldTransform();
+            t.SetPositionAndRotation(detail::FromBt(w.getOrigin()), detail::FromBt(w.getRotation()));
+        }
+    }
+    // What the write-back itself changed is not a teleport.
+    for (Actor* a : actors) {
+        if (a->kind != Actor::Kind::Body) continue;
+        a->anchorStamp = a->anchor->changeStamp();
+        for (std::size_t i = 0; i < a->colliders.size(); ++i)
+            if (a->colliders[i]) a->stamps[i] = a->colliders[i]->transform().changeStamp();
+    }
+}
+
+// ---- the service --------------------------------------------------------------------------
+
+PhysicsWorld::PhysicsWorld(Runtime& rt) : impl_(std::make_unique<Impl>(rt)) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::OnFixedStep() { impl_->Step(impl_->rt.time().fixedDeltaTime); }
+
+Vector3 PhysicsWorld::gravity() const { return impl_->gravity; }
+void PhysicsWorld::SetGravity(const Vector3& g) {
+    impl_->gravity = g;
+    impl_->world->setGravity(detail::ToBt(g));
+    for (Actor* a : impl_->actors)
+        if (a->kind == Actor::Kind::Body && a->applied.gravity) a->rigid()->setGravity(detail::ToBt(g));
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) {
+        Log::Warning("IgnoreLayerCollision: layers {} and {} are not both in 0..31", a, b);
+        return;
+    }
+    auto& m = impl_->layerMatrix;
+    auto ua = static_cast<std::size_t>(a), ub = static_cast<std::size_t>(b);
+    if (ignore) {
+        m[ua] &= ~(1u << b);
+        m[ub] &= ~(1u << a);
+    } else {
+        m[ua] |= 1u << b;
+        m[ub] |= 1u << a;
+    }
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const { return !impl_->LayersTouch(a, b); }
+
+void PhysicsWorld::Add(Collider* c) {
+    if (impl_->order.count(c)) return;
+    impl_->order[c] = ++impl_->nextOrder;
+    impl_->colliders.push_back(c);
+    impl_->structureDirty = true;
+}
+
+void PhysicsWorld::Remove(Collider* c) {
+    if (!impl_->order.erase(c)) return;
+    std::erase(impl_->colliders, c);
+    impl_->seenStamps.erase(c);
+    impl_->Forget(c);
+    impl_->DropCollider(c);
+}
+
+void PhysicsWorld::Add(Rigidbody* b) {
+    if (std::find(impl_->bodies.begin(), impl_->bodies.end(), b) != impl_->bodies.end()) return;
+    impl_->bodies.push_back(b);
+    impl_->structureDirty = true;
+}
+
+void PhysicsWorld::Remove(Rigidbody* b) {
+    if (!std::erase(impl_->bodies, b)) return;
+    impl_->DropBody(b);
+}
+
+void PhysicsWorld::Add(CharacterJoint* j) {
+    if (std::find(impl_->joints.begin(), impl_->joints.end(), j) != impl_->joints.end()) return;
+    impl_->joints.push_back(j);
+    impl_->jointsDirty = true;
+}
+
+void PhysicsWorld::Remove(CharacterJoint* j) {
+    if (!std::erase(impl_->joints, j)) return;
+    impl_->jointsDirty = true;
+    impl_->SyncJoints();
+}
+
+}  // namespace kv

@@ -1,0 +1,177 @@
+#pragma once
+// The Bullet side of PhysicsWorld. Included only by this folder's sources.
+#include "engine/physics/CharacterController.hpp"
+#include "engine/physics/CharacterJoint.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/physics/Rigidbody.hpp"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace kv::detail {
+
+inline btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
+inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+inline Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }
+inline btTransform Pose(const Vector3& p, const Quaternion& q) { return btTransform(ToBt(q), ToBt(p)); }
+
+// One object in the Bullet world. A body holds a compound of its solid colliders; a static
+// collider, a trigger and a controller each have an object of their own with one child.
+struct Actor {
+    enum class Kind { Static, Body, Trigger, Controller };
+    Kind kind = Kind::Static;
+    std::unique_ptr<btCollisionObject> object;  // a btRigidBody for Kind::Body
+    std::unique_ptr<btCompoundShape> compound;
+    std::vector<Collider*> colliders;  // by compound child; null for a body's placeholder
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<ShapeDesc> descs;
+    std::vector<Vector3> scales;
+    std::vector<std::uint64_t> stamps;
+    Rigidbody* body = nullptr;   // its own body, or the one a trigger rides on
+    Collider* single = nullptr;  // the collider of a static, trigger or controller
+    Transform* anchor = nullptr;
+    std::uint64_t anchorStamp = 0;
+    int layer = 0;
+    int depth = 0;        // in the scene tree: bodies write back parents first
+    bool solid = false;   // a body with at least one solid collider
+    bool direct = false;  // a body whose only shape sits at its origin, held without the compound
+    bool inWorld = false;
+    struct Applied {
+        float mass = -1, drag = -1, angularDrag = -1, dt = -1;
+        bool kinematic = false, gravity = true, continuous = false;
+        int constraints = -1;
+    } applied;
+    std::optional<Vector3> movePosition;
+    std::optional<Quaternion> moveRotation;
+
+    btRigidBody* rigid() const { return kind == Kind::Body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
+    bool mobile() const { return body != nullptr || kind == Kind::Controller; }
+    bool dynamic() const { return kind == Kind::Body && !applied.kinematic; }
+    Collider* ChildCollider(int index) const {
+        if (single) return single;
+        if (colliders.size() == 1) return colliders[0];  // also a body holding its one shape directly
+        return index >= 0 && index < static_cast<int>(colliders.size()) ? colliders[static_cast<std::size_t>(index)]
+                                                                        : nullptr;
+    }
+};
+
+struct MoveResult {
+    int flags = 0;  // CollisionFlags
+    Vector3 moved{0, 0, 0};
+};
+
+inline Actor* ActorOf(const btCollisionObject* o) { return o ? static_cast<Actor*>(o->getUserPointer()) : nullptr; }
+
+}  // namespace kv::detail
+
+namespace kv {
+
+struct PhysicsWorld::Impl {
+    using Actor = detail::Actor;
+
+    explicit Impl(Runtime& rt);
+    ~Impl();
+
+    // Brings Bullet up to date with the components: structure, settings and poses.
+    void Sync();
+    void Step(float dt);
+
+    // Rules.
+    bool LayersTouch(int a, int b) const { return (layerMatrix[LayerIndex(a)] >> LayerIndex(b)) & 1u; }
+    static std::size_t LayerIndex(int l) { return static_cast<std::size_t>(l < 0 || l > 31 ? 0 : l); }
+    bool Touches(const Actor& a, const Actor& b) const;
+    bool BroadphaseTouches(const Actor& a, const Actor& b) const;
+    bool QueryAccepts(const Collider* c, LayerMask mask, QueryTriggerInteraction q) const;
+    Actor* HomeOf(const Collider* c) const;
+    Actor* BodyActor(const Rigidbody* b) const;
+    Rigidbody* RegisteredBodyAbove(const Collider* c) const;
+
+    // Structure.
+    void SyncStructure();
+    Actor& MakeActor(Actor::Kind kind, Collider* single, Rigidbody* body);
+    void Insert(Actor& a);
+    void Extract(Actor& a);
+    void Rebuild(Actor& a, const std::vector<Collider*>& list);
+    void UpdateMass(Actor& a);
+    btTransform ObjectPose(const Actor& a) const;
+    btTransform ChildPose(const Actor& a, const Collider* c, const detail::ShapeDesc& d, const Vector3& scale) const;
+    void SyncJoints();
+    // Leave no pointer to a component that is going away.
+    void DropCollider(const Collider* c);
+    void DropBody(const Rigidbody* b);
+
+    // Poses and settings.
+    void SyncPoses();
+    void ApplyBodySettings(Actor& a);
+    void WriteBack();
+    void WakeTouching(const btCollisionObject* o);
+
+    // Contacts.
+    void ReportContacts();
+    void Forget(const Collider* c);
+
+    // Character controller.
+    detail::MoveResult MoveController(const CharacterController& cc, const Vector3& delta, bool wasGrounded);
+
+    // Queries.
+    std::vector<RaycastHit> Ray(const Vector3& origin, const Vector3& direction, float maxDistance, LayerMask mask,
+                                QueryTriggerInteraction q, bool nearestOnly);
+    bool SphereSweep(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit, float maxDistance,
+                     LayerMask mask, QueryTriggerInteraction q);
+    std::vector<Collider*> Overlap(btCollisionShape& shape, const btTransform& pose, LayerMask mask,
+                                   QueryTriggerInteraction q);
+
+    Runtime& rt;
+    btDefaultCollisionConfiguration config;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btOverlapFilterCallback> pairFilter;
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> world;
+    Vector3 gravity{0, -9.81f, 0};
+    std::array<std::uint32_t, 32> layerMatrix;
+
+    std::vector<Collider*> colliders;  // registered, in the order they were switched on
+    std::vector<Rigidbody*> bodies;
+    std::vector<CharacterJoint*> joints;
+    std::unordered_map<const Collider*, std::uint64_t> order;
+    std::unordered_map<const Collider*, std::uint64_t> seenStamps;  // to notice a collider moved under a body
+    std::uint64_t nextOrder = 0;
+    std::unordered_map<const Rigidbody*, std::unique_ptr<Actor>> bodyActors;
+    std::unordered_map<const Collider*, std::unique_ptr<Actor>> singleActors;
+    std::vector<Actor*> actors;  // in world, bodies sorted parents first
+    struct Home {
+        Actor* actor = nullptr;
+        int child = 0;
+    };
+    std::unordered_map<const Collider*, Home> homes;
+    struct JointRecord {
+        std::unique_ptr<btTypedConstraint> constraint;
+        btRigidBody* a = nullptr;
+        btRigidBody* b = nullptr;
+    };
+    std::unordered_map<const CharacterJoint*, JointRecord> jointRecords;
+    bool structureDirty = false;
+    bool jointsDirty = false;
+
+    // Pairs touching after the last step, by the instance ids of their colliders.
+    struct Pair {
+        Ref<Collider> a, b;
+        bool trigger = false;
+        std::vector<ContactPoint> points;   // seen from a
+        Vector3 relativeVelocity{0, 0, 0};  // b's minus a's
+    };
+    using PairMap = std::map<std::pair<std::uint64_t, std::uint64_t>, Pair>;
+    PairMap touching;
+};
+
+}  // namespace kv

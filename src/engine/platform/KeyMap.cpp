@@ -1,0 +1,71 @@
+#include "engine/platform/KeyMap.hpp"
+
+#include <SDL_mouse.h>
+#include <SDL_scancode.h>
+
+namespace kv {
+
+Key KeyFromScancode(int scancode) {
+    auto at = [](Key first, int offset) { return static_cast<Key>(static_cast<int>(first) + offset); };
+    if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) return at(Key::A, scancode - SDL_SCANCODE_A);
+    if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9) return at(Key::Alpha1, scancode - SDL_SCANCODE_1);
+    if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F12) return at(Key::F1, scancode - SDL_SCANCODE_F1);
+    switch (scancode) {
+        case SDL_SCANCODE_0:
+            return Key::Alpha0;
+        case SDL_SCANCODE_SPACE:
+            return Key::Space;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+            return Key::Return;
+        case SDL_SCANCODE_ESCAPE:
+            return Key::Escape;
+        case SDL_SCANCODE_TAB:
+            return Key::Tab;
+        case SDL_SCANCODE_BACKSPACE:
+            return Key::Backspace;
+        case SDL_SCANCODE_DELETE:
+            return Key::Delete;
+        case SDL_SCANCODE_LSHIFT:
+            return Key::LeftShift;
+        case SDL_SCANCODE_RSHIFT:
+            return Key::RightShift;
+        case SDL_SCANCODE_LCTRL:
+            return Key::LeftControl;
+        case SDL_SCANCODE_RCTRL:
+            return Key::RightControl;
+        case SDL_SCANCODE_LALT:
+            return Key::LeftAlt;
+        case SDL_SCANCODE_RALT:
+            return Key::RightAlt;
+        case SDL_SCANCODE_UP:
+            return Key::UpArrow;
+        case SDL_SCANCODE_DOWN:
+            return Key::DownArrow;
+        case SDL_SCANCODE_LEFT:
+            return Key::LeftArrow;
+        case SDL_SCANCODE_RIGHT:
+            return Key::RightArrow;
+        case SDL_SCANCODE_HOME:
+            return Key::Home;
+        case SDL_SCANCODE_END:
+            return Key::End;
+        default:
+            return Key::None;
+    }
+}
+
+Key KeyFromMouseButton(int button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT:
+            return Key::Mouse0;
+        case SDL_BUTTON_RIGHT:
+            return Key::Mouse1;
+        case SDL_BUTTON_MIDDLE:
+            return Key::Mouse2;
+        default:
+            return Key::None;
+    }
+}
+
+}  // namespace kv

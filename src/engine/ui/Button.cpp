@@ -1,0 +1,75 @@
+#include "engine/ui/Button.hpp"
+
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Runtime.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace kv::ui {
+
+namespace {
+bool IsMouseKey(Key k) { return k == Key::Mouse0 || k == Key::Mouse1 || k == Key::Mouse2; }
+}  // namespace
+
+void Button::Press() {
+    if (IsInteractable() && isActiveAndEnabled()) onClick.Invoke();
+}
+
+void Button::OnPointerClick(PointerEventData& e) {
+    if (e.button == 0) Press();
+}
+
+void Button::Awake() { RefreshKeyCap(); }
+
+void Button::Update() {
+    if (binding == Key::None) return;
+    auto* in = runtime().FindService<Input>();
+    if (!in) return;
+    if (in->GetKeyUp(binding) || !in->GetKey(binding)) held_ = false;
+    if (!in->GetKeyDown(binding) || !IsInteractable()) return;
+    auto* es = runtime().FindService<EventSystem>();
+    if (es && es->typing()) return;
+    // A click on some other control is not this button's binding.
+    if (IsMouseKey(binding) && es && es->IsPointerOverUI()) return;
+    held_ = true;
+    Press();
+}
+
+void Button::RefreshKeyCap() {
+    bool want = binding != Key::None && showKeyCap;
+    if (!want) {
+        if (GameObject* cap = keyCap_.get()) Destroy(cap);
+        keyCap_ = nullptr;
+        return;
+    }
+    GameObject* cap = keyCap_.get();
+    if (!cap) {
+        cap = GameObject::Create("KeyCap", &gameObject(), false);
+        auto* r = cap->AddComponent<RectTransform>();
+        r->Place({1, 1}, {-4, -4}, {30, 22});
+        r->pivot = {0.5f, 0.5f};
+        auto* bg = cap->AddComponent<Image>();
+        bg->sprite = RoundedPanelSprite(6);
+        bg->type = ImageType::Sliced;
+        bg->color = Color(0.12f, 0.12f, 0.16f, 0.9f);
+        bg->raycastTarget = false;
+        GameObject* label = GameObject::Create("Label", cap, false);
+        label->AddComponent<RectTransform>()->Stretch({3, 1}, {3, 1});
+        auto* t = label->AddComponent<Text>();
+        t->alignment = TextAnchor::MiddleCenter;
+        t->bestFit = true;
+        t->minSize = 8;
+        t->maxSize = 14;
+        t->wrap = false;
+        t->raycastTarget = false;
+        label->SetActive(true);
+        cap->SetActive(true);
+        keyCap_ = cap;
+    }
+    std::string name = KeyName(binding);
+    auto* r = cap->GetComponent<RectTransform>();
+    r->sizeDelta.x = std::max(22.0f, 10.0f * float(name.size()) + 8.0f);
+    if (Text* t = cap->GetComponentInChildren<Text>(true)) t->SetText(name);
+}
+
+}  // namespace kv::ui

@@ -1,0 +1,32 @@
+#include "engine/ui/Fonts.hpp"
+
+namespace kv::ui {
+
+FontRef Fonts::Get(const std::string& role) {
+    if (auto it = loaded_.find(role); it != loaded_.end()) return it->second;
+    if (failed_[role]) return nullptr;
+    auto path = paths.find(role);
+    if (path == paths.end()) {
+        Log::Error("font role '{}' has no file", role);
+        failed_[role] = true;
+        return nullptr;
+    }
+    FontRef f = Font::Load(path->second);
+    if (!f) {
+        failed_[role] = true;
+        return nullptr;
+    }
+    loaded_[role] = f;
+    return f;
+}
+
+const std::vector<FontRef>& Fonts::fallbacks() {
+    if (!fallbacksLoaded_) {
+        fallbacksLoaded_ = true;
+        for (const auto& role : fallbackRoles)
+            if (FontRef f = Get(role)) fallbacks_.push_back(f);
+    }
+    return fallbacks_;
+}
+
+}  // namespace kv::ui

@@ -1,0 +1,44 @@
+#pragma once
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/TextLayout.hpp"
+
+#include <string>
+
+namespace kv::ui {
+
+// A UI text: UTF-8 with optional colour tags, wrapped and aligned in its rect, optionally shrunk
+// to fit. Code points its font lacks come from the icon and emoji faces.
+class Text : public Graphic {
+public:
+    FontRef font;  // null uses the plain text face
+    float fontSize = 24;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;
+    bool richText = true;
+    float lineSpacing = 1;
+    bool bestFit = false;
+    float minSize = 10;
+    float maxSize = 40;
+    // A drop shadow under the letters keeps a HUD line readable over a bright scene; clear is none.
+    Color shadowColor = Color::Clear();
+    Vector2 shadowOffset{1.5f, -1.5f};
+
+    const std::string& text() const { return text_; }
+    virtual void SetText(std::string t) { text_ = std::move(t); }
+
+    // The style as laid out now, with the fallback faces filled in.
+    TextStyle style() const;
+    // The layout in this rect at a glyph scale (pixels per canvas unit), cached until it changes.
+    const TextLayoutResult& Layout(float glyphScale, bool render = true) const;
+    // The size of the text unwrapped, in canvas units.
+    Vector2 preferredSize() const;
+
+    void Populate(UiMesh& mesh, float glyphScale) override;
+
+private:
+    std::string text_;
+    mutable TextLayoutResult layout_;
+    mutable std::string layoutKey_;
+};
+
+}  // namespace kv::ui

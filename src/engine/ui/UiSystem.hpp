@@ -1,0 +1,46 @@
+#pragma once
+#include "engine/render/UiBatch.hpp"
+#include "engine/scene/Ref.hpp"
+#include "engine/scene/Runtime.hpp"
+
+#include <functional>
+#include <vector>
+
+namespace kv::ui {
+
+class Canvas;
+class Graphic;
+
+// What a graphic inherits from the tree above it while a canvas is walked.
+struct UiWalkState {
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    Rect clip;  // screen pixels; zero width means none
+    bool clipped = false;
+};
+
+// Keeps the enabled canvases; after the frame's late updates it lays them out and hands their
+// geometry to the renderer's draw queue.
+class UiSystem : public RuntimeService {
+public:
+    explicit UiSystem(Runtime& rt) : rt_(rt) {}
+
+    void Register(Canvas* c);
+    void Unregister(Canvas* c);
+    // Enabled canvases, lowest sorting order first (drawing order).
+    std::vector<Canvas*> canvases() const;
+
+    // Lays out a canvas and visits its graphics in drawing order.
+    void Walk(Canvas& canvas, const std::function<void(Graphic&, const UiWalkState&)>& visit);
+    // Fills one batch with a canvas's geometry.
+    void Build(Canvas& canvas, UiBatch& out);
+
+    void OnLateUpdate() override;
+
+private:
+    Runtime& rt_;
+    std::vector<Ref<Canvas>> canvases_;
+};
+
+}  // namespace kv::ui

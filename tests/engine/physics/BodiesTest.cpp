@@ -1,0 +1,154 @@
+#include "PhysicsFixture.hpp"
+
+using namespace kv;
+using namespace kv::test;
+
+namespace {
+
+TEST_F(PhysicsTest, BodyComesToRestWithExactlyZeroVelocity) {
+    Floor();
+    GameObject* crate = Box("crate", {0, 2, 0}, {0.5f, 0.5f, 0.5f});
+    Rigidbody* b = Body(crate);
+    Steps(10);
+    EXPECT_LT(b->velocity().y, 0);
+    Steps(250);
+    EXPECT_TRUE(b->IsSleeping());
+    EXPECT_EQ(b->velocity(), Vector3(0, 0, 0));
+    EXPECT_EQ(b->angularVelocity(), Vector3(0, 0, 0));
+    EXPECT_NEAR(crate->transform().position().y, 0.25f, 0.03f);
+}
+
+TEST_F(PhysicsTest, SmallFastItemWithContinuousDetectionLandsOnDesk) {
+    Box("desk", {0, 0.75f, 0}, {1.2f, 0.04f, 0.6f});
+    for (auto mode : {CollisionDetectionMode::Continuous, CollisionDetectionMode::Discrete}) {
+        GameObject* item = Box("coin", {0, 3, 0}, {0.04f, 0.04f, 0.04f});
+        Rigidbody* b = Body(item);
+        b->collisionDetectionMode = mode;
+        b->SetVelocity({0, -40, 0});
+        Steps(40);
+        float y = item->transform().position().y;
+        if (mode == CollisionDetectionMode::Continuous)
+            EXPECT_NEAR(y, 0.79f, 0.05f) << "fell through the desk";
+        else
+            EXPECT_LT(y, 0.5f) << "the fixture should need continuous detection";
+        Destroy(item);
+        Steps(1);
+    }
+}
+
+TEST_F(PhysicsTest, TransformWriteTeleportsABodyAndTimeScaleZeroFreezes) {
+    Floor();
+    GameObject* crate = Box("crate", {0, 0.25f, 0}, {0.5f, 0.5f, 0.5f});
+    Rigidbody* b = Body(crate);
+    Steps(5);
+    crate->transform().SetPosition({5, 4, 0});
+    Steps(1);
+    EXPECT_NEAR(crate->transform().position().x, 5, 1e-3f);
+    EXPECT_GT(crate->transform().position().y, 3.9f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({5, 10, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "crate");
+    EXPECT_EQ(hit.rigidbody(), b);
+
+    rt.time().timeScale = 0;
+    float y = crate->transform().position().y;
+    Steps(20);
+    EXPECT_EQ(crate->transform().position().y, y);
+    rt.time().timeScale = 1;
+    Steps(100);
+    EXPECT_NEAR(crate->transform().position().y, 0.25f, 0.03f);
+}
+
+TEST_F(PhysicsTest, CollidersOfChildrenFormOneBody) {
+    Floor();
+    GameObject* chair = Box("chair", {0, 2, 0}, {1, 0.1f, 1});
+    Body(chair)->SetFreezeRotation(true);  // one leg would topple it
+    GameObject* leg = Box("leg", {0.4f, 1.5f, 0.4f}, {0.1f, 1, 0.1f});
+    leg->transform().SetParent(&chair->transform());
+    Steps(150);
+    // Resting on its leg's foot, not on the seat.
+    EXPECT_NEAR(chair->transform().position().y, 1, 0.03f);
+    EXPECT_EQ(chair->transform().rotation(), Quaternion(1, 0, 0, 0));
+    EXPECT_EQ(leg->GetComponent<BoxCollider>()->attachedRigidbody(), chair->GetComponent<Rigidbody>());
+    Bounds bounds = leg->GetComponent<BoxCollider>()->bounds();
+    EXPECT_NEAR(bounds.min().y, 0, 0.05f);
+}
+
+TEST_F(PhysicsTest, RaycastHonoursMasksAndTriggers) {
+    const int pickables = 8;
+    Box("wall", {0, 0, 5}, {4, 4, 0.2f});
+    GameObject* cup = Box("cup", {0, 0, 3}, {0.2f, 0.2f, 0.2f});
+    cup->SetLayer(pickables);
+    Box("zone", {0, 0, 1}, {1, 1, 1}, true);
+    RaycastHit hit;
+    struct Case {
+        LayerMask mask;
+        QueryTriggerInteraction q;
+        const char* first;
+    };
+    for (const Case& c : {Case{kDefaultRaycastLayers, QueryTriggerInteraction::Collide, "zone"},
+                          Case{kDefaultRaycastLayers, QueryTriggerInteraction::Ignore, "cup"},
+                          Case{LayerMask::Of(0), QueryTriggerInteraction::Ignore, "wall"},
+                          Case{LayerMask::Of(pickables), QueryTriggerInteraction::Collide, "cup"}}) {
+        ASSERT_TRUE(Physics::Raycast({0, 0, -2}, {0, 0, 1}, hit, 20, c.mask, c.q));
+        EXPECT_EQ(hit.collider->gameObject().name(), c.first);
+    }
+    EXPECT_FALSE(Physics::Raycast({0, 0, -2}, {0, 0, 1}, 2.4f, LayerMask::Of(0), QueryTriggerInteraction::Ignore));
+    ASSERT_TRUE(Physics::Raycast({0, 0, -2}, {0, 0, 1}, hit, 20, LayerMask::Of(0), QueryTriggerInteraction::Ignore));
+    EXPECT_NEAR(hit.distance, 6.9f, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1, 1e-3f);
+    EXPECT_EQ(Physics::RaycastAll({0, 0, -2}, {0, 0, 1}, 20).size(), 3u);
+    Physics::SetQueriesHitTriggers(false);
+    EXPECT_EQ(Physics::RaycastAll({0, 0, -2}, {0, 0, 1}, 20).size(), 2u);
+
+    ASSERT_TRUE(Physics::SphereCast({0, 0, -2}, 0.3f, {0, 0, 1}, hit, 20, LayerMask::Of(0)));
+    EXPECT_EQ(hit.collider->gameObject().name(), "wall");
+    EXPECT_NEAR(hit.distance, 6.6f, 0.02f);
+    EXPECT_TRUE(Physics::CheckSphere({0, 0, 2.8f}, 0.15f, LayerMask::Of(pickables)));
+    EXPECT_FALSE(Physics::CheckSphere({0, 0, 2.8f}, 0.15f, LayerMask::Of(0)));
+    auto inBox = Physics::OverlapBox({0, 0, 3}, {1, 1, 3});
+    ASSERT_EQ(inBox.size(), 2u);  // triggers off now
+    EXPECT_EQ(inBox[0]->gameObject().name(), "wall");
+    EXPECT_EQ(inBox[1]->gameObject().name(), "cup");
+}
+
+}  // namespace
+
+namespace {
+
+// A two-bone ragdoll as the health controller builds it: kinematic and colliders off while
+// animated, then let go with a push.
+TEST_F(PhysicsTest, RagdollHangsTogetherWhenLetGo) {
+    Floor();
+    GameObject* hips = Box("hips", {0, 1, 0}, {0.4f, 0.3f, 0.3f});
+    Rigidbody* hipBody = Body(hips, true);
+    GameObject* leg = Box("leg", {0, 0.55f, 0}, {0.15f, 0.6f, 0.15f});
+    leg->transform().SetParent(&hips->transform());
+    Rigidbody* legBody = Body(leg, true);
+    auto* knee = leg->AddComponent<CharacterJoint>();
+    knee->connectedBody = hipBody;
+    knee->anchor = {0, 0.3f, 0};
+    std::vector<Collider*> colliders{hips->GetComponent<Collider>(), leg->GetComponent<Collider>()};
+    for (Collider* c : colliders) c->SetEnabled(false);
+    for (Rigidbody* b : {hipBody, legBody}) b->detectCollisions = false;
+    Steps(5);
+    EXPECT_FALSE(Physics::Raycast({0, 3, 0}, {0, -1, 0}, 2.5f));
+    EXPECT_NEAR(leg->transform().position().y, 0.55f, 1e-4f);
+
+    for (Collider* c : colliders) c->SetEnabled(true);
+    for (Rigidbody* b : {hipBody, legBody}) {
+        b->isKinematic = false;
+        b->detectCollisions = true;
+        b->SetVelocity({0, 0, 0});
+    }
+    hipBody->AddForce({3, 0, 0}, ForceMode::VelocityChange);
+    EXPECT_NEAR(hipBody->velocity().x, 3, 1e-4f);
+    Steps(150);
+    Vector3 kneeOnLeg = leg->transform().TransformPoint(knee->anchor);
+    Vector3 kneeOnHips = hips->transform().TransformPoint({0, -0.15f, 0});
+    EXPECT_LT(math::Distance(kneeOnLeg, kneeOnHips), 0.05f);
+    EXPECT_GT(hips->transform().position().x, 0.3f);
+    EXPECT_GT(hips->transform().position().y, 0.05f);  // on the floor, not through it
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include "PhysicsFixture.hpp"
+
+using namespace kv;
+using namespace kv::test;
+
+namespace {
+
+class ControllerTest : public PhysicsTest {
+protected:
+    CharacterController* Player(Vector3 feet) {
+        GameObject* g = GameObject::Create("player");
+        g->transform().SetPosition(feet);
+        auto* cc = g->AddComponent<CharacterController>();
+        cc->center = {0, 1, 0};
+        cc->radius = 0.4f;
+        return cc;
+    }
+    // Walks for a second at 3 m/s along dir, falling as the player's controller does.
+    void Walk(CharacterController* cc, Vector3 dir, int frames = 50) {
+        for (int i = 0; i < frames; ++i) {
+            cc->Move(math::Normalized(dir) * (3.0f * 0.02f) + Vector3{0, -0.05f, 0});
+            Steps(1);
+        }
+    }
+};
+
+TEST_F(ControllerTest, ClimbsAKerbButNotAStep) {
+    Floor();
+    Box("kerb", {0, 0.075f, 3}, {10, 0.15f, 2});
+    Box("step", {0, 0.3f, -3}, {10, 0.6f, 2});
+    CharacterController* cc = Player({0, 0, 0});
+    Walk(cc, {0, 0, 1});
+    Vector3 p = cc->transform().position();
+    EXPECT_GT(p.z, 2.5f) << "stopped by the kerb";
+    EXPECT_NEAR(p.y, 0.15f + cc->skinWidth, 0.03f);
+    EXPECT_TRUE(cc->isGrounded());
+
+    cc->transform().SetPosition({0, 0, 0});
+    Walk(cc, {0, 0, -1});
+    p = cc->transform().position();
+    EXPECT_GT(p.z, -1.65f) << "walked into the step";
+    EXPECT_LT(p.y, 0.2f);
+}
+
+TEST_F(ControllerTest, SlidesAlongAWallAtFortyFiveDegrees) {
+    Floor();
+    GameObject* wall = Box("wall", {0, 1, 2}, {20, 2, 0.2f});
+    wall->transform().SetRotation(math::Euler(0, 0, 0));
+    CharacterController* cc = Player({0, 0, 0});
+    Walk(cc, {1, 0, 1});
+    Vector3 p = cc->transform().position();
+    // Pressed against the wall and still moving along it at cos 45 of the speed.
+    EXPECT_NEAR(p.z, 2 - 0.1f - 0.4f - cc->skinWidth, 0.05f);
+    EXPECT_GT(p.x, 1.8f);
+    EXPECT_NEAR(cc->velocity().x, 3 * 0.7071f, 0.1f);
+}
+
+TEST_F(ControllerTest, DisabledControllerNeitherMovesNorTouches) {
+    Floor();
+    GameObject* zone = Box("zone", {0, 1, 0}, {2, 2, 2}, true);
+    auto* probe = zone->AddComponent<ContactProbe>();
+    CharacterController* cc = Player({5, 0, 0});
+    cc->SetEnabled(false);
+    EXPECT_EQ(cc->Move({-5, 0, 0}), CollisionFlags::None);
+    EXPECT_EQ(cc->transform().position().x, 5);
+    cc->transform().SetPosition({0, 0, 0});
+    Steps(3);
+    EXPECT_TRUE(probe->enter.empty());
+    EXPECT_FALSE(Physics::Raycast({0, 1, -3}, {0, 0, 1}, 10, kDefaultRaycastLayers, QueryTriggerInteraction::Ignore));
+    cc->SetEnabled(true);
+    Steps(2);
+    EXPECT_EQ(probe->enter["player"], 1);
+}
+
+}  // namespace

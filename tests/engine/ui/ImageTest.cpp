@@ -1,0 +1,124 @@
+#include "UiFixture.hpp"
+
+namespace kv::ui::test {
+namespace {
+
+using ImageTest = UiFixture;
+
+// Area covered by a batch's triangles.
+float Area(const UiBatch& b) {
+    float a = 0;
+    for (std::size_t i = 0; i + 2 < b.indices.size(); i += 3) {
+        Vector2 p = b.vertices[b.indices[i]].position, q = b.vertices[b.indices[i + 1]].position,
+                r = b.vertices[b.indices[i + 2]].position;
+        a += std::fabs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) * 0.5f;
+    }
+    return a;
+}
+
+Rect Extent(const UiBatch& b) {
+    Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (const auto& v : b.vertices) lo = glm::min(lo, v.position), hi = glm::max(hi, v.position);
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+TEST_F(ImageTest, FillsCoverTheirShareFromTheirOrigin) {
+    Canvas* canvas = MakeCanvas();
+    Image* img = Panel(&canvas->gameObject(), "bar", {0, 0}, {0, 0}, {200, 100});
+    img->rectTransform().pivot = {0, 0};
+    img->type = ImageType::Filled;
+    struct Case {
+        FillMethod method;
+        int origin;
+        float amount;
+        Rect extent;  // empty width: not checked (radial)
+    };
+    for (Case c :
+         {Case{FillMethod::Horizontal, 0, 0.25f, {0, 0, 50, 100}},
+          Case{FillMethod::Horizontal, 1, 0.25f, {150, 0, 50, 100}},
+          Case{FillMethod::Vertical, 1, 0.5f, {0, 50, 200, 50}}, Case{FillMethod::Radial360, 0, 0.25f, {0, 0, 0, 0}},
+          Case{FillMethod::Radial360, 2, 0.625f, {0, 0, 0, 0}},
+          Case{FillMethod::Radial360, 0, 1.0f, {0, 0, 200, 100}}}) {
+        SCOPED_TRACE(testing::Message() << int(c.method) << " origin " << c.origin << " amount " << c.amount);
+        img->fillMethod = c.method;
+        img->fillOrigin = c.origin;
+        img->fillAmount = c.amount;
+        UiBatch b;
+        rt.Service<UiSystem>().Build(*canvas, b);
+        ASSERT_FALSE(b.indices.empty());
+        if (c.method != FillMethod::Radial360 || c.amount == 1) {
+            EXPECT_EQ(Extent(b), c.extent);
+            EXPECT_NEAR(Area(b), c.extent.width * c.extent.height, 0.5f);
+        } else {
+            // On a square every eighth of a turn from an edge's middle covers an eighth of it.
+            img->rectTransform().sizeDelta = {100, 100};
+            UiBatch sq;
+            rt.Service<UiSystem>().Build(*canvas, sq);
+            EXPECT_NEAR(Area(sq), 10000 * c.amount, 1);
+            img->rectTransform().sizeDelta = {200, 100};
+        }
+    }
+    img->fillAmount = 0;
+    UiBatch none;
+    rt.Service<UiSystem>().Build(*canvas, none);
+    EXPECT_TRUE(none.indices.empty());
+}
+
+TEST_F(ImageTest, BatchesCarryTheCanvasOrderGroupAlphaAndGlyphAtlas) {
+    SetScreen(1920, 1080);
+    Canvas* back = MakeCanvas(5);
+    Canvas* front = MakeCanvas(1);
+    Image* panel = Panel(&back->gameObject(), "panel", {0.5f, 0.5f}, {0, 0}, {300, 200});
+    panel->sprite = RoundedPanelSprite(12);
+    panel->type = ImageType::Sliced;
+    panel->color = Color(0.2f, 0.6f, 0.5f, 1);
+    back->gameObject().AddComponent<CanvasGroup>()->alpha = 0.5f;
+    auto* label =
+        Box(&front->gameObject(), "label", {0.5f, 0.5f}, {0, 0}, {300, 60})->gameObject().AddComponent<Text>();
+    label->SetText("KAVELORI");
+    Frame();
+
+    auto& ui = rt.Service<DrawQueue>().ui;
+    ASSERT_EQ(ui.size(), 2u);
+    EXPECT_EQ(ui[0].sortOrder, 1);
+    EXPECT_EQ(ui[1].sortOrder, 5);
+    const UiBatch& text = ui[0];
+    ASSERT_FALSE(text.commands.empty());
+    EXPECT_TRUE(text.commands[0].alphaTexture);
+    EXPECT_EQ(text.commands[0].indexCount, 8u * 6u);
+    label->shadowColor = Color(0, 0, 0, 0.6f);
+    UiBatch shaded;
+    rt.Service<UiSystem>().Build(*front, shaded);
+    ASSERT_EQ(shaded.vertices.size(), 2u * 8u * 4u) << "a shadow under each letter";
+    EXPECT_FLOAT_EQ(shaded.vertices[0].color.a, 0.6f);
+    EXPECT_FLOAT_EQ(shaded.vertices[0].position.x - shaded.vertices[8 * 4].position.x, 1.5f * 1.5f);
+    const UiBatch& sliced = ui[1];
+    EXPECT_EQ(sliced.indices.size(), 9u * 6u);
+    EXPECT_EQ(Extent(sliced), (Rect{960 - 225, 540 - 150, 450, 300})) << "pixels at 1.5x";
+    EXPECT_FLOAT_EQ(sliced.vertices[0].color.a, 0.5f);
+    // Corners keep the sprite's border in canvas units, scaled to pixels.
+    EXPECT_FLOAT_EQ(sliced.vertices[2].position.x - sliced.vertices[0].position.x, 13 * 1.5f);
+}
+
+TEST_F(ImageTest, AWorldCanvasCarriesItsUnitsIntoTheWorld) {
+    GameObject* go = GameObject::Create("bubble", nullptr, false);
+    auto* r = go->AddComponent<RectTransform>();
+    r->sizeDelta = {200, 50};
+    auto* c = go->AddComponent<Canvas>();
+    c->renderMode = CanvasRenderMode::WorldSpace;
+    go->transform().SetLocalPosition({3, 2, 1});
+    go->transform().SetLocalScale({0.01f, 0.01f, 0.01f});
+    go->SetActive(true);
+    Image* fill = Panel(go, "bg", {0, 0}, {0, 0}, {0, 0});
+    fill->rectTransform().Stretch();
+    UiBatch b;
+    rt.Service<UiSystem>().Build(*c, b);
+    EXPECT_TRUE(b.worldSpace);
+    EXPECT_EQ(Extent(b), (Rect{0, 0, 200, 50}));
+    Vector4 corner = b.worldMatrix * Vector4(200, 50, 0, 1);
+    EXPECT_NEAR(corner.x, 3 + 1, 1e-4f) << "the pivot sits on the object";
+    EXPECT_NEAR(corner.y, 2 + 0.25f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace kv::ui::test

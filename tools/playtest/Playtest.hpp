@@ -1,0 +1,69 @@
+#pragma once
+#include "Player.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/scene/Runtime.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace kv::playtest {
+
+// One run of a scenario: a Runtime without a window, played in fixed frames with no sleeping, by
+// a Player who only presses, moves, types and clicks. The scenario reads any state it likes to
+// decide where to click and whether a step has happened.
+class Playtest {
+public:
+    struct Options {
+        std::uint64_t seed = 1;
+        std::filesystem::path dataDir;   // the run's own folder
+        std::filesystem::path shotsDir;  // a picture at each step; empty: none
+        bool draw = true;                // draw each frame, headless, as the player would see it
+        int width = 1280, height = 720;
+    };
+    explicit Playtest(const Options& options);
+    ~Playtest();
+
+    // Why nothing is drawn, when drawing was asked for and is not to be had.
+    const std::string& drawingError() const { return drawingError_; }
+    bool drawing() const { return gl_ != nullptr; }
+    // Saves what the player sees now; the path, or empty without drawing.
+    std::filesystem::path SavePicture(const std::string& label);
+
+    Runtime& runtime() { return rt_; }
+    Player& player() { return player_; }
+
+    // Plays frames until `happened` holds. When `limitSeconds` of game time pass first, or an
+    // error is logged, the run fails with this step's name.
+    void Step(std::string name, float limitSeconds, std::function<bool()> happened);
+    // Plays frames for a while, for things that take time but have no sign to wait for.
+    void Play(float seconds);
+
+    int stepsDone() const { return steps_; }
+    double gameSeconds() const { return rt_.time().realtimeSinceStartup; }
+
+    // Thrown out of Step to end the run; the runner reports it, with a picture when drawing.
+    struct Failed {
+        std::string step;
+        std::string reason;
+    };
+
+private:
+    void Frame();
+    void CheckErrors(const std::string& step);
+
+    Options options_;
+    Runtime rt_;
+    std::unique_ptr<HeadlessGl> gl_;
+    std::string drawingError_;
+    int pictures_ = 0;
+    Player player_;
+    int steps_ = 0;
+    std::string firstError_;
+};
+
+inline constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+}  // namespace kv::playtest

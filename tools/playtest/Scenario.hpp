@@ -1,0 +1,20 @@
+#pragma once
+#include "Playtest.hpp"
+
+#include <span>
+
+namespace kv::playtest {
+
+// A named play-through: registers the scenes it needs, then plays its steps.
+struct Scenario {
+    const char* name;
+    const char* summary;
+    void (*play)(Playtest&);
+};
+
+std::span<const Scenario> Scenarios();
+
+// Each scenario, in its own file under scenarios/.
+void PlayButton(Playtest& t);
+
+}  // namespace kv::playtest
