@@ -161,8 +161,16 @@ GameObject* BuildShop(GameObject* parent, const ShopFront& shop, Vector3 positio
     front.insert(front.end(), windows.begin(), windows.end());
     WallWithOpenings(b, -w * 0.5f, w * 0.5f, 0, h, 0.1f, 0.2f, front, shop.plaster);
     for (const Opening& o : windows) WindowPane(b, o, 0, shop.trim, true);
-    b.Box({-w * 0.5f + 0.1f, h * 0.5f, d * 0.5f}, {0.2f, h, d}, shop.plaster, 0, 4);
-    b.Box({w * 0.5f - 0.1f, h * 0.5f, d * 0.5f}, {0.2f, h, d}, shop.plaster, 0, 4);
+    // Side walls, built as front walls turned outwards; upstairs they have windows of their own.
+    std::vector<Opening> side;
+    if (shop.floors > 1.5f)
+        for (float z : {-d * 0.22f, d * 0.22f}) side.push_back({z - 0.45f, z + 0.45f, kStorey + 1.0f, kStorey + 2.1f});
+    for (float s : {-1.0f, 1.0f}) {
+        b.PushTransform({s * w * 0.5f, 0, d * 0.5f}, {0, s < 0 ? 90.0f : -90.0f, 0});
+        WallWithOpenings(b, -d * 0.5f, d * 0.5f, 0, h, 0.1f, 0.2f, side, shop.plaster);
+        for (const Opening& o : side) WindowPane(b, o, 0, shop.trim, true);
+        b.PopTransform();
+    }
     std::vector<Opening> back{{-w * 0.25f - 0.45f, -w * 0.25f + 0.45f, 1.3f, 2.3f}};
     if (shop.floors > 1.5f) back.push_back({w * 0.25f - 0.45f, w * 0.25f + 0.45f, kStorey + 1.0f, kStorey + 2.0f});
     BackWall(b, w, h, d, back, shop.plaster, shop.trim);

@@ -3,6 +3,9 @@
 #include "content/kit/Palette.hpp"
 #include "content/kit/Picture.hpp"
 
+#include <cctype>
+#include <string>
+
 namespace kav::content {
 
 using kv::Color;
@@ -72,10 +75,13 @@ kv::TextureRef PaintShopSign(const ShopFront& shop) {
     const Color ink = Shade(shop.sign, -0.55f);
     DrawEmblem(p, shop.emblem, 34, 32, 25, ink, shop.trim);
     DrawEmblem(p, shop.emblem, 350, 32, 25, ink, shop.trim);
+    std::string name = shop.name;
+    for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    p.Letter(name, 64, 7, 256, 44, 38, Shade(shop.trim, 0.2f));
     return p.ToTexture("Sign/" + shop.name);
 }
 
-kv::TextureRef PaintCafeSign() {
+kv::TextureRef PaintCafeSign(std::string_view name) {
     const Color board = Paint(Tone::Charcoal, -0.2f), glow = Paint(Tone::AccentTeal, 0.2f);
     Picture p(512, 80, glow);
     p.RoundedRect(4, 4, 504, 72, 14, board);
@@ -87,6 +93,7 @@ kv::TextureRef PaintCafeSign() {
         p.RoundedRect(cx - 14, 59, 28, 5, 2, Paint(Tone::Steel));
     }
     p.Stripes(90, 64, 332, 5, 10, Paint(Tone::AccentYellow), board, true);
+    p.Letter(name, 84, 8, 344, 54, 48, Paint(Tone::AccentYellow, 0.3f));
     return p.ToTexture("Sign/Cafe");
 }
 
