@@ -107,6 +107,7 @@ int main(int argc, char** argv) {
         {"people", kv::Vector3(0.2f, 1.5f, 1.6f), kv::Vector3(-0.6f, 1.0f, 5.2f)},
         {"operator_view", StreetSpot("OperatorDesk").position + kv::Vector3(0.75f, 1.2f, 0),
          StreetSpot("CafeDoor").position + kv::Vector3(0, 1.1f, 0.5f)},
+        {"faces", kv::Vector3(-0.6f, 1.45f, 3.3f), kv::Vector3(-0.6f, 1.2f, 5.2f)},
         {"behind_the_cafe", kv::Vector3(-9, 1.7f, 24), kv::Vector3(0, 2, 10)},
     };
     for (float night : {0.0f, 1.0f}) {

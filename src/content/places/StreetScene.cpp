@@ -100,6 +100,17 @@ void Lighting(GameObject* street, const ContentData&) {
     look->windows.push_back(WindowMaterial());
 }
 
+// Unseen walls round the town's edge, so nobody walks out into the fields and off the map.
+void Edge(GameObject* street) {
+    constexpr float kX = 34, kZ = 24, kH = 4, kT = 0.5f;
+    GameObject* edge = AddNode(street, "TownEdge");
+    AddSolids(edge, SolidKind::Static,
+              {{{0, kH * 0.5f, kZ}, {2 * kX, kH, kT}},
+               {{0, kH * 0.5f, -kZ}, {2 * kX, kH, kT}},
+               {{kX, kH * 0.5f, 0}, {kT, kH, 2 * kZ}},
+               {{-kX, kH * 0.5f, 0}, {kT, kH, 2 * kZ}}});
+}
+
 void SpotMarkers(GameObject* street) {
     GameObject* spots = AddNode(street, "Spots");
     for (const Spot& s : StreetSpots()) AddNode(spots, std::string(s.name), s.position, {0, s.yaw, 0});
@@ -114,6 +125,7 @@ void BuildStreetScene(kv::Runtime&, const ContentData& data) {
     Shops(street, data);
     StreetLife(street);
     SpotMarkers(street);
+    Edge(street);
     Lighting(street, data);
     street->SetActive(true);
 }
