@@ -108,6 +108,9 @@ int main(int argc, char** argv) {
         {"operator_view", StreetSpot("OperatorDesk").position + kv::Vector3(0.75f, 1.2f, 0),
          StreetSpot("CafeDoor").position + kv::Vector3(0, 1.1f, 0.5f)},
         {"faces", kv::Vector3(-0.6f, 1.45f, 3.3f), kv::Vector3(-0.6f, 1.2f, 5.2f)},
+        {"meatball_cart", StreetSpot("MeatballCart").position + kv::Vector3(-2.2f, 1.5f, -2.4f),
+         StreetSpot("MeatballCart").position + kv::Vector3(0, 0.9f, 0)},
+        {"yard", kv::Vector3(-6.0f, 1.6f, 4.6f), kv::Vector3(-8.0f, 1.2f, 10.0f)},
         {"behind_the_cafe", kv::Vector3(-9, 1.7f, 24), kv::Vector3(0, 2, 10)},
     };
     for (float night : {0.0f, 1.0f}) {

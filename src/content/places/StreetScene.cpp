@@ -57,9 +57,9 @@ void StreetLife(GameObject* street) {
     PlaceScooter(props, {7.0f, -kRoadDrop, -kerbZ}, -100, Paint(Tone::Charcoal, 0.1f));
     const Spot& cart = StreetSpot("MeatballCart");
     PlaceMeatballCart(props, cart.position, cart.yaw);
-    PlaceStool(props, cart.position + Vector3(-0.6f, 0, -1.0f), Paint(Tone::AccentRed));
-    PlaceStool(props, cart.position + Vector3(0.4f, 0, -1.1f), Paint(Tone::AccentBlue));
-    PlaceStool(props, cart.position + Vector3(1.3f, 0, -0.8f), Paint(Tone::AccentRed));
+    PlaceStool(props, cart.position + Vector3(-0.7f, 0, -0.9f), Paint(Tone::AccentRed));
+    PlaceStool(props, cart.position + Vector3(0.2f, 0, -1.0f), Paint(Tone::AccentBlue));
+    PlaceStool(props, cart.position + Vector3(1.2f, 0, -0.7f), Paint(Tone::AccentRed));
     // The yard beside the cafe: washing, a banana tree, the tank on its stand.
     PlaceWashingLine(props, {-kCafeHalfWidth - kYard * 0.5f, 0, 11.0f}, 90);
     PlaceBananaTree(props, {-kCafeHalfWidth - kYard * 0.5f, 0, 7.8f}, 30);
