@@ -167,7 +167,7 @@ GameObject* BuildShop(GameObject* parent, const ShopFront& shop, Vector3 positio
         for (float z : {-d * 0.22f, d * 0.22f}) side.push_back({z - 0.45f, z + 0.45f, kStorey + 1.0f, kStorey + 2.1f});
     for (float s : {-1.0f, 1.0f}) {
         b.PushTransform({s * w * 0.5f, 0, d * 0.5f}, {0, s < 0 ? 90.0f : -90.0f, 0});
-        WallWithOpenings(b, -d * 0.5f, d * 0.5f, 0, h, 0.1f, 0.2f, side, shop.plaster);
+        WallWithOpenings(b, -d * 0.5f + 0.2f, d * 0.5f - 0.2f, 0, h, 0.1f, 0.2f, side, shop.plaster);
         for (const Opening& o : side) WindowPane(b, o, 0, shop.trim, true);
         b.PopTransform();
     }
@@ -178,7 +178,7 @@ GameObject* BuildShop(GameObject* parent, const ShopFront& shop, Vector3 positio
     b.Box({0, kStorey - 0.05f, d * 0.5f}, {w - 0.4f, 0.1f, d - 0.2f}, Paint(Tone::PlasterWhite, -0.1f));
     // Trim: pilasters, a cornice, the rolled-up shutter.
     for (float x : {-w * 0.5f + 0.15f, w * 0.5f - 0.15f})
-        b.Box({x, h * 0.5f, -0.03f}, {0.3f, h, 0.08f}, shop.trim, 0.02f);
+        b.Box({x, h * 0.5f, -0.03f}, {0.32f, h, 0.08f}, shop.trim, 0.02f);
     b.Box({0, h - 0.12f, -0.05f}, {w + 0.1f, 0.24f, 0.14f}, shop.trim, 0.03f);
     b.Box({0, 2.83f, -0.1f}, {open1 - open0 + 0.1f, 0.26f, 0.22f}, Paint(Tone::Steel), 0.05f);
     Goods(b, w, d, shop.awning);

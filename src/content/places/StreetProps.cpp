@@ -206,7 +206,7 @@ GameObject* PlaceBananaTree(GameObject* parent, Vector3 position, float yaw) {
             static constexpr float kTilts[]{-20, -35, -10, -45, -28, -15, -38};
             for (int i = 0; i < 7; ++i) {
                 b.PushTransform({0, 2.3f, 0}, {kTilts[i], float(i) * 51.4f, 0});
-                Leaf(b, 1.7f, 0.5f, 0.7f, Paint(i % 2 ? Tone::LeafGreen : Tone::PaddyGreen, -0.05f));
+                Leaf(b, 1.8f, 1.0f, 0.8f, Paint(i % 2 ? Tone::LeafGreen : Tone::PaddyGreen, -0.05f));
                 b.PopTransform();
             }
             // A hanging bunch and its purple heart.
