@@ -81,7 +81,7 @@ void StreetLife(GameObject* street) {
     AddMesh(line, "ServiceDrop", drop);
 }
 
-void Lighting(GameObject* street, const ContentData&) {
+void Lighting(GameObject* street) {
     GameObject* sun = AddNode(street, "Sun", {0, 30, 0}, {52, -35, 0});
     auto* light = sun->AddComponent<kv::Light>();
     light->type = kv::LightType::Directional;
@@ -126,7 +126,7 @@ void BuildStreetScene(kv::Runtime&, const ContentData& data) {
     StreetLife(street);
     SpotMarkers(street);
     Edge(street);
-    Lighting(street, data);
+    Lighting(street);
     street->SetActive(true);
 }
 
