@@ -56,7 +56,10 @@ TEST_F(RenderTest, FogTintsFarObjectsTowardsItsColour) {
     AddCamera({0, 0, -5})->clear = CameraClear::SolidColor;
     AddBox({-1, 0, 0}, {1.5f, 1.5f, 1.5f}, MakeMaterial(Color::White(), ShaderKind::Unlit));
     AddBox({14, 0, 40}, {12, 12, 1}, MakeMaterial(Color::White(), ShaderKind::Unlit));
+    // A floor whose corners are all far off: its near part stays clear.
+    AddBox({0, -2, 0}, {400, 0.1f, 400}, MakeMaterial(Color::White(), ShaderKind::Unlit));
     Image img = Draw();
+    EXPECT_GT(img.at(80, 88)[1], 240) << "the floor just ahead";
     const std::uint8_t* nearPx = img.at(62, 45);
     const std::uint8_t* farPx = img.at(104, 45);
     EXPECT_GT(nearPx[1], 240) << "near is untouched";
