@@ -122,7 +122,8 @@ void GpuCache::BindTexture(const std::shared_ptr<const Texture>& tex, int mipLim
     // Only surface textures drop detail: interface art and glyphs stay sharp.
     const int base = tex->filter() == TextureFilter::Trilinear ? std::clamp(mipLimit, 0, g.levels - 1) : 0;
     if (base != g.baseLevel) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, base);
+        // A lower bound on the level of detail, which every driver honours when magnifying too.
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, float(base));
         g.baseLevel = base;
     }
 }

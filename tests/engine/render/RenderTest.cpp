@@ -276,3 +276,21 @@ TEST_F(RenderTest, LampsLightWhatIsInRangeAndSpotsInTheirCone) {
     EXPECT_LT(at(0)[0], 10);
     EXPECT_GT(at(2.5f)[0], 150);
 }
+
+// Dropping a mip level halves surface textures: a two-by-two checker becomes its average.
+TEST_F(RenderTest, TextureMipLimitDropsDetailOfSurfaceTextures) {
+    Camera* cam = AddCamera({0, 0, -3});
+    cam->clear = CameraClear::SolidColor;
+    Image checker(2, 2, Color::White());
+    for (int i : {0, 3}) std::fill_n(checker.rgba.begin() + i * 4, 3, std::uint8_t{0});
+    auto mat = MakeMaterial(Color::White(), ShaderKind::Unlit);
+    mat->mainTexture = std::make_shared<Texture>(checker);
+    AddBox({0, 0, 0}, {2, 2, 0.1f}, mat);
+    const Vector3 quarter = Camera::main()->WorldToScreenPoint({-0.5f, 0.5f, -0.05f});
+    const int x = int(quarter.x), y = kHeight - 1 - int(quarter.y);
+    const int sharp = Draw().at(x, y)[0];
+    rt_.Service<RenderSettings>().textureMipLimit = 1;
+    const int halved = Draw().at(x, y)[0];
+    EXPECT_TRUE(sharp < 30 || sharp > 225) << sharp;
+    EXPECT_NEAR(halved, 128, 20);
+}
