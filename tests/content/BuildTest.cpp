@@ -102,6 +102,24 @@ TEST_F(ContentBuild, EverySceneBuildsWithItsSpotsLightsAndLook) {
         }
 }
 
+TEST_F(ContentBuild, LooseThingsSettleWhereTheyWerePut) {
+    ASSERT_TRUE(RegisterContent(rt).has_value());
+    ASSERT_TRUE(rt.LoadScene("street").valid());
+    std::vector<Solids*> solids;
+    rt.RootObjects(rt.activeScene())[0]->GetComponentsInChildren(solids);
+    std::vector<std::pair<Solids*, kv::Vector3>> loose;
+    for (Solids* s : solids)
+        if (s->kind == SolidKind::SmallDynamic) loose.emplace_back(s, s->transform().position());
+    ASSERT_GE(loose.size(), 15u);
+    for (int i = 0; i < 120; ++i) rt.Frame(1.0f / 60.0f);
+    for (auto [s, start] : loose) {
+        const kv::Vector3 now = s->transform().position();
+        EXPECT_LT(kv::math::Distance(now, start), 0.05f)
+            << s->gameObject().name() << " moved from " << start.y << " to " << now.y;
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(ContentBuild, EveryTemplateBuildsAndPeopleHaveTheirBones) {
     auto index = RegisterContent(rt);
     ASSERT_TRUE(index.has_value());

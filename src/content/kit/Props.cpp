@@ -1,5 +1,7 @@
 #include "content/kit/Props.hpp"
 
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Rigidbody.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/Runtime.hpp"
 
@@ -118,11 +120,23 @@ void CastBlobShadow(kv::GameObject* go) {
     for (kv::MeshRenderer* r : renderers) r->blobShadow = true;
 }
 
+// The one place where declared solids become physics: a box collider for each box, and a body
+// for a loose item, with continuous detection so that small things do not fall through desks.
 Solids& AddSolids(kv::GameObject* go, SolidKind kind, std::vector<SolidBox> boxes, float mass) {
     auto* s = go->AddComponent<Solids>();
     s->kind = kind;
     s->boxes = std::move(boxes);
     s->mass = mass;
+    for (const SolidBox& box : s->boxes) {
+        auto* c = go->AddComponent<kv::BoxCollider>();
+        c->center = box.center;
+        c->size = box.size;
+    }
+    if (kind == SolidKind::SmallDynamic) {
+        auto* body = go->AddComponent<kv::Rigidbody>();
+        body->mass = mass;
+        body->collisionDetectionMode = kv::CollisionDetectionMode::Continuous;
+    }
     return *s;
 }
 

@@ -6,8 +6,9 @@
 
 namespace kav::content {
 
-// What a piece is made of for physics and navigation, declared where the piece is built so that
-// colliders and the walkable mesh are made in one place from it.
+// What a piece is made of for physics and navigation, declared where the piece is built. Its
+// colliders (and a body for a loose item) are made from it in AddSolids; the walkable mesh reads
+// the same boxes.
 enum class SolidKind {
     Ground,        // walkable: floors, pavement, road
     Static,        // blocks: walls, counters, trunks
