@@ -126,7 +126,11 @@ void Surroundings(GameObject* parent) {
     ground.Grid({-400, -0.3f, -400}, {0, 0, 800}, {800, 0, 0}, 20, 20, Paint(Tone::LeafGreen, -0.1f));
     ground.Mottle(0.08f, 4.0f);
     GameObject* g = AddMesh(parent, "Ground", ground);
-    AddSolids(g, SolidKind::Ground, {{{0, -0.4f, 0}, {200, 0.2f, 200}}});
+    const float yard = 17.0f - kPavementEdge, yardZ = (17.0f + kPavementEdge) * 0.5f;
+    AddSolids(g, SolidKind::Ground,
+              {{{0, -0.4f, 0}, {200, 0.2f, 200}},
+               {{0, -0.07f, yardZ}, {2 * kStreetHalfLength, 0.1f, yard}},
+               {{0, -0.07f, -yardZ}, {2 * kStreetHalfLength, 0.1f, yard}}});
 
     // Low wooded hills all round the horizon, and the volcano to the north.
     MeshBuilder far;
