@@ -121,7 +121,7 @@ void CastBlobShadow(kv::GameObject* go) {
 }
 
 // The one place where declared solids become physics: a box collider for each box, and a body
-// for a loose item, with continuous detection so that small things do not fall through desks.
+// for a loose item; a one-box item gets continuous detection so that it cannot fall through a desk.
 Solids& AddSolids(kv::GameObject* go, SolidKind kind, std::vector<SolidBox> boxes, float mass) {
     auto* s = go->AddComponent<Solids>();
     s->kind = kind;
@@ -135,7 +135,17 @@ Solids& AddSolids(kv::GameObject* go, SolidKind kind, std::vector<SolidBox> boxe
     if (kind == SolidKind::SmallDynamic) {
         auto* body = go->AddComponent<kv::Rigidbody>();
         body->mass = mass;
-        body->collisionDetectionMode = kv::CollisionDetectionMode::Continuous;
+        // Continuous detection wants the body's one box at its origin, so a one-box item is moved
+        // onto its box's centre and its parts are moved back by as much.
+        if (s->boxes.size() == 1) {
+            const kv::Vector3 c = s->boxes[0].center;
+            kv::Transform& t = go->transform();
+            t.SetLocalPosition(t.localPosition() + t.localRotation() * c);
+            for (kv::Transform* child : t.children()) child->SetLocalPosition(child->localPosition() - c);
+            s->boxes[0].center = {0, 0, 0};
+            go->GetComponent<kv::BoxCollider>()->center = {0, 0, 0};
+            body->collisionDetectionMode = kv::CollisionDetectionMode::Continuous;
+        }
     }
     return *s;
 }

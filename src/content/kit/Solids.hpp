@@ -12,7 +12,7 @@ namespace kav::content {
 enum class SolidKind {
     Ground,        // walkable: floors, pavement, road
     Static,        // blocks: walls, counters, trunks
-    SmallDynamic,  // a loose item that can be knocked over
+    SmallDynamic,  // a loose item that can be knocked over; with one box, its origin is the box's centre
 };
 
 struct SolidBox {
