@@ -4,6 +4,7 @@
 #include "content/places/Daylight.hpp"
 #include "content/places/Spots.hpp"
 #include "engine/animation/Animator.hpp"
+#include "engine/navigation/NavMesh.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/RenderSettings.hpp"
 #include "engine/render/Renderer.hpp"
@@ -100,6 +101,26 @@ TEST_F(ContentBuild, EverySceneBuildsWithItsSpotsLightsAndLook) {
         if (l->type == kv::LightType::Point) {
             EXPECT_GT(l->intensity, 0.5f) << l->gameObject().name();
         }
+}
+
+TEST_F(ContentBuild, EveryPlacePeopleWalkToIsReachable) {
+    ASSERT_TRUE(RegisterContent(rt).has_value());
+    ASSERT_TRUE(rt.LoadScene("street").valid());
+    rt.Frame(1.0f / 60.0f);
+    std::vector<kv::NavSpot> spots;
+    for (const Spot& s : StreetSpots())
+        if (s.walkTo) spots.push_back({std::string(s.name), s.position});
+    ASSERT_GE(spots.size(), 5u);
+    const auto unreachable = kv::NavMesh::FindUnreachable(StreetSpot("PlayerStart").position, spots);
+    for (const std::string& name : unreachable) ADD_FAILURE() << name << " cannot be reached from PlayerStart";
+    // The operator's side of the desk is inside the cafe and can be walked to through the door.
+    const kv::Vector3 behindDesk = StreetSpot("OperatorDesk").position + kv::Vector3(0.8f, 0, 0);
+    EXPECT_EQ(kv::NavMesh::CalculatePath(StreetSpot("PlayerStart").position, behindDesk).status(),
+              kv::NavMeshPathStatus::Complete);
+    // The second room stays shut behind its wall until the wall is taken away.
+    const std::vector<kv::NavSpot> second{{"SecondRoom", StreetSpot("SecondRoom").position}};
+    EXPECT_EQ(kv::NavMesh::FindUnreachable(StreetSpot("PlayerStart").position, second).size(), 1u);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(ContentBuild, LooseThingsSettleWhereTheyWerePut) {

@@ -1,5 +1,6 @@
 #include "content/kit/Props.hpp"
 
+#include "engine/navigation/NavMeshSource.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/Renderer.hpp"
@@ -120,8 +121,9 @@ void CastBlobShadow(kv::GameObject* go) {
     for (kv::MeshRenderer* r : renderers) r->blobShadow = true;
 }
 
-// The one place where declared solids become physics: a box collider for each box, and a body
-// for a loose item; a one-box item gets continuous detection so that it cannot fall through a desk.
+// The one place where declared solids become physics and navigation: a box collider for each box,
+// a navigation source for what stands still, and a body for a loose item; a one-box item gets
+// continuous detection so that it cannot fall through a desk.
 Solids& AddSolids(kv::GameObject* go, SolidKind kind, std::vector<SolidBox> boxes, float mass) {
     auto* s = go->AddComponent<Solids>();
     s->kind = kind;
@@ -131,6 +133,12 @@ Solids& AddSolids(kv::GameObject* go, SolidKind kind, std::vector<SolidBox> boxe
         auto* c = go->AddComponent<kv::BoxCollider>();
         c->center = box.center;
         c->size = box.size;
+        // What stands still is baked into the walkable mesh; loose items move, so they are not.
+        if (kind == SolidKind::SmallDynamic) continue;
+        auto* nav = go->AddComponent<kv::NavMeshSource>();
+        nav->area = kind == SolidKind::Ground ? kv::NavArea::Walkable : kv::NavArea::NotWalkable;
+        nav->center = box.center;
+        nav->size = box.size;
     }
     if (kind == SolidKind::SmallDynamic) {
         auto* body = go->AddComponent<kv::Rigidbody>();

@@ -7,10 +7,9 @@
 namespace kav::content {
 
 // What a piece is made of for physics and navigation, declared where the piece is built. Its
-// colliders (and a body for a loose item) are made from it in AddSolids; the walkable mesh reads
-// the same boxes.
+// colliders, navigation sources and, for a loose item, its body are made from it in AddSolids.
 enum class SolidKind {
-    Ground,        // walkable: floors, pavement, road
+    Ground,        // walkable: floors, pavement, road, kerbs
     Static,        // blocks: walls, counters, trunks
     SmallDynamic,  // a loose item that can be knocked over; with one box, its origin is the box's centre
 };

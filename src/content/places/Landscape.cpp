@@ -67,7 +67,7 @@ void Road(GameObject* parent) {
     }
     GameObject* r = AddMesh(parent, "Road", road);
     AddSolids(r, SolidKind::Ground, {{{0, y - 0.1f, 0}, {L, 0.2f, 2 * kRoadHalf}}});
-    AddSolids(r, SolidKind::Static,
+    AddSolids(r, SolidKind::Ground,  // the kerbs: stepped over, and walked along
               {{{0, -kRoadDrop * 0.5f, kRoadHalf + 0.1f}, {L, kRoadDrop, 0.2f}},
                {{0, -kRoadDrop * 0.5f, -kRoadHalf - 0.1f}, {L, kRoadDrop, 0.2f}}});
 
