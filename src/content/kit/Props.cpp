@@ -1,5 +1,6 @@
 #include "content/kit/Props.hpp"
 
+#include "content/kit/GameLayers.hpp"
 #include "engine/navigation/NavMeshSource.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
@@ -127,6 +128,7 @@ void CastBlobShadow(kv::GameObject* go) {
 Solids& AddSolids(kv::GameObject* go, SolidKind kind, std::vector<SolidBox> boxes, float mass) {
     auto* s = go->AddComponent<Solids>();
     s->kind = kind;
+    if (kind == SolidKind::Ground) go->SetLayer(layer::Ground);
     s->boxes = std::move(boxes);
     s->mass = mass;
     for (const SolidBox& box : s->boxes) {

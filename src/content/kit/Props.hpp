@@ -38,8 +38,8 @@ kv::GameObject* AddNode(kv::GameObject* parent, std::string name, kv::Vector3 po
                         kv::Vector3 eulerDegrees = {0, 0, 0});
 
 // Declares boxes of the given kind on an object, with their colliders (and a body for a loose
-// item). Call it once the object's parts are its children: a loose item of one box is re-centred
-// on that box, its parts following.
+// item); ground goes on the ground layer. Call it once the object's parts are its children: a
+// loose item of one box is re-centred on that box, its parts following.
 Solids& AddSolids(kv::GameObject* go, SolidKind kind, std::vector<SolidBox> boxes, float mass = 0);
 
 }  // namespace kav::content
