@@ -1,6 +1,7 @@
 #include "content/Content.hpp"
 #include "content/characters/Blink.hpp"
 #include "content/kit/Solids.hpp"
+#include "content/places/Cafe.hpp"
 #include "content/places/Daylight.hpp"
 #include "content/places/Spots.hpp"
 #include "engine/animation/Animator.hpp"
@@ -79,6 +80,13 @@ TEST_F(ContentBuild, EverySceneBuildsWithItsSpotsLightsAndLook) {
     EXPECT_NE(rt.Find("Street/Cafe/OperatorDesk"), nullptr);
     EXPECT_NE(rt.Find("Street/Cafe/SecondRoomWall"), nullptr);
     EXPECT_NE(rt.Find("Street/Cafe/FirstSeat/Monitor"), nullptr);
+
+    // Naming the cafe letters its sign afresh.
+    auto* sign = rt.Find("Street/Cafe/NameSign")->GetComponent<kv::MeshRenderer>();
+    const kv::TextureRef before = sign->sharedMaterial()->mainTexture;
+    ASSERT_TRUE(PaintCafeName("WARNET BUDI"));
+    EXPECT_NE(sign->sharedMaterial()->mainTexture, before);
+    EXPECT_NE(sign->sharedMaterial()->mainTexture->image().rgba, before->image().rgba);
 
     // The desk's loose things are each their own small dynamic item.
     int loose = 0;

@@ -8,6 +8,8 @@
 #include "content/places/Signs.hpp"
 #include "content/places/Spots.hpp"
 #include "engine/render/Light.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/scene/Runtime.hpp"
 
 #include <array>
 
@@ -276,6 +278,14 @@ void SecondRoom(GameObject* cafe) {
 }
 
 }  // namespace
+
+bool PaintCafeName(std::string_view name) {
+    GameObject* sign = kv::RT().Find("Street/Cafe/NameSign");
+    auto* r = sign ? sign->GetComponent<kv::MeshRenderer>() : nullptr;
+    if (!r || !r->sharedMaterial()) return false;
+    r->sharedMaterial()->mainTexture = PaintCafeSign(name);
+    return true;
+}
 
 GameObject* BuildCafe(GameObject* parent) {
     const Spot& spot = StreetSpot("Cafe");
