@@ -39,7 +39,6 @@ protected:
 void ExpectWellFormed(GameObject& root) {
     std::vector<kv::MeshRenderer*> renderers;
     root.GetComponentsInChildren(renderers, true);
-    EXPECT_FALSE(renderers.empty());
     for (kv::MeshRenderer* r : renderers) {
         SCOPED_TRACE(r->gameObject().name());
         kv::MeshFilter* f = r->GetComponent<kv::MeshFilter>();
@@ -71,8 +70,9 @@ TEST_F(ContentBuild, EverySceneBuildsWithItsSpotsLightsAndLook) {
         ASSERT_TRUE(rt.LoadScene(name).valid());
         rt.Frame(1.0f / 60.0f);
         const auto roots = rt.RootObjects(rt.activeScene());
-        ASSERT_EQ(roots.size(), 1u);
-        ExpectWellFormed(*roots[0]);
+        ASSERT_FALSE(roots.empty());
+        for (GameObject* root : roots) ExpectWellFormed(*root);
+        EXPECT_NE(roots[0]->GetComponentInChildren<kv::MeshRenderer>(), nullptr);
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
 
@@ -100,7 +100,7 @@ TEST_F(ContentBuild, EverySceneBuildsWithItsSpotsLightsAndLook) {
     ASSERT_TRUE(rs.sun);
     EXPECT_EQ(rs.skyboxBlend, 0.0f);
     std::vector<kv::Light*> lights;
-    rt.RootObjects(rt.activeScene())[0]->GetComponentsInChildren(lights);
+    rt.Find("Street")->GetComponentsInChildren(lights);
     EXPECT_GE(lights.size(), 6u);
     ASSERT_TRUE(SetNight(1));
     EXPECT_EQ(rs.skyboxBlend, 1.0f);
@@ -135,7 +135,7 @@ TEST_F(ContentBuild, LooseThingsSettleWhereTheyWerePut) {
     ASSERT_TRUE(RegisterContent(rt).has_value());
     ASSERT_TRUE(rt.LoadScene("street").valid());
     std::vector<Solids*> solids;
-    rt.RootObjects(rt.activeScene())[0]->GetComponentsInChildren(solids);
+    rt.Find("Street")->GetComponentsInChildren(solids);
     std::vector<std::pair<Solids*, kv::Vector3>> loose;
     for (Solids* s : solids)
         if (s->kind == SolidKind::SmallDynamic) loose.emplace_back(s, s->transform().position());
@@ -173,6 +173,7 @@ TEST_F(ContentBuild, EveryTemplateBuildsAndPeopleHaveTheirBones) {
         ASSERT_NE(go, nullptr);
         EXPECT_TRUE(go->activeInHierarchy());
         ExpectWellFormed(*go);
+        EXPECT_NE(go->GetComponentInChildren<kv::MeshRenderer>(), nullptr);
         if (path.rfind("Characters/", 0) != 0) continue;
         auto* animator = go->GetComponent<kv::Animator>();
         ASSERT_TRUE(animator && animator->controller);

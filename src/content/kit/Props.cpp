@@ -1,9 +1,5 @@
 #include "content/kit/Props.hpp"
 
-#include "content/kit/GameLayers.hpp"
-#include "engine/navigation/NavMeshSource.hpp"
-#include "engine/physics/Collider.hpp"
-#include "engine/physics/Rigidbody.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/Runtime.hpp"
 
@@ -122,40 +118,20 @@ void CastBlobShadow(kv::GameObject* go) {
     for (kv::MeshRenderer* r : renderers) r->blobShadow = true;
 }
 
-// The one place where declared solids become physics and navigation: a box collider for each box,
-// a navigation source for what stands still, and a body for a loose item; a one-box item gets
-// continuous detection so that it cannot fall through a desk.
+// Solids become colliders, navigation sources and bodies when they first wake (Solids::Awake).
+// Continuous detection there wants a loose item's one box at its origin, so a one-box item is
+// moved onto its box's centre here and its parts are moved back by as much.
 Solids& AddSolids(kv::GameObject* go, SolidKind kind, std::vector<SolidBox> boxes, float mass) {
     auto* s = go->AddComponent<Solids>();
     s->kind = kind;
-    if (kind == SolidKind::Ground) go->SetLayer(layer::Ground);
     s->boxes = std::move(boxes);
     s->mass = mass;
-    for (const SolidBox& box : s->boxes) {
-        auto* c = go->AddComponent<kv::BoxCollider>();
-        c->center = box.center;
-        c->size = box.size;
-        // What stands still is baked into the walkable mesh; loose items move, so they are not.
-        if (kind == SolidKind::SmallDynamic) continue;
-        auto* nav = go->AddComponent<kv::NavMeshSource>();
-        nav->area = kind == SolidKind::Ground ? kv::NavArea::Walkable : kv::NavArea::NotWalkable;
-        nav->center = box.center;
-        nav->size = box.size;
-    }
-    if (kind == SolidKind::SmallDynamic) {
-        auto* body = go->AddComponent<kv::Rigidbody>();
-        body->mass = mass;
-        // Continuous detection wants the body's one box at its origin, so a one-box item is moved
-        // onto its box's centre and its parts are moved back by as much.
-        if (s->boxes.size() == 1) {
-            const kv::Vector3 c = s->boxes[0].center;
-            kv::Transform& t = go->transform();
-            t.SetLocalPosition(t.localPosition() + t.localRotation() * c);
-            for (kv::Transform* child : t.children()) child->SetLocalPosition(child->localPosition() - c);
-            s->boxes[0].center = {0, 0, 0};
-            go->GetComponent<kv::BoxCollider>()->center = {0, 0, 0};
-            body->collisionDetectionMode = kv::CollisionDetectionMode::Continuous;
-        }
+    if (kind == SolidKind::SmallDynamic && s->boxes.size() == 1) {
+        const kv::Vector3 c = s->boxes[0].center;
+        kv::Transform& t = go->transform();
+        t.SetLocalPosition(t.localPosition() + t.localRotation() * c);
+        for (kv::Transform* child : t.children()) child->SetLocalPosition(child->localPosition() - c);
+        s->boxes[0].center = {0, 0, 0};
     }
     return *s;
 }

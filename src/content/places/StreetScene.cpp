@@ -11,7 +11,6 @@
 #include "content/places/Landscape.hpp"
 #include "content/places/Spots.hpp"
 #include "content/places/StreetProps.hpp"
-#include "engine/navigation/NavMeshSurface.hpp"
 #include "engine/render/Light.hpp"
 
 namespace kav::content {
@@ -115,12 +114,6 @@ void Edge(GameObject* street) {
                {{-kX, kH * 0.5f, 0}, {kT, kH, 2 * kZ}}});
 }
 
-// The walkable mesh of the town, baked from the solids every piece declares.
-void Navigation(GameObject* street) {
-    auto* surface = AddNode(street, "Navigation")->AddComponent<kv::NavMeshSurface>();
-    surface->size = {72, 12, 52};
-}
-
 void SpotMarkers(GameObject* street) {
     GameObject* spots = AddNode(street, "Spots");
     for (const Spot& s : StreetSpots()) AddNode(spots, std::string(s.name), s.position, {0, s.yaw, 0});
@@ -136,7 +129,6 @@ void BuildStreetScene(kv::Runtime&, const ContentData& data) {
     StreetLife(street);
     SpotMarkers(street);
     Edge(street);
-    Navigation(street);
     Lighting(street);
     AddWalkableMesh(street);
     const Spot& start = StreetSpot("PlayerStart");
