@@ -240,7 +240,7 @@ GameObject* BuildPerson(std::string name, PersonRole role, BodySize size, const 
     part(spine, "Spine", [&](MeshBuilder& b) {
         b.SetSlot(PersonSlot::Top);
         const float belly = role == PersonRole::RichMan ? 1.25f : 1.0f;
-        b.Box({0, k.chest * 0.5f, 0.01f * belly}, {0.35f * k.girth, k.chest * 1.1f, 0.22f * k.girth * belly}, kWhite,
+        b.Box({0, k.chest * 0.62f, 0.01f * belly}, {0.35f * k.girth, k.chest * 1.35f, 0.22f * k.girth * belly}, kWhite,
               0.06f * k.girth);
     });
     GameObject* chest = AddNode(spine, "Chest", {0, k.chest, 0});

@@ -216,7 +216,7 @@ GameObject* BuildShop(GameObject* parent, const ShopFront& shop, Vector3 positio
                {{0, (2.7f + h) * 0.5f, 0.1f}, {w, h - 2.7f, 0.2f}},
                {{0, 0.5f, 1.6f}, {w * 0.58f, 1.0f, 0.6f}},
                {{0, 1.0f, d - 0.55f}, {w - 0.9f, 2.0f, 0.6f}}});
-    AddSolids(go, SolidKind::Ground, {{{0, -0.05f, d * 0.5f}, {w, 0.1f, d}}});
+    AddSolids(AddNode(go, "Floor"), SolidKind::Ground, {{{0, -0.05f, d * 0.5f}, {w, 0.1f, d}}});
     // A bare bulb over the counter keeps the shop lit at every hour.
     GameObject* bulb =
         AddMesh(go, "Bulb",

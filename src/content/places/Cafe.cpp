@@ -8,6 +8,8 @@
 #include "content/places/Signs.hpp"
 #include "content/places/Spots.hpp"
 #include "engine/render/Light.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/scene/Runtime.hpp"
 
 #include <array>
 
@@ -263,13 +265,12 @@ void SecondRoom(GameObject* cafe) {
     // Stacked boxes and a spare chair: the room is a store until it is opened.
     for (int i = 0; i < 4; ++i) {
         GameObject* box =
-            AddMesh(room, "Carton",
-                    SharedMesh("Cafe/Carton",
-                               [](MeshBuilder& b) {
-                                   b.Box({0, 0.2f, 0}, {0.6f, 0.4f, 0.45f}, Paint(Tone::Wood, 0.2f), 0.01f);
-                                   b.Box({0, 0.4f, 0}, {0.62f, 0.01f, 0.08f}, Paint(Tone::Wood, -0.2f));
-                               }),
-                    {3.2f + (i % 2) * 0.05f, 0.4f * float(i / 2), 9.2f - 0.5f * float(i % 2)}, {0, float(i) * 7.0f, 0});
+            AddNode(room, "Carton", {3.2f + float(i % 2) * 0.05f, 0.4f * float(i / 2), 9.2f - 0.5f * float(i % 2)},
+                    {0, float(i) * 7.0f, 0});
+        AddMesh(box, "Mesh", SharedMesh("Cafe/Carton", [](MeshBuilder& b) {
+                    b.Box({0, 0.2f, 0}, {0.6f, 0.4f, 0.45f}, Paint(Tone::Wood, 0.2f), 0.01f);
+                    b.Box({0, 0.4f, 0}, {0.62f, 0.01f, 0.08f}, Paint(Tone::Wood, -0.2f));
+                }));
         AddSolids(box, SolidKind::SmallDynamic, {{{0, 0.2f, 0}, {0.6f, 0.4f, 0.45f}}}, 3);
     }
     PlaceChair(room, {-3.0f, 0, 8.6f}, 140);
@@ -277,6 +278,14 @@ void SecondRoom(GameObject* cafe) {
 }
 
 }  // namespace
+
+bool PaintCafeName(std::string_view name) {
+    GameObject* sign = kv::RT().Find("Street/Cafe/NameSign");
+    auto* r = sign ? sign->GetComponent<kv::MeshRenderer>() : nullptr;
+    if (!r || !r->sharedMaterial()) return false;
+    r->sharedMaterial()->mainTexture = PaintCafeSign(name);
+    return true;
+}
 
 GameObject* BuildCafe(GameObject* parent) {
     const Spot& spot = StreetSpot("Cafe");

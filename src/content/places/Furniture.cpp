@@ -54,7 +54,13 @@ GameObject* PlaceDesk(GameObject* parent, Vector3 position, float yaw) {
         b.Box({0, 0.45f, 0.27f}, {1.08f, 0.42f, 0.02f}, dark);  // modesty panel at the back
         b.DarkenNearGround(0, 0.5f, 0.35f);
     });
-    AddSolids(go, SolidKind::Static, {{{0, kDeskHeight * 0.5f, 0}, {1.2f, kDeskHeight, 0.62f}}});
+    // The top, the legs and the back panel: a tower or a kicked foot fits underneath.
+    std::vector<SolidBox> parts{{{0, kDeskHeight - 0.02f, 0}, {1.2f, 0.04f, 0.62f}},
+                                {{0, 0.45f, 0.27f}, {1.08f, 0.42f, 0.02f}}};
+    for (float x : {-0.56f, 0.56f})
+        for (float z : {-0.26f, 0.26f})
+            parts.push_back({{x, (kDeskHeight - 0.04f) * 0.5f, z}, {0.05f, kDeskHeight - 0.04f, 0.05f}});
+    AddSolids(go, SolidKind::Static, std::move(parts));
     CastBlobShadow(go);
     return go;
 }
@@ -194,9 +200,14 @@ GameObject* PlaceOperatorDesk(GameObject* parent, Vector3 position, float yaw) {
         b.Box({-0.75f, 0.37f, -0.86f}, {0.48f, 0.74f, 0.05f}, Paint(Tone::WoodDark), 0.01f);
         b.DarkenNearGround(0, 0.6f, 0.35f);
     });
-    AddSolids(
-        counter, SolidKind::Static,
-        {{{0, 0.55f, 0.05f}, {2.1f, 1.1f, 0.8f}}, {{-0.75f, kDeskHeight * 0.5f, -0.6f}, {0.5f, kDeskHeight, 0.55f}}});
+    AddSolids(counter, SolidKind::Static,
+              {{{0, kDeskHeight - 0.02f, 0}, {2.0f, 0.05f, 0.7f}},
+               {{-0.75f, kDeskHeight - 0.02f, -0.6f}, {0.5f, 0.05f, 0.55f}},
+               {{0, 0.55f, 0.37f}, {2.04f, 1.1f, 0.06f}},
+               {{0, 1.08f, 0.42f}, {2.1f, 0.04f, 0.2f}},
+               {{-1.0f, 0.37f, 0}, {0.05f, 0.74f, 0.66f}},
+               {{1.0f, 0.37f, 0}, {0.05f, 0.74f, 0.66f}},
+               {{-0.75f, 0.37f, -0.86f}, {0.48f, 0.74f, 0.05f}}});
     CastBlobShadow(counter);
     PlaceMonitor(desk, {0.1f, kDeskHeight, 0.15f}, 0);
     PlaceKeyboard(desk, {0.1f, kDeskHeight, -0.1f}, 0);

@@ -67,7 +67,7 @@ void Road(GameObject* parent) {
     }
     GameObject* r = AddMesh(parent, "Road", road);
     AddSolids(r, SolidKind::Ground, {{{0, y - 0.1f, 0}, {L, 0.2f, 2 * kRoadHalf}}});
-    AddSolids(r, SolidKind::Static,
+    AddSolids(r, SolidKind::Ground,  // the kerbs: stepped over, and walked along
               {{{0, -kRoadDrop * 0.5f, kRoadHalf + 0.1f}, {L, kRoadDrop, 0.2f}},
                {{0, -kRoadDrop * 0.5f, -kRoadHalf - 0.1f}, {L, kRoadDrop, 0.2f}}});
 
@@ -126,7 +126,11 @@ void Surroundings(GameObject* parent) {
     ground.Grid({-400, -0.3f, -400}, {0, 0, 800}, {800, 0, 0}, 20, 20, Paint(Tone::LeafGreen, -0.1f));
     ground.Mottle(0.08f, 4.0f);
     GameObject* g = AddMesh(parent, "Ground", ground);
-    AddSolids(g, SolidKind::Ground, {{{0, -0.4f, 0}, {200, 0.2f, 200}}});
+    const float yard = 17.0f - kPavementEdge, yardZ = (17.0f + kPavementEdge) * 0.5f;
+    AddSolids(g, SolidKind::Ground,
+              {{{0, -0.4f, 0}, {200, 0.2f, 200}},
+               {{0, -0.07f, yardZ}, {2 * kStreetHalfLength, 0.1f, yard}},
+               {{0, -0.07f, -yardZ}, {2 * kStreetHalfLength, 0.1f, yard}}});
 
     // Low wooded hills all round the horizon, and the volcano to the north.
     MeshBuilder far;

@@ -74,8 +74,9 @@ void StreetLife(GameObject* street) {
     PlaceStool(props, stop.position + Vector3(0.6f, 0, 0.2f), Paint(Tone::AccentRed));
 
     std::vector<Vector3> poles;
-    for (float x = -26; x <= 26; x += 13) poles.push_back({x + 0.8f, 0, kRoadHalf + 0.55f});
-    GameObject* line = PlacePowerLine(street, poles, 2);
+    // Poles stand in line with the alley east of the cafe, so none hides its sign.
+    for (float x = -20.5f; x <= 20; x += 13) poles.push_back({x, 0, kRoadHalf + 0.55f});
+    GameObject* line = PlacePowerLine(street, poles, 1);
     // The service drop to the cafe's roof.
     MeshBuilder drop;
     drop.Sag(poles[2] + Vector3(0, 7.05f, 0), {0.9f, 3.7f, kPavementEdge - 0.1f}, 0.25f, 0.015f,
