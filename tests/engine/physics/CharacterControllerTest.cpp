@@ -54,6 +54,22 @@ TEST_F(ControllerTest, WalksUnderALintelThatALiftedStepWouldHit) {
     EXPECT_GT(cc->transform().position().z, 2.5f) << "stuck in the doorway";
 }
 
+TEST_F(ControllerTest, ShovesALooseItemItWalksInto) {
+    Floor();
+    GameObject* crate = Box("crate", {0, 0.15f, 1.2f}, {0.3f, 0.3f, 0.3f});
+    auto* body = crate->AddComponent<Rigidbody>();
+    body->mass = 2;
+    Steps(5);
+    GameObject* wall = Box("wall", {3, 1, 1.2f}, {0.3f, 2, 0.3f});
+    CharacterController* cc = Player({0, 0, 0});
+    Walk(cc, {0, 0, 1}, 40);
+    EXPECT_GT(crate->transform().position().z, 1.6f) << "the crate did not move";
+    // A static wall is never pushed.
+    cc->transform().SetPosition({3, 0, 0});
+    Walk(cc, {0, 0, 1}, 40);
+    EXPECT_NEAR(wall->transform().position().z, 1.2f, 1e-5f);
+}
+
 TEST_F(ControllerTest, SlidesAlongAWallAtFortyFiveDegrees) {
     Floor();
     GameObject* wall = Box("wall", {0, 1, 2}, {20, 2, 0.2f});
