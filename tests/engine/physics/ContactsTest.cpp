@@ -124,4 +124,30 @@ TEST_F(PhysicsTest, TriggerAgainstTriggerAndCollisionBothSides) {
     EXPECT_EQ(rt.Find("floor")->GetComponent<ContactProbe>()->hitEnter["crate"], 1);
 }
 
+// A boss's rock: a body whose only collider is a trigger, launched to land on the player in one
+// second, flies the ballistic arc and meets the player's controller, tagged as the player.
+TEST_F(PhysicsTest, LaunchedTriggerBodyFliesItsArcAndMeetsThePlayer) {
+    Floor();
+    GameObject* player = GameObject::Create("player");
+    player->SetTag("Player");
+    player->transform().SetPosition({8, 0, 0});
+    player->AddComponent<CharacterController>()->center = {0, 1, 0};
+    GameObject* rock = GameObject::Create("rock");
+    rock->transform().SetPosition({0, 1, 0});
+    auto* sphere = rock->AddComponent<SphereCollider>();
+    sphere->radius = 0.2f;
+    sphere->isTrigger = true;
+    Rigidbody* body = Body(rock);
+    auto* probe = rock->AddComponent<ContactProbe>();
+    const float t = 1, g = 9.81f;
+    const Vector3 d = Vector3{8, 1, 0} - Vector3{0, 1, 0};
+    body->SetVelocity({d.x / t, d.y / t + g * 0.5f * t, 0});
+    Steps(25);  // halfway: at the top of the arc
+    EXPECT_NEAR(rock->transform().position().x, 4, 0.15f);
+    EXPECT_NEAR(rock->transform().position().y, 1 + g * t * t / 8, 0.15f);
+    EXPECT_TRUE(probe->enter.empty());
+    Steps(30);
+    EXPECT_EQ(probe->enter["player"], 1);
+}
+
 }  // namespace
