@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,56 @@ TEST_F(RuntimeTest, SameSeedGivesSameDraws) {
         EXPECT_GE(f, 0.0f);
         EXPECT_LE(f, 1.0f);
     }
+}
+
+// Tears its own object down from its last calls, as a careless OnDisable or OnDestroy might.
+struct SelfDestroyer : Component {
+    bool inDisable = true;
+    void OnDisable() override {
+        if (inDisable) runtime().DestroyImmediate(&gameObject());
+    }
+    void OnDestroy() override {
+        GameObject* top = &gameObject();
+        while (top->parentObject()) top = top->parentObject();
+        runtime().DestroyImmediate(top);
+    }
+};
+
+TEST_F(RuntimeTest, DestroyingAgainFromTheLastCallsDestroysOnce) {
+    for (bool inDisable : {true, false}) {
+        GameObject* parent = GameObject::Create("parent");
+        GameObject* child = GameObject::Create("child", &parent->transform());
+        child->AddComponent<SelfDestroyer>()->inDisable = inDisable;
+        child->AddComponent<Probe>()->label = "child";
+        calls.clear();
+        Destroy(parent);
+        rt.Frame(0.016f);
+        EXPECT_EQ(rt.objectCount(), 0);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "child.OnDestroy"), 1);
+    }
+}
+
+// A manager made persistent while its scene is built wakes with that scene, in execution order.
+TEST_F(RuntimeTest, ObjectMadePersistentWhileBuildingWakesWithTheScene) {
+    rt.RegisterScene("menu", [&](Runtime& r) {
+        GameObject* keeper = GameObject::Create("keeper");
+        keeper->AddComponent<Probe>()->label = "keeper";
+        r.DontDestroyOnLoad(keeper);
+        auto* gm = GameObject::Create("gm")->AddComponent<Probe>();
+        gm->label = "gm";
+        gm->order = -100;
+    });
+    rt.RegisterScene("cafe", [](Runtime&) {});
+    rt.LoadScene("menu");
+    rt.Frame(0.016f);
+    ASSERT_GE(calls.size(), 4u);
+    EXPECT_EQ(calls[0], "gm.Awake");
+    EXPECT_EQ(calls[2], "keeper.Awake");
+    GameObject* keeper = rt.Find("keeper");
+    ASSERT_TRUE(keeper);
+    EXPECT_TRUE(keeper->GetComponent<Probe>()->started());
+    rt.LoadScene("cafe");
+    EXPECT_EQ(rt.Find("keeper"), keeper);
 }
 
 }  // namespace
