@@ -8,7 +8,6 @@ namespace kv {
 namespace {
 thread_local Runtime* g_current = nullptr;
 constexpr std::size_t kSlotChunk = 1024;
-constexpr int kMaxFixedStepsPerFrame = 8;
 
 // Handles gone stale sort as order 0, so that the order stays strict and weak.
 bool ByExecutionOrder(const Ref<Component>& a, const Ref<Component>& b) {
@@ -188,14 +187,11 @@ void Runtime::Update(float realDt) {
     std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.target; });
 
     RunStarts();
+    // Physics takes every step the frame's scaled time holds: the longest frame is what bounds
+    // the work, so that physics keeps the game's clock on slow frames.
     fixedAccumulator_ += dt;
-    int steps = 0;
     while (fixedAccumulator_ >= time_.fixedDeltaTime && time_.fixedDeltaTime > 0) {
         fixedAccumulator_ -= time_.fixedDeltaTime;
-        if (++steps > kMaxFixedStepsPerFrame) {
-            fixedAccumulator_ = 0;
-            break;
-        }
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
         float saved = time_.deltaTime;

@@ -221,4 +221,13 @@ TEST_F(RuntimeTest, ObjectMadePersistentWhileBuildingWakesWithTheScene) {
     EXPECT_EQ(rt.Find("keeper"), keeper);
 }
 
+// Slow frames still get every physics step their scaled time holds, up to the longest frame.
+TEST_F(RuntimeTest, PhysicsStepsKeepUpWithScaledTimeOnSlowFrames) {
+    for (int i = 0; i < 4; ++i) rt.Frame(0.25f);
+    EXPECT_NEAR(rt.time().fixedTime, rt.time().time, rt.time().fixedDeltaTime);
+    rt.Frame(5.0f);  // a stall counts as the longest frame only
+    EXPECT_NEAR(rt.time().time, 1 + rt.time().maximumDeltaTime, 1e-5);
+    EXPECT_NEAR(rt.time().fixedTime, rt.time().time, rt.time().fixedDeltaTime);
+}
+
 }  // namespace
