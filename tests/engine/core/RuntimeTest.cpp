@@ -230,4 +230,19 @@ TEST_F(RuntimeTest, PhysicsStepsKeepUpWithScaledTimeOnSlowFrames) {
     EXPECT_NEAR(rt.time().fixedTime, rt.time().time, rt.time().fixedDeltaTime);
 }
 
+// A layer looked up by a name that is not defined is -1: it masks nothing and moves no object.
+TEST_F(RuntimeTest, LayerOutsideTheRangeMasksNothingAndIsRefused) {
+    int errors = 0;
+    rt.SetLogSink([&](LogLevel l, std::string_view) { errors += l == LogLevel::Error; });
+    const int missing = rt.layers().NameToLayer("NoSuchLayer");
+    ASSERT_EQ(missing, -1);
+    for (int l : {missing, 32, 40}) EXPECT_EQ(LayerMask::Of(l), LayerMask());
+    EXPECT_EQ(LayerMask::Of(31).bits, 0x80000000u);
+    GameObject* g = GameObject::Create("g");
+    g->SetLayer(7);
+    g->SetLayer(missing);
+    EXPECT_EQ(g->layer(), 7);
+    EXPECT_EQ(errors, 1);
+}
+
 }  // namespace
