@@ -110,6 +110,14 @@ TEST_F(PhysicsTest, RaycastHonoursMasksAndTriggers) {
     ASSERT_EQ(inBox.size(), 2u);  // triggers off now
     EXPECT_EQ(inBox[0]->gameObject().name(), "wall");
     EXPECT_EQ(inBox[1]->gameObject().name(), "cup");
+
+    // A hit kept from frame to frame lets go of what it hit once that is destroyed.
+    ASSERT_TRUE(Physics::Raycast({0, 0, -2}, {0, 0, 1}, hit, 20, LayerMask::Of(pickables)));
+    Destroy(cup);
+    Steps(1);
+    EXPECT_FALSE(hit.collider);
+    EXPECT_EQ(hit.transform(), nullptr);
+    EXPECT_EQ(hit.rigidbody(), nullptr);
 }
 
 }  // namespace
