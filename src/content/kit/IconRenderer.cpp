@@ -110,7 +110,7 @@ public:
         settings_.ambientSky = kv::Color::Hex(0xE8EEF8);
         settings_.ambientEquator = kv::Color::Hex(0xD8D0C8);
         settings_.ambientGround = kv::Color::Hex(0x9A8E84);
-        settings_.ambientIntensity = 0.62f;
+        settings_.ambientIntensity = 0.7f;
         settings_.fog = false;
         settings_.skyboxBlend = 0;
         settings_.sun = light;
@@ -255,7 +255,7 @@ kv::Image IconRenderer::Draw(kv::GameObject& root) {
     auto* light = lightGo->AddComponent<kv::Light>();
     light->type = kv::LightType::Directional;
     light->color = kv::Color::Hex(0xFFF4E6);
-    light->intensity = 0.75f;
+    light->intensity = 0.85f;
     camGo->SetActive(true);
     lightGo->SetActive(true);
 

@@ -80,7 +80,7 @@ BalanceLook LookOf(Balance b) {
         case Balance::Special:
             return {"Sp", glyphs::kStars, Paint(Tone::Lilac, -0.25f), Paint(Tone::Lemon, 0.2f)};
         case Balance::Gold:
-            return {"Gold", glyphs::kCoins, Paint(Tone::Gold), Paint(Tone::WoodDark, -0.1f)};
+            return {"Gold", glyphs::kStar, Paint(Tone::Gold), Paint(Tone::Gold, -0.45f)};
         case Balance::Wp:
             return {"Wp", glyphs::kFlame, Paint(Tone::AccentOrange), Paint(Tone::PlasterWhite, 0.3f)};
         case Balance::GachaKeys:

@@ -53,7 +53,7 @@ std::string IconGlyph(char32_t codepoint);
 namespace glyphs {
 inline constexpr char32_t kWallet = 0xE850;
 inline constexpr char32_t kStars = 0xE8D0;
-inline constexpr char32_t kCoins = 0xE8E0;
+inline constexpr char32_t kStar = 0xE838;
 inline constexpr char32_t kFlame = 0xE80E;
 inline constexpr char32_t kKey = 0xE0DA;
 inline constexpr char32_t kSettings = 0xE8B8;

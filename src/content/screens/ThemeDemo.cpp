@@ -49,7 +49,14 @@ constexpr const char* kIconModels[]{"Items/Chair", "Items/Monitor", "Items/Tower
 Slot At(float x, float y, float w, float h) { return {{0, 1}, {x, -y}, {w, h}}; }
 
 void BalanceBar(GameObject* root) {
-    GameObject* bar = Panel(root, "BalanceBar", {{0.5f, 1}, {0, -14}, {1248, 64}});
+    // Across the top at any width, as the HUD has it.
+    GameObject* bar = Panel(root, "BalanceBar", {});
+    auto* r = bar->GetComponent<kv::ui::RectTransform>();
+    r->anchorMin = {0, 1};
+    r->anchorMax = {1, 1};
+    r->pivot = {0.5f, 1};
+    r->sizeDelta = {-32, 64};
+    r->anchoredPosition = {0, -14};
     const struct {
         Balance b;
         long long amount;
@@ -128,7 +135,10 @@ kv::ui::Canvas* BuildThemeDemo(Language lang) {
     kv::ui::Canvas* canvas = MakeScreenCanvas("ThemeDemo");
     GameObject* root = &canvas->gameObject();
     BalanceBar(root);
-    GameObject* panel = Panel(root, "Settings", {{0.5f, 0.5f}, {0, -40}, {1040, 600}});
+    // The panel is centred in the room below the bar, however tall the screen is.
+    GameObject* body = GameObject::Create("Body", root);
+    body->AddComponent<kv::ui::RectTransform>()->Stretch({0, 20}, {0, 90});
+    GameObject* panel = Panel(body, "Settings", {{0.5f, 0.5f}, {0, 0}, {1040, 600}});
     TitleBar(panel, kTitle(lang));
     IconButton(panel, "Close", glyphs::kClose, At(1040 - 60, 12, 42, 42));
     SettingsColumn(panel, lang);

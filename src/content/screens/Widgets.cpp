@@ -377,9 +377,15 @@ BalanceChip* Chip(GameObject* parent, Balance balance, long long amount, Slot sl
     Rounded(Stretched(go, "Back"), h * 0.5f, Shade(Palette().panel, 0.5f));
     GameObject* coin = GameObject::Create("Coin", go);
     coin->AddComponent<RectTransform>()->Place({0, 0.5f}, {4, 0}, {h - 8, h - 8});
-    Image* disc = Fill(coin, kv::ui::CircleSprite(32), look.disc);
-    disc->type = kv::ui::ImageType::Simple;
-    GlyphText(Stretched(coin, "Glyph"), look.glyph, (h - 8) * 0.66f, look.ink);
+    // A coin: a rim, a raised ring and a face, each a shade of the balance's colour.
+    const float d = h - 8;
+    const struct { float inset, shade; } rings[]{{0, -0.12f}, {d * 0.08f, 0.2f}, {d * 0.14f, 0}};
+    for (const auto& ring : rings) {
+        Image* disc = Fill(Stretched(coin, "Disc", {ring.inset, ring.inset}, {ring.inset, ring.inset}),
+                           kv::ui::CircleSprite(32), Shade(look.disc, ring.shade));
+        disc->type = kv::ui::ImageType::Simple;
+    }
+    GlyphText(Stretched(coin, "Glyph"), look.glyph, d * 0.56f, look.ink);
     GameObject* unit = GameObject::Create("Unit", go);
     unit->AddComponent<RectTransform>()->Place({1, 0.5f}, {-12, 0}, {44, h - 8});
     Text* u = Lettering(unit, std::string(look.unit), TextRole::Small, TextAnchor::MiddleRight, Palette().textMuted);

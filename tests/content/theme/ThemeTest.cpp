@@ -6,15 +6,20 @@
 #include "content/screens/Switch.hpp"
 #include "content/screens/ThemeDemo.hpp"
 #include "engine/core/Screen.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/render/UiBatch.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiSystem.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,9 +42,13 @@ protected:
         ASSERT_TRUE(rt.Service<kv::RenderSystem>().Initialize(&error)) << error;
     }
 
-    void Frame(int w, int h) {
+    void Frame(int w, int h, const std::function<void(kv::Input&)>& feed = {}) {
         rt.Statics<kv::Screen>().width = w;
         rt.Statics<kv::Screen>().height = h;
+        auto& input = rt.Service<kv::Input>();
+        input.BeginFrame();
+        rt.Service<kv::DrawQueue>().Clear();
+        if (feed) feed(input);
         rt.Frame(1.0f / 60.0f);
     }
 
@@ -104,16 +113,63 @@ TEST_F(ThemeTest, DemoFitsEveryAspectInBothLanguages) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-TEST_F(ThemeTest, SwitchFlipsOnClickAndReportsIt) {
+kv::ui::Button* FindButton(kv::ui::Canvas& canvas, const std::string& name) {
+    std::vector<kv::ui::Button*> buttons;
+    canvas.gameObject().GetComponentsInChildren<kv::ui::Button>(buttons);
+    for (kv::ui::Button* b : buttons)
+        if (b->gameObject().name() == name) return b;
+    return nullptr;
+}
+
+TEST_F(ThemeTest, ButtonsShowHoverPressedAndDisabled) {
+    rt.Service<kv::ui::EventSystem>();
     kv::ui::Canvas* canvas = BuildThemeDemo(Language::English);
-    Frame(1280, 720);
+    Frame(960, 720);
+    kv::ui::Button* save = FindButton(*canvas, "Save");
+    kv::ui::Button* reset = FindButton(*canvas, "Reset");
+    ASSERT_TRUE(save && reset);
+    const auto corners = save->GetComponent<kv::ui::RectTransform>()->GetWorldCorners();
+    const kv::Vector2 middle = (corners[0] + corners[2]) * 0.5f;
+    kv::ui::Graphic* face = save->targetGraphic.get();
+    ASSERT_NE(face, nullptr);
+    auto brightness = [](kv::Color c) { return c.r + c.g + c.b; };
+
+    const float normal = brightness(face->tint());
+    Frame(960, 720, [&](kv::Input& in) { in.MoveMouse(middle, {0, 0}); });
+    const float hovered = brightness(face->tint());
+    Frame(960, 720, [&](kv::Input& in) {
+        in.MoveMouse(middle, {0, 0});
+        in.SetKey(kv::Key::Mouse0, true);
+    });
+    const float pressed = brightness(face->tint());
+    EXPECT_GT(hovered, normal + 0.1f);
+    EXPECT_LT(pressed, normal - 0.1f);
+    EXPECT_LT(face->rectTransform().anchoredPosition.y, 0) << "the face sinks while pressed";
+
+    EXPECT_LT(brightness(reset->targetGraphic->tint()), normal);
+    auto* group = reset->GetComponent<kv::ui::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_LT(group->alpha, 0.75f);
+}
+
+TEST_F(ThemeTest, SwitchFlipsOnClickAndReportsIt) {
+    rt.Service<kv::ui::EventSystem>();
+    kv::ui::Canvas* canvas = BuildThemeDemo(Language::English);
+    Frame(1680, 720);
     auto* sw = canvas->gameObject().GetComponentInChildren<theme::Switch>();
     ASSERT_NE(sw, nullptr);
     std::vector<bool> seen;
     sw->onValueChanged.Add([&](bool on) { seen.push_back(on); });
     const bool was = sw->isOn();
-    sw->SetOn(!was);
-    sw->SetOn(!was);
+    const auto corners = sw->GetComponent<kv::ui::RectTransform>()->GetWorldCorners();
+    const kv::Vector2 middle = (corners[0] + corners[2]) * 0.5f;
+    for (bool down : {true, false})
+        Frame(1680, 720, [&](kv::Input& in) {
+            in.MoveMouse(middle, {0, 0});
+            in.SetKey(kv::Key::Mouse0, down);
+        });
+    EXPECT_EQ(sw->isOn(), !was);
+    sw->SetOn(!was);  // no change, no report
     EXPECT_EQ(seen, std::vector<bool>{!was});
     EXPECT_EQ(theme::GroupDigits(1250000), "1.250.000");
     EXPECT_EQ(theme::GroupDigits(-500), "-500");
