@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <random>
 
 namespace {
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     if (!kv::PrepareDataFolder(data, &error)) return Fail(error);
 
     std::uint64_t seed = options.seed.value_or((std::uint64_t{std::random_device{}()} << 32) | std::random_device{}());
+    std::unique_ptr<kv::Window> window;  // outlives the Runtime, whose renderer frees GL objects
     kv::Runtime rt(seed);
     kv::InstallSystemClocks(rt);
     auto& app = rt.Service<kv::Application>();
@@ -46,10 +48,11 @@ int main(int argc, char** argv) {
     wo.height = options.height;
     wo.fullscreen = options.fullscreen;
     wo.touch = options.touch;
-    auto window = kv::Window::Open(wo, &error);
+    window = kv::Window::Open(wo, &error);
     if (!window) return Fail(error);
     if (!rt.Service<kv::RenderSystem>().Initialize(&error)) return Fail("no GLES 3.0: " + error);
     rt.Service<kv::SystemInfo>().graphicsDeviceName = window->glRenderer();
+    kv::Log::Info("Kavelori {} on {}, seed {}, data in {}", app.version(), window->glRenderer(), seed, data.string());
 
     kv::RunGame(rt, *window);
     rt.Service<kv::StoredSettings>().Save();

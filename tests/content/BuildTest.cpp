@@ -3,6 +3,7 @@
 #include "content/kit/Solids.hpp"
 #include "content/places/Daylight.hpp"
 #include "content/places/Spots.hpp"
+#include "engine/animation/Animator.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/RenderSettings.hpp"
 #include "engine/render/Renderer.hpp"
@@ -126,6 +127,9 @@ TEST_F(ContentBuild, EveryTemplateBuildsAndPeopleHaveTheirBones) {
         EXPECT_TRUE(go->activeInHierarchy());
         ExpectWellFormed(*go);
         if (path.rfind("Characters/", 0) != 0) continue;
+        auto* animator = go->GetComponent<kv::Animator>();
+        ASSERT_TRUE(animator && animator->controller);
+        EXPECT_TRUE(animator->HasParameter("speed"));
         for (const char* p : paths) {
             kv::Transform* at = &go->transform();
             std::string rest = p;

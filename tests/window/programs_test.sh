@@ -48,7 +48,7 @@ if ! TMPDIR="$dir/tmp" "$playtest" button --seed 3 >"$dir/out" 2>&1 || ! grep -q
 fi
 [[ -z $(ls "$dir/tmp") ]] || { echo "FAIL: the playtester left $(ls "$dir/tmp")" >&2; failures=$((failures + 1)); }
 "$playtest" button --seed 8 --data-dir "$dir/data" --shots "$dir/shots" >/dev/null 2>&1 || true
-[[ $(ls "$dir/shots" | grep -c '\.png$') -eq 3 ]] || { echo "FAIL: --shots gave $(ls "$dir/shots")" >&2; failures=$((failures + 1)); }
+[[ $(ls "$dir/shots" | grep -c '\.png$') -eq 4 ]] || { echo "FAIL: --shots gave $(ls "$dir/shots")" >&2; failures=$((failures + 1)); }
 
 ((failures == 0)) || exit 1
 echo "programs test passed"

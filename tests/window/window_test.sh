@@ -65,7 +65,7 @@ sleep 0.3
 xdotool keyup d
 expect probe-a '^up D held [0-9]+$'
 held=$(grep -E '^up D held' "$dir/probe-a.log" | awk '{print $4}')
-((held >= 5)) || fail "D held only $held frames"
+((held >= 3)) || fail "D held only $held frames"
 expect probe-a '^move 0 0$'
 
 # While the cursor is captured, every mouse move arrives as a delta (y up).

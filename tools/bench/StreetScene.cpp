@@ -74,6 +74,8 @@ StreetScene BuildStreet(Runtime& rt) {
             Place(b.Box({side * 40, -0.05f, 0}, {52, 0.1f, 20}, kGrass).Build(), st.lit, {0, 0, z}, 0, true, out);
         }
     }
+    MeshRef dash = b.Box({0, 0.005f, 0}, {0.15f, 0.01f, 1.5f}, Color::Hex(0xE8E4D8)).Build();
+    for (int i = 0; i < 40; ++i) Place(dash, st.lit, {0, 0, float(i) * 4.0f - 4}, 0, true, out);
     // A volcano closing the view.
     Place(b.Cylinder({0, 0, 0}, 90, 9, 55, 24, Color::Hex(0x5A6658)).Build(), st.lit, {-30, 0, 190}, 0, true, out);
 
@@ -200,7 +202,7 @@ void AnimateStreet(Runtime& rt, float t) {
     rect(20, 650, 260, 50, Color(0.1f, 0.12f, 0.18f, 0.75f));
     rect(30, 660, 30, 30, Color::Hex(0xF2C230));
     for (int i = 0; i < 8; ++i) rect(400 + float(i) * 62, 20, 56, 56, Color(0.1f, 0.12f, 0.18f, i == 2 ? 0.9f : 0.6f));
-    rect(560, 340, 160, 36, Color(1, 1, 1, 0.85f));
+    rect(1000, 100, 240, 36, Color(1, 1, 1, 0.85f));
     hud.commands.push_back({nullptr, {}, 0, static_cast<std::uint32_t>(hud.indices.size()), false});
     q.ui.push_back(std::move(hud));
 }

@@ -6,9 +6,13 @@
 #include "engine/platform/Clocks.hpp"
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/render/UiBatch.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -94,6 +98,35 @@ void Playtest::Play(float seconds) {
         Frame();
         CheckErrors("playing on");
     }
+}
+
+Rect Playtest::ScreenRectOf(const GameObject& go) const {
+    auto* box = go.GetComponent<ui::RectTransform>();
+    ui::Canvas* canvas = box ? box->canvas() : nullptr;
+    if (!canvas || canvas->renderMode != ui::CanvasRenderMode::ScreenOverlay) return {};
+    auto corners = box->GetWorldCorners();
+    Vector2 lo = corners[0], hi = corners[0];
+    for (Vector2 c : corners) {
+        lo = glm::min(lo, c);
+        hi = glm::max(hi, c);
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+void Playtest::Click(const GameObject& go) {
+    std::string step = "click " + go.name();
+    if (!go.activeInHierarchy()) throw Failed{step, "it is switched off"};
+    Rect r = ScreenRectOf(go);
+    Vector2 middle{r.x + r.width / 2, r.y + r.height / 2};
+    const Screen& screen = rt_.Statics<Screen>();
+    if (r.width <= 0 || !Rect{0, 0, float(screen.width), float(screen.height)}.Contains(middle))
+        throw Failed{step, "it is not on screen"};
+    // What the pointer would hit there must be the object or a part of it.
+    GameObject* hit = rt_.Service<ui::EventSystem>().Raycast(middle);
+    const GameObject* g = hit;
+    while (g && g != &go) g = g->parentObject();
+    if (!g) throw Failed{step, hit ? "'" + hit->name() + "' lies on top of it" : "nothing there takes a click"};
+    player_.ClickAt(middle);
 }
 
 }  // namespace kv::playtest

@@ -1,6 +1,8 @@
 #pragma once
 #include "Player.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/scene/GameObject.hpp"
 #include "engine/scene/Runtime.hpp"
 
 #include <cstdint>
@@ -41,6 +43,12 @@ public:
     // Plays frames for a while, for things that take time but have no sign to wait for.
     void Play(float seconds);
 
+    // A UI object's box on screen in pixels (origin bottom-left); empty off a screen canvas.
+    Rect ScreenRectOf(const GameObject& go) const;
+    // Clicks the middle of a UI object as a player who sees it would. The run fails when it is
+    // switched off, off screen or under something else.
+    void Click(const GameObject& go);
+
     int stepsDone() const { return steps_; }
     double gameSeconds() const { return rt_.time().realtimeSinceStartup; }
 
@@ -55,8 +63,8 @@ private:
     void CheckErrors(const std::string& step);
 
     Options options_;
+    std::unique_ptr<HeadlessGl> gl_;  // outlives the Runtime, whose renderer frees GL objects
     Runtime rt_;
-    std::unique_ptr<HeadlessGl> gl_;
     std::string drawingError_;
     int pictures_ = 0;
     Player player_;

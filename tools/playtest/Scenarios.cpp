@@ -4,7 +4,7 @@ namespace kv::playtest {
 
 std::span<const Scenario> Scenarios() {
     static constexpr Scenario kAll[] = {
-        {"button", "a test scene whose one button a click must press", PlayButton},
+        {"button", "a test scene whose button a click or its key must press", PlayButton},
     };
     return kAll;
 }

@@ -62,9 +62,9 @@ std::string BonePath(std::string_view bone) {
     return b;
 }
 
-float Pace(float metresPerSecond, float speedParameter) {
-    if (metresPerSecond < 0.05f || speedParameter <= 0.01f) return 1;
-    float k = kv::math::Clamp01((speedParameter - 0.5f) / 0.5f);
+float GaitPace(float metresPerSecond, float runBlend) {
+    if (metresPerSecond < 0.05f) return 1;
+    float k = kv::math::Clamp01(runBlend);
     float natural = kWalk.naturalSpeed() + (kRun.naturalSpeed() - kWalk.naturalSpeed()) * k;
     return kv::math::Clamp(metresPerSecond / natural, 0.5f, 2.0f);
 }
@@ -243,6 +243,63 @@ std::shared_ptr<kv::AnimatorController> MakeController() {
     return c;
 }
 
-void Register(kv::Resources& resources) { resources.AddAsset(std::string(kController), MakeController()); }
+// A customer never stands about: he walks in, sits, and walks or runs out.
+std::shared_ptr<kv::AnimatorController> MakeCustomerController() {
+    auto c = std::make_shared<kv::AnimatorController>("customer");
+    c->AddFloat("Speed", 0, 0.12f).AddBool("Sit").AddFloat(std::string(kPace), 1);
+    kv::AnimatorLayer& base = c->AddLayer("Base");
+    kv::AnimatorState& move = base.AddBlendTree("Locomotion", "Speed", {{0, MakeWalkClip(), 1}, {1, MakeRunClip(), 1}});
+    move.speedParameter = kPace;
+    move.AddTransition("Sit").If("Sit").Duration(0.4f);
+    base.AddState("Sit", MakeSitClip()).AddTransition("Locomotion").IfNot("Sit").Duration(0.35f);
+    return c;
+}
+
+kv::AnimationClipRef MakeStrikeClip(std::string hitEvent, std::string finishEvent) {
+    auto c = std::make_shared<AnimationClip>("strike", 0.8f, false);
+    Bone(*c, "Hips", {{0, {0, 0, 0}}, {0.3f, {0, 6, 0}}, {0.48f, {0, -8, 0}}, {0.7f, {0, -4, 0}}, {1, {0, 0, 0}}});
+    Bone(*c, "Spine",
+         {{0, {1.5f, 0, 0}}, {0.3f, {-4, 4, 0}}, {0.48f, {12, -4, 0}}, {0.7f, {8, -2, 0}}, {1, {1.5f, 0, 0}}});
+    Bone(*c, "Chest", {{0, {0, 0, 0}}, {0.3f, {-3, 15, 2}}, {0.48f, {6, -12, -2}}, {0.7f, {3, -6, 0}}, {1, {0, 0, 0}}});
+    Bone(*c, "Head", {{0, {-1, 0, 0}}, {0.3f, {-4, -10, 0}}, {0.48f, {8, 8, 0}}, {0.7f, {4, 4, 0}}, {1, {-1, 0, 0}}});
+    Bone(*c, "Shoulder.R", {{0, {0, 0, 0}}, {0.3f, {0, -4, 6}}, {0.48f, {0, 6, -2}}, {1, {0, 0, 0}}});
+    Bone(*c, "UpperArm.R",
+         {{0, {2, 0, 5}}, {0.3f, {-155, 0, 12}}, {0.48f, {-40, 0, 4}}, {0.7f, {-15, 0, 6}}, {1, {2, 0, 5}}});
+    Bone(*c, "LowerArm.R",
+         {{0, {-10, 0, 0}}, {0.3f, {-70, 0, 0}}, {0.48f, {-8, 0, 0}}, {0.7f, {-22, 0, 0}}, {1, {-10, 0, 0}}});
+    Bone(*c, "Hand.R", {{0, {-6, 0, -2}}, {0.3f, {-25, 0, 0}}, {0.48f, {15, 0, 0}}, {1, {-6, 0, -2}}});
+    Bone(*c, "UpperArm.L", {{0, {2, 0, -5}}, {0.3f, {-25, 0, -12}}, {0.48f, {-10, 0, -8}}, {1, {2, 0, -5}}});
+    Bone(*c, "LowerArm.L", {{0, {-10, 0, 0}}, {0.3f, {-45, 0, 0}}, {0.48f, {-30, 0, 0}}, {1, {-10, 0, 0}}});
+    // A short lunge onto the left foot carries the weight into the blow.
+    Bone(*c, "UpperLeg.L",
+         {{0, {0, 0, 0}}, {0.3f, {-6, -4, 0}}, {0.48f, {-18, 6, 0}}, {0.7f, {-12, 4, 0}}, {1, {0, 0, 0}}});
+    Bone(*c, "LowerLeg.L",
+         {{0, {2, 0, 0}}, {0.3f, {6, 0, 0}}, {0.48f, {16, 0, 0}}, {0.7f, {12, 0, 0}}, {1, {2, 0, 0}}});
+    Bone(*c, "Foot.L", {{0, {-2, 0, 0}}, {0.48f, {2, 0, 0}}, {1, {-2, 0, 0}}});
+    Bone(*c, "UpperLeg.R",
+         {{0, {0, 0, 0}}, {0.3f, {2, -6, 0}}, {0.48f, {10, 8, 0}}, {0.7f, {6, 4, 0}}, {1, {0, 0, 0}}});
+    Bone(*c, "LowerLeg.R", {{0, {2, 0, 0}}, {0.48f, {8, 0, 0}}, {1, {2, 0, 0}}});
+    Bone(*c, "Foot.R", {{0, {-2, 0, 0}}, {0.48f, {-16, 0, 0}}, {1, {-2, 0, 0}}});
+    c->Event(0.48f * c->length, std::move(hitEvent)).Event(0.88f * c->length, std::move(finishEvent));
+    return c;
+}
+
+std::shared_ptr<kv::AnimatorController> MakeMeleeController(std::string hitEvent, std::string finishEvent) {
+    auto c = MakeController();
+    c->name = "melee";
+    c->AddTrigger(std::string(kHit));
+    kv::AnimatorLayer& base = c->layers.front();
+    base.AddAnyStateTransition("Strike").If(std::string(kHit)).Duration(0.12f);
+    base.AddState("Strike", MakeStrikeClip(std::move(hitEvent), std::move(finishEvent)))
+        .AddTransition("Locomotion")
+        .ExitTime(0.92f)
+        .Duration(0.2f);
+    return c;
+}
+
+void Register(kv::Resources& resources) {
+    resources.AddAsset(std::string(kController), MakeController());
+    resources.AddAsset(std::string(kCustomerController), MakeCustomerController());
+}
 
 }  // namespace kav::content::person

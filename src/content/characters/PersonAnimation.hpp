@@ -22,6 +22,8 @@ namespace kav::content {
 namespace person {
 
 inline constexpr std::string_view kController = "Animation/person";
+// The same body as a customer: float "Speed" (0 walks, 1 runs), bool "Sit", float "pace".
+inline constexpr std::string_view kCustomerController = "Animation/customer";
 inline constexpr std::string_view kSpeed = "speed";
 inline constexpr std::string_view kSit = "sit";
 inline constexpr std::string_view kPace = "pace";
@@ -35,8 +37,13 @@ struct Gait {
 inline constexpr Gait kWalk{1.05f, 1.2f};
 inline constexpr Gait kRun{0.7f, 2.6f};
 
-// The "pace" that makes the feet match a ground speed at a given "speed" parameter; 1 when still.
-float Pace(float metresPerSecond, float speedParameter);
+// The "pace" that makes the feet match a ground speed, for a blend between walking (0) and
+// running (1); 1 when still.
+float GaitPace(float metresPerSecond, float runBlend);
+// The same for the person controller's "speed" parameter; 1 when standing.
+inline float Pace(float metresPerSecond, float speedParameter) {
+    return speedParameter <= 0.01f ? 1.0f : GaitPace(metresPerSecond, (speedParameter - 0.5f) / 0.5f);
+}
 
 // "Head" → "Hips/Spine/Chest/Neck/Head": a bone's path below the person's root.
 std::string BonePath(std::string_view bone);
@@ -46,8 +53,17 @@ kv::AnimationClipRef MakeWalkClip();
 kv::AnimationClipRef MakeRunClip();
 kv::AnimationClipRef MakeSitClip();
 std::shared_ptr<kv::AnimatorController> MakeController();
+std::shared_ptr<kv::AnimatorController> MakeCustomerController();
 
-// Puts the controller among the resources at kController.
+// A blow with the right hand, played once: wind up, strike, follow through. hitEvent comes at
+// the moment of contact and finishEvent just before the end, as the melee staff and bosses
+// listen for them ("HitBocah", "HitBomber", "HitPlayerAnimEvent"; "FinishHit"...).
+kv::AnimationClipRef MakeStrikeClip(std::string hitEvent, std::string finishEvent);
+// The person controller with a trigger "hit" that plays the strike from any gait and returns.
+std::shared_ptr<kv::AnimatorController> MakeMeleeController(std::string hitEvent, std::string finishEvent);
+inline constexpr std::string_view kHit = "hit";
+
+// Puts the controllers among the resources at kController and kCustomerController.
 void Register(kv::Resources& resources);
 
 }  // namespace person

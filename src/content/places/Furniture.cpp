@@ -2,6 +2,7 @@
 
 #include "content/kit/Palette.hpp"
 #include "content/kit/Props.hpp"
+#include "content/places/Signs.hpp"
 
 #include <array>
 
@@ -29,6 +30,16 @@ GameObject* Loose(GameObject* parent, const char* name, Vector3 position, float 
     GameObject* go = Piece(parent, name, position, yaw, build);
     AddSolids(go, SolidKind::SmallDynamic, {{{0, size.y * 0.5f, 0}, size}}, mass);
     return go;
+}
+
+// The lit screen shows a desktop; it ignores the light, so it glows at night. Its uv runs right and
+// down from the screen's top left, turned up the right way here.
+kv::MaterialRef ScreenMaterial() {
+    auto m = TexturedMaterial(
+        "Kit/Screen", [] { return PaintDesktop(); }, true);
+    m->tiling = {1.0f / 0.51f, -1.0f / 0.3f};
+    m->offset = {0, 1};
+    return m;
 }
 
 }  // namespace
@@ -82,7 +93,7 @@ GameObject* PlaceMonitor(GameObject* parent, Vector3 position, float yaw) {
                   b.SetSlot(1);
                   b.Grid({-0.255f, 0.445f, -0.0002f}, {0.51f, 0, 0}, {0, -0.3f, 0}, 1, 1, Color::White());
               },
-              {LitMaterial(), GlowMaterial(Paint(Tone::ScreenGlow))});
+              {LitMaterial(), ScreenMaterial()});
     AddSolids(go, SolidKind::SmallDynamic, {{{0, 0.24f, 0.02f}, {0.56f, 0.48f, 0.18f}}}, 4);
     return go;
 }
@@ -111,7 +122,7 @@ GameObject* PlaceKeyboard(GameObject* parent, Vector3 position, float yaw) {
                 const float w = (row == 3 && k == 6) ? 0.12f : 0.024f;
                 if (row == 3 && (k == 5 || k == 7)) continue;
                 b.Box({-0.18f + 0.03f * float(k), 0.027f, -0.045f + 0.03f * float(row)}, {w, 0.01f, 0.024f},
-                      Paint(Tone::SteelDark, 0.15f), 0.003f);
+                      Paint(Tone::SteelDark, 0.15f));
             }
     });
 }

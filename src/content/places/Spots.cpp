@@ -16,7 +16,7 @@ constexpr std::array kSpots{
     Spot{"FirstSeat", {-3.4f, 0, 11.6f}, 0},
     Spot{"SecondRoom", {0, 0, 14.5f}, 0},
     Spot{"SecondRoomWall", {0, 0, 12.5f}, 0},
-    Spot{"MeatballCart", {8.5f, 0, 5.0f}, -90},
+    Spot{"MeatballCart", {8.5f, 0, 5.6f}, 0},
     Spot{"StreetWest", {-22, 0, 0}, 90},
     Spot{"StreetEast", {22, 0, 0}, -90},
     Spot{"BusStopAcross", {-1.0f, 0, -5.4f}, 180},

@@ -9,8 +9,9 @@ namespace kv {
 
 // A character that walks the navigation mesh: given a destination it finds a path, follows it at
 // its speed, steers round other agents and stops at the destination. It moves its transform after
-// Update, by scaled time, so at time scale 0 it stands still; game code that writes the transform
-// puts the agent there (a warp). A disabled agent leaves the mesh and leaves its transform alone.
+// Update, by scaled time, so at time scale 0 it stands still. Game code that writes the transform
+// puts the agent there, and a walking agent walks on from there. A disabled agent leaves the mesh
+// and leaves its transform alone; enabled again, it joins the mesh where it stands.
 class NavMeshAgent : public Component {
 public:
     float speed = 3.5f;             // metres per second
@@ -19,7 +20,7 @@ public:
     float stoppingDistance = 0.0f;  // stops this near the destination
     float radius = 0.3f;            // for steering round other agents
     float height = 1.8f;
-    int avoidancePriority = 50;  // 0 most important to 99 least: the less important agent gives way
+    int avoidancePriority = 50;  // 0 most important to 99 least: the less important steers aside sooner
     bool autoBraking = true;     // slows at its acceleration to stop at the destination
     bool updatePosition = true;  // moves the transform, and follows writes to it
     bool updateRotation = true;  // turns the transform

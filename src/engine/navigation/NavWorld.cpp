@@ -348,7 +348,9 @@ bool NavWorld::AgentFollow(int agent, const NavMeshPath& path) {
     ag->targetReplan = false;
     ag->targetReplanTime = 0;
     ag->partial = truncated || path.status_ == NavMeshPathStatus::Partial;
-    ag->ncorners = 0;  // the old path's corners would brake or stop it for a frame
+    // The crowd finds corners in its update; braking and arrival read them before that.
+    ag->ncorners = ag->corridor.findCorners(ag->cornerVerts, ag->cornerFlags, ag->cornerPolys,
+                                            DT_CROWDAGENT_MAX_CORNERS, impl_->query, &impl_->filter);
     return true;
 }
 

@@ -20,7 +20,7 @@ constexpr float kTurnSpeed = 0.1f;      // slower than this an agent keeps its h
 constexpr float kFinalApproach = 1.0f;  // this near its stopping point an agent walks straight in
 // An obstacle is cut again when it has moved or turned this much.
 constexpr float kObstacleMove = 0.05f;
-constexpr float kObstacleTurn = 1.0f * math::Deg2Rad;
+constexpr float kObstacleTurnDegrees = 1.0f;
 
 // An obstacle's box in the world, widened for the agent.
 struct ObstaclePose {
@@ -89,10 +89,10 @@ struct NavigationService::Impl {
             const NavMeshObstacle& o = *c.obstacle;
             if (o.transform().changeStamp() == c.stamp && o.center == c.center && o.size == c.size) continue;
             ObstaclePose p = PoseOf(o);
-            bool moved = glm::length(p.center - c.pose.center) > kObstacleMove ||
-                         std::fabs(math::DeltaAngle(p.yaw * math::Rad2Deg, c.pose.yaw * math::Rad2Deg)) >
-                             kObstacleTurn * math::Rad2Deg ||
-                         glm::length(p.halfExtents - c.pose.halfExtents) > kObstacleMove;
+            bool moved =
+                glm::length(p.center - c.pose.center) > kObstacleMove ||
+                std::fabs(math::DeltaAngle(p.yaw * math::Rad2Deg, c.pose.yaw * math::Rad2Deg)) > kObstacleTurnDegrees ||
+                glm::length(p.halfExtents - c.pose.halfExtents) > kObstacleMove;
             if (!moved) continue;
             Uncut(c);
             Cut(c);
@@ -126,11 +126,20 @@ struct NavigationService::Impl {
         a.crowdIndex_ = -1;
     }
 
-    // Game code that wrote the transform has moved the agent.
+    // Finds a path from where the agent stands and lays it in; false when there is none.
+    bool Head(const NavMeshAgent& a, const Vector3& target) {
+        if (a.crowdIndex_ < 0) return false;
+        NavMeshPath path = world->AgentPathTo(a.crowdIndex_, target);
+        return path.status() != NavMeshPathStatus::Invalid && world->AgentFollow(a.crowdIndex_, path);
+    }
+
+    // Game code that wrote the transform has moved the agent; a walking one walks on from there.
     void Follow(const NavMeshAgent& a) {
         if (!world || !a.updatePosition || a.transform().changeStamp() == a.transformStamp_) return;
+        bool walking = a.crowdIndex_ >= 0 && world->Agent(a.crowdIndex_).moving;
         Unplace(a);
         Place(a, false);
+        if (walking) Head(a, a.destination());
     }
 
     // Brakes so as to stop at the stopping distance, at the agent's own deceleration.
@@ -200,7 +209,7 @@ bool NavigationService::Bake(const NavMeshSurface& surface) {
 
     for (Carved& o : m.obstacles) m.Cut(o);
     for (NavMeshAgent* a : m.agents) m.Place(*a, true);
-    for (NavMeshAgent* a : walking) SetDestination(*a, a->destination());
+    for (NavMeshAgent* a : walking) m.Head(*a, a->destination());
     return true;
 }
 
@@ -261,9 +270,8 @@ void NavigationService::Unregister(NavMeshAgent* agent) {
 // ---- agents --------------------------------------------------------------------------------
 
 bool NavigationService::SetDestination(NavMeshAgent& agent, const Vector3& target) {
-    NavMeshPath path = PathFrom(agent, target);
-    if (path.status() == NavMeshPathStatus::Invalid || !impl_->world->AgentFollow(agent.crowdIndex_, path))
-        return false;
+    impl_->Follow(agent);
+    if (!impl_->Head(agent, target)) return false;
     agent.destination_ = target;
     return true;
 }

@@ -35,6 +35,25 @@ struct BlockingSweep final : btCollisionWorld::ClosestConvexResultCallback {
     }
 };
 
+// How far to move to be clear of everything the capsule overlaps.
+struct Depenetration final : btCollisionWorld::ContactResultCallback {
+    const BlockingSweep& filter;
+    const btCollisionObject* probe;
+    btVector3 push{0, 0, 0};
+    Depenetration(const BlockingSweep& f, const btCollisionObject* p) : filter(f), probe(p) {}
+    bool needsCollision(btBroadphaseProxy* p) const override { return filter.needsCollision(p); }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (cp.getDistance() >= 0) return 0;
+        btVector3 n = w0->getCollisionObject() == probe ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+        btVector3 want = n * -cp.getDistance();
+        // The deepest push along each axis, so that two walls in a corner do not add up.
+        for (int i = 0; i < 3; ++i)
+            if (std::fabs(want[i]) > std::fabs(push[i])) push[i] = want[i];
+        return 0;
+    }
+};
+
 }  // namespace
 
 detail::ShapeDesc CharacterController::shape() const {
@@ -75,7 +94,19 @@ detail::MoveResult PhysicsWorld::Impl::MoveController(const CharacterController&
     const float skin = std::max(cc.skinWidth, 1e-3f);
     const float walkable = std::cos(cc.slopeLimit * math::Deg2Rad);
 
-    const Vector3 start = FromBt(ObjectPose(*self).getOrigin());
+    const Vector3 origin = FromBt(ObjectPose(*self).getOrigin());
+    Vector3 start = origin;
+    // Out of whatever moved into the capsule, or it was put into, before moving on.
+    BlockingSweep filter(*this, *self, ToBt(origin), ToBt(origin + Vector3{0, -1, 0}));
+    for (int i = 0; i < 4; ++i) {
+        btCollisionObject probe;
+        probe.setCollisionShape(&capsule);
+        probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(start)));
+        Depenetration cb(filter, &probe);
+        world->contactTest(&probe, cb);
+        if (cb.push.length2() < 1e-8f) break;
+        start += FromBt(cb.push);
+    }
     struct Hit {
         float distance;
         Vector3 normal;
@@ -153,7 +184,7 @@ detail::MoveResult PhysicsWorld::Impl::MoveController(const CharacterController&
     // A step that does not end on walkable ground was a ledge too high: move without it.
     if (step > 0 && !(result.flags & CollisionFlags::Below)) result.flags = attempt(0, pos);
 
-    result.moved = pos - start;
+    result.moved = pos - origin;
     t.SetPosition(t.position() + result.moved);
     self->anchorStamp = t.changeStamp();
     self->object->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(pos)));

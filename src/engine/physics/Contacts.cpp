@@ -73,13 +73,12 @@ void PhysicsWorld::Impl::ReportContacts() {
             if (!trigger) pair.points.push_back({FromBt(pt.getPositionWorldOnB()), normal, pt.getDistance()});
         }
     }
-    // Velocities once per pair, for the collision record.
+    // Velocities as they met, before the step pushed them apart.
     for (auto& [key, pair] : now) {
         if (pair.trigger) continue;
         auto velocityOf = [this](const Collider* c) {
             const Actor* h = HomeOf(c);
-            const btRigidBody* rb = h ? h->rigid() : nullptr;
-            return rb ? FromBt(rb->getLinearVelocity()) : Vector3{0, 0, 0};
+            return h && h->rigid() ? h->velocityBefore : Vector3{0, 0, 0};
         };
         pair.relativeVelocity = velocityOf(pair.b.get()) - velocityOf(pair.a.get());
     }

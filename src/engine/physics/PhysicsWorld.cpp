@@ -71,9 +71,8 @@ bool PhysicsWorld::Impl::Touches(const Actor& a, const Actor& b) const {
     if (!BroadphaseTouches(a, b) || !a.inWorld || !b.inWorld) return false;
     if (!LayersTouch(a.layer, b.layer)) return false;
     if ((a.body && !a.body->detectCollisions) || (b.body && !b.body->detectCollisions)) return false;
-    bool triggers = a.kind == Actor::Kind::Trigger || b.kind == Actor::Kind::Trigger;
-    if (triggers) return true;
     if ((a.kind == Actor::Kind::Body && !a.solid) || (b.kind == Actor::Kind::Body && !b.solid)) return false;
+    if (a.kind == Actor::Kind::Trigger || b.kind == Actor::Kind::Trigger) return true;
     for (const Actor* c : {&a, &b})
         if (c->kind == Actor::Kind::Controller) {
             const Actor* other = c == &a ? &b : &a;
@@ -133,6 +132,8 @@ void PhysicsWorld::Impl::Sync() {
 
 void PhysicsWorld::Impl::Step(float dt) {
     Sync();
+    for (Actor* a : actors)
+        if (btRigidBody* rb = a->rigid()) a->velocityBefore = detail::FromBt(rb->getLinearVelocity());
     world->stepSimulation(dt, 0);
     WriteBack();
     ReportContacts();
@@ -235,12 +236,10 @@ void PhysicsWorld::Remove(Rigidbody* b) {
 void PhysicsWorld::Add(CharacterJoint* j) {
     if (std::find(impl_->joints.begin(), impl_->joints.end(), j) != impl_->joints.end()) return;
     impl_->joints.push_back(j);
-    impl_->jointsDirty = true;
 }
 
 void PhysicsWorld::Remove(CharacterJoint* j) {
     if (!std::erase(impl_->joints, j)) return;
-    impl_->jointsDirty = true;
     impl_->SyncJoints();
 }
 

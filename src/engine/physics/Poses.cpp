@@ -71,6 +71,9 @@ void PhysicsWorld::Impl::ApplyBodySettings(Actor& a) {
     bool continuous = b.collisionDetectionMode == CollisionDetectionMode::Continuous;
     if (fresh || ap.continuous != continuous) {
         float r = 0;
+        if (continuous && !a.direct)
+            Log::Warning("'{}': continuous collision detection needs its one collider at the body's origin",
+                         b.gameObject().name());
         if (continuous) {
             btVector3 mn, mx;
             rb->getCollisionShape()->getAabb(btTransform::getIdentity(), mn, mx);

@@ -228,8 +228,11 @@ void PhysicsWorld::Impl::SyncStructure() {
         homes.erase(it->first);
         it = singleActors.erase(it);
     }
-    for (auto& [a, list] : want)
-        if (a->colliders != list || a->shapes.empty()) Rebuild(*a, list);
+    for (auto& [a, list] : want) {
+        // A body without solids holds a placeholder, which is the same as an empty list.
+        bool same = !a->shapes.empty() && (a->solid ? a->colliders == list : list.empty());
+        if (!same) Rebuild(*a, list);
+    }
     // Added in registration order, so that a replay builds the same world.
     for (Rigidbody* b : bodies) Insert(*BodyActor(b));
     for (Collider* c : colliders)
@@ -264,7 +267,6 @@ void PhysicsWorld::Impl::DropBody(const Rigidbody* b) {
             world->removeConstraint(rec.constraint.get());
             rec = {};
         }
-    jointsDirty = true;
     for (Collider* c : a->colliders)
         if (c) homes.erase(c);
     Extract(*a);
@@ -319,7 +321,6 @@ void PhysicsWorld::Impl::SyncJoints() {
         rec.a = ra;
         rec.b = rb;
     }
-    jointsDirty = false;
 }
 
 }  // namespace kv

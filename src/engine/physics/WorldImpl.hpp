@@ -50,6 +50,7 @@ struct Actor {
         bool kinematic = false, gravity = true, continuous = false;
         int constraints = -1;
     } applied;
+    Vector3 velocityBefore{0, 0, 0};  // at the start of the last step, for collision records
     std::optional<Vector3> movePosition;
     std::optional<Quaternion> moveRotation;
 
@@ -101,7 +102,6 @@ struct PhysicsWorld::Impl {
     void Insert(Actor& a);
     void Extract(Actor& a);
     void Rebuild(Actor& a, const std::vector<Collider*>& list);
-    void UpdateMass(Actor& a);
     btTransform ObjectPose(const Actor& a) const;
     btTransform ChildPose(const Actor& a, const Collider* c, const detail::ShapeDesc& d, const Vector3& scale) const;
     void SyncJoints();
@@ -161,7 +161,6 @@ struct PhysicsWorld::Impl {
     };
     std::unordered_map<const CharacterJoint*, JointRecord> jointRecords;
     bool structureDirty = false;
-    bool jointsDirty = false;
 
     // Pairs touching after the last step, by the instance ids of their colliders.
     struct Pair {

@@ -23,6 +23,11 @@ void Window::PumpEvents(Runtime& rt) {
     Screen& screen = rt.Statics<Screen>();
     in.BeginFrame();
     im.touches.BeginFrame();
+    if (im.firstPump) {
+        // A window may open behind another; focus events only tell of changes.
+        im.firstPump = false;
+        screen.focused = (SDL_GetWindowFlags(im.window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) im.Handle(e, rt);
     im.RefreshSize();

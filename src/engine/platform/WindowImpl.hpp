@@ -13,6 +13,7 @@ struct Window::Impl {
     bool touch = false;
     bool captured = false;
     bool minimized = false;
+    bool firstPump = true;
     int drawableW = 0, drawableH = 0;
     float dpiScale = 1;
     TouchTracker touches;

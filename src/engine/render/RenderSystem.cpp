@@ -88,6 +88,7 @@ RenderSystem::~RenderSystem() {
 int RenderSystem::shadowRedraws() const { return impl_->shadow.redraws; }
 
 bool RenderSystem::Initialize(std::string* error) {
+    if (impl_->ready) return true;
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     int major = 0;
     if (!version || std::sscanf(version, "OpenGL ES %d", &major) != 1 || major < 3) {
@@ -283,13 +284,16 @@ FrameLighting RenderSystem::Impl::Lighting(const RenderSettings& s, const Render
 
 void RenderSystem::Render(int w, int h) {
     stats_ = {};
-    if (!impl_->ready || w <= 0 || h <= 0) return;
+    auto& queue = rt_.Service<DrawQueue>();
+    if (!impl_->ready || w <= 0 || h <= 0) {
+        queue.Clear();  // what canvases hand over is for this frame only, drawn or not
+        return;
+    }
     Screen& screen = rt_.Statics<Screen>();
     screen.width = w;
     screen.height = h;
     auto& settings = rt_.Service<RenderSettings>();
     auto& reg = rt_.Service<RenderRegistry>();
-    auto& queue = rt_.Service<DrawQueue>();
 
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);

@@ -235,11 +235,17 @@ void RenderSystem::Impl::DrawItems(const CameraView& v, const std::vector<DrawIt
         if (flags & kSurfaceLit) {
             std::array<Vector4, 4> pos{};
             std::array<Vector3, 4> col{};
+            std::array<Vector4, 4> spot{};
             for (int i = 0; i < it.lampCount; ++i) {
                 const Light& l = *it.lamps[static_cast<std::size_t>(i)];
-                pos[static_cast<std::size_t>(i)] = Vector4(l.transform().position(), 1.0f / (l.range * l.range));
-                col[static_cast<std::size_t>(i)] = Rgb(l.color) * l.intensity;
+                const auto k = static_cast<std::size_t>(i);
+                pos[k] = Vector4(l.transform().position(), 1.0f / (l.range * l.range));
+                col[k] = Rgb(l.color) * l.intensity;
+                spot[k] = l.type == LightType::Spot
+                              ? Vector4(l.transform().forward(), std::cos(l.spotAngle * 0.5f * math::Deg2Rad))
+                              : Vector4(0, 0, 1, -2);
             }
+            glUniform4fv(p.Uniform("uLightSpot"), 4, glm::value_ptr(spot[0]));
             glUniform1i(p.Uniform("uLightCount"), it.lampCount);
             glUniform4fv(p.Uniform("uLightPos"), 4, glm::value_ptr(pos[0]));
             glUniform3fv(p.Uniform("uLightColor"), 4, glm::value_ptr(col[0]));

@@ -30,7 +30,8 @@ void main() {
     vColor = aColor;
     vFog = clamp((distance(world.xyz, uCamPos) - uFog.x) * uFog.y, 0.0, 1.0);
 #ifdef SHADOWS
-    vShadow = (uShadowMat * world).xyz;
+    // Looked up a little off the surface, so that faces do not shadow themselves in stripes.
+    vShadow = (uShadowMat * vec4(world.xyz + normalize(vNormal) * 0.06, 1.0)).xyz;
 #endif
     gl_Position = uViewProj * world;
 }
@@ -57,6 +58,7 @@ uniform vec3 uAmbGround;
 uniform int uLightCount;
 uniform vec4 uLightPos[4];  // xyz, 1 / range^2
 uniform vec3 uLightColor[4];
+uniform vec4 uLightSpot[4];  // direction it shines, cosine of the half angle; below -1 for lamps
 #endif
 #ifdef SHADOWS
 in vec3 vShadow;
@@ -97,9 +99,11 @@ void main() {
         vec3 d = uLightPos[i].xyz - vWorld;
         float q = dot(d, d) * uLightPos[i].w;
         if (q < 1.0) {
+            vec3 l = d * inversesqrt(max(dot(d, d), 1e-4));
             float att = (1.0 - q) * (1.0 - q);
+            att *= smoothstep(uLightSpot[i].w, uLightSpot[i].w + 0.08, -dot(l, uLightSpot[i].xyz));
             // Wrapped, so that lamps fill a room softly instead of lighting only what faces them.
-            float ndl = max(dot(n, d * inversesqrt(max(dot(d, d), 1e-4))) * 0.7 + 0.3, 0.0);
+            float ndl = max(dot(n, l) * 0.7 + 0.3, 0.0);
             light += uLightColor[i] * att * ndl;
         }
     }

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kHalfSize = 32;  // metres covered on each side of the centre
 constexpr float kDepth = 160;
-constexpr float kSnap = 4;  // the centre moves in steps, so the cached map stays valid while walking
+constexpr float kSnap = 8;  // the centre moves in steps, so the cached map stays valid while walking
 
 bool Casts(const Renderer& r) {
     if (!r.castShadows) return false;
@@ -26,8 +26,8 @@ void RenderSystem::Impl::UpdateShadows(const RenderSettings&, const RenderRegist
     SunShadow& sh = shadow;
     const Vector3 fwd = sun.transform().forward();
     Vector3 centre{0, 0, 0};
-    if (const Camera* cam = Camera::main())
-        centre = cam->transform().position() + cam->transform().forward() * (kHalfSize * 0.5f);
+    // Around the viewer rather than ahead of it, so that turning round redraws nothing.
+    if (const Camera* cam = Camera::main()) centre = cam->transform().position();
     centre = glm::floor(centre / kSnap + 0.5f) * kSnap;
     centre.y = 0;
 

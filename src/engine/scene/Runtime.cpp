@@ -38,6 +38,7 @@ Runtime::~Runtime() {
 }
 
 Runtime& Runtime::Current() { return *g_current; }
+void Runtime::MakeCurrent() { g_current = this; }
 bool Runtime::HasCurrent() { return g_current != nullptr; }
 
 void Runtime::WriteLog(LogLevel level, std::string_view message) {
@@ -480,6 +481,7 @@ void Runtime::ActivateScene(Scene s) {
 }
 
 Scene Runtime::LoadScene(const std::string& name) {
+    g_current = this;
     auto it = sceneBuilders_.find(name);
     if (it == sceneBuilders_.end()) {
         Log::Error("No scene named '{}'", name);

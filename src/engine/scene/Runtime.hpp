@@ -69,6 +69,8 @@ public:
     // The Runtime that game code in this thread talks to.
     static Runtime& Current();
     static bool HasCurrent();
+    // Makes this the Runtime that game code in this thread talks to (Update does it too).
+    void MakeCurrent();
 
     Time& time() { return time_; }
     const Time& time() const { return time_; }

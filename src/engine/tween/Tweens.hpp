@@ -29,14 +29,14 @@ class Tweens;
 class Tween {
 public:
     Tween() = default;
-    Tween(Tweens* owner, TweenId id) : tweens_(owner), id_(id) {}
+    Tween(Tweens* service, TweenId id) : tweens_(service), id_(id) {}
 
     TweenId id() const { return id_; }
     operator TweenId() const { return id_; }
 
     Tween& SetDelay(float seconds);
     Tween& SetEase(Ease ease);
-    // A custom ease: the value at progress t is the curve at t.
+    // A custom ease: the value at progress t (0 to 1) is the curve at t.
     Tween& SetEase(AnimationCurve curve);
     Tween& SetIgnoreTimeScale(bool realTime = true);
     // count < 0 repeats for ever; each loop is one duration.

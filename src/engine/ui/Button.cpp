@@ -22,6 +22,7 @@ void Button::OnPointerClick(PointerEventData& e) {
 void Button::Awake() { RefreshKeyCap(); }
 
 void Button::Update() {
+    if (binding != capShows_ || showKeyCap != capShown_) RefreshKeyCap();
     if (binding == Key::None) return;
     auto* in = runtime().FindService<Input>();
     if (!in) return;
@@ -36,6 +37,8 @@ void Button::Update() {
 }
 
 void Button::RefreshKeyCap() {
+    capShows_ = binding;
+    capShown_ = showKeyCap;
     bool want = binding != Key::None && showKeyCap;
     if (!want) {
         if (GameObject* cap = keyCap_.get()) Destroy(cap);

@@ -17,7 +17,7 @@ public:
     // Presses the button as a click would, when it is interactable.
     void Press();
     void OnPointerClick(PointerEventData& e) override;
-    // Builds or removes the key cap after the binding changes.
+    // Builds, relabels or removes the key cap; a changed binding does so by itself each frame.
     void RefreshKeyCap();
 
     void Awake() override;
@@ -25,6 +25,8 @@ public:
 
 private:
     Ref<GameObject> keyCap_;
+    Key capShows_ = Key::None;
+    bool capShown_ = false;
 };
 
 }  // namespace kv::ui

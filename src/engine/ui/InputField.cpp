@@ -104,10 +104,21 @@ void InputField::Update() {
     if (in->GetKeyDown(Key::Return) || in->GetKeyDown(Key::Escape)) Deselect();
 }
 
+void InputField::KeepEndInView(Text& t) {
+    // A line longer than the field shows its end, where typing goes; the mask clips the rest.
+    auto* cv = t.rectTransform().canvas();
+    const TextLayoutResult& l = t.Layout(cv ? cv->glyphScale() : 1.0f);
+    int row = int(t.alignment) / 3;
+    if (!overflowing_) leftAlignment_ = t.alignment;
+    overflowing_ = l.bounds.width > t.rectTransform().rect().width;
+    t.alignment = overflowing_ ? TextAnchor(row * 3 + 2) : leftAlignment_;
+}
+
 void InputField::LateUpdate() {
     Selectable::LateUpdate();
     GameObject* c = caret_.get();
     Text* t = textComponent.get();
+    if (t) KeepEndInView(*t);
     if (!c) return;
     // Blinks on real time, so a paused game still shows where typing goes.
     bool on = focused_ && t && std::fmod(runtime().time().unscaledTime, 1.0) < 0.5;

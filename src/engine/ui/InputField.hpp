@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/ui/Selectable.hpp"
+#include "engine/ui/TextLayout.hpp"
 
 #include <string>
 
@@ -36,9 +37,12 @@ public:
 
 private:
     void Apply();
+    void KeepEndInView(Text& t);
     Ref<GameObject> caret_;
     std::string text_;
     bool focused_ = false;
+    bool overflowing_ = false;
+    TextAnchor leftAlignment_ = TextAnchor::MiddleLeft;
 };
 
 }  // namespace kv::ui

@@ -25,6 +25,10 @@ public:
     void OnJump(bool pressed) override { JumpInput(pressed); }
     void OnSprint(bool pressed) override { SprintInput(pressed); }
 
+    // The pointer is captured while the player looks around, and freed for menus and prompts.
+    void Update() override;
+    void OnDisable() override;
+
     // On-screen controls.
     void MoveInput(kv::Vector2 v) { move = v; }
     void LookInput(kv::Vector2 v) { look = v; }

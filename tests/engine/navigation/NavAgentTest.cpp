@@ -43,6 +43,28 @@ TEST_F(Agents, WalksToItsDestinationFacingAheadAndStopsThere) {
     EXPECT_EQ(a->destination(), Vector3(8, 0, 0));
 }
 
+// Bosses and staff set their destination every frame; a stuck check reads enabled, pathPending and
+// velocity each frame.
+TEST_F(Agents, ToldEveryFrameItArrivesAndAtAGoalInsideAWallItStandsAsNearAsItCan) {
+    NavMeshAgent* a = Agent({-8, 0, -8});
+    for (int i = 0; i < 60 * 7; ++i) {
+        ASSERT_TRUE(a->SetDestination({8, 0, -8}));
+        EXPECT_FALSE(a->pathPending());
+        rt.Frame(1.0f / 60);
+    }
+    EXPECT_LT(Flat(a->transform().position(), {8, 0, -8}), 0.06f);
+    EXPECT_EQ(a->velocity(), Vector3(0, 0, 0));
+
+    // Inside the block: the nearest reachable floor is on its far side, 0.3 m out from the wall.
+    for (int i = 0; i < 60 * 8; ++i) {
+        ASSERT_TRUE(a->SetDestination({0, 0, 1}));
+        rt.Frame(1.0f / 60);
+    }
+    EXPECT_LT(Flat(a->transform().position(), {0, 0, 2.3f}), 0.2f);
+    EXPECT_LE(glm::dot(a->velocity(), a->velocity()), 0.01f);
+    EXPECT_FALSE(a->pathPending());
+}
+
 TEST_F(Agents, StopsAtTheStoppingDistanceAndHaltsWhenStopped) {
     NavMeshAgent* a = Agent({-8, 0, -8});
     a->stoppingDistance = 2;
@@ -108,14 +130,15 @@ TEST_F(Agents, WarpAndTransformWritesMoveTheAgentOffMeshOnesDoNot) {
     EXPECT_FALSE(a->Warp({-8, 0, 40}));  // nowhere near the mesh: stays put
     EXPECT_LT(Flat(a->transform().position(), {-8, 0, 8}), 0.01f);
 
-    // A rule that places the NPC by hand, then walks it on from there.
-    a->transform().SetPosition({8, 0, 8});
+    // A rule that places a walking NPC by hand: it walks on to its destination from there.
     ASSERT_TRUE(a->SetDestination({8, 0, -8}));
-    Run(0.5f);
+    Run(0.2f);
+    a->transform().SetPosition({8, 0, 8});
+    Run(0.8f);
     Vector3 p = a->transform().position();
     EXPECT_NEAR(p.x, 8, 0.1f);
     EXPECT_LT(p.z, 7.0f);
-    EXPECT_GT(p.z, 5.0f);
+    EXPECT_GT(p.z, 4.5f);
 
     // Placed far off the mesh it is no longer on it, and comes back when placed near it again.
     a->transform().SetPosition({40, 0, 0});

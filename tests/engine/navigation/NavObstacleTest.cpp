@@ -66,6 +66,13 @@ TEST_F(Obstacles, AnAgentWalksRoundATurnedObstacle) {
     }
     EXPECT_LT(Flat(a->transform().position(), {-2, 0, 0}), 0.1f);
     EXPECT_GT(closest, 0.2f);  // never walked through the bench
+
+    // Turned 30 degrees to the right, its far end lies towards +x and -z, not +x and +z.
+    bench->transform().SetEulerAngles({0, 30, 0});
+    rt.Frame(1.0f / 60);
+    Vector3 end = Vector3(-5, 0, 0) + 1.6f * Vector3(std::cos(30 * math::Deg2Rad), 0, -std::sin(30 * math::Deg2Rad));
+    EXPECT_FALSE(NavMesh::SamplePosition(end, 0.1f));
+    EXPECT_TRUE(NavMesh::SamplePosition({end.x, 0, -end.z}, 0.1f));
 }
 
 }  // namespace

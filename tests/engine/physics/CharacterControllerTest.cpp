@@ -55,6 +55,15 @@ TEST_F(ControllerTest, SlidesAlongAWallAtFortyFiveDegrees) {
     EXPECT_NEAR(cc->velocity().x, 3 * 0.7071f, 0.1f);
 }
 
+TEST_F(ControllerTest, StepsOutOfWhatItWasPutInto) {
+    Floor();
+    Box("crate", {0, 0.5f, 0.6f}, {1, 1, 1});  // overlaps the capsule by 0.3
+    CharacterController* cc = Player({0, 0, 0});
+    cc->Move({0, -0.05f, 0});
+    EXPECT_LT(cc->transform().position().z, 0.1f - 0.4f + 1e-3f);
+    EXPECT_TRUE(cc->isGrounded());
+}
+
 TEST_F(ControllerTest, DisabledControllerNeitherMovesNorTouches) {
     Floor();
     GameObject* zone = Box("zone", {0, 1, 0}, {2, 2, 2}, true);

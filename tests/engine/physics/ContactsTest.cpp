@@ -120,6 +120,7 @@ TEST_F(PhysicsTest, TriggerAgainstTriggerAndCollisionBothSides) {
     Steps(60);
     EXPECT_EQ(pa->enter["b"], 1);
     EXPECT_EQ(pc->hitEnter["floor"], 1);
+    EXPECT_NEAR(pc->lastImpact.y, 3.13f, 0.2f);  // fell 0.5 m: the floor comes at it from below
     EXPECT_EQ(rt.Find("floor")->GetComponent<ContactProbe>()->hitEnter["crate"], 1);
 }
 

@@ -20,7 +20,11 @@ struct ContactProbe : Component {
     void OnTriggerEnter(Collider& o) override { ++enter[o.gameObject().name()]; }
     void OnTriggerStay(Collider& o) override { ++stay[o.gameObject().name()]; }
     void OnTriggerExit(Collider& o) override { ++exit[o.gameObject().name()]; }
-    void OnCollisionEnter(const Collision& c) override { ++hitEnter[c.gameObject().name()]; }
+    Vector3 lastImpact{0, 0, 0};
+    void OnCollisionEnter(const Collision& c) override {
+        ++hitEnter[c.gameObject().name()];
+        lastImpact = c.relativeVelocity;
+    }
     void OnCollisionExit(const Collision& c) override { ++hitExit[c.gameObject().name()]; }
     void Clear() { enter.clear(), stay.clear(), exit.clear(), hitEnter.clear(), hitExit.clear(); }
 };

@@ -97,6 +97,8 @@ TEST_F(StoredSettingsTest, AKillMidSaveLeavesTheOldOrTheNewFileWhole) {
     std::mt19937 chance(11);
     int sawNew = 0;
     for (int round = 0; round < 20; ++round) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -106,9 +108,14 @@ TEST_F(StoredSettingsTest, AKillMidSaveLeavesTheOldOrTheNewFileWhole) {
             for (int i = 0;; ++i) {
                 s.SetString("record", i % 2 ? oldText : newText);
                 s.Save();
+                if (i == 0) (void)!::write(ready[1], "k", 1);  // one new file is down: kill from now on
             }
         }
-        ::usleep(std::uniform_int_distribution<int>(200, 20000)(chance));
+        char k;
+        ASSERT_EQ(::read(ready[0], &k, 1), 1);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        ::usleep(std::uniform_int_distribution<int>(0, 20000)(chance));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         Runtime rt;

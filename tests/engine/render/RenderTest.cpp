@@ -167,18 +167,31 @@ TEST_F(RenderTest, ShadowsDarkenTheGroundAtBothQualities) {
     EXPECT_EQ(renderer_->shadowRedraws(), 2);
 }
 
-TEST_F(RenderTest, ScreenCanvasDrawsInPixelsFromTheBottomLeft) {
+// A screen canvas is in pixels from the bottom left and on top of everything; a world canvas
+// sits in the scene and is hidden by what stands in front of it.
+TEST_F(RenderTest, CanvasesDrawOnScreenAndInTheWorld) {
     AddCamera({0, 0, -5})->clear = CameraClear::SolidColor;
-    UiBatch b;
-    const Color c = Color::Green();
-    b.vertices = {{{0, 0}, {0, 0}, c}, {{0, 20}, {0, 1}, c}, {{20, 20}, {1, 1}, c}, {{20, 0}, {1, 0}, c}};
-    b.indices = {0, 1, 2, 0, 2, 3};
-    b.commands.push_back({nullptr, {}, 0, 6, false});
-    rt_.Service<DrawQueue>().ui.push_back(b);
+    AddBox({-1, 0, -1}, {1, 3, 0.2f}, MakeMaterial(Color::Red(), ShaderKind::Unlit));
+    auto quad = [](Vector2 lo, Vector2 hi, Color c) {
+        UiBatch b;
+        b.vertices = {{lo, {0, 0}, c}, {{lo.x, hi.y}, {0, 1}, c}, {hi, {1, 1}, c}, {{hi.x, lo.y}, {1, 0}, c}};
+        b.indices = {0, 1, 2, 0, 2, 3};
+        b.commands.push_back({nullptr, {}, 0, 6, false});
+        return b;
+    };
+    auto& q = rt_.Service<DrawQueue>();
+    q.ui.push_back(quad({0, 0}, {20, 20}, Color::Green()));
+    UiBatch sign = quad({-100, -50}, {100, 50}, Color::Hex(0x0000FF));
+    sign.worldSpace = true;
+    sign.worldMatrix = math::TRS({0, 0, 0}, math::Identity(), {0.01f, 0.01f, 0.01f});  // 2 m by 1 m
+    q.ui.push_back(sign);
     Image img = Draw();
     EXPECT_EQ(img.at(5, kHeight - 5)[1], 255);
     EXPECT_NE(img.at(5, 5)[1], 255);
-    EXPECT_TRUE(rt_.Service<DrawQueue>().ui.empty()) << "the queue is drained each frame";
+    EXPECT_EQ(img.at(90, 45)[2], 255) << "the sign";
+    const Vector3 behindBox = Camera::main()->WorldToScreenPoint({-0.8f, 0, 0});
+    EXPECT_EQ(img.at(int(behindBox.x), 45)[0], 255) << "the box hides the sign";
+    EXPECT_TRUE(q.ui.empty()) << "the queue is drained each frame";
 }
 
 // The remover's highlight rings the object; a placement ghost lets what is behind show through.
@@ -230,4 +243,33 @@ TEST_F(RenderTest, SpritesStretchAndSortByOrder) {
     EXPECT_EQ(img.at(80, 45)[1], 255) << "the higher order is on top";
     const Vector3 tall = Camera::main()->WorldToScreenPoint({0, 0.8f, 0});
     EXPECT_EQ(img.at(80, kHeight - 1 - int(tall.y))[0], 255);
+}
+
+// In the dark a lamp lights what is within its range, and a spot only what is inside its cone.
+TEST_F(RenderTest, LampsLightWhatIsInRangeAndSpotsInTheirCone) {
+    auto& s = rt_.Service<RenderSettings>();
+    s.ambientSky = s.ambientEquator = s.ambientGround = Color::Black();
+    s.fog = false;
+    Camera* cam = AddCamera({0, 0, -6});
+    cam->clear = CameraClear::SolidColor;
+    cam->backgroundColor = Color::Black();
+    for (float x : {-2.5f, 0.0f, 2.5f}) AddBox({x, 0, 0}, {1.5f, 1.5f, 1.5f}, MakeMaterial(Color::White()));
+    auto lamp = [&](Vector3 pos, LightType type, Vector3 euler) {
+        GameObject* go = GameObject::Create("lamp");
+        go->transform().SetPosition(pos);
+        go->transform().SetEulerAngles(euler);
+        auto* l = go->AddComponent<Light>();
+        l->type = type;
+        l->range = 3;
+        l->color = Color::Hex(0xFFC878);
+    };
+    lamp({-2.5f, 0, -1.5f}, LightType::Point, {});
+    lamp({0, 0, -1.5f}, LightType::Spot, {0, 180, 0});   // shines away from its box
+    lamp({2.5f, 0, -1.5f}, LightType::Spot, {0, 0, 0});  // shines at its box
+    Image img = Draw();
+    auto at = [&](float x) { return img.at(int(Camera::main()->WorldToScreenPoint({x, 0, -0.75f}).x), 45); };
+    EXPECT_GT(at(-2.5f)[0], 150);
+    EXPECT_GT(at(-2.5f)[0], at(-2.5f)[2] + 40) << "lamps are warm";
+    EXPECT_LT(at(0)[0], 10);
+    EXPECT_GT(at(2.5f)[0], 150);
 }

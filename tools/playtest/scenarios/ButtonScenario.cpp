@@ -1,48 +1,49 @@
-// Proves the playtester on a scene of its own: a click at the button's place presses it, and a
-// click beside it does not.
+// Proves the playtester on a scene of its own: a click beside the button does nothing, a click on
+// it presses it, and its key binding presses it too.
 #include "Scenario.hpp"
-#include "engine/core/Screen.hpp"
-#include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/render/UiBatch.hpp"
-#include "engine/scene/GameObject.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 
 namespace kv::playtest {
 
 namespace {
 
-// A button drawn as a rectangle in screen pixels, pressed by a left click inside it: orange while
-// up, green once pressed.
-class TestButton : public Component {
-public:
-    Rect area;
-    int presses = 0;
-    void Update() override {
-        Input& in = RT().Service<Input>();
-        if (in.GetMouseButtonDown(0) && area.Contains(in.mousePosition())) {
-            ++presses;
-            Log::Info("the button was pressed");
-        }
-    }
-    void LateUpdate() override {
-        Color c = presses > 0 ? Color::Hex(0x4CAF50) : Color::Hex(0xFF9800);
-        UiBatch b;
-        for (Vector2 corner : {Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}})
-            b.vertices.push_back({{area.x + corner.x * area.width, area.y + corner.y * area.height}, corner, c});
-        b.indices = {0, 1, 2, 0, 2, 3};
-        b.commands.push_back(UiCommand{nullptr, Rect{}, 0, 6});
-        RT().Service<DrawQueue>().ui.push_back(std::move(b));
-    }
+struct Presses {
+    int count = 0;
 };
 
 void BuildButtonScene(Runtime& rt) {
-    const Screen& screen = rt.Statics<Screen>();
     auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
     camera->clear = CameraClear::SolidColor;
     camera->backgroundColor = Color::Hex(0x263238);
     camera->isMain = true;
-    auto* button = GameObject::Create("Button")->AddComponent<TestButton>();
-    button->area = Rect{float(screen.width) * 0.6f, float(screen.height) * 0.2f, 160, 48};
+
+    GameObject* canvas = GameObject::Create("Canvas", nullptr, false);
+    canvas->AddComponent<ui::RectTransform>();
+    canvas->AddComponent<ui::Canvas>();
+    GameObject* go = GameObject::Create("Button", canvas);
+    go->AddComponent<ui::RectTransform>()->Place({0.6f, 0.25f}, {0, 0}, {220, 64});
+    auto* image = go->AddComponent<ui::Image>();
+    image->sprite = ui::RoundedPanelSprite();
+    image->type = ui::ImageType::Sliced;
+    image->color = Color::Hex(0xFF9800);
+    auto* button = go->AddComponent<ui::Button>();
+    button->binding = Key::E;
+    button->onClick.Add([&rt, image] {
+        ++rt.Statics<Presses>().count;
+        image->color = Color::Hex(0x4CAF50);
+    });
+    GameObject* label = GameObject::Create("Label", go);
+    label->AddComponent<ui::RectTransform>()->Stretch();
+    auto* text = label->AddComponent<ui::Text>();
+    text->SetText("Press me");
+    text->alignment = ui::TextAnchor::MiddleCenter;
+    text->raycastTarget = false;
+    canvas->SetActive(true);
 }
 
 }  // namespace
@@ -51,17 +52,19 @@ void PlayButton(Playtest& t) {
     Runtime& rt = t.runtime();
     rt.RegisterScene("PlaytestButton", BuildButtonScene);
     rt.LoadScene("PlaytestButton");
-    Ref<TestButton> button;
+    const int& presses = rt.Statics<Presses>().count;
+    Ref<GameObject> button;
     t.Step("the button shows", 1, [&] {
-        button = Ref<TestButton>(rt.FindObjectOfType<TestButton>());
+        button = Ref<GameObject>(rt.Find("Canvas/Button"));
         return bool(button);
     });
-    Rect area = button->area;
-    t.player().ClickAt({area.x - 20, area.y + area.height / 2});
+    t.player().ClickAt({100, 100});
     t.Play(0.2f);
-    t.Step("a click beside the button leaves it up", 0, [&] { return button->presses == 0; });
-    t.player().ClickAt({area.x + area.width / 2, area.y + area.height / 2});
-    t.Step("a click on the button presses it", 1, [&] { return button->presses == 1; });
+    t.Step("a click beside the button leaves it up", 0, [&] { return presses == 0; });
+    t.Click(*button);
+    t.Step("a click on the button presses it", 1, [&] { return presses == 1; });
+    t.player().Tap(Key::E);
+    t.Step("its key presses it again", 1, [&] { return presses == 2; });
 }
 
 }  // namespace kv::playtest

@@ -1,0 +1,27 @@
+#include "content/kit/GameLayers.hpp"
+
+#include "engine/physics/Physics.hpp"
+
+namespace kav::content {
+
+void DefineLayers(kv::Runtime& rt) {
+    kv::Layers& l = rt.layers();
+    l.Define(layer::Pickables, "Pickables");
+    l.Define(layer::InteractableNPC, "InteractableNPC");
+    l.Define(layer::NonCollision, "NonCollision");
+    l.Define(layer::ObjectGhost, "ObjectGhost");
+    l.Define(layer::Player, "Player");
+    l.Define(layer::Ground, "Ground");
+    l.Define(layer::Wall, "Wall");
+    l.Define(layer::Ceiling, "Ceiling");
+    l.Define(layer::RaycastThrough, "RaycastThrough");
+    // A carried object touches nothing; a ghost only feels what it would be placed into.
+    for (int other = 0; other < 32; ++other) {
+        kv::Physics::IgnoreLayerCollision(layer::NonCollision, other);
+        kv::Physics::IgnoreLayerCollision(layer::RaycastThrough, other);
+    }
+    for (int surface : {layer::Ground, layer::Wall, layer::Ceiling, layer::Player, layer::ObjectGhost})
+        kv::Physics::IgnoreLayerCollision(layer::ObjectGhost, surface);
+}
+
+}  // namespace kav::content
