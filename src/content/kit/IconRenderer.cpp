@@ -3,6 +3,7 @@
 #include "engine/core/Screen.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
+#include "engine/render/OffscreenTarget.hpp"
 #include "engine/render/RenderRegistry.hpp"
 #include "engine/render/RenderSettings.hpp"
 #include "engine/render/RenderSystem.hpp"
@@ -11,8 +12,6 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Resources.hpp"
 #include "engine/scene/Transform.hpp"
-
-#include <GLES3/gl3.h>
 
 #include <algorithm>
 #include <cmath>
@@ -24,46 +23,6 @@ namespace {
 
 // The view every icon shares: from the front, a little to the right, looking down on it.
 constexpr float kYaw = 35, kPitch = 24;
-
-// A colour and depth target of its own, bound while it lives; the previous target comes back after.
-class Offscreen {
-public:
-    Offscreen(int w, int h) {
-        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous_);
-        glGetIntegerv(GL_VIEWPORT, viewport_);
-        glGenFramebuffers(1, &fbo_);
-        glGenRenderbuffers(2, rb_);
-        glBindRenderbuffer(GL_RENDERBUFFER, rb_[0]);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
-        glBindRenderbuffer(GL_RENDERBUFFER, rb_[1]);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, rb_[0]);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, rb_[1]);
-        ok_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-        glViewport(0, 0, w, h);
-        glDisable(GL_SCISSOR_TEST);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glDepthMask(GL_TRUE);
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
-    ~Offscreen() {
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous_));
-        glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
-        glDeleteFramebuffers(1, &fbo_);
-        glDeleteRenderbuffers(2, rb_);
-    }
-    Offscreen(const Offscreen&) = delete;
-    Offscreen& operator=(const Offscreen&) = delete;
-    bool ok() const { return ok_; }
-
-private:
-    GLint previous_ = 0;
-    GLint viewport_[4]{};
-    GLuint fbo_ = 0, rb_[2]{};
-    bool ok_ = false;
-};
 
 // Averages blocks of pixels weighted by coverage, so that edges fade instead of darkening.
 kv::Image Downsample(const kv::Image& src, int factor) {
@@ -262,8 +221,9 @@ kv::Image IconRenderer::Draw(kv::GameObject& root) {
     const int factor = std::max(1, supersample), px = size * factor;
     kv::Image big;
     {
-        Offscreen target(px, px);
+        kv::OffscreenTarget target(px, px);
         if (target.ok()) {
+            target.Clear(kv::Color::Clear());
             Stage stage(rt_, std::move(drawn), cam, light);
             renderer->Render(px, px);
             big = renderer->ReadPixels(px, px);
