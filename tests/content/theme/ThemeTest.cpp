@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -171,6 +172,19 @@ TEST_F(ThemeTest, SwitchFlipsOnClickAndReportsIt) {
     EXPECT_EQ(sw->isOn(), !was);
     sw->SetOn(!was);  // no change, no report
     EXPECT_EQ(seen, std::vector<bool>{!was});
+
+    // The language switch builds the screen again in the other language.
+    std::vector<theme::Switch*> switches;
+    canvas->gameObject().GetComponentsInChildren<theme::Switch>(switches);
+    ASSERT_EQ(switches.size(), 2u);
+    switches[1]->SetOn(true);
+    Frame(1680, 720);
+    auto* rebuilt = rt.FindObjectOfType<kv::ui::Canvas>();
+    ASSERT_NE(rebuilt, nullptr);
+    std::vector<kv::ui::Text*> texts;
+    rebuilt->gameObject().GetComponentsInChildren<kv::ui::Text>(texts);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](auto* t) { return t->text() == "Pengaturan"; }));
+
     EXPECT_EQ(theme::GroupDigits(1250000), "1.250.000");
     EXPECT_EQ(theme::GroupDigits(-500), "-500");
 }
