@@ -1,17 +1,21 @@
-// Renders the theme's demo screen headless at 16:9, 4:3 and 21:9 in both languages into PNGs:
+// Renders the theme's demo screen headless at 16:9, 4:3 and 21:9 in both languages, a button's
+// hover and pressed states and a few item icons into PNGs:
 // theme_shots OUTPUT_DIR
 #include "content/Content.hpp"
 #include "content/kit/IconRenderer.hpp"
 #include "content/screens/ThemeDemo.hpp"
 #include "engine/core/Screen.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -58,6 +62,29 @@ int main(int argc, char** argv) {
                                              (lang == kav::content::Language::English ? "_en" : "_id") + ".png"))
                                          .string();
             if (!renderer.ReadPixels(s.w, s.h).WritePng(file)) std::fprintf(stderr, "cannot write %s\n", file.c_str());
+        }
+    }
+    // The primary button under the pointer, then held down, to judge its states.
+    {
+        gl->Resize(1280, 720);
+        rt.Statics<kv::Screen>().width = 1280;
+        rt.Statics<kv::Screen>().height = 720;
+        rt.Frame(1.0f / 60.0f);
+        kv::ui::Button* save = nullptr;
+        std::vector<kv::ui::Button*> buttons;
+        rt.FindObjectOfType<kv::ui::Canvas>()->gameObject().GetComponentsInChildren<kv::ui::Button>(buttons);
+        for (kv::ui::Button* b : buttons)
+            if (b->gameObject().name() == "Save") save = b;
+        const auto c = save->GetComponent<kv::ui::RectTransform>()->GetWorldCorners();
+        auto& input = rt.Service<kv::Input>();
+        for (const char* state : {"hover", "pressed"}) {
+            input.BeginFrame();
+            input.MoveMouse((c[0] + c[2]) * 0.5f, {0, 0});
+            input.SetKey(kv::Key::Mouse0, std::string(state) == "pressed");
+            rt.Frame(1.0f / 60.0f);
+            renderer.Render(1280, 720);
+            gl->Finish();
+            renderer.ReadPixels(1280, 720).WritePng((out / ("theme_" + std::string(state) + ".png")).string());
         }
     }
     // The icons on their own, to judge them up close.
