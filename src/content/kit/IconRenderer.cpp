@@ -226,14 +226,18 @@ kv::Image IconRenderer::Draw(kv::GameObject& root) {
             target.Clear(kv::Color::Clear());
             Stage stage(rt_, std::move(drawn), cam, light);
             renderer->Render(px, px);
-            big = renderer->ReadPixels(px, px);
+            // A renderer that is not started draws nothing, and a blank icon must not be cached.
+            if (renderer->stats().drawCalls > 0) big = renderer->ReadPixels(px, px);
         } else {
             kv::Log::Error("cannot make a target of {} pixels for icons", px);
         }
     }
     rt_.DestroyImmediate(camGo);
     rt_.DestroyImmediate(lightGo);
-    if (big.width == 0) return {};
+    if (big.width == 0) {
+        kv::Log::Warning("{} drew nothing for its icon: is the renderer started?", root.name());
+        return {};
+    }
     return factor > 1 ? Downsample(big, factor) : big;
 }
 

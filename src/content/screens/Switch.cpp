@@ -27,7 +27,7 @@ void Switch::LateUpdate() {
         k->anchorMin.x = k->anchorMax.x = k->pivot.x = shown_;
         k->anchoredPosition.x = kv::math::LerpUnclamped(4, -4, shown_);  // a small inset from either end
     }
-    if (kv::ui::Image* t = track.get()) t->color = Lerp(Palette().track, Palette().fill, shown_);
+    if (kv::ui::Image* t = track.get()) t->color = Lerp(UiColors().track, UiColors().fill, shown_);
 }
 
 }  // namespace kav::content::theme

@@ -44,7 +44,7 @@ struct ThemeSprites {
 
 }  // namespace
 
-const Colors& Palette() {
+const Colors& UiColors() {
     static const Colors colors = MakeColors();  // constant once made
     return colors;
 }

@@ -32,7 +32,7 @@ struct Colors {
     kv::Color keyCap;  // the key binding printed on a button
     kv::Color keyCapText;
 };
-const Colors& Palette();
+const Colors& UiColors();
 
 // Sizes on the 1280 x 720 reference canvas.
 inline constexpr float kPanelRadius = 18;

@@ -125,7 +125,7 @@ void ShowcaseColumn(GameObject* panel, Language lang) {
     GameObject* list = ScrollList(panel, "Tips", At(x, 388, w, 112), 4);
     for (const Words& tip : kTips) {
         kv::ui::Text* t = Label(list, "Tip", tip(lang), {{0, 1}, {0, 0}, {w - 20, 28}}, TextRole::Small);
-        t->color = Palette().text;
+        t->color = UiColors().text;
     }
 }
 

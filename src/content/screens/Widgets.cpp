@@ -77,7 +77,7 @@ Image* Rounded(GameObject* go, float radius, Color color, bool raycast = false) 
 
 // A soft shadow under the box it is placed in, dropped a little as if lit from above.
 void Shadow(GameObject* parent, float spread, float drop, float alpha = 1) {
-    Color c = Palette().shadow;
+    Color c = UiColors().shadow;
     c.a *= alpha;
     Fill(Stretched(parent, "Shadow", {-spread, -spread - drop}, {-spread, -spread + drop}), SoftShadowSprite(), c);
 }
@@ -149,9 +149,9 @@ kv::ui::Button* MakeButton(GameObject* parent, const std::string& name, const st
         const float h = std::min(30.0f, slot.size.y - 14), w = std::max(h, 11.0f * float(key.size()) + 12);
         GameObject* cap = GameObject::Create("KeyCap", faceGo);
         cap->AddComponent<RectTransform>()->Place({0, 0.5f}, {12, 0}, {w, h});
-        Rounded(cap, 7, Palette().keyCap);
+        Rounded(cap, 7, UiColors().keyCap);
         Lettering(Stretched(cap, "Key", {3, 2}, {3, 2}), key, TextRole::Heading, TextAnchor::MiddleCenter,
-                  Palette().keyCapText)
+                  UiColors().keyCapText)
             ->maxSize = 16;
         left = 12 + w + 8;
     }
@@ -172,8 +172,8 @@ kv::ui::Button* MakeButton(GameObject* parent, const std::string& name, const st
 GameObject* Panel(GameObject* parent, const std::string& name, Slot slot) {
     GameObject* go = Root(parent, name, slot);
     Shadow(go, 14, 6);
-    Rounded(Stretched(go, "Rim"), kPanelRadius, Palette().panelBorder);
-    Rounded(Stretched(go, "Face", {kBorder, kBorder}, {kBorder, kBorder}), kPanelRadius - kBorder, Palette().panel,
+    Rounded(Stretched(go, "Rim"), kPanelRadius, UiColors().panelBorder);
+    Rounded(Stretched(go, "Face", {kBorder, kBorder}, {kBorder, kBorder}), kPanelRadius - kBorder, UiColors().panel,
             true);
     go->SetActive(true);
     return go;
@@ -193,16 +193,16 @@ Text* TitleBar(GameObject* panel, const std::string& title, float height) {
     r->pivot = {0.5f, 1};
     r->sizeDelta = {-2 * kBorder, height};
     r->anchoredPosition = {0, -kBorder};
-    Rounded(bar, kPanelRadius - kBorder, Palette().titleBar);
+    Rounded(bar, kPanelRadius - kBorder, UiColors().titleBar);
     // Square lower corners, where the strip meets the panel's face.
     GameObject* lower = GameObject::Create("Lower", bar);
     auto* lr = lower->AddComponent<RectTransform>();
     lr->anchorMin = {0, 0};
     lr->anchorMax = {1, 0.5f};
     lr->sizeDelta = {0, 0};
-    Fill(lower, nullptr, Palette().titleBar);
+    Fill(lower, nullptr, UiColors().titleBar);
     Text* t = Lettering(Stretched(bar, "Title", {28, 6}, {28, 8}), title, TextRole::Title, TextAnchor::MiddleLeft,
-                        Palette().title);
+                        UiColors().title);
     t->shadowColor = Color(0.25f, 0.08f, 0.05f, 0.45f);
     t->shadowOffset = {0, -2.5f};
     bar->SetActive(true);
@@ -212,19 +212,19 @@ Text* TitleBar(GameObject* panel, const std::string& title, float height) {
 Text* Label(GameObject* parent, const std::string& name, const std::string& text, Slot slot, TextRole role,
             TextAnchor align) {
     GameObject* go = Root(parent, name, slot);
-    Text* t = Lettering(go, text, role, align, role == TextRole::Small ? Palette().textMuted : Palette().text);
+    Text* t = Lettering(go, text, role, align, role == TextRole::Small ? UiColors().textMuted : UiColors().text);
     go->SetActive(true);
     return t;
 }
 
 kv::ui::Button* PrimaryButton(GameObject* parent, const std::string& name, const std::string& label, Slot slot,
                               kv::Key binding) {
-    return MakeButton(parent, name, label, slot, binding, Palette().primary, Palette().primaryText);
+    return MakeButton(parent, name, label, slot, binding, UiColors().primary, UiColors().primaryText);
 }
 
 kv::ui::Button* SecondaryButton(GameObject* parent, const std::string& name, const std::string& label, Slot slot,
                                 kv::Key binding) {
-    return MakeButton(parent, name, label, slot, binding, Palette().secondary, Palette().secondaryText);
+    return MakeButton(parent, name, label, slot, binding, UiColors().secondary, UiColors().secondaryText);
 }
 
 kv::ui::Button* IconButton(GameObject* parent, const std::string& name, char32_t glyph, Slot slot) {
@@ -233,11 +233,11 @@ kv::ui::Button* IconButton(GameObject* parent, const std::string& name, char32_t
     Shadow(go, 5, 3, 0.7f);
     GameObject* face = Stretched(go, "Face");
     const float d = std::min(slot.size.x, slot.size.y);
-    Image* img = Fill(face, kv::ui::CircleSprite(32), Shade(Palette().secondary, 0.1f), true);
+    Image* img = Fill(face, kv::ui::CircleSprite(32), Shade(UiColors().secondary, 0.1f), true);
     img->type = kv::ui::ImageType::Simple;
     StateTints(*button);
     button->targetGraphic = img;
-    GlyphText(Stretched(face, "Glyph"), glyph, d * 0.6f, Palette().secondaryText);
+    GlyphText(Stretched(face, "Glyph"), glyph, d * 0.6f, UiColors().secondaryText);
     auto* look = go->AddComponent<PressLook>();
     look->control = button;
     look->content = face->GetComponent<RectTransform>();
@@ -267,13 +267,13 @@ kv::ui::Button* AppIconTile(GameObject* parent, const std::string& name, const s
     } else {
         GlyphText(Stretched(face, "Glyph"), glyph, side * 0.58f, Color::White());
     }
-    GameObject* name_ = GameObject::Create("Name", go);
-    auto* nr = name_->AddComponent<RectTransform>();
+    GameObject* caption = GameObject::Create("Name", go);
+    auto* nr = caption->AddComponent<RectTransform>();
     nr->anchorMin = {0, 0};
     nr->anchorMax = {1, 0};
     nr->pivot = {0.5f, 0};
     nr->sizeDelta = {0, kLabel};
-    Text* t = Lettering(name_, label, TextRole::Small, TextAnchor::MiddleCenter, Color::White());
+    Text* t = Lettering(caption, label, TextRole::Small, TextAnchor::MiddleCenter, Color::White());
     t->wrap = false;
     t->shadowColor = Color(0, 0, 0, 0.6f);
     auto* look = go->AddComponent<PressLook>();
@@ -297,21 +297,21 @@ kv::ui::Slider* Slider(GameObject* parent, const std::string& name, Slot slot, f
     tr->anchorMin = {0, 0.5f};
     tr->anchorMax = {1, 0.5f};
     tr->sizeDelta = {track, track};
-    Rounded(trackGo, track * 0.5f, Palette().track);
+    Rounded(trackGo, track * 0.5f, UiColors().track);
     GameObject* fillGo = GameObject::Create("Fill", area);
     auto* fr = fillGo->AddComponent<RectTransform>();
     fr->anchorMin = {0, 0.5f};
     fr->anchorMax = {0, 0.5f};
     fr->sizeDelta = {track, track};
-    Rounded(fillGo, track * 0.5f, Palette().fill);
+    Rounded(fillGo, track * 0.5f, UiColors().fill);
     GameObject* handle = GameObject::Create("Handle", area);
     auto* hr = handle->AddComponent<RectTransform>();
     hr->anchorMin = hr->anchorMax = {0, 0.5f};
     hr->sizeDelta = {knob, knob};
     Shadow(handle, 2, 2, 0.45f);
-    Image* ring = Fill(handle, kv::ui::CircleSprite(32), Palette().fill);
+    Image* ring = Fill(handle, kv::ui::CircleSprite(32), UiColors().fill);
     ring->type = kv::ui::ImageType::Simple;
-    Image* face = Fill(Stretched(handle, "Knob", {3, 3}, {3, 3}), kv::ui::CircleSprite(32), Palette().knob);
+    Image* face = Fill(Stretched(handle, "Knob", {3, 3}, {3, 3}), kv::ui::CircleSprite(32), UiColors().knob);
     face->type = kv::ui::ImageType::Simple;
     StateTints(*slider);
     slider->targetGraphic = face;
@@ -328,13 +328,13 @@ Switch* Toggle(GameObject* parent, const std::string& name, Slot slot, bool on) 
     GameObject* go = Root(parent, name, slot);
     auto* sw = go->AddComponent<Switch>();
     const float h = slot.size.y;
-    Image* track = Rounded(Stretched(go, "Track"), h * 0.5f, Palette().track, true);
+    Image* track = Rounded(Stretched(go, "Track"), h * 0.5f, UiColors().track, true);
     GameObject* knob = GameObject::Create("Knob", go);
     auto* kr = knob->AddComponent<RectTransform>();
     kr->anchorMin = kr->anchorMax = {0, 0.5f};
     kr->sizeDelta = {h - 8, h - 8};
     Shadow(knob, 2, 2, 0.45f);
-    Image* face = Fill(knob, kv::ui::CircleSprite(32), Palette().knob);
+    Image* face = Fill(knob, kv::ui::CircleSprite(32), UiColors().knob);
     face->type = kv::ui::ImageType::Simple;
     StateTints(*sw);
     sw->targetGraphic = track;
@@ -348,21 +348,21 @@ Switch* Toggle(GameObject* parent, const std::string& name, Slot slot, bool on) 
 kv::ui::InputField* TextField(GameObject* parent, const std::string& name, const std::string& placeholder, Slot slot) {
     GameObject* go = Root(parent, name, slot);
     auto* field = go->AddComponent<kv::ui::InputField>();
-    Rounded(Stretched(go, "Rim"), 12, Shade(Palette().track, -0.15f));
-    Image* well = Rounded(Stretched(go, "Well", {2, 2}, {2, 2}), 10, Shade(Palette().panel, 0.6f), true);
+    Rounded(Stretched(go, "Rim"), 12, Shade(UiColors().track, -0.15f));
+    Image* well = Rounded(Stretched(go, "Well", {2, 2}, {2, 2}), 10, Shade(UiColors().panel, 0.6f), true);
     StateTints(*field);
     field->colors.normal = Color::White();
     field->colors.highlighted = Color(0.97f, 0.97f, 1, 1);
     field->targetGraphic = well;
     Text* hint = Lettering(Stretched(go, "Placeholder", {16, 4}, {16, 4}), placeholder, TextRole::Body,
-                           TextAnchor::MiddleLeft, Palette().textMuted);
+                           TextAnchor::MiddleLeft, UiColors().textMuted);
     hint->wrap = false;
     Text* text =
-        Lettering(Stretched(go, "Text", {16, 4}, {16, 4}), "", TextRole::Body, TextAnchor::MiddleLeft, Palette().text);
+        Lettering(Stretched(go, "Text", {16, 4}, {16, 4}), "", TextRole::Body, TextAnchor::MiddleLeft, UiColors().text);
     text->wrap = false;
     field->textComponent = text;
     field->placeholder = hint;
-    field->caretColor = Palette().text;
+    field->caretColor = UiColors().text;
     go->SetActive(true);
     return field;
 }
@@ -374,7 +374,7 @@ BalanceChip* Chip(GameObject* parent, Balance balance, long long amount, Slot sl
     chip->balance = balance;
     const float h = slot.size.y;
     Shadow(go, 5, 3, 0.6f);
-    Rounded(Stretched(go, "Back"), h * 0.5f, Shade(Palette().panel, 0.5f));
+    Rounded(Stretched(go, "Back"), h * 0.5f, Shade(UiColors().panel, 0.5f));
     GameObject* coin = GameObject::Create("Coin", go);
     coin->AddComponent<RectTransform>()->Place({0, 0.5f}, {4, 0}, {h - 8, h - 8});
     // A coin: a rim, a raised ring and a face, each a shade of the balance's colour.
@@ -388,10 +388,10 @@ BalanceChip* Chip(GameObject* parent, Balance balance, long long amount, Slot sl
     GlyphText(Stretched(coin, "Glyph"), look.glyph, d * 0.56f, look.ink);
     GameObject* unit = GameObject::Create("Unit", go);
     unit->AddComponent<RectTransform>()->Place({1, 0.5f}, {-12, 0}, {44, h - 8});
-    Text* u = Lettering(unit, std::string(look.unit), TextRole::Small, TextAnchor::MiddleRight, Palette().textMuted);
+    Text* u = Lettering(unit, std::string(look.unit), TextRole::Small, TextAnchor::MiddleRight, UiColors().textMuted);
     u->wrap = false;
     Text* a = Lettering(Stretched(go, "Amount", {h + 2, 4}, {60, 4}), "", TextRole::Heading, TextAnchor::MiddleRight,
-                        Palette().text);
+                        UiColors().text);
     a->maxSize = a->fontSize = std::min(kHeadingSize, h * 0.55f);
     chip->amountText = a;
     chip->SetAmount(amount);
@@ -401,7 +401,7 @@ BalanceChip* Chip(GameObject* parent, Balance balance, long long amount, Slot sl
 
 GameObject* ScrollList(GameObject* parent, const std::string& name, Slot slot, float spacing) {
     GameObject* go = Root(parent, name, slot);
-    Rounded(go, 12, Shade(Palette().track, 0.25f), true);
+    Rounded(go, 12, Shade(UiColors().track, 0.25f), true);
     go->AddComponent<kv::ui::RectMask>();
     auto* scroll = go->AddComponent<kv::ui::ScrollRect>();
     GameObject* content = GameObject::Create("Content", go);

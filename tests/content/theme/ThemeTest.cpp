@@ -13,6 +13,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/ui/Fonts.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiSystem.hpp"
 
@@ -218,6 +219,15 @@ TEST_F(ThemeTest, RedBoxIconIsRedInTheMiddleAndClearAtTheCorners) {
     EXPECT_EQ(rt.objectCount(), objects);
     EXPECT_EQ(icons.IconOf("Items/NoSuchThing"), nullptr);
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ThemeTest, IconFontHasEveryGlyphTheThemeNames) {
+    kv::ui::FontRef icons = rt.Service<kv::ui::Fonts>().Get(kv::ui::Fonts::kIcons);
+    ASSERT_NE(icons, nullptr);
+    using namespace theme::glyphs;
+    for (char32_t g : {kWallet, kStars, kStar, kFlame, kKey, kSettings, kClose, kVolume, kLanguage, kComputer, kCart,
+                       kChat, kMail, kMap, kPerson, kBuild, kCheck})
+        EXPECT_TRUE(icons->HasGlyph(g)) << std::hex << std::uint32_t(g);
 }
 
 }  // namespace
