@@ -2,6 +2,7 @@
 // and plays until the player quits.
 #include "AppOptions.hpp"
 #include "GameLoop.hpp"
+#include "content/Content.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/platform/Clocks.hpp"
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
     if (!window) return Fail(error);
     if (!rt.Service<kv::RenderSystem>().Initialize(&error)) return Fail("no GLES 3.0: " + error);
     rt.Service<kv::SystemInfo>().graphicsDeviceName = window->glRenderer();
+    if (!kav::content::RegisterContent(rt)) return Fail("the game's data is broken: see the errors above");
+    rt.LoadScene("street");
     kv::Log::Info("Kavelori {} on {}, seed {}, data in {}", app.version(), window->glRenderer(), seed, data.string());
 
     kv::RunGame(rt, *window);

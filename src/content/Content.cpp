@@ -1,5 +1,7 @@
 #include "content/Content.hpp"
 
+#include "content/kit/GameLayers.hpp"
+
 #include "content/characters/Person.hpp"
 #include "content/characters/PersonAnimation.hpp"
 #include "content/data/ContentData.hpp"
@@ -51,6 +53,7 @@ std::optional<ContentIndex> RegisterContent(kv::Runtime& rt, const std::string& 
         return std::nullopt;
     }
     ContentIndex index;
+    DefineLayers(rt);
     rt.RegisterScene("street", [data](kv::Runtime& r) { BuildStreetScene(r, *data); });
     index.scenes.push_back("street");
 

@@ -68,9 +68,11 @@ TEST_F(ContentBuild, EverySceneBuildsWithItsSpotsLightsAndLook) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(rt.LoadScene(name).valid());
         rt.Frame(1.0f / 60.0f);
+        // The place, and the player standing in it.
         const auto roots = rt.RootObjects(rt.activeScene());
-        ASSERT_EQ(roots.size(), 1u);
+        ASSERT_EQ(roots.size(), 2u);
         ExpectWellFormed(*roots[0]);
+        EXPECT_EQ(roots[1]->name(), "Player");
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
 

@@ -19,11 +19,13 @@ struct SolidBox {
     kv::Vector3 size{1, 1, 1};
 };
 
+// Made real when first active: colliders, a body for loose items, and navigation sources.
 class Solids : public kv::Component {
 public:
     SolidKind kind = SolidKind::Static;
     float mass = 0;  // kilograms, for small dynamic items
     std::vector<SolidBox> boxes;
+    void Awake() override;
 };
 
 }  // namespace kav::content

@@ -1,7 +1,9 @@
 #include "content/places/StreetScene.hpp"
 
+#include "content/characters/PlayerRig.hpp"
 #include "content/kit/Palette.hpp"
 #include "content/kit/Props.hpp"
+#include "content/kit/SolidBodies.hpp"
 #include "content/places/Buildings.hpp"
 #include "content/places/Cafe.hpp"
 #include "content/places/Daylight.hpp"
@@ -127,6 +129,9 @@ void BuildStreetScene(kv::Runtime&, const ContentData& data) {
     SpotMarkers(street);
     Edge(street);
     Lighting(street);
+    AddWalkableMesh(street);
+    const Spot& start = StreetSpot("PlayerStart");
+    BuildPlayer(start.position, start.yaw);
     street->SetActive(true);
 }
 

@@ -181,8 +181,17 @@ detail::MoveResult PhysicsWorld::Impl::MoveController(const CharacterController&
     Vector3 pos;
     float step = wasGrounded && math::SqrLength(horizontal) > 1e-12f ? cc.stepOffset : 0.0f;
     result.flags = attempt(step, pos);
-    // A step that does not end on walkable ground was a ledge too high: move without it.
-    if (step > 0 && !(result.flags & CollisionFlags::Below)) result.flags = attempt(0, pos);
+    // A step that does not end on walkable ground was a ledge too high; one that was blocked on
+    // the way (a lintel above a door) may get less far than walking on without it.
+    if (step > 0 && (!(result.flags & CollisionFlags::Below) || (result.flags & CollisionFlags::Sides))) {
+        Vector3 flat;
+        int flatFlags = attempt(0, flat);
+        bool ledge = !(result.flags & CollisionFlags::Below);
+        if (ledge || math::HorizontalDistance(flat, start) > math::HorizontalDistance(pos, start) + 1e-4f) {
+            pos = flat;
+            result.flags = flatFlags;
+        }
+    }
 
     result.moved = pos - origin;
     t.SetPosition(t.position() + result.moved);

@@ -42,6 +42,18 @@ TEST_F(ControllerTest, ClimbsAKerbButNotAStep) {
     EXPECT_LT(p.y, 0.2f);
 }
 
+TEST_F(ControllerTest, WalksUnderALintelThatALiftedStepWouldHit) {
+    Floor();
+    // A door 1 m wide and 2.1 m high in a wall at z = 2; the capsule is 2 m tall with a 0.3 m step.
+    Box("left", {-1.5f, 1.5f, 2}, {2, 3, 0.2f});
+    Box("right", {1.5f, 1.5f, 2}, {2, 3, 0.2f});
+    Box("lintel", {0, 2.55f, 2}, {1, 0.9f, 0.2f});
+    CharacterController* cc = Player({0, 0, 0});
+    cc->radius = 0.3f;
+    Walk(cc, {0, 0, 1});
+    EXPECT_GT(cc->transform().position().z, 2.5f) << "stuck in the doorway";
+}
+
 TEST_F(ControllerTest, SlidesAlongAWallAtFortyFiveDegrees) {
     Floor();
     GameObject* wall = Box("wall", {0, 1, 2}, {20, 2, 0.2f});
