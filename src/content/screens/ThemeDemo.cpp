@@ -73,25 +73,22 @@ void BalanceBar(GameObject* root) {
     IconButton(bar, "Menu", glyphs::kSettings, {{1, 0.5f}, {-12, 0}, {46, 46}});
 }
 
-void SettingsColumn(GameObject* panel, Language lang) {
-    float y = 92;
-    for (int i = 0; i < 6; ++i, y += 62) {
+void SettingsColumn(GameObject* screen, GameObject* panel, Language lang) {
+    // One labelled row; the control goes beside the label at the row's top.
+    auto row = [&](int i) {
+        const float y = 92 + 62 * float(i);
         Label(panel, "RowLabel", kRows[i](lang), At(36, y, 220, 48), TextRole::Body);
-        if (i < 3) {
-            Slider(panel, "Slider", At(270, y + 4, 240, 40), 0, 1, 0.35f + 0.2f * float(i));
-        } else if (i < 5) {
-            Switch* sw = Toggle(panel, "Switch", At(270, y + 6, 72, 36), i == 3 || lang == Language::Indonesian);
-            if (i == 4) {
-                sw->onValueChanged.Add(
-                    sw, [canvas = kv::Ref<GameObject>(&panel->transform().root()->gameObject())](bool indonesian) {
-                        if (GameObject* c = canvas.get()) kv::Destroy(c);
-                        BuildThemeDemo(indonesian ? Language::Indonesian : Language::English);
-                    });
-            }
-        } else {
-            TextField(panel, "CafeName", kPlaceholder(lang), At(270, y + 2, 240, 44));
-        }
-    }
+        return y;
+    };
+    const float volumes[]{0.55f, 0.75f, 0.6f};
+    for (int i = 0; i < 3; ++i) Slider(panel, "Slider", At(270, row(i) + 4, 240, 40), 0, 1, volumes[i]);
+    Toggle(panel, "Hints", At(270, row(3) + 6, 72, 36), true);
+    Switch* language = Toggle(panel, "Language", At(270, row(4) + 6, 72, 36), lang == Language::Indonesian);
+    language->onValueChanged.Add(language, [screen = kv::Ref<GameObject>(screen)](bool indonesian) {
+        if (GameObject* old = screen.get()) kv::Destroy(old);
+        BuildThemeDemo(indonesian ? Language::Indonesian : Language::English);
+    });
+    TextField(panel, "CafeName", kPlaceholder(lang), At(270, row(5) + 2, 240, 44));
 }
 
 void ShowcaseColumn(GameObject* panel, Language lang) {
@@ -141,7 +138,7 @@ kv::ui::Canvas* BuildThemeDemo(Language lang) {
     GameObject* panel = Panel(body, "Settings", {{0.5f, 0.5f}, {0, 0}, {1040, 600}});
     TitleBar(panel, kTitle(lang));
     IconButton(panel, "Close", glyphs::kClose, At(1040 - 60, 12, 42, 42));
-    SettingsColumn(panel, lang);
+    SettingsColumn(root, panel, lang);
     ShowcaseColumn(panel, lang);
     SecondaryButton(panel, "Back", kBack(lang), At(36, 520, 220, 56), kv::Key::Escape);
     SecondaryButton(panel, "Reset", kReset(lang), At(276, 520, 220, 56))->interactable = false;
