@@ -1,4 +1,5 @@
 #include "content/places/Landscape.hpp"
+#include "content/kit/KitNames.hpp"
 
 #include "content/kit/Palette.hpp"
 #include "content/kit/Picture.hpp"
@@ -10,11 +11,6 @@
 #include <cstdint>
 
 namespace kav::content {
-
-using kv::Color;
-using kv::GameObject;
-using kv::Vector2;
-using kv::Vector3;
 
 namespace {
 

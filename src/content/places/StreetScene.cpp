@@ -1,4 +1,5 @@
 #include "content/places/StreetScene.hpp"
+#include "content/kit/KitNames.hpp"
 
 #include "content/characters/PlayerRig.hpp"
 #include "content/kit/Palette.hpp"
@@ -14,9 +15,6 @@
 #include "engine/render/Light.hpp"
 
 namespace kav::content {
-
-using kv::GameObject;
-using kv::Vector3;
 
 namespace {
 
