@@ -2,6 +2,7 @@
 #include "content/kit/KitNames.hpp"
 
 #include "content/characters/PlayerRig.hpp"
+#include "content/characters/Stroller.hpp"
 #include "content/kit/Palette.hpp"
 #include "content/kit/Props.hpp"
 #include "content/kit/SolidBodies.hpp"
@@ -129,6 +130,8 @@ void BuildStreetScene(kv::Runtime&, const ContentData& data) {
     Edge(street);
     Lighting(street);
     AddWalkableMesh(street);
+    AddStroller(street, "Characters/Customer", {"CustomerSpawnWest", "MeatballCart", "StreetEast", "BusStopAcross"});
+    AddStroller(street, "Characters/Mother", {"MeatballCart", "CustomerSpawnWest", "CafeDoor"});
     const Spot& start = StreetSpot("PlayerStart");
     BuildPlayer(start.position, start.yaw);
     street->SetActive(true);
