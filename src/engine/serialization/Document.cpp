@@ -1,6 +1,8 @@
 #include "engine/serialization/Nrbf.hpp"
 
+#include <algorithm>
 #include <bit>
+#include <cassert>
 
 namespace kv::nrbf {
 
@@ -38,11 +40,30 @@ const Value* Node::Member(std::string_view name) const {
 
 const ClassInfo* Document::AddClassInfo(ClassInfo info) { return &classes_.emplace_back(std::move(info)); }
 
+void Node::Set(std::initializer_list<Value> all) {
+    assert(all.size() == values.size());
+    std::copy(all.begin(), all.end(), values.begin());
+}
+
 Node* Document::Add(Node::Kind kind) {
-    Node& n = nodes_.emplace_back();
+    if (nodeCount_ == nodeBlocks_.size() * kBlock) nodeBlocks_.push_back(std::make_unique<Node[]>(kBlock));
+    Node& n = node(nodeCount_);
     n.kind = kind;
-    n.index = static_cast<std::uint32_t>(nodes_.size() - 1);
+    n.index = static_cast<std::uint32_t>(nodeCount_++);
     return &n;
+}
+
+std::span<Value> Document::Values(std::size_t count) {
+    if (count == 0) return {};
+    if (count > kValueBlock / 8) return {valueBlocks_.emplace_back(std::make_unique<Value[]>(count)).get(), count};
+    if (count > valuesLeft_) {
+        nextValue_ = valueBlocks_.emplace_back(std::make_unique<Value[]>(kValueBlock)).get();
+        valuesLeft_ = kValueBlock;
+    }
+    std::span<Value> run(nextValue_, count);
+    nextValue_ += count;
+    valuesLeft_ -= count;
+    return run;
 }
 
 Node* Document::AddString(std::string text) {
@@ -55,14 +76,14 @@ Node* Document::AddClass(const ClassInfo* info, bool valueType) {
     Node* n = Add(Node::Kind::Class);
     n->info = info;
     n->valueType = valueType;
-    n->values.resize(info->memberNames.size());
+    n->values = Values(info->memberNames.size());
     return n;
 }
 
 Node* Document::AddArray(TypeInfo element, std::size_t length) {
     Node* n = Add(Node::Kind::Array);
-    n->element = std::move(element);
-    n->values.resize(length);
+    n->element = &elementTypes_.emplace_back(std::move(element));
+    n->values = Values(length);
     return n;
 }
 

@@ -2,6 +2,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -85,12 +87,14 @@ struct Value {
 struct Node {
     enum class Kind : std::uint8_t { String, Class, Array };
     Kind kind = Kind::String;
-    std::uint32_t index = 0;          // its place in the document
-    std::string text;                 // String
-    const ClassInfo* info = nullptr;  // Class
-    bool valueType = false;           // Class: written inline under a negative id (structs, enums)
-    TypeInfo element;                 // Array: the type of its elements
-    std::vector<Value> values;        // Class: the members in info's order; Array: the elements
+    std::uint32_t index = 0;            // its place in the document
+    std::string text;                   // String
+    const ClassInfo* info = nullptr;    // Class
+    bool valueType = false;             // Class: written inline under a negative id (structs, enums)
+    const TypeInfo* element = nullptr;  // Array: the type of its elements
+    std::span<Value> values;            // Class: the members in info's order; Array: the elements
+
+    void Set(std::initializer_list<Value> all);  // all the members or elements at once
 
     const Value* Member(std::string_view name) const;  // nullptr when the class lacks it
 };
@@ -110,13 +114,22 @@ public:
     Node* AddArray(TypeInfo element, std::size_t length);           // elements start null
 
     Node* root = nullptr;
-    const std::deque<Node>& nodes() const { return nodes_; }
-    std::deque<Node>& nodes() { return nodes_; }
+    std::size_t nodeCount() const { return nodeCount_; }
+    Node& node(std::size_t i) { return nodeBlocks_[i / kBlock][i % kBlock]; }
+    const Node& node(std::size_t i) const { return nodeBlocks_[i / kBlock][i % kBlock]; }
 
 private:
+    // Nodes and values live in blocks, so that none moves while the document grows.
+    static constexpr std::size_t kBlock = 256, kValueBlock = 1024;
     Node* Add(Node::Kind kind);
-    std::deque<Node> nodes_;
+    std::span<Value> Values(std::size_t count);
+    std::vector<std::unique_ptr<Node[]>> nodeBlocks_;
+    std::size_t nodeCount_ = 0;
+    std::vector<std::unique_ptr<Value[]>> valueBlocks_;
+    Value* nextValue_ = nullptr;
+    std::size_t valuesLeft_ = 0;
     std::deque<ClassInfo> classes_;
+    std::deque<TypeInfo> elementTypes_;
 };
 
 // What a reader will take from one stream before it calls the stream unreadable.

@@ -39,8 +39,8 @@ public:
             if (v.kind != Value::Kind::Node || v.node->kind == Node::Kind::String)
                 Fail("a top-level record that is not an object");
         }
-        for (Node& n : doc_.nodes())
-            for (Value& v : n.values)
+        for (std::size_t i = 0; i < doc_.nodeCount(); ++i)
+            for (Value& v : doc_.node(i).values)
                 if (v.kind == Value::Kind::Reference) v = Value::Of(Resolve(static_cast<std::int32_t>(v.bits)));
         doc_.root = Resolve(rootId);
     }

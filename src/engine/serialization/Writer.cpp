@@ -16,7 +16,10 @@ namespace {
 // type its negative, and a library the next id too.
 class Writer {
 public:
-    explicit Writer(const Document& doc) : doc_(doc), nodeIds_(doc.nodes().size(), 0) {}
+    explicit Writer(const Document& doc) : doc_(doc), nodeIds_(doc.nodeCount(), 0) {
+        out_.reserve(doc.nodeCount() * 24 + 4096);
+        stringIds_.reserve(doc.nodeCount());
+    }
 
     std::vector<std::uint8_t> Run() {
         assert(doc_.root != nullptr && doc_.root->kind == Node::Kind::Class);
@@ -118,12 +121,12 @@ private:
 
     void WriteArray(const Node& n, std::int32_t id) {
         auto length = static_cast<std::int32_t>(n.values.size());
-        switch (n.element.binary) {
+        switch (n.element->binary) {
             case BinaryType::Primitive:
                 Byte(Record::ArraySinglePrimitive);
                 Int(id);
                 Int(length);
-                out_.push_back(static_cast<std::uint8_t>(n.element.primitive));
+                out_.push_back(static_cast<std::uint8_t>(n.element->primitive));
                 for (const Value& v : n.values) Primitive(v);
                 return;
             case BinaryType::String:
@@ -133,14 +136,14 @@ private:
                 Byte(Record::ArraySingleObject);
                 break;
             default: {
-                if (n.element.binary == BinaryType::Class) Library(n.element.library);
+                if (n.element->binary == BinaryType::Class) Library(n.element->library);
                 Byte(Record::BinaryArray);
                 Int(id);
                 out_.push_back(0);  // single-dimensional, zero-based
                 Int(1);
                 Int(length);
-                out_.push_back(static_cast<std::uint8_t>(n.element.binary));
-                AdditionalInfo(n.element);
+                out_.push_back(static_cast<std::uint8_t>(n.element->binary));
+                AdditionalInfo(*n.element);
                 Elements(n);
                 return;
             }
@@ -253,8 +256,9 @@ private:
             }
             return;
         }
-        std::size_t size = detail::PrimitiveSize(v.primitive);
-        for (std::size_t i = 0; i < size; ++i) out_.push_back(static_cast<std::uint8_t>(v.bits >> (8 * i)));
+        std::uint8_t b[8];
+        for (std::size_t i = 0; i < 8; ++i) b[i] = static_cast<std::uint8_t>(v.bits >> (8 * i));
+        out_.insert(out_.end(), b, b + detail::PrimitiveSize(v.primitive));
     }
 
     void Byte(Record r) { out_.push_back(static_cast<std::uint8_t>(r)); }

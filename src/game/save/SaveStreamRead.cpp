@@ -104,7 +104,7 @@ void ForItems(const Value& v, std::string_view itemType, F&& each) {
         return;
     }
     if (items->kind != Value::Kind::Node || items->node->kind != Node::Kind::Array) Fail("list items not an array");
-    const std::vector<Value>& array = items->node->values;
+    std::span<const Value> array = items->node->values;
     int count = GetInt(*size);
     if (count < 0 || static_cast<std::size_t>(count) > array.size()) Fail("a list's size beyond its items");
     for (int i = 0; i < count; ++i) each(array[static_cast<std::size_t>(i)]);
@@ -190,7 +190,7 @@ std::array<bool, kBlueprintCount> GetBlueprints(const Value& v) {
     std::array<bool, kBlueprintCount> flags{};
     if (v.isNull()) return flags;
     if (v.kind != Value::Kind::Node || v.node->kind != Node::Kind::Array) Fail("blueprint flags not an array");
-    const std::vector<Value>& array = v.node->values;
+    std::span<const Value> array = v.node->values;
     for (std::size_t i = 0; i < array.size(); ++i) {
         bool b = GetBool(array[i]);
         if (i < kBlueprintCount) flags[i] = b;
@@ -285,8 +285,8 @@ std::optional<PlayerSaveData> SaveFromBytes(std::span<const std::uint8_t> bytes,
     kv::nrbf::Document doc;
     if (!kv::nrbf::Read(bytes, &doc, error)) return std::nullopt;
     try {
-        for (const Node& n : doc.nodes())
-            if (n.kind == Node::Kind::Class && !IsRecordType(BareTypeName(n.info->name)))
+        for (std::size_t i = 0; i < doc.nodeCount(); ++i)
+            if (const Node& n = doc.node(i); n.kind == Node::Kind::Class && !IsRecordType(BareTypeName(n.info->name)))
                 Fail(fmt::format("a class that is not part of the record: {}", n.info->name));
         return GetRecord(GetClass(Value::Of(doc.root), "PlayerSaveData"));
     } catch (const Unreadable& u) {

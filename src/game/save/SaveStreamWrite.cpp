@@ -98,7 +98,7 @@ private:
             for (std::size_t i = 0; i < items.size(); ++i) array->values[i] = item(items[i]);
         }
         auto count = static_cast<std::int32_t>(items.size());
-        list->values = {Value::Of(array), Value::Int32(count), Value::Int32(count)};
+        list->Set({Value::Of(array), Value::Int32(count), Value::Int32(count)});
         return Value::Of(list);
     }
 
@@ -108,24 +108,24 @@ private:
 
     Value Object(const KaveloObjectData& o) {
         Node* pos = doc.AddClass(vector3_, true);
-        pos->values = {Value::Single(o.ObjectPos.x), Value::Single(o.ObjectPos.y), Value::Single(o.ObjectPos.z)};
+        pos->Set({Value::Single(o.ObjectPos.x), Value::Single(o.ObjectPos.y), Value::Single(o.ObjectPos.z)});
         Node* rot = doc.AddClass(quaternion_, true);
-        rot->values = {Value::Single(o.ObjectRot.x), Value::Single(o.ObjectRot.y), Value::Single(o.ObjectRot.z),
-                       Value::Single(o.ObjectRot.w)};
+        rot->Set({Value::Single(o.ObjectRot.x), Value::Single(o.ObjectRot.y), Value::Single(o.ObjectRot.z),
+                  Value::Single(o.ObjectRot.w)});
         Node* n = doc.AddClass(object_);
-        n->values = {Str(o.ObjectID), Value::Of(pos), Value::Of(rot), Str(o.SpecialID)};
+        n->Set({Str(o.ObjectID), Value::Of(pos), Value::Of(rot), Str(o.SpecialID)});
         return Value::Of(n);
     }
 
     Value Quest(const QuestData& q) {
         Node* n = doc.AddClass(quest_);
-        n->values = {Str(q.QuestID), Value::Int32(q.CurrentProgress), Value::Bool(q.isClaimed)};
+        n->Set({Str(q.QuestID), Value::Int32(q.CurrentProgress), Value::Bool(q.isClaimed)});
         return Value::Of(n);
     }
 
     Value Wall(const SavedWallPaintData& w) {
         Node* n = doc.AddClass(wall_);
-        n->values = {Str(w.wallID), Str(w.appliedColorPaintID), Str(w.appliedTexturePaintID), Str(w.appliedPaintID)};
+        n->Set({Str(w.wallID), Str(w.appliedColorPaintID), Str(w.appliedTexturePaintID), Str(w.appliedPaintID)});
         return Value::Of(n);
     }
 
@@ -171,48 +171,48 @@ private:
                    {"WitchPotItems", listOf(strings_)},
                    {"timeStamp", Text()}});
         Node* language = doc.AddClass(language_, true);
-        language->values = {Value::Int32(static_cast<std::int32_t>(r.LanguageUsed))};
+        language->Set({Value::Int32(static_cast<std::int32_t>(r.LanguageUsed))});
         Node* blueprints = doc.AddArray(kBool, kBlueprintCount);
         for (std::size_t i = 0; i < kBlueprintCount; ++i)
             blueprints->values[i] = Value::Bool(r.IsBluePrintCollected[i]);
         auto object = [&](const KaveloObjectData& o) { return Object(o); };
         auto slot = [&](const std::optional<KaveloObjectData>& o) { return o ? Object(*o) : Value{}; };
         Node* n = doc.AddClass(info);
-        n->values = {Value::Bool(r.isLoggedIn),
-                     Str(r.loggedInUserId),
-                     MakeList(objects_, r.KaveloObjects, object),
-                     MakeList(quests_, r.QuestDatas, [&](const QuestData& q) { return Quest(q); }),
-                     Strings(r.ListSkills),
-                     Strings(r.ListPosters),
-                     Value::Bool(r.FinishEnding1),
-                     Value::Single(r.Money),
-                     Value::Bool(r.IsKaveloRivalDestroyed),
-                     Value::Single(r.SatpamDuration),
-                     Value::Single(r.TukangListrikDuration),
-                     Value::Bool(r.IsBGMOn),
-                     Value::Bool(r.IsSFXOn),
-                     Value::Bool(r.IsPotatoOn),
-                     Value::Single(r.CameraSensitivity),
-                     Value::Of(language),
-                     Strings(r.ListUpdates),
-                     Strings(r.ListPaintCans),
-                     MakeList(walls_, r.ListSavedWallPaintData, [&](const SavedWallPaintData& w) { return Wall(w); }),
-                     Strings(r.ListAudioDisc),
-                     Value::Bool(r.IsPoliceCaught),
-                     Value::Bool(r.IsInJail),
-                     Value::Bool(r.IsEmakUpgrade),
-                     Value::Bool(r.IsSatpamUpgrade),
-                     Value::Bool(r.IsUnlockNewCity),
-                     Value::Single(r.CurrentTime),
-                     MakeList(objects_, r.KaveloHandObjects, slot),
-                     Str(r.SpecialToken),
-                     Str(r.Gold),
-                     Str(r.GachaKey),
-                     Str(r.WP),
-                     Str(r.KaveloName),
-                     Value::Of(blueprints),
-                     Strings(r.WitchPotItems),
-                     Str(r.timeStamp)};
+        n->Set({Value::Bool(r.isLoggedIn),
+                Str(r.loggedInUserId),
+                MakeList(objects_, r.KaveloObjects, object),
+                MakeList(quests_, r.QuestDatas, [&](const QuestData& q) { return Quest(q); }),
+                Strings(r.ListSkills),
+                Strings(r.ListPosters),
+                Value::Bool(r.FinishEnding1),
+                Value::Single(r.Money),
+                Value::Bool(r.IsKaveloRivalDestroyed),
+                Value::Single(r.SatpamDuration),
+                Value::Single(r.TukangListrikDuration),
+                Value::Bool(r.IsBGMOn),
+                Value::Bool(r.IsSFXOn),
+                Value::Bool(r.IsPotatoOn),
+                Value::Single(r.CameraSensitivity),
+                Value::Of(language),
+                Strings(r.ListUpdates),
+                Strings(r.ListPaintCans),
+                MakeList(walls_, r.ListSavedWallPaintData, [&](const SavedWallPaintData& w) { return Wall(w); }),
+                Strings(r.ListAudioDisc),
+                Value::Bool(r.IsPoliceCaught),
+                Value::Bool(r.IsInJail),
+                Value::Bool(r.IsEmakUpgrade),
+                Value::Bool(r.IsSatpamUpgrade),
+                Value::Bool(r.IsUnlockNewCity),
+                Value::Single(r.CurrentTime),
+                MakeList(objects_, r.KaveloHandObjects, slot),
+                Str(r.SpecialToken),
+                Str(r.Gold),
+                Str(r.GachaKey),
+                Str(r.WP),
+                Str(r.KaveloName),
+                Value::Of(blueprints),
+                Strings(r.WitchPotItems),
+                Str(r.timeStamp)});
         return n;
     }
 

@@ -48,7 +48,7 @@ struct Members {
     }
     nrbf::Document& Finish() {
         doc.root = doc.AddClass(doc.AddClassInfo(info));
-        doc.root->values = values;
+        std::copy(values.begin(), values.end(), doc.root->values.begin());
         return doc;
     }
 };
@@ -78,8 +78,8 @@ TEST(SaveStream, OurBytesAreTheFormattersForTheSameRecord) {
     nrbf::Document doc;
     std::string error;
     ASSERT_TRUE(nrbf::Read(sample, &doc, &error)) << error;
-    for (nrbf::Node& n : doc.nodes())
-        if (n.kind == nrbf::Node::Kind::Class && n.Member("_version") != nullptr)
+    for (std::size_t i = 0; i < doc.nodeCount(); ++i)
+        if (nrbf::Node& n = doc.node(i); (n.kind == nrbf::Node::Kind::Class && n.Member("_version") != nullptr))
             n.values[static_cast<std::size_t>(n.info->Find("_version"))] = *n.Member("_size");
     EXPECT_EQ(SaveToBytes(SampleRecord()), nrbf::Write(doc));
 }
@@ -145,7 +145,7 @@ TEST(SaveStream, OnlyTheRecordsOwnTypesAreRead) {
                                  {nrbf::BinaryType::Primitive, nrbf::PrimitiveType::Int32, {}, {}},
                                  {nrbf::BinaryType::Primitive, nrbf::PrimitiveType::Int32, {}, {}}}});
         nrbf::Node* n = m.doc.AddClass(list);
-        n->values = {nrbf::Value::Of(n), nrbf::Value::Int32(1), nrbf::Value::Int32(1)};
+        n->Set({nrbf::Value::Of(n), nrbf::Value::Int32(1), nrbf::Value::Int32(1)});
         m.Add("ListSkills", kObject, nrbf::Value::Of(n));
         EXPECT_TRUE(refused(m.Finish())) << "a cycle";
     }
@@ -157,7 +157,7 @@ TEST(SaveStream, OnlyTheRecordsOwnTypesAreRead) {
                                 {"_items", "_size"},
                                 {kObject, {nrbf::BinaryType::Primitive, nrbf::PrimitiveType::Int32, {}, {}}}});
         nrbf::Node* n = m.doc.AddClass(list);
-        n->values = {nrbf::Value::Of(m.doc.AddArray({nrbf::BinaryType::String, {}, {}, {}}, 2)), nrbf::Value::Int32(3)};
+        n->Set({nrbf::Value::Of(m.doc.AddArray({nrbf::BinaryType::String, {}, {}, {}}, 2)), nrbf::Value::Int32(3)});
         m.Add("ListSkills", kObject, nrbf::Value::Of(n));
         EXPECT_TRUE(refused(m.Finish())) << "a size beyond the items";
     }
