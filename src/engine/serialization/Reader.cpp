@@ -20,7 +20,9 @@ struct Malformed {
 class Reader {
 public:
     Reader(std::span<const std::uint8_t> bytes, Document* doc, const Limits& limits)
-        : bytes_(bytes), doc_(*doc), limits_(limits) {}
+        : bytes_(bytes), doc_(*doc), limits_(limits) {
+        objects_.reserve(bytes.size() / 32);
+    }
 
     void Run() {
         if (bytes_.size() > limits_.maxBytes) Fail("stream too large");
@@ -52,8 +54,10 @@ private:
         return it->second;
     }
 
+    // Value types carry negative ids and are never referred to, so only the others are kept.
     void Register(std::int32_t id, Node* n) {
-        if (id == 0 || !objects_.emplace(id, n).second) Fail(fmt::format("bad or repeated object id {}", id));
+        if (id == 0 || (id > 0 && !objects_.emplace(id, n).second))
+            Fail(fmt::format("bad or repeated object id {}", id));
     }
 
     void Spend(std::size_t cells) {
