@@ -2,6 +2,7 @@
 // and plays until the player quits.
 #include "AppOptions.hpp"
 #include "GameLoop.hpp"
+#include "content/Content.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/platform/Clocks.hpp"
@@ -12,6 +13,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <random>
 
 namespace {
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
     if (!kv::PrepareDataFolder(data, &error)) return Fail(error);
 
     std::uint64_t seed = options.seed.value_or((std::uint64_t{std::random_device{}()} << 32) | std::random_device{}());
+    std::unique_ptr<kv::Window> window;  // outlives the Runtime, whose renderer frees GL objects
     kv::Runtime rt(seed);
     kv::InstallSystemClocks(rt);
     auto& app = rt.Service<kv::Application>();
@@ -46,10 +49,12 @@ int main(int argc, char** argv) {
     wo.height = options.height;
     wo.fullscreen = options.fullscreen;
     wo.touch = options.touch;
-    auto window = kv::Window::Open(wo, &error);
+    window = kv::Window::Open(wo, &error);
     if (!window) return Fail(error);
     if (!rt.Service<kv::RenderSystem>().Initialize(&error)) return Fail("no GLES 3.0: " + error);
     rt.Service<kv::SystemInfo>().graphicsDeviceName = window->glRenderer();
+    if (!kav::content::RegisterContent(rt)) return Fail("the game's data is broken: see the errors above");
+    rt.LoadScene("street");
     kv::Log::Info("Kavelori {} on {}, seed {}, data in {}", app.version(), window->glRenderer(), seed, data.string());
 
     kv::RunGame(rt, *window);

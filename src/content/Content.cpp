@@ -1,9 +1,13 @@
 #include "content/Content.hpp"
 
+#include "content/kit/GameLayers.hpp"
+
 #include "content/characters/Person.hpp"
+#include "content/characters/PersonAnimation.hpp"
 #include "content/data/ContentData.hpp"
 #include "content/places/Furniture.hpp"
 #include "content/places/StreetScene.hpp"
+#include "engine/animation/Animator.hpp"
 
 #include <memory>
 
@@ -49,15 +53,22 @@ std::optional<ContentIndex> RegisterContent(kv::Runtime& rt, const std::string& 
         return std::nullopt;
     }
     ContentIndex index;
+    DefineLayers(rt);
     rt.RegisterScene("street", [data](kv::Runtime& r) { BuildStreetScene(r, *data); });
     index.scenes.push_back("street");
 
+    // People come with the rig's animator; their look is drawn when each one is made.
+    person::Register(rt.resources());
     for (const PersonTemplate& p : kPeople) {
         const PersonTemplate t = p;
-        rt.resources().AddTemplate(t.path, kv::MakeTemplate(t.path, [t, data] {
-                                       const PersonLook look = RandomLook(t.role, data->looks, kv::RT().random());
-                                       return BuildPerson(LeafName(t.path), t.role, t.size, look);
-                                   }));
+        rt.resources().AddTemplate(
+            t.path, kv::MakeTemplate(t.path, [t, data] {
+                const PersonLook look = RandomLook(t.role, data->looks, kv::RT().random());
+                kv::GameObject* root = BuildPerson(LeafName(t.path), t.role, t.size, look);
+                root->AddComponent<kv::Animator>()->controller =
+                    kv::RT().resources().Load<kv::AnimatorController>(std::string(person::kController));
+                return root;
+            }));
         index.templates.push_back(t.path);
     }
     for (const ItemTemplate& it : kItems) {

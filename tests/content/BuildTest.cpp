@@ -1,8 +1,11 @@
 #include "content/Content.hpp"
 #include "content/characters/Blink.hpp"
 #include "content/kit/Solids.hpp"
+#include "content/places/Cafe.hpp"
 #include "content/places/Daylight.hpp"
 #include "content/places/Spots.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/navigation/NavMesh.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/RenderSettings.hpp"
 #include "engine/render/Renderer.hpp"
@@ -36,7 +39,6 @@ protected:
 void ExpectWellFormed(GameObject& root) {
     std::vector<kv::MeshRenderer*> renderers;
     root.GetComponentsInChildren(renderers, true);
-    EXPECT_FALSE(renderers.empty());
     for (kv::MeshRenderer* r : renderers) {
         SCOPED_TRACE(r->gameObject().name());
         kv::MeshFilter* f = r->GetComponent<kv::MeshFilter>();
@@ -67,9 +69,12 @@ TEST_F(ContentBuild, EverySceneBuildsWithItsSpotsLightsAndLook) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(rt.LoadScene(name).valid());
         rt.Frame(1.0f / 60.0f);
+        // The place, and the player standing in it.
         const auto roots = rt.RootObjects(rt.activeScene());
-        ASSERT_EQ(roots.size(), 1u);
+        ASSERT_EQ(roots.size(), 2u);
         ExpectWellFormed(*roots[0]);
+        EXPECT_NE(roots[0]->GetComponentInChildren<kv::MeshRenderer>(), nullptr);
+        EXPECT_EQ(roots[1]->name(), "Player");
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
 
@@ -77,6 +82,13 @@ TEST_F(ContentBuild, EverySceneBuildsWithItsSpotsLightsAndLook) {
     EXPECT_NE(rt.Find("Street/Cafe/OperatorDesk"), nullptr);
     EXPECT_NE(rt.Find("Street/Cafe/SecondRoomWall"), nullptr);
     EXPECT_NE(rt.Find("Street/Cafe/FirstSeat/Monitor"), nullptr);
+
+    // Naming the cafe letters its sign afresh.
+    auto* sign = rt.Find("Street/Cafe/NameSign")->GetComponent<kv::MeshRenderer>();
+    const kv::TextureRef before = sign->sharedMaterial()->mainTexture;
+    ASSERT_TRUE(PaintCafeName("WARNET BUDI"));
+    EXPECT_NE(sign->sharedMaterial()->mainTexture, before);
+    EXPECT_NE(sign->sharedMaterial()->mainTexture->image().rgba, before->image().rgba);
 
     // The desk's loose things are each their own small dynamic item.
     int loose = 0;
@@ -90,7 +102,7 @@ TEST_F(ContentBuild, EverySceneBuildsWithItsSpotsLightsAndLook) {
     ASSERT_TRUE(rs.sun);
     EXPECT_EQ(rs.skyboxBlend, 0.0f);
     std::vector<kv::Light*> lights;
-    rt.RootObjects(rt.activeScene())[0]->GetComponentsInChildren(lights);
+    rt.Find("Street")->GetComponentsInChildren(lights);
     EXPECT_GE(lights.size(), 6u);
     ASSERT_TRUE(SetNight(1));
     EXPECT_EQ(rs.skyboxBlend, 1.0f);
@@ -99,6 +111,44 @@ TEST_F(ContentBuild, EverySceneBuildsWithItsSpotsLightsAndLook) {
         if (l->type == kv::LightType::Point) {
             EXPECT_GT(l->intensity, 0.5f) << l->gameObject().name();
         }
+}
+
+TEST_F(ContentBuild, EveryPlacePeopleWalkToIsReachable) {
+    ASSERT_TRUE(RegisterContent(rt).has_value());
+    ASSERT_TRUE(rt.LoadScene("street").valid());
+    rt.Frame(1.0f / 60.0f);
+    std::vector<kv::NavSpot> spots;
+    for (const Spot& s : StreetSpots())
+        if (s.walkTo) spots.push_back({std::string(s.name), s.position});
+    ASSERT_GE(spots.size(), 5u);
+    const auto unreachable = kv::NavMesh::FindUnreachable(StreetSpot("PlayerStart").position, spots);
+    for (const std::string& name : unreachable) ADD_FAILURE() << name << " cannot be reached from PlayerStart";
+    // The operator's side of the desk is inside the cafe and can be walked to through the door.
+    const kv::Vector3 behindDesk = StreetSpot("OperatorDesk").position + kv::Vector3(0.8f, 0, 0);
+    EXPECT_EQ(kv::NavMesh::CalculatePath(StreetSpot("PlayerStart").position, behindDesk).status(),
+              kv::NavMeshPathStatus::Complete);
+    // The second room stays shut behind its wall until the wall is taken away.
+    const std::vector<kv::NavSpot> second{{"SecondRoom", StreetSpot("SecondRoom").position}};
+    EXPECT_EQ(kv::NavMesh::FindUnreachable(StreetSpot("PlayerStart").position, second).size(), 1u);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(ContentBuild, LooseThingsSettleWhereTheyWerePut) {
+    ASSERT_TRUE(RegisterContent(rt).has_value());
+    ASSERT_TRUE(rt.LoadScene("street").valid());
+    std::vector<Solids*> solids;
+    rt.Find("Street")->GetComponentsInChildren(solids);
+    std::vector<std::pair<Solids*, kv::Vector3>> loose;
+    for (Solids* s : solids)
+        if (s->kind == SolidKind::SmallDynamic) loose.emplace_back(s, s->transform().position());
+    ASSERT_GE(loose.size(), 15u);
+    for (int i = 0; i < 120; ++i) rt.Frame(1.0f / 60.0f);
+    for (auto [s, start] : loose) {
+        const kv::Vector3 now = s->transform().position();
+        EXPECT_LT(kv::math::Distance(now, start), 0.05f)
+            << s->gameObject().name() << " moved from " << start.y << " to " << now.y;
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(ContentBuild, EveryTemplateBuildsAndPeopleHaveTheirBones) {
@@ -125,7 +175,11 @@ TEST_F(ContentBuild, EveryTemplateBuildsAndPeopleHaveTheirBones) {
         ASSERT_NE(go, nullptr);
         EXPECT_TRUE(go->activeInHierarchy());
         ExpectWellFormed(*go);
+        EXPECT_NE(go->GetComponentInChildren<kv::MeshRenderer>(), nullptr);
         if (path.rfind("Characters/", 0) != 0) continue;
+        auto* animator = go->GetComponent<kv::Animator>();
+        ASSERT_TRUE(animator && animator->controller);
+        EXPECT_TRUE(animator->HasParameter("speed"));
         for (const char* p : paths) {
             kv::Transform* at = &go->transform();
             std::string rest = p;

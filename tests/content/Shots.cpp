@@ -6,12 +6,16 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderSettings.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/render/Renderer.hpp"
 #include "engine/scene/Runtime.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -53,6 +57,23 @@ int main(int argc, char** argv) {
                {"Characters/Customer", {-3.4f, 0, 10.9f}, 0}};
     for (const auto& p : people)
         kv::Instantiate(rt.resources().LoadTemplate(p.path), p.at, kv::math::Euler(0, p.yaw, 0));
+    // The heaviest meshes, to know where the triangle budget goes.
+    {
+        std::vector<kv::MeshRenderer*> all;
+        for (kv::GameObject* root : rt.AllRootObjects()) root->GetComponentsInChildren(all);
+        std::map<std::string, std::pair<std::size_t, int>> byMesh;
+        for (kv::MeshRenderer* r : all)
+            if (auto* f = r->GetComponent<kv::MeshFilter>(); f && f->mesh) {
+                auto& e = byMesh[f->mesh->name];
+                e.first = f->mesh->triangleCount();
+                ++e.second;
+            }
+        std::vector<std::pair<std::size_t, std::string>> heavy;
+        for (const auto& [name, e] : byMesh) heavy.push_back({e.first * std::size_t(e.second), name});
+        std::sort(heavy.rbegin(), heavy.rend());
+        for (std::size_t i = 0; i < std::min<std::size_t>(heavy.size(), 14); ++i)
+            std::printf("%8zu triangles in %s\n", heavy[i].first, heavy[i].second.c_str());
+    }
     auto& rs = rt.Service<kv::RenderSettings>();
     rs.quality = quality ? kv::QualityLevel::High : kv::QualityLevel::Low;
     auto& renderer = rt.Service<kv::RenderSystem>();
@@ -84,6 +105,13 @@ int main(int argc, char** argv) {
          StreetSpot("FirstSeat").position + kv::Vector3(0, 0.8f, 0)},
         {"fields_and_volcano", kv::Vector3(-4, 1.7f, 19), kv::Vector3(30, 10, 200)},
         {"people", kv::Vector3(0.2f, 1.5f, 1.6f), kv::Vector3(-0.6f, 1.0f, 5.2f)},
+        {"operator_view", StreetSpot("OperatorDesk").position + kv::Vector3(0.75f, 1.2f, 0),
+         StreetSpot("CafeDoor").position + kv::Vector3(0, 1.1f, 0.5f)},
+        {"faces", kv::Vector3(-0.6f, 1.45f, 3.3f), kv::Vector3(-0.6f, 1.2f, 5.2f)},
+        {"meatball_cart", StreetSpot("MeatballCart").position + kv::Vector3(-2.2f, 1.5f, -2.4f),
+         StreetSpot("MeatballCart").position + kv::Vector3(0, 0.9f, 0)},
+        {"yard", kv::Vector3(-6.0f, 1.6f, 4.6f), kv::Vector3(-8.0f, 1.2f, 10.0f)},
+        {"behind_the_cafe", kv::Vector3(-9, 1.7f, 24), kv::Vector3(0, 2, 10)},
     };
     for (float night : {0.0f, 1.0f}) {
         kav::content::SetNight(night);
@@ -95,6 +123,9 @@ int main(int argc, char** argv) {
             gl->Finish();
             const std::string file = (out / (std::string(v.name) + (night > 0 ? "_night" : "_day") + ".png")).string();
             if (!renderer.ReadPixels(w, h).WritePng(file)) std::fprintf(stderr, "cannot write %s\n", file.c_str());
+            const auto& st = renderer.stats();
+            std::printf("%-28s %6d draws %8d triangles %6d culled\n", file.c_str() + out.string().size() + 1,
+                        st.drawCalls, st.triangles, st.culled);
         }
     }
     return rt.errorCount() == 0 ? 0 : 1;

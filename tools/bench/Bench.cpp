@@ -1,6 +1,9 @@
 // Frame costs on the software rasteriser at 1280 x 720, against the floor: one clear and one
 // full-screen textured quad. `--shots=DIR` first writes pictures of the bench street.
 #include "StreetScene.hpp"
+#include "content/Content.hpp"
+#include "content/places/Daylight.hpp"
+#include "content/places/Spots.hpp"
 #include "engine/render/RenderSystem.hpp"
 
 #include <benchmark/benchmark.h>
@@ -62,14 +65,42 @@ void Frame(benchmark::State& state, QualityLevel quality, float night) {
     state.counters["shadow_redraws"] = rig.renderer->shadowRedraws();
 }
 
-void FrameLow(benchmark::State& s) { Frame(s, QualityLevel::Low, 0); }
-void FrameHigh(benchmark::State& s) { Frame(s, QualityLevel::High, 0); }
-void FrameLowNight(benchmark::State& s) { Frame(s, QualityLevel::Low, 1); }
+// The game's own street, seen from where the most of it is in view: its east end, looking west.
+void GameFrame(benchmark::State& state, QualityLevel quality, float night) {
+    Rig rig;
+    if (!rig.Start()) return state.SkipWithError("no GLES 3.0");
+    if (!kav::content::RegisterContent(rig.rt)) return state.SkipWithError("the content did not load");
+    rig.rt.LoadScene("street");
+    if (GameObject* player = rig.rt.Find("Player")) {
+        const kav::content::Spot& view = kav::content::StreetSpot("StreetEast");
+        player->transform().SetPositionAndRotation(view.position + Vector3{0, 0.2f, 0}, math::Euler(0, view.yaw, 0));
+    }
+    kav::content::SetNight(night);
+    rig.rt.Service<RenderSettings>().quality = quality;
+    for (auto _ : state) {
+        rig.rt.Frame(1.0f / 60.0f);
+        rig.renderer->Render(kWidth, kHeight);
+        rig.gl->Finish();
+    }
+    const auto& s = rig.renderer->stats();
+    state.counters["drawn_tris"] = s.triangles;
+    state.counters["draws"] = s.drawCalls;
+    state.counters["culled"] = s.culled;
+}
+
+void FrameLow(benchmark::State& s) { GameFrame(s, QualityLevel::Low, 0); }
+void FrameHigh(benchmark::State& s) { GameFrame(s, QualityLevel::High, 0); }
+void FrameLowNight(benchmark::State& s) { GameFrame(s, QualityLevel::Low, 1); }
+// A busier street than the game has yet, for the room the finished town needs.
+void HeavyStreetLow(benchmark::State& s) { Frame(s, QualityLevel::Low, 0); }
+void HeavyStreetHigh(benchmark::State& s) { Frame(s, QualityLevel::High, 0); }
 
 BENCHMARK(Floor)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(FrameLow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(FrameHigh)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(FrameLowNight)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(HeavyStreetLow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(HeavyStreetHigh)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int WriteShots(const std::string& dir) {
     Rig rig;

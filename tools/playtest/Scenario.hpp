@@ -16,5 +16,6 @@ std::span<const Scenario> Scenarios();
 
 // Each scenario, in its own file under scenarios/.
 void PlayButton(Playtest& t);
+void PlayTour(Playtest& t);
 
 }  // namespace kv::playtest

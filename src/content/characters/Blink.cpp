@@ -19,7 +19,7 @@ void Blink::Update() {
 // An open lid is squashed up under the brow; a closed one covers the eye.
 void Blink::SetClosed(bool closed) {
     closed_ = closed;
-    const kv::Vector3 scale = closed ? kv::Vector3(1, 1, 1) : kv::Vector3(1, 0.25f, 1);
+    const kv::Vector3 scale = closed ? kv::Vector3(1, 1, 1) : kv::Vector3(1, kOpen, 1);
     for (kv::Transform* lid : {leftLid.get(), rightLid.get()})
         if (lid) lid->SetLocalScale(scale);
 }

@@ -11,6 +11,7 @@ public:
     kv::Ref<kv::Transform> leftLid, rightLid;
     float minInterval = 2.0f, maxInterval = 5.5f;  // seconds between blinks
     float closedFor = 0.12f;
+    static constexpr float kOpen = 0.12f;  // an open lid's height, as a share of a closed one
 
     void Start() override;
     void Update() override;

@@ -103,8 +103,8 @@ void BuildHead(MeshBuilder& b, BodySize size, const Outfit& o, PersonRole role) 
     for (float side : {-1.0f, 1.0f})
         b.Box(c + Vector3(side * r * 0.36f, r * 0.42f, r * 0.86f), {0.06f, 0.014f, 0.02f}, kWhite, 0.004f);
     b.Sphere(c + Vector3(0, r * 0.22f, -r * 0.1f), {r * 1.07f, r * 0.9f, r * 1.06f}, kWhite, 6, 12);
-    if (role != PersonRole::Guard)
-        b.Box(c + Vector3(0, r * 0.72f, r * 0.62f), {r * 1.5f, r * 0.32f, r * 0.5f}, kWhite, 0.03f);
+    if (role != PersonRole::Guard)  // the fringe, swept to one side
+        b.Sphere(c + Vector3(r * 0.12f, r * 0.6f, r * 0.5f), {r * 0.85f, r * 0.32f, r * 0.55f}, kWhite, 4, 10);
     if (o.bun) b.Sphere(c + Vector3(0, r * 0.55f, -r * 1.0f), {0.075f, 0.075f, 0.075f}, kWhite, 5, 8);
     if (o.cap) {
         b.SetSlot(PersonSlot::Fixed);
@@ -240,7 +240,7 @@ GameObject* BuildPerson(std::string name, PersonRole role, BodySize size, const 
     part(spine, "Spine", [&](MeshBuilder& b) {
         b.SetSlot(PersonSlot::Top);
         const float belly = role == PersonRole::RichMan ? 1.25f : 1.0f;
-        b.Box({0, k.chest * 0.5f, 0.01f * belly}, {0.35f * k.girth, k.chest * 1.1f, 0.22f * k.girth * belly}, kWhite,
+        b.Box({0, k.chest * 0.62f, 0.01f * belly}, {0.35f * k.girth, k.chest * 1.35f, 0.22f * k.girth * belly}, kWhite,
               0.06f * k.girth);
     });
     GameObject* chest = AddNode(spine, "Chest", {0, k.chest, 0});
@@ -264,7 +264,7 @@ GameObject* BuildPerson(std::string name, PersonRole role, BodySize size, const 
         GameObject* lid =
             AddMesh(head, side < 0 ? "Eyelid.L" : "Eyelid.R", lidMesh,
                     {side * r * 0.36f, r * 0.95f + r * 0.12f + 0.04f, 0.01f + r * 0.82f + 0.004f}, {0, 0, 0}, mats);
-        lid->transform().SetLocalScale({1, 0.25f, 1});
+        lid->transform().SetLocalScale({1, Blink::kOpen, 1});
         (side < 0 ? blink->leftLid : blink->rightLid) = &lid->transform();
     }
 

@@ -16,8 +16,8 @@ namespace kav::content {
 using namespace kv;
 
 namespace {
-constexpr float kHeight = 1.8f;
-constexpr float kEyeHeight = 1.6f;
+constexpr float kHeight = 1.7f;
+constexpr float kEyeHeight = 1.55f;
 }  // namespace
 
 GameObject* BuildPlayer(const Vector3& position, float yawDegrees) {
@@ -28,7 +28,7 @@ GameObject* BuildPlayer(const Vector3& position, float yawDegrees) {
 
     auto* cc = player->AddComponent<CharacterController>();
     cc->height = kHeight;
-    cc->radius = 0.35f;
+    cc->radius = 0.3f;
     cc->center = {0, kHeight / 2, 0};
     cc->stepOffset = 0.3f;
     player->AddComponent<PlayerInput>();
@@ -57,6 +57,7 @@ GameObject* BuildPlayer(const Vector3& position, float yawDegrees) {
     brain->camera = Ref<Camera>(cam);
     brain->blendTime = 0;
     camObj->AddComponent<AudioListener>();
+    player->SetActive(true);
     return player;
 }
 

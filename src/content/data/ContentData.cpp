@@ -53,23 +53,12 @@ void LoadLooks(DataReader& r, LookPalettes& out) {
     if (!doc) return;
     r.Only(*doc, {"skin", "hair", "shirts"});
     if (const DataNode* skin = r.Require(*doc, "skin", DataNode::Kind::List))
-        for (const DataNode& n : skin->items) {
-            DataNode wrap;
-            wrap.kind = DataNode::Kind::Map;
-            wrap.line = n.line;
-            wrap.entries.emplace_back("shade", n);
-            out.skin.push_back(Paint(Tone::Skin, r.Number(wrap, "shade", -0.6f, 0.6f)));
-        }
+        for (const DataNode& n : skin->items)
+            out.skin.push_back(Paint(Tone::Skin, r.NumberValue(n, "shade", -0.6f, 0.6f)));
     for (auto [key, list] : {std::pair{"hair", &out.hair}, std::pair{"shirts", &out.shirts}}) {
         const DataNode* n = r.Require(*doc, key, DataNode::Kind::List);
         if (!n) continue;
-        for (const DataNode& item : n->items) {
-            DataNode wrap;
-            wrap.kind = DataNode::Kind::Map;
-            wrap.line = item.line;
-            wrap.entries.emplace_back("colour", item);
-            list->push_back(r.Tone(wrap, "colour"));
-        }
+        for (const DataNode& item : n->items) list->push_back(r.ToneValue(item, key));
         if (list->empty()) r.Fail(n->line, std::string("'") + key + "' needs at least one colour");
     }
     if (out.skin.empty()) r.Fail(doc->line, "'skin' needs at least one shade");

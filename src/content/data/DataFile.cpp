@@ -102,16 +102,23 @@ std::string DataReader::String(const DataNode& map, const std::string& key) {
 
 float DataReader::Number(const DataNode& map, const std::string& key, float min, float max) {
     const DataNode* n = Require(map, key, DataNode::Kind::Scalar);
-    if (!n) return min;
+    return n ? NumberValue(*n, key, min, max) : min;
+}
+
+float DataReader::NumberValue(const DataNode& value, const std::string& what, float min, float max) {
+    if (value.kind != DataNode::Kind::Scalar) {
+        Fail(value.line, "'" + what + "' should be a number");
+        return min;
+    }
     float v = 0;
-    const char* end = n->scalar.data() + n->scalar.size();
-    auto [ptr, ec] = std::from_chars(n->scalar.data(), end, v);
+    const char* end = value.scalar.data() + value.scalar.size();
+    auto [ptr, ec] = std::from_chars(value.scalar.data(), end, v);
     if (ec != std::errc{} || ptr != end) {
-        Fail(n->line, "'" + key + "' should be a number, not '" + n->scalar + "'");
+        Fail(value.line, "'" + what + "' should be a number, not '" + value.scalar + "'");
         return min;
     }
     if (v < min || v > max) {
-        Fail(n->line, fmt::format("'{}' is {} but must lie in [{}, {}]", key, v, min, max));
+        Fail(value.line, fmt::format("'{}' is {} but must lie in [{}, {}]", what, v, min, max));
         return std::clamp(v, min, max);
     }
     return v;
@@ -119,9 +126,16 @@ float DataReader::Number(const DataNode& map, const std::string& key, float min,
 
 kv::Color DataReader::Tone(const DataNode& map, const std::string& key) {
     const DataNode* n = Require(map, key, DataNode::Kind::Scalar);
-    if (!n) return kv::Color::White();
-    if (auto t = FindTone(n->scalar)) return Paint(*t);
-    Fail(n->line, "'" + n->scalar + "' is not a palette colour");
+    return n ? ToneValue(*n, key) : kv::Color::White();
+}
+
+kv::Color DataReader::ToneValue(const DataNode& value, const std::string& what) {
+    if (value.kind != DataNode::Kind::Scalar) {
+        Fail(value.line, "'" + what + "' should be a palette colour");
+        return kv::Color::White();
+    }
+    if (auto t = FindTone(value.scalar)) return Paint(*t);
+    Fail(value.line, "'" + value.scalar + "' is not a palette colour");
     return kv::Color::White();
 }
 

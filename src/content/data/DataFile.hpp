@@ -41,6 +41,9 @@ public:
     std::string String(const DataNode& map, const std::string& key);
     float Number(const DataNode& map, const std::string& key, float min, float max);
     kv::Color Tone(const DataNode& map, const std::string& key);
+    // The same for a value standing alone (a list's item); `what` names it in a problem.
+    float NumberValue(const DataNode& value, const std::string& what, float min, float max);
+    kv::Color ToneValue(const DataNode& value, const std::string& what);
     // Keys that the map may hold; any other is a problem (catches typos).
     void Only(const DataNode& map, std::initializer_list<const char*> keys);
 

@@ -1,6 +1,8 @@
 #include "content/kit/Picture.hpp"
 
 #include "content/kit/Palette.hpp"
+#include "engine/ui/Fonts.hpp"
+#include "engine/ui/TextImage.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -119,6 +121,22 @@ void Picture::Stripes(float x, float y, float w, float h, float band, Color a, C
             const float u = diagonal ? float(px + py) * 0.7071f : float(px) - x;
             Blend(px, py, int(std::floor(u / band)) % 2 == 0 ? a : b, 1);
         }
+}
+
+bool Picture::Letter(std::string_view text, float x, float y, float w, float h, float size, Color c, bool display) {
+    auto& fonts = kv::RT().Service<kv::ui::Fonts>();
+    kv::ui::TextStyle style;
+    style.font = display ? fonts.display() : fonts.text();
+    style.fallbacks = fonts.fallbacks();
+    style.color = c;
+    style.alignment = kv::ui::TextAnchor::MiddleCenter;
+    style.wrap = false;
+    style.richText = false;
+    style.bestFit = true;
+    style.maxSize = size;
+    style.minSize = std::min(size, 8.0f);
+    // The lettering's area counts from the image's lower left.
+    return kv::ui::DrawText(image_, text, style, kv::Rect{x, float(image_.height) - (y + h), w, h});
 }
 
 void Picture::Tiles(float cell, float grout, Color tile, Color groutColor, float alternate) {

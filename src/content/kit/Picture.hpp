@@ -2,6 +2,7 @@
 #include "engine/render/Texture.hpp"
 
 #include <string>
+#include <string_view>
 
 namespace kav::content {
 
@@ -29,6 +30,10 @@ public:
     void RadialGradient(float cx, float cy, float r, kv::Color centre, kv::Color rim);
     // Diagonal or upright bands of two colours, each band `band` pixels wide.
     void Stripes(float x, float y, float w, float h, float band, kv::Color a, kv::Color b, bool diagonal);
+    // Letters text centred in a box (pixels from the top left), at the largest size up to `size`
+    // that fits, in the display face or the plain one. False when no face could be loaded.
+    bool Letter(std::string_view text, float x, float y, float w, float h, float size, kv::Color c,
+                bool display = true);
     // Square tiles of `cell` pixels with grout lines between, every other tile shaded by `alternate`.
     void Tiles(float cell, float grout, kv::Color tile, kv::Color groutColor, float alternate = 0);
 

@@ -118,11 +118,21 @@ void CastBlobShadow(kv::GameObject* go) {
     for (kv::MeshRenderer* r : renderers) r->blobShadow = true;
 }
 
+// Solids become colliders, navigation sources and bodies when they first wake (Solids::Awake).
+// Continuous detection there wants a loose item's one box at its origin, so a one-box item is
+// moved onto its box's centre here and its parts are moved back by as much.
 Solids& AddSolids(kv::GameObject* go, SolidKind kind, std::vector<SolidBox> boxes, float mass) {
     auto* s = go->AddComponent<Solids>();
     s->kind = kind;
     s->boxes = std::move(boxes);
     s->mass = mass;
+    if (kind == SolidKind::SmallDynamic && s->boxes.size() == 1) {
+        const kv::Vector3 c = s->boxes[0].center;
+        kv::Transform& t = go->transform();
+        t.SetLocalPosition(t.localPosition() + t.localRotation() * c);
+        for (kv::Transform* child : t.children()) child->SetLocalPosition(child->localPosition() - c);
+        s->boxes[0].center = {0, 0, 0};
+    }
     return *s;
 }
 

@@ -37,7 +37,9 @@ void CastBlobShadow(kv::GameObject* go);
 kv::GameObject* AddNode(kv::GameObject* parent, std::string name, kv::Vector3 position = {0, 0, 0},
                         kv::Vector3 eulerDegrees = {0, 0, 0});
 
-// Declares boxes of the given kind on an object.
+// Declares boxes of the given kind on an object; they become colliders, navigation sources and a
+// body when it wakes. Call it once the object's parts are its children: a loose item of one box
+// is re-centred on that box, its parts following.
 Solids& AddSolids(kv::GameObject* go, SolidKind kind, std::vector<SolidBox> boxes, float mass = 0);
 
 }  // namespace kav::content

@@ -6,12 +6,12 @@
 
 namespace kav::content {
 
-// What a piece is made of for physics and navigation, declared where the piece is built so that
-// colliders and the walkable mesh are made in one place from it.
+// What a piece is made of for physics and navigation, declared where the piece is built. Its
+// colliders, navigation sources and, for a loose item, its body are made from it in AddSolids.
 enum class SolidKind {
-    Ground,        // walkable: floors, pavement, road
+    Ground,        // walkable: floors, pavement, road, kerbs
     Static,        // blocks: walls, counters, trunks
-    SmallDynamic,  // a loose item that can be knocked over
+    SmallDynamic,  // a loose item that can be knocked over; with one box, its origin is the box's centre
 };
 
 struct SolidBox {
@@ -19,11 +19,13 @@ struct SolidBox {
     kv::Vector3 size{1, 1, 1};
 };
 
+// Made real when first active: colliders, a body for loose items, and navigation sources.
 class Solids : public kv::Component {
 public:
     SolidKind kind = SolidKind::Static;
     float mass = 0;  // kilograms, for small dynamic items
     std::vector<SolidBox> boxes;
+    void Awake() override;
 };
 
 }  // namespace kav::content

@@ -68,6 +68,28 @@ void Gable(MeshBuilder& b, float x, float depth, float zCentre, float y, float r
     b.PopTransform();
 }
 
+void BackWall(MeshBuilder& b, float w, float h, float d, const std::vector<Opening>& windows, Color plaster,
+              Color trim) {
+    // Built as a front wall turned about, so its windows face out behind.
+    b.PushTransform({0, 0, d}, {0, 180, 0});
+    WallWithOpenings(b, -w * 0.5f, w * 0.5f, 0, h, 0.1f, 0.2f, windows, plaster);
+    for (const Opening& o : windows) WindowPane(b, o, 0, trim, false);
+    b.PopTransform();
+}
+
+void GutterAndDownpipes(MeshBuilder& b, float w, float h, float eave, float rise, float depth) {
+    const float half = depth * 0.5f;
+    const float y = h - rise * eave / half - 0.12f;  // just under the tiles' lower edge
+    const Color zinc = Paint(Tone::Steel, -0.15f);
+    b.PushTransform({0, y, -eave + 0.05f}, {0, 0, 90});
+    b.Cylinder({0, -(w * 0.5f + eave), 0}, 0.06f, w + 2 * eave, zinc, 8);
+    b.PopTransform();
+    for (float x : {-w * 0.5f + 0.32f, w * 0.5f - 0.32f}) {
+        b.Beam({x, y, -eave + 0.05f}, {x, y - 0.35f, -0.1f}, 0.07f, zinc);
+        b.Cylinder({x, 0.05f, -0.1f}, 0.04f, y - 0.3f, zinc, 8);
+    }
+}
+
 namespace {
 
 // Shelves of goods at the back of an open shop front, in the shop's own colours.
@@ -85,7 +107,7 @@ void Goods(MeshBuilder& b, float width, float depth, Color accent) {
                 (i + level) % 3 == 0 ? accent : Paint(kGoods[static_cast<std::size_t>(i * 7 + level * 3) % 6]);
             const float hgt = 0.18f + 0.08f * float((i * 5 + level) % 3);
             b.Box({-(width - 1.2f) * 0.5f + 0.35f * (float(i) + 0.5f), y + 0.02f + hgt * 0.5f, z - 0.05f},
-                  {0.26f, hgt, 0.3f}, c, 0.015f);
+                  {0.26f, hgt, 0.3f}, c);
         }
     }
     for (float x : {-(width - 1.0f) * 0.5f, (width - 1.0f) * 0.5f}) b.Box({x, 1.0f, z}, {0.05f, 2.0f, 0.6f}, wood);
@@ -139,14 +161,24 @@ GameObject* BuildShop(GameObject* parent, const ShopFront& shop, Vector3 positio
     front.insert(front.end(), windows.begin(), windows.end());
     WallWithOpenings(b, -w * 0.5f, w * 0.5f, 0, h, 0.1f, 0.2f, front, shop.plaster);
     for (const Opening& o : windows) WindowPane(b, o, 0, shop.trim, true);
-    b.Box({-w * 0.5f + 0.1f, h * 0.5f, d * 0.5f}, {0.2f, h, d}, shop.plaster, 0, 4);
-    b.Box({w * 0.5f - 0.1f, h * 0.5f, d * 0.5f}, {0.2f, h, d}, shop.plaster, 0, 4);
-    b.Box({0, h * 0.5f, d - 0.1f}, {w, h, 0.2f}, shop.plaster, 0, 4);
+    // Side walls, built as front walls turned outwards; upstairs they have windows of their own.
+    std::vector<Opening> side;
+    if (shop.floors > 1.5f)
+        for (float z : {-d * 0.22f, d * 0.22f}) side.push_back({z - 0.45f, z + 0.45f, kStorey + 1.0f, kStorey + 2.1f});
+    for (float s : {-1.0f, 1.0f}) {
+        b.PushTransform({s * w * 0.5f, 0, d * 0.5f}, {0, s < 0 ? 90.0f : -90.0f, 0});
+        WallWithOpenings(b, -d * 0.5f + 0.2f, d * 0.5f - 0.2f, 0, h, 0.1f, 0.2f, side, shop.plaster);
+        for (const Opening& o : side) WindowPane(b, o, 0, shop.trim, true);
+        b.PopTransform();
+    }
+    std::vector<Opening> back{{-w * 0.25f - 0.45f, -w * 0.25f + 0.45f, 1.3f, 2.3f}};
+    if (shop.floors > 1.5f) back.push_back({w * 0.25f - 0.45f, w * 0.25f + 0.45f, kStorey + 1.0f, kStorey + 2.0f});
+    BackWall(b, w, h, d, back, shop.plaster, shop.trim);
     b.Box({0, 0.01f, d * 0.5f}, {w - 0.4f, 0.02f, d - 0.2f}, Paint(Tone::TileDark), 0, 4);
     b.Box({0, kStorey - 0.05f, d * 0.5f}, {w - 0.4f, 0.1f, d - 0.2f}, Paint(Tone::PlasterWhite, -0.1f));
     // Trim: pilasters, a cornice, the rolled-up shutter.
     for (float x : {-w * 0.5f + 0.15f, w * 0.5f - 0.15f})
-        b.Box({x, h * 0.5f, -0.03f}, {0.3f, h, 0.08f}, shop.trim, 0.02f);
+        b.Box({x, h * 0.5f, -0.03f}, {0.32f, h, 0.08f}, shop.trim, 0.02f);
     b.Box({0, h - 0.12f, -0.05f}, {w + 0.1f, 0.24f, 0.14f}, shop.trim, 0.03f);
     b.Box({0, 2.83f, -0.1f}, {open1 - open0 + 0.1f, 0.26f, 0.22f}, Paint(Tone::Steel), 0.05f);
     Goods(b, w, d, shop.awning);
@@ -167,6 +199,7 @@ GameObject* BuildShop(GameObject* parent, const ShopFront& shop, Vector3 positio
     b.DarkenInside(kv::Bounds::FromMinMax({-w * 0.5f + 0.2f, 0, 0.2f}, {w * 0.5f - 0.2f, kStorey, d - 0.2f}), 2.0f,
                    0.55f);
     b.Mottle(0.04f, 0.7f);
+    GutterAndDownpipes(b, w, h, 0.6f, rise, d);
     b.Roof({0, h, d * 0.5f}, w, d, rise, 0.6f,
            shop.floors > 1.5f ? Paint(Tone::TerracottaLight, -0.05f) : Paint(Tone::Terracotta));
 
@@ -183,7 +216,7 @@ GameObject* BuildShop(GameObject* parent, const ShopFront& shop, Vector3 positio
                {{0, (2.7f + h) * 0.5f, 0.1f}, {w, h - 2.7f, 0.2f}},
                {{0, 0.5f, 1.6f}, {w * 0.58f, 1.0f, 0.6f}},
                {{0, 1.0f, d - 0.55f}, {w - 0.9f, 2.0f, 0.6f}}});
-    AddSolids(go, SolidKind::Ground, {{{0, -0.05f, d * 0.5f}, {w, 0.1f, d}}});
+    AddSolids(AddNode(go, "Floor"), SolidKind::Ground, {{{0, -0.05f, d * 0.5f}, {w, 0.1f, d}}});
     // A bare bulb over the counter keeps the shop lit at every hour.
     GameObject* bulb =
         AddMesh(go, "Bulb",

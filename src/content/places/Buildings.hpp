@@ -21,6 +21,15 @@ void WindowPane(MeshBuilder& b, const Opening& o, float z, kv::Color frame, bool
 // The triangle that closes a gable end: at x across the building's depth, from y up by rise.
 void Gable(MeshBuilder& b, float x, float depth, float zCentre, float y, float rise, kv::Color color);
 
+// The back wall of a building of width w and depth d, h high, with small windows looking out
+// behind it (glass on slot 1).
+void BackWall(MeshBuilder& b, float w, float h, float d, const std::vector<Opening>& windows, kv::Color plaster,
+              kv::Color trim);
+
+// A roof gutter along the eave at the front, and a downpipe down each front corner of a wall
+// of width w whose eave line is at height h, the eave reaching `eave` in front of the wall.
+void GutterAndDownpipes(MeshBuilder& b, float w, float h, float eave, float rise, float depth);
+
 // Storey heights of the street's buildings.
 inline constexpr float kStorey = 3.2f;
 inline constexpr float kShopDepth = 8.0f;

@@ -8,6 +8,8 @@
 #include "content/places/Signs.hpp"
 #include "content/places/Spots.hpp"
 #include "engine/render/Light.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/scene/Runtime.hpp"
 
 #include <array>
 
@@ -107,7 +109,7 @@ void CeilingLamp(GameObject* cafe, Vector3 at, float intensity) {
     GameObject* light = AddNode(lamp, "Light", {0, -0.3f, 0});
     auto* l = light->AddComponent<kv::Light>();
     l->type = kv::LightType::Point;
-    l->color = Paint(Tone::LampWarm, 0.6f);
+    l->color = Paint(Tone::LampWarm);
     l->intensity = intensity;
     l->range = 8.5f;
 }
@@ -118,11 +120,12 @@ void Shell(GameObject* cafe) {
     MeshBuilder b;
     std::vector<Opening> front{DoorOpening(), kWindows[0], kWindows[1]};
     WallWithOpenings(b, -w * 0.5f, w * 0.5f, 0, h, 0.1f, 0.2f, front, plaster);
-    b.Box({-w * 0.5f + 0.1f, h * 0.5f, d * 0.5f}, {0.2f, h, d}, plaster, 0, 4);
-    b.Box({w * 0.5f - 0.1f, h * 0.5f, d * 0.5f}, {0.2f, h, d}, plaster, 0, 4);
-    b.Box({0, h * 0.5f, d - 0.1f}, {w, h, 0.2f}, plaster, 0, 4);
+    // Side walls run between the front and back walls, so no two faces lie in one plane.
+    b.Box({-w * 0.5f + 0.1f, h * 0.5f, d * 0.5f}, {0.2f, h, d - 0.4f}, plaster, 0, 4);
+    b.Box({w * 0.5f - 0.1f, h * 0.5f, d * 0.5f}, {0.2f, h, d - 0.4f}, plaster, 0, 4);
+    BackWall(b, w, h, d, {{-3.2f, -2.0f, 1.2f, 2.2f}, {2.0f, 3.2f, 1.2f, 2.2f}}, plaster, trim);
     b.Box({0, 0.2f, -0.04f}, {w + 0.04f, 0.4f, 0.1f}, Paint(Tone::Charcoal, 0.2f));  // plinth
-    for (float x : {-w * 0.5f + 0.15f, w * 0.5f - 0.15f}) b.Box({x, h * 0.5f, -0.03f}, {0.3f, h, 0.08f}, trim, 0.02f);
+    for (float x : {-w * 0.5f + 0.15f, w * 0.5f - 0.15f}) b.Box({x, h * 0.5f, -0.03f}, {0.32f, h, 0.08f}, trim, 0.02f);
     b.Box({0, h - 0.12f, -0.05f}, {w + 0.1f, 0.24f, 0.14f}, trim, 0.03f);
     // Door frame, and frames around the windows (their glass is its own object).
     const Opening door = DoorOpening();
@@ -147,8 +150,9 @@ void Shell(GameObject* cafe) {
     Gable(b, w * 0.5f - 0.1f, d, d * 0.5f, h, kRise, plaster);
     b.DarkenNearGround(0, 1.2f, 0.4f);
     b.Mottle(0.035f, 0.8f);
+    GutterAndDownpipes(b, w, h, 0.7f, kRise, d);
     b.Roof({0, h, d * 0.5f}, w, d, kRise, 0.7f, Paint(Tone::Terracotta, -0.04f));
-    GameObject* shell = AddMesh(cafe, "Shell", b);
+    GameObject* shell = AddMesh(cafe, "Shell", b, {0, 0, 0}, {0, 0, 0}, {LitMaterial(), WindowMaterial()});
     AddSolids(shell, SolidKind::Static,
               {{{-w * 0.5f + 0.1f, h * 0.5f, d * 0.5f}, {0.2f, h, d}},
                {{w * 0.5f - 0.1f, h * 0.5f, d * 0.5f}, {0.2f, h, d}},
@@ -261,13 +265,12 @@ void SecondRoom(GameObject* cafe) {
     // Stacked boxes and a spare chair: the room is a store until it is opened.
     for (int i = 0; i < 4; ++i) {
         GameObject* box =
-            AddMesh(room, "Carton",
-                    SharedMesh("Cafe/Carton",
-                               [](MeshBuilder& b) {
-                                   b.Box({0, 0.2f, 0}, {0.6f, 0.4f, 0.45f}, Paint(Tone::Wood, 0.2f), 0.01f);
-                                   b.Box({0, 0.4f, 0}, {0.62f, 0.01f, 0.08f}, Paint(Tone::Wood, -0.2f));
-                               }),
-                    {3.2f + (i % 2) * 0.05f, 0.4f * float(i / 2), 9.2f - 0.5f * float(i % 2)}, {0, float(i) * 7.0f, 0});
+            AddNode(room, "Carton", {3.2f + float(i % 2) * 0.05f, 0.4f * float(i / 2), 9.2f - 0.5f * float(i % 2)},
+                    {0, float(i) * 7.0f, 0});
+        AddMesh(box, "Mesh", SharedMesh("Cafe/Carton", [](MeshBuilder& b) {
+                    b.Box({0, 0.2f, 0}, {0.6f, 0.4f, 0.45f}, Paint(Tone::Wood, 0.2f), 0.01f);
+                    b.Box({0, 0.4f, 0}, {0.62f, 0.01f, 0.08f}, Paint(Tone::Wood, -0.2f));
+                }));
         AddSolids(box, SolidKind::SmallDynamic, {{{0, 0.2f, 0}, {0.6f, 0.4f, 0.45f}}}, 3);
     }
     PlaceChair(room, {-3.0f, 0, 8.6f}, 140);
@@ -275,6 +278,14 @@ void SecondRoom(GameObject* cafe) {
 }
 
 }  // namespace
+
+bool PaintCafeName(std::string_view name) {
+    GameObject* sign = kv::RT().Find("Street/Cafe/NameSign");
+    auto* r = sign ? sign->GetComponent<kv::MeshRenderer>() : nullptr;
+    if (!r || !r->sharedMaterial()) return false;
+    r->sharedMaterial()->mainTexture = PaintCafeSign(name);
+    return true;
+}
 
 GameObject* BuildCafe(GameObject* parent) {
     const Spot& spot = StreetSpot("Cafe");

@@ -36,11 +36,11 @@ const Look kNight{.sun = Color::Hex(0x7088C8),
                   .ambientGround = Color::Hex(0x1C2440),
                   .fog = Color::Hex(0x2A3F6B),
                   .sunIntensity = 0.3f,
-                  .ambient = 1.0f,
+                  .ambient = 0.7f,
                   .fogStart = 40,
                   .fogEnd = 300,
                   .sunPitch = 60,
-                  .street = 1.0f,
+                  .street = 1.3f,
                   .window = 1.0f};
 
 }  // namespace
@@ -69,7 +69,7 @@ void DaylightLook::Apply(float night01) {
     for (auto& l : streetLamps)
         if (kv::Light* lamp = l.get()) lamp->intensity = kv::math::Lerp(kDay.street, kNight.street, t);
     for (auto& l : roomLamps)
-        if (kv::Light* lamp = l.get()) lamp->intensity = kv::math::Lerp(0.7f, 1.0f, t);
+        if (kv::Light* lamp = l.get()) lamp->intensity = kv::math::Lerp(0.6f, 1.1f, t);
     const Color glow = Paint(Tone::WindowGlow);
     const float lit = kv::math::Lerp(kDay.window, kNight.window, t);
     for (auto& m : windows) {

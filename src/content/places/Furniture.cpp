@@ -2,6 +2,7 @@
 
 #include "content/kit/Palette.hpp"
 #include "content/kit/Props.hpp"
+#include "content/places/Signs.hpp"
 
 #include <array>
 
@@ -31,6 +32,16 @@ GameObject* Loose(GameObject* parent, const char* name, Vector3 position, float 
     return go;
 }
 
+// The lit screen shows a desktop; it ignores the light, so it glows at night. Its uv runs right and
+// down from the screen's top left, turned up the right way here.
+kv::MaterialRef ScreenMaterial() {
+    auto m = TexturedMaterial(
+        "Kit/Screen", [] { return PaintDesktop(); }, true);
+    m->tiling = {1.0f / 0.51f, -1.0f / 0.3f};
+    m->offset = {0, 1};
+    return m;
+}
+
 }  // namespace
 
 GameObject* PlaceDesk(GameObject* parent, Vector3 position, float yaw) {
@@ -43,7 +54,13 @@ GameObject* PlaceDesk(GameObject* parent, Vector3 position, float yaw) {
         b.Box({0, 0.45f, 0.27f}, {1.08f, 0.42f, 0.02f}, dark);  // modesty panel at the back
         b.DarkenNearGround(0, 0.5f, 0.35f);
     });
-    AddSolids(go, SolidKind::Static, {{{0, kDeskHeight * 0.5f, 0}, {1.2f, kDeskHeight, 0.62f}}});
+    // The top, the legs and the back panel: a tower or a kicked foot fits underneath.
+    std::vector<SolidBox> parts{{{0, kDeskHeight - 0.02f, 0}, {1.2f, 0.04f, 0.62f}},
+                                {{0, 0.45f, 0.27f}, {1.08f, 0.42f, 0.02f}}};
+    for (float x : {-0.56f, 0.56f})
+        for (float z : {-0.26f, 0.26f})
+            parts.push_back({{x, (kDeskHeight - 0.04f) * 0.5f, z}, {0.05f, kDeskHeight - 0.04f, 0.05f}});
+    AddSolids(go, SolidKind::Static, std::move(parts));
     CastBlobShadow(go);
     return go;
 }
@@ -82,7 +99,7 @@ GameObject* PlaceMonitor(GameObject* parent, Vector3 position, float yaw) {
                   b.SetSlot(1);
                   b.Grid({-0.255f, 0.445f, -0.0002f}, {0.51f, 0, 0}, {0, -0.3f, 0}, 1, 1, Color::White());
               },
-              {LitMaterial(), GlowMaterial(Paint(Tone::ScreenGlow))});
+              {LitMaterial(), ScreenMaterial()});
     AddSolids(go, SolidKind::SmallDynamic, {{{0, 0.24f, 0.02f}, {0.56f, 0.48f, 0.18f}}}, 4);
     return go;
 }
@@ -111,7 +128,7 @@ GameObject* PlaceKeyboard(GameObject* parent, Vector3 position, float yaw) {
                 const float w = (row == 3 && k == 6) ? 0.12f : 0.024f;
                 if (row == 3 && (k == 5 || k == 7)) continue;
                 b.Box({-0.18f + 0.03f * float(k), 0.027f, -0.045f + 0.03f * float(row)}, {w, 0.01f, 0.024f},
-                      Paint(Tone::SteelDark, 0.15f), 0.003f);
+                      Paint(Tone::SteelDark, 0.15f));
             }
     });
 }
@@ -183,9 +200,14 @@ GameObject* PlaceOperatorDesk(GameObject* parent, Vector3 position, float yaw) {
         b.Box({-0.75f, 0.37f, -0.86f}, {0.48f, 0.74f, 0.05f}, Paint(Tone::WoodDark), 0.01f);
         b.DarkenNearGround(0, 0.6f, 0.35f);
     });
-    AddSolids(
-        counter, SolidKind::Static,
-        {{{0, 0.55f, 0.05f}, {2.1f, 1.1f, 0.8f}}, {{-0.75f, kDeskHeight * 0.5f, -0.6f}, {0.5f, kDeskHeight, 0.55f}}});
+    AddSolids(counter, SolidKind::Static,
+              {{{0, kDeskHeight - 0.02f, 0}, {2.0f, 0.05f, 0.7f}},
+               {{-0.75f, kDeskHeight - 0.02f, -0.6f}, {0.5f, 0.05f, 0.55f}},
+               {{0, 0.55f, 0.37f}, {2.04f, 1.1f, 0.06f}},
+               {{0, 1.08f, 0.42f}, {2.1f, 0.04f, 0.2f}},
+               {{-1.0f, 0.37f, 0}, {0.05f, 0.74f, 0.66f}},
+               {{1.0f, 0.37f, 0}, {0.05f, 0.74f, 0.66f}},
+               {{-0.75f, 0.37f, -0.86f}, {0.48f, 0.74f, 0.05f}}});
     CastBlobShadow(counter);
     PlaceMonitor(desk, {0.1f, kDeskHeight, 0.15f}, 0);
     PlaceKeyboard(desk, {0.1f, kDeskHeight, -0.1f}, 0);

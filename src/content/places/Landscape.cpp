@@ -27,16 +27,18 @@ kv::MaterialRef PavingMaterial() {
     });
 }
 
-// Rows of young rice standing in the water: a tiling picture over the paddies' own colours.
+// Rows of young rice standing in the water: darker bands over the paddies' own colours.
 kv::MaterialRef RiceRows() {
     auto m = TexturedMaterial("Kit/RiceRows", [] {
         Picture p(32, 32, kv::Color::White());
-        for (int row = 0; row < 4; ++row)
-            for (int i = 0; i < 4; ++i)
-                p.Ellipse(4.0f + 8.0f * float(i), 4.0f + 8.0f * float(row), 2.6f, 2.2f, Paint(Tone::LeafGreen, -0.35f));
+        for (int i = 0; i < 4; ++i) {
+            p.Rect(1.0f + 8.0f * float(i), 0, 4.5f, 32, kv::Color(0.55f, 0.7f, 0.45f));
+            for (int j = 0; j < 8; ++j)
+                p.Circle(3.2f + 8.0f * float(i), 2.0f + 4.0f * float(j), 1.6f, kv::Color(0.45f, 0.62f, 0.35f));
+        }
         return p.ToTexture("RiceRows");
     });
-    m->tiling = {2.0f, 2.0f};
+    m->tiling = {2.5f, 2.5f};
     return m;
 }
 
@@ -65,7 +67,7 @@ void Road(GameObject* parent) {
     }
     GameObject* r = AddMesh(parent, "Road", road);
     AddSolids(r, SolidKind::Ground, {{{0, y - 0.1f, 0}, {L, 0.2f, 2 * kRoadHalf}}});
-    AddSolids(r, SolidKind::Static,
+    AddSolids(r, SolidKind::Ground,  // the kerbs: stepped over, and walked along
               {{{0, -kRoadDrop * 0.5f, kRoadHalf + 0.1f}, {L, kRoadDrop, 0.2f}},
                {{0, -kRoadDrop * 0.5f, -kRoadHalf - 0.1f}, {L, kRoadDrop, 0.2f}}});
 
@@ -84,33 +86,35 @@ void Road(GameObject* parent) {
 }
 
 // Flooded and green paddies in a patchwork, with raised earth dikes between them.
-void RiceFields(MeshBuilder& b, float x0, float x1, float z0, float z1, float cell, int seed) {
+void RiceFields(MeshBuilder& b, MeshBuilder& dikes, float x0, float x1, float z0, float z1, float cell, int seed) {
     int n = seed;
     for (float x = x0; x < x1 - 0.1f; x += cell)
         for (float z = z0; z < z1 - 0.1f; z += cell * 0.7f) {
             n = n * 1103515245 + 12345;
             const int kind = (n >> 16) & 7;
             const float w = std::min(cell, x1 - x), d = std::min(cell * 0.7f, z1 - z);
-            Color c = Paint(Tone::PaddyGreen, 0.04f * float(kind % 3) - 0.04f);
+            Color c = Paint(Tone::PaddyGreen, 0.04f * float(kind % 3) - 0.1f);
             if (kind == 0) c = kv::Lerp(Paint(Tone::Water), Paint(Tone::PaddyGreen), 0.35f);
             if (kind == 5) c = Paint(Tone::Lemon, -0.15f);  // ripening
-            b.Grid({x + 0.3f, -0.25f, z + 0.3f}, {0, 0, d - 0.6f}, {w - 0.6f, 0, 0}, 2, 2, c);
-            b.Box({x + w * 0.5f, -0.22f, z + 0.15f}, {w, 0.12f, 0.3f}, Paint(Tone::Soil, 0.05f));
-            b.Box({x + 0.15f, -0.22f, z + d * 0.5f}, {0.3f, 0.12f, d}, Paint(Tone::Soil, 0.05f));
+            b.Grid({x + 0.3f, -0.25f, z + 0.3f}, {0, 0, d - 0.6f}, {w - 0.6f, 0, 0}, 1, 1, c);
+            dikes.Box({x + w * 0.5f, -0.22f, z + 0.15f}, {w, 0.12f, 0.3f}, Paint(Tone::Soil, 0.05f));
+            dikes.Box({x + 0.15f, -0.22f, z + d * 0.5f}, {0.3f, 0.12f, d}, Paint(Tone::Soil, 0.05f));
         }
 }
 
 void Surroundings(GameObject* parent) {
     // Fields behind the buildings on both sides and on round the ends of the street.
-    MeshBuilder fields;
-    RiceFields(fields, -80, 80, 17, 90, 9, 7);
-    RiceFields(fields, -80, 80, -90, -17, 9, 11);
-    RiceFields(fields, -80, -kStreetHalfLength, -17, -kPavementEdge, 8, 3);
-    RiceFields(fields, kStreetHalfLength, 80, -17, -kPavementEdge, 8, 5);
-    RiceFields(fields, -80, -kStreetHalfLength, kPavementEdge, 17, 8, 13);
-    RiceFields(fields, kStreetHalfLength, 80, kPavementEdge, 17, 8, 17);
+    MeshBuilder fields, dikes;
+    RiceFields(fields, dikes, -80, 80, 17, 90, 12, 7);
+    RiceFields(fields, dikes, -80, 80, -90, -17, 12, 11);
+    RiceFields(fields, dikes, -80, -kStreetHalfLength, -17, -kPavementEdge, 8, 3);
+    RiceFields(fields, dikes, kStreetHalfLength, 80, -17, -kPavementEdge, 8, 5);
+    RiceFields(fields, dikes, -80, -kStreetHalfLength, kPavementEdge, 17, 8, 13);
+    RiceFields(fields, dikes, kStreetHalfLength, 80, kPavementEdge, 17, 8, 17);
     fields.Mottle(0.05f, 2.0f);
     AddMesh(parent, "RiceFields", fields, {0, 0, 0}, {0, 0, 0}, {RiceRows()});
+    dikes.Mottle(0.08f, 1.5f);
+    AddMesh(parent, "Dikes", dikes);
 
     // Packed earth between buildings and behind them, and the wide ground out to the hills.
     MeshBuilder ground;
@@ -122,7 +126,11 @@ void Surroundings(GameObject* parent) {
     ground.Grid({-400, -0.3f, -400}, {0, 0, 800}, {800, 0, 0}, 20, 20, Paint(Tone::LeafGreen, -0.1f));
     ground.Mottle(0.08f, 4.0f);
     GameObject* g = AddMesh(parent, "Ground", ground);
-    AddSolids(g, SolidKind::Ground, {{{0, -0.4f, 0}, {200, 0.2f, 200}}});
+    const float yard = 17.0f - kPavementEdge, yardZ = (17.0f + kPavementEdge) * 0.5f;
+    AddSolids(g, SolidKind::Ground,
+              {{{0, -0.4f, 0}, {200, 0.2f, 200}},
+               {{0, -0.07f, yardZ}, {2 * kStreetHalfLength, 0.1f, yard}},
+               {{0, -0.07f, -yardZ}, {2 * kStreetHalfLength, 0.1f, yard}}});
 
     // Low wooded hills all round the horizon, and the volcano to the north.
     MeshBuilder far;

@@ -3,6 +3,9 @@
 #include "content/kit/Palette.hpp"
 #include "content/kit/Picture.hpp"
 
+#include <cctype>
+#include <string>
+
 namespace kav::content {
 
 using kv::Color;
@@ -72,10 +75,13 @@ kv::TextureRef PaintShopSign(const ShopFront& shop) {
     const Color ink = Shade(shop.sign, -0.55f);
     DrawEmblem(p, shop.emblem, 34, 32, 25, ink, shop.trim);
     DrawEmblem(p, shop.emblem, 350, 32, 25, ink, shop.trim);
+    std::string name = shop.name;
+    for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    p.Letter(name, 64, 7, 256, 44, 38, Shade(shop.trim, 0.2f));
     return p.ToTexture("Sign/" + shop.name);
 }
 
-kv::TextureRef PaintCafeSign() {
+kv::TextureRef PaintCafeSign(std::string_view name) {
     const Color board = Paint(Tone::Charcoal, -0.2f), glow = Paint(Tone::AccentTeal, 0.2f);
     Picture p(512, 80, glow);
     p.RoundedRect(4, 4, 504, 72, 14, board);
@@ -87,7 +93,24 @@ kv::TextureRef PaintCafeSign() {
         p.RoundedRect(cx - 14, 59, 28, 5, 2, Paint(Tone::Steel));
     }
     p.Stripes(90, 64, 332, 5, 10, Paint(Tone::AccentYellow), board, true);
+    p.Letter(name, 84, 8, 344, 54, 48, Paint(Tone::AccentYellow, 0.3f));
     return p.ToTexture("Sign/Cafe");
+}
+
+kv::TextureRef PaintDesktop() {
+    Picture p(160, 96);
+    p.Gradient(0, 0, 160, 96, Paint(Tone::AccentBlue, 0.15f), Paint(Tone::AccentTeal, -0.2f));
+    p.Circle(120, 34, 22, Color(1, 1, 1, 0.18f));
+    p.Circle(132, 52, 30, Color(1, 1, 1, 0.1f));
+    static constexpr Tone kIcons[]{Tone::AccentYellow, Tone::AccentRed, Tone::PlasterWhite, Tone::AccentOrange};
+    for (int i = 0; i < 4; ++i) {
+        p.RoundedRect(8, 8 + 18.0f * float(i), 13, 13, 3, Paint(kIcons[i]));
+        p.Rect(10, 23 + 18.0f * float(i), 9, 2, Color(1, 1, 1, 0.7f));
+    }
+    p.Rect(0, 86, 160, 10, Paint(Tone::Charcoal, 0.1f));
+    p.RoundedRect(2, 88, 14, 6, 2, Paint(Tone::AccentTeal));
+    for (int i = 0; i < 3; ++i) p.RoundedRect(22 + 12.0f * float(i), 88, 9, 6, 2, Paint(Tone::Steel));
+    return p.ToTexture("Desktop");
 }
 
 kv::TextureRef PaintPoster(int which) {

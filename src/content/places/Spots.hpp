@@ -10,7 +10,8 @@ namespace kav::content {
 struct Spot {
     std::string_view name;
     kv::Vector3 position;
-    float yaw = 0;  // degrees; 0 faces +z (north, away from the road)
+    float yaw = 0;        // degrees; 0 faces +z (north, away from the road)
+    bool walkTo = false;  // a place people walk to, so it must be reachable on foot from PlayerStart
 };
 
 // The street corner, laid out once: the road runs east-west along x, the cafe is on its north side.

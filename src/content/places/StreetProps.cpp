@@ -1,6 +1,7 @@
 #include "content/places/StreetProps.hpp"
 
 #include "content/kit/Palette.hpp"
+#include "content/kit/Picture.hpp"
 #include "content/kit/Props.hpp"
 #include "engine/render/Light.hpp"
 
@@ -116,6 +117,18 @@ GameObject* PlaceMeatballCart(GameObject* parent, Vector3 position, float yaw) {
             }
             b.DarkenNearGround(0, 0.6f, 0.3f);
         }));
+    // Its name painted on the side that faces the customers.
+    auto sign = TexturedMaterial("Street/CartSign", [] {
+        Picture p(192, 64, Paint(Tone::PlasterWhite));
+        p.RoundedRect(4, 4, 184, 56, 12, Paint(Tone::AccentYellow));
+        p.Letter("BAKSO", 10, 6, 172, 52, 46, Paint(Tone::AccentRed, -0.2f));
+        return p.ToTexture("CartSign");
+    });
+    sign->tiling = {1.0f / 0.9f, -1.0f / 0.3f};
+    sign->offset = {0, 1};
+    MeshBuilder face;
+    face.Grid({-0.45f, 0.78f, -0.288f}, {0.9f, 0, 0}, {0, -0.3f, 0}, 1, 1, Color::White());
+    AddMesh(go, "Sign", face, {0, 0, 0}, {0, 0, 0}, {sign});
     GameObject* lamp = AddNode(go, "Lamp", {0, 1.7f, 0});
     auto* l = lamp->AddComponent<kv::Light>();
     l->color = Paint(Tone::LampWarm);
@@ -193,7 +206,7 @@ GameObject* PlaceBananaTree(GameObject* parent, Vector3 position, float yaw) {
             static constexpr float kTilts[]{-20, -35, -10, -45, -28, -15, -38};
             for (int i = 0; i < 7; ++i) {
                 b.PushTransform({0, 2.3f, 0}, {kTilts[i], float(i) * 51.4f, 0});
-                Leaf(b, 1.7f, 0.5f, 0.7f, Paint(i % 2 ? Tone::LeafGreen : Tone::PaddyGreen, -0.05f));
+                Leaf(b, 1.8f, 1.0f, 0.8f, Paint(i % 2 ? Tone::LeafGreen : Tone::PaddyGreen, -0.05f));
                 b.PopTransform();
             }
             // A hanging bunch and its purple heart.

@@ -1,7 +1,9 @@
 #include "content/places/StreetScene.hpp"
 
+#include "content/characters/PlayerRig.hpp"
 #include "content/kit/Palette.hpp"
 #include "content/kit/Props.hpp"
+#include "content/kit/SolidBodies.hpp"
 #include "content/places/Buildings.hpp"
 #include "content/places/Cafe.hpp"
 #include "content/places/Daylight.hpp"
@@ -57,9 +59,9 @@ void StreetLife(GameObject* street) {
     PlaceScooter(props, {7.0f, -kRoadDrop, -kerbZ}, -100, Paint(Tone::Charcoal, 0.1f));
     const Spot& cart = StreetSpot("MeatballCart");
     PlaceMeatballCart(props, cart.position, cart.yaw);
-    PlaceStool(props, cart.position + Vector3(-0.6f, 0, -1.0f), Paint(Tone::AccentRed));
-    PlaceStool(props, cart.position + Vector3(0.4f, 0, -1.1f), Paint(Tone::AccentBlue));
-    PlaceStool(props, cart.position + Vector3(1.3f, 0, -0.8f), Paint(Tone::AccentRed));
+    PlaceStool(props, cart.position + Vector3(-0.7f, 0, -0.9f), Paint(Tone::AccentRed));
+    PlaceStool(props, cart.position + Vector3(0.2f, 0, -1.0f), Paint(Tone::AccentBlue));
+    PlaceStool(props, cart.position + Vector3(1.2f, 0, -0.7f), Paint(Tone::AccentRed));
     // The yard beside the cafe: washing, a banana tree, the tank on its stand.
     PlaceWashingLine(props, {-kCafeHalfWidth - kYard * 0.5f, 0, 11.0f}, 90);
     PlaceBananaTree(props, {-kCafeHalfWidth - kYard * 0.5f, 0, 7.8f}, 30);
@@ -72,8 +74,9 @@ void StreetLife(GameObject* street) {
     PlaceStool(props, stop.position + Vector3(0.6f, 0, 0.2f), Paint(Tone::AccentRed));
 
     std::vector<Vector3> poles;
-    for (float x = -26; x <= 26; x += 13) poles.push_back({x + 0.8f, 0, kRoadHalf + 0.55f});
-    GameObject* line = PlacePowerLine(street, poles, 2);
+    // Poles stand in line with the alley east of the cafe, so none hides its sign.
+    for (float x = -20.5f; x <= 20; x += 13) poles.push_back({x, 0, kRoadHalf + 0.55f});
+    GameObject* line = PlacePowerLine(street, poles, 1);
     // The service drop to the cafe's roof.
     MeshBuilder drop;
     drop.Sag(poles[2] + Vector3(0, 7.05f, 0), {0.9f, 3.7f, kPavementEdge - 0.1f}, 0.25f, 0.015f,
@@ -81,7 +84,7 @@ void StreetLife(GameObject* street) {
     AddMesh(line, "ServiceDrop", drop);
 }
 
-void Lighting(GameObject* street, const ContentData&) {
+void Lighting(GameObject* street) {
     GameObject* sun = AddNode(street, "Sun", {0, 30, 0}, {52, -35, 0});
     auto* light = sun->AddComponent<kv::Light>();
     light->type = kv::LightType::Directional;
@@ -100,6 +103,17 @@ void Lighting(GameObject* street, const ContentData&) {
     look->windows.push_back(WindowMaterial());
 }
 
+// Unseen walls round the town's edge, so nobody walks out into the fields and off the map.
+void Edge(GameObject* street) {
+    constexpr float kX = 34, kZ = 24, kH = 4, kT = 0.5f;
+    GameObject* edge = AddNode(street, "TownEdge");
+    AddSolids(edge, SolidKind::Static,
+              {{{0, kH * 0.5f, kZ}, {2 * kX, kH, kT}},
+               {{0, kH * 0.5f, -kZ}, {2 * kX, kH, kT}},
+               {{kX, kH * 0.5f, 0}, {kT, kH, 2 * kZ}},
+               {{-kX, kH * 0.5f, 0}, {kT, kH, 2 * kZ}}});
+}
+
 void SpotMarkers(GameObject* street) {
     GameObject* spots = AddNode(street, "Spots");
     for (const Spot& s : StreetSpots()) AddNode(spots, std::string(s.name), s.position, {0, s.yaw, 0});
@@ -114,7 +128,11 @@ void BuildStreetScene(kv::Runtime&, const ContentData& data) {
     Shops(street, data);
     StreetLife(street);
     SpotMarkers(street);
-    Lighting(street, data);
+    Edge(street);
+    Lighting(street);
+    AddWalkableMesh(street);
+    const Spot& start = StreetSpot("PlayerStart");
+    BuildPlayer(start.position, start.yaw);
     street->SetActive(true);
 }
 

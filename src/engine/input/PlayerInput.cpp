@@ -43,7 +43,8 @@ void PlayerInput::Update() {
 
     Vector2 look{0, 0};
     bool captured = in.cursorLocked && RT().Statics<Screen>().focused;
-    if (captured && scheme_ == kKeyboardMouse) look = {in.mouseDelta().x, -in.mouseDelta().y};
+    if (captured && scheme_ == kKeyboardMouse)
+        look = Vector2{in.mouseDelta().x, -in.mouseDelta().y} * kMouseLookPerPixel;
 
     Deliver(move, look, in.GetKey(Key::Space), in.GetKey(Key::LeftShift) || in.GetKey(Key::RightShift));
 }

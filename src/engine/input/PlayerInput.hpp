@@ -13,7 +13,7 @@ class PlayerInputReceiver {
 public:
     virtual ~PlayerInputReceiver() = default;
     virtual void OnMove(Vector2 value) = 0;   // x = strafe right, y = forward, length at most 1
-    virtual void OnLook(Vector2 value) = 0;   // pixels this frame: x = yaw right, y = pitch down
+    virtual void OnLook(Vector2 value) = 0;   // scaled mouse pixels: x = yaw right, y = pitch down
     virtual void OnJump(bool pressed) = 0;    // Space held
     virtual void OnSprint(bool pressed) = 0;  // either Shift held
 };
@@ -26,6 +26,8 @@ class PlayerInput : public Component {
 public:
     static constexpr std::string_view kKeyboardMouse = "KeyboardMouse";
     static constexpr std::string_view kTouch = "Touch";
+    // Look per mouse pixel: at the default look speed a pixel turns the view by 8/60 of a degree.
+    static constexpr float kMouseLookPerPixel = 8;
 
     const std::string& currentControlScheme() const { return scheme_; }
 

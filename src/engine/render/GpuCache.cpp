@@ -17,10 +17,19 @@ void UploadImage(const Image& img) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
 }
 
-int MipLevels(int w, int h) {
-    int levels = 1;
-    while ((w | h) >> levels) ++levels;
-    return levels;
+// Half the size, each pixel the mean of the four it covers.
+Image Halved(const Image& img) {
+    Image out(std::max(img.width / 2, 1), std::max(img.height / 2, 1));
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x)
+            for (int c = 0; c < 4; ++c) {
+                int sum = 0;
+                for (int dy = 0; dy < 2; ++dy)
+                    for (int dx = 0; dx < 2; ++dx)
+                        sum += img.at(std::min(x * 2 + dx, img.width - 1), std::min(y * 2 + dy, img.height - 1))[c];
+                out.at(x, y)[c] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+    return out;
 }
 
 }  // namespace
@@ -100,31 +109,32 @@ void GpuCache::BindTexture(const std::shared_ptr<const Texture>& tex, int mipLim
     if (g.owner.lock() != tex) g.version = 0;
     if (!g.id) glGenTextures(1, &g.id);
     glBindTexture(GL_TEXTURE_2D, g.id);
-    if (g.version != tex->version()) {
-        g.owner = tex;
-        g.version = tex->version();
-        UploadImage(tex->image());
-        g.levels = MipLevels(tex->width(), tex->height());
-        glGenerateMipmap(GL_TEXTURE_2D);
-        const bool point = tex->filter() == TextureFilter::Point;
-        const GLint min = point                                      ? GL_NEAREST_MIPMAP_NEAREST
-                          : tex->filter() == TextureFilter::Bilinear ? GL_LINEAR_MIPMAP_NEAREST
-                                                                     : GL_LINEAR_MIPMAP_LINEAR;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
-        const GLint wrap = tex->wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-        tex->gpuHandle = g.id;
-        tex->gpuVersion = g.version;
-        g.baseLevel = -1;
-    }
     // Only surface textures drop detail: interface art and glyphs stay sharp.
-    const int base = tex->filter() == TextureFilter::Trilinear ? std::clamp(mipLimit, 0, g.levels - 1) : 0;
-    if (base != g.baseLevel) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, base);
-        g.baseLevel = base;
+    const int limit = tex->filter() == TextureFilter::Trilinear ? std::max(mipLimit, 0) : 0;
+    if (g.version == tex->version() && g.baseLevel == limit) return;
+    g.owner = tex;
+    g.version = tex->version();
+    g.baseLevel = limit;
+    // Skipped levels are never sent, so that a low-memory device keeps only what it draws.
+    if (limit == 0) {
+        UploadImage(tex->image());
+    } else {
+        Image img = Halved(tex->image());
+        for (int i = 1; i < limit && (img.width > 1 || img.height > 1); ++i) img = Halved(img);
+        UploadImage(img);
     }
+    glGenerateMipmap(GL_TEXTURE_2D);
+    const bool point = tex->filter() == TextureFilter::Point;
+    const GLint min = point                                      ? GL_NEAREST_MIPMAP_NEAREST
+                      : tex->filter() == TextureFilter::Bilinear ? GL_LINEAR_MIPMAP_NEAREST
+                                                                 : GL_LINEAR_MIPMAP_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
+    const GLint wrap = tex->wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    tex->gpuHandle = g.id;
+    tex->gpuVersion = g.version;
 }
 
 void GpuCache::Sweep() {

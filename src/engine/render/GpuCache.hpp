@@ -48,8 +48,7 @@ private:
     struct GpuTexture {
         GLuint id = 0;
         std::uint64_t version = 0;
-        int levels = 1;
-        int baseLevel = 0;
+        int baseLevel = -1;  // mip levels dropped from what was sent
         std::weak_ptr<const Texture> owner;
     };
     std::unordered_map<const kv::Mesh*, GpuMesh> meshes_;

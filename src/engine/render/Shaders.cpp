@@ -11,9 +11,6 @@ uniform mat4 uModel;
 uniform mat3 uNormalMat;
 uniform mat4 uViewProj;
 uniform vec4 uTexST;
-uniform vec3 uCamPos;
-uniform vec2 uFog;  // start, 1 / (end - start); zero scale means no fog
-out float vFog;
 #ifdef SHADOWS
 uniform mat4 uShadowMat;
 out vec3 vShadow;
@@ -28,7 +25,6 @@ void main() {
     vNormal = uNormalMat * aNormal;
     vUv = aUv * uTexST.xy + uTexST.zw;
     vColor = aColor;
-    vFog = clamp((distance(world.xyz, uCamPos) - uFog.x) * uFog.y, 0.0, 1.0);
 #ifdef SHADOWS
     // Looked up a little off the surface, so that faces do not shadow themselves in stripes.
     vShadow = (uShadowMat * vec4(world.xyz + normalize(vNormal) * 0.06, 1.0)).xyz;
@@ -42,12 +38,12 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
-in float vFog;
 uniform sampler2D uTex;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform vec3 uCamPos;
 uniform vec3 uFogColor;
+uniform vec2 uFog;  // start, 1 / (end - start); zero scale means no fog
 uniform float uCutoff;
 #ifdef LIT
 uniform vec3 uSunDir;  // towards the sun
@@ -111,7 +107,9 @@ void main() {
 #else
     vec3 rgb = albedo.rgb + uEmission;
 #endif
-    fragColor = vec4(mix(rgb, uFogColor, vFog), albedo.a);
+    // Per pixel: a large floor has its corners far away, and its middle must not fog with them.
+    float fog = clamp((distance(vWorld, uCamPos) - uFog.x) * uFog.y, 0.0, 1.0);
+    fragColor = vec4(mix(rgb, uFogColor, fog), albedo.a);
 }
 )";
 

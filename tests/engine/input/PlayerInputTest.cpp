@@ -75,7 +75,8 @@ TEST_F(PlayerInputTest, LookIsTheMouseOnlyWhileCapturedAndFocused) {
     EXPECT_EQ(holder->look, Vector2(0, 0));  // not locked: the pointer is free
     in.cursorLocked = true;
     Frame([](Input& i) { i.MoveMouse({10, 10}, {4, 3}); });
-    EXPECT_EQ(holder->look, Vector2(4, -3));  // moving up looks up: pitch goes negative
+    EXPECT_EQ(holder->look,
+              Vector2(4, -3) * PlayerInput::kMouseLookPerPixel);  // moving up looks up: pitch goes negative
     Frame();
     EXPECT_EQ(holder->look, Vector2(0, 0));
     rt.Statics<Screen>().focused = false;

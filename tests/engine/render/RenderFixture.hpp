@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Screen.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/RenderSystem.hpp"
@@ -66,6 +67,7 @@ protected:
     void SetUp() override {
         ASSERT_NE(gl_, nullptr);
         gl_->MakeCurrent();
+        rt_.Statics<Screen>() = {kWidth, kHeight};  // cameras measure pixels before the first frame too
         renderer_ = &rt_.Service<RenderSystem>();
         std::string error;
         ASSERT_TRUE(renderer_->Initialize(&error)) << error;

@@ -56,7 +56,10 @@ TEST_F(RenderTest, FogTintsFarObjectsTowardsItsColour) {
     AddCamera({0, 0, -5})->clear = CameraClear::SolidColor;
     AddBox({-1, 0, 0}, {1.5f, 1.5f, 1.5f}, MakeMaterial(Color::White(), ShaderKind::Unlit));
     AddBox({14, 0, 40}, {12, 12, 1}, MakeMaterial(Color::White(), ShaderKind::Unlit));
+    // A floor whose corners are all far off: its near part stays clear.
+    AddBox({0, -2, 0}, {400, 0.1f, 400}, MakeMaterial(Color::White(), ShaderKind::Unlit));
     Image img = Draw();
+    EXPECT_GT(img.at(80, 88)[1], 240) << "the floor just ahead";
     const std::uint8_t* nearPx = img.at(62, 45);
     const std::uint8_t* farPx = img.at(104, 45);
     EXPECT_GT(nearPx[1], 240) << "near is untouched";
@@ -272,4 +275,22 @@ TEST_F(RenderTest, LampsLightWhatIsInRangeAndSpotsInTheirCone) {
     EXPECT_GT(at(-2.5f)[0], at(-2.5f)[2] + 40) << "lamps are warm";
     EXPECT_LT(at(0)[0], 10);
     EXPECT_GT(at(2.5f)[0], 150);
+}
+
+// Dropping a mip level halves surface textures: a two-by-two checker becomes its average.
+TEST_F(RenderTest, TextureMipLimitDropsDetailOfSurfaceTextures) {
+    Camera* cam = AddCamera({0, 0, -3});
+    cam->clear = CameraClear::SolidColor;
+    Image checker(2, 2, Color::White());
+    for (int i : {0, 3}) std::fill_n(checker.rgba.begin() + i * 4, 3, std::uint8_t{0});
+    auto mat = MakeMaterial(Color::White(), ShaderKind::Unlit);
+    mat->mainTexture = std::make_shared<Texture>(checker);
+    AddBox({0, 0, 0}, {2, 2, 0.1f}, mat);
+    const Vector3 quarter = Camera::main()->WorldToScreenPoint({-0.5f, 0.5f, -0.05f});
+    const int x = int(quarter.x), y = kHeight - 1 - int(quarter.y);
+    const int sharp = Draw().at(x, y)[0];
+    rt_.Service<RenderSettings>().textureMipLimit = 1;
+    const int halved = Draw().at(x, y)[0];
+    EXPECT_TRUE(sharp < 30 || sharp > 225) << sharp;
+    EXPECT_NEAR(halved, 128, 20);
 }

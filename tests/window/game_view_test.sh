@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Starts the real game in a virtual X display and walks and turns with real key presses and mouse
+# moves: each must change what the window shows. Usage: game_view_test.sh GAME
+set -euo pipefail
+if [[ -z "${KV_IN_XVFB:-}" ]]; then
+  exec env KV_IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$@"
+fi
+game=$1
+dir=$(mktemp -d)
+pid=
+cleanup() {
+  [[ -n "$pid" ]] && kill -KILL "$pid" 2>/dev/null || true
+  rm -rf "$dir"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $1" >&2
+  cat "$dir/game.log" >&2
+  exit 1
+}
+# How different two pictures are, as a share of full scale.
+differs() { compare -metric RMSE "$1" "$2" null: 2>&1 | sed -E 's/.*\((.*)\).*/\1/'; }
+shot() { import -window "$wid" "$dir/$1.png"; }
+
+"$game" --data-dir "$dir/data" --size 640x360 >"$dir/game.log" 2>&1 &
+pid=$!
+wid=$(xdotool search --sync --name '^Kavelori$' | head -1)
+for _ in $(seq 100); do
+  shot start
+  [[ $(convert "$dir/start.png" -format '%[fx:mean]' info:) != 0 ]] && break
+  sleep 0.1
+done
+sleep 1
+shot still
+[[ $(awk -v d="$(differs "$dir/start.png" "$dir/still.png")" 'BEGIN{print (d < 0.02)}') == 1 ]] ||
+  fail "the view moved with no input"
+xdotool mousemove --window "$wid" 320 180 click 1
+xdotool keydown w
+sleep 1.2
+xdotool keyup w
+sleep 0.3
+shot walked
+[[ $(awk -v d="$(differs "$dir/still.png" "$dir/walked.png")" 'BEGIN{print (d > 0.05)}') == 1 ]] ||
+  fail "holding W did not walk"
+xdotool mousemove_relative -- 200 0
+sleep 0.5
+shot turned
+[[ $(awk -v d="$(differs "$dir/walked.png" "$dir/turned.png")" 'BEGIN{print (d > 0.05)}') == 1 ]] ||
+  fail "moving the mouse did not turn the view"
+kill -TERM "$pid"
+wait "$pid" || fail "the game did not quit in order on SIGTERM"
+pid=
+echo "walked and turned"

@@ -1,0 +1,60 @@
+#include "Walking.hpp"
+
+#include "engine/input/PlayerInput.hpp"
+#include "engine/scene/Runtime.hpp"
+
+#include <cmath>
+
+namespace kv::playtest {
+
+namespace {
+
+// Mouse pixels per degree of yaw at the default sensitivity.
+constexpr float kPixelsPerDegree = 60.0f / PlayerInput::kMouseLookPerPixel;
+constexpr float kMostPixelsPerFrame = 40;
+
+float Yaw(GameObject& p) { return p.transform().eulerAngles().y; }
+
+float YawTowards(const Vector3& from, const Vector3& to) {
+    return std::atan2(to.x - from.x, to.z - from.z) * math::Rad2Deg;
+}
+
+void Steer(Playtest& t, GameObject& p, float wantYaw) {
+    float err = math::DeltaAngle(Yaw(p), wantYaw);
+    float px = math::Clamp(err * kPixelsPerDegree, -kMostPixelsPerFrame, kMostPixelsPerFrame);
+    if (std::fabs(px) >= 0.5f) t.player().MoveMouse({px, 0});
+}
+
+}  // namespace
+
+GameObject& ThePlayer(Playtest& t) {
+    GameObject* found = nullptr;
+    t.Step("the player is in the scene", 2, [&] {
+        found = t.runtime().Find("Player");
+        return found != nullptr;
+    });
+    return *found;
+}
+
+void TurnTo(Playtest& t, const std::string& step, float yawDegrees, float limitSeconds) {
+    GameObject& p = ThePlayer(t);
+    t.Step(step, limitSeconds, [&] {
+        if (std::fabs(math::DeltaAngle(Yaw(p), yawDegrees)) < 1.5f) return true;
+        Steer(t, p, yawDegrees);
+        return false;
+    });
+}
+
+void WalkTo(Playtest& t, const std::string& step, Vector3 target, float limitSeconds, float within) {
+    GameObject& p = ThePlayer(t);
+    t.player().Press(Key::W);
+    t.Step(step, limitSeconds, [&] {
+        Vector3 pos = p.transform().position();
+        if (math::HorizontalDistance(pos, target) < within) return true;
+        Steer(t, p, YawTowards(pos, target));
+        return false;
+    });
+    t.player().Release(Key::W);
+}
+
+}  // namespace kv::playtest

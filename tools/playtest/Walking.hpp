@@ -1,0 +1,18 @@
+#pragma once
+#include "Playtest.hpp"
+#include "engine/core/Math.hpp"
+
+#include <string>
+
+namespace kv::playtest {
+
+// The player object of the running scene; the step fails when there is none.
+GameObject& ThePlayer(Playtest& t);
+
+// Turns the view with the mouse until the player faces `yawDegrees`, as a player would.
+void TurnTo(Playtest& t, const std::string& step, float yawDegrees, float limitSeconds = 4);
+
+// Walks to a point: turns with the mouse towards it and holds W until within `within` metres.
+void WalkTo(Playtest& t, const std::string& step, Vector3 target, float limitSeconds, float within = 0.5f);
+
+}  // namespace kv::playtest

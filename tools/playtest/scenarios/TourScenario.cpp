@@ -1,0 +1,44 @@
+// The tour: the street and the cafe's rooms by day and by night at both quality levels, walked as
+// a player walks, with a picture at each stop.
+#include "Scenario.hpp"
+#include "Walking.hpp"
+#include "content/Content.hpp"
+#include "content/places/Daylight.hpp"
+#include "content/places/Spots.hpp"
+#include "engine/render/RenderSettings.hpp"
+
+#include <fmt/format.h>
+
+namespace kv::playtest {
+
+namespace {
+
+void Visit(Playtest& t, QualityLevel quality, bool night) {
+    Runtime& rt = t.runtime();
+    rt.LoadScene("street");
+    // The variant is how the run is prepared, as a save would prepare it.
+    rt.Service<RenderSettings>().quality = quality;
+    kav::content::SetNight(night ? 1.0f : 0.0f);
+    std::string tag = fmt::format("{}-{}", quality == QualityLevel::Low ? "low" : "high", night ? "night" : "day");
+    t.Play(0.5f);
+    TurnTo(t, "look down the street (" + tag + ")", 180);
+    t.SavePicture("street-" + tag);
+    TurnTo(t, "look at the cafe (" + tag + ")", 0);
+    t.SavePicture("cafe-front-" + tag);
+    using kav::content::StreetSpot;
+    WalkTo(t, "walk through the cafe's door (" + tag + ")", StreetSpot("CafeDoor").position + Vector3{0, 0, 1.5f}, 8);
+    TurnTo(t, "face the operator desk (" + tag + ")", 60);
+    t.SavePicture("room-" + tag);
+    TurnTo(t, "look back at the door (" + tag + ")", 200);
+    t.SavePicture("room-door-" + tag);
+}
+
+}  // namespace
+
+void PlayTour(Playtest& t) {
+    if (!kav::content::RegisterContent(t.runtime())) throw Playtest::Failed{"content", "the content did not load"};
+    for (QualityLevel q : {QualityLevel::Low, QualityLevel::High})
+        for (bool night : {false, true}) Visit(t, q, night);
+}
+
+}  // namespace kv::playtest
