@@ -134,9 +134,9 @@ private:
 
 // What a reader will take from one stream before it calls the stream unreadable.
 struct Limits {
-    std::size_t maxDepth = 64;         // records nested inline
-    std::size_t maxCells = 1u << 20;   // objects, members, elements and string bytes together
-    std::size_t maxBytes = 64u << 20;  // the stream itself
+    std::size_t maxDepth = 64;          // records nested inline
+    std::size_t maxMemory = 32u << 20;  // bytes of the tree: nodes, values, names and strings
+    std::size_t maxBytes = 64u << 20;   // the stream itself
 };
 
 // Parses a whole stream. On failure returns false with one line in *error and leaves *out empty:

@@ -60,9 +60,14 @@ private:
             Fail(fmt::format("bad or repeated object id {}", id));
     }
 
-    void Spend(std::size_t cells) {
-        if (cells > limits_.maxCells - spent_) Fail("stream too large");
-        spent_ += cells;
+    // Charges the tree's memory before it is taken.
+    void Spend(std::size_t bytes) {
+        if (bytes > limits_.maxMemory - spent_) Fail("stream too large");
+        spent_ += bytes;
+    }
+    void SpendValues(std::size_t count) {
+        if (count > limits_.maxMemory / sizeof(Value)) Fail("stream too large");
+        Spend(sizeof(Node) + count * sizeof(Value));
     }
 
     void ReadLibrary() {
@@ -95,6 +100,7 @@ private:
             }
             case Record::BinaryObjectString: {
                 std::int32_t id = Int();
+                Spend(sizeof(Node));
                 Node* n = doc_.AddString(String());
                 Register(id, n);
                 return Value::Of(n);
@@ -114,7 +120,7 @@ private:
                 std::size_t size = detail::PrimitiveSize(type);
                 if (size == 0 && type != PrimitiveType::Char) Fail("unknown primitive type");
                 if (length > Remaining()) Fail("array longer than the stream");
-                Spend(length);
+                SpendValues(length);
                 Node* n = doc_.AddArray(TypeInfo{BinaryType::Primitive, type, {}, {}}, length);
                 Register(id, n);
                 for (Value& v : n->values) v = ReadPrimitive(type);
@@ -150,7 +156,8 @@ private:
         info.name = String();
         std::size_t count = Length();
         if (count > Remaining()) Fail("more members than the stream holds");
-        Spend(count);
+        if (count > limits_.maxMemory / sizeof(TypeInfo)) Fail("stream too large");
+        Spend(sizeof(ClassInfo) + count * (sizeof(std::string) + sizeof(TypeInfo)));
         info.memberNames.resize(count);
         info.memberTypes.resize(count);
         for (std::string& name : info.memberNames) name = String();
@@ -173,7 +180,7 @@ private:
     }
 
     Value ReadMembers(std::int32_t id, const ClassInfo* info, std::size_t depth) {
-        Spend(info->memberTypes.size() + 1);
+        SpendValues(info->memberTypes.size());
         Node* n = doc_.AddClass(info, id < 0);
         Register(id, n);
         for (std::size_t i = 0; i < info->memberTypes.size(); ++i) {
@@ -196,7 +203,7 @@ private:
         ReadAdditionalInfo(&element);
         if (element.binary == BinaryType::Primitive) {
             if (length > Remaining()) Fail("array longer than the stream");
-            Spend(length);
+            SpendValues(length);
             Node* n = doc_.AddArray(element, length);
             Register(id, n);
             for (Value& v : n->values) v = ReadPrimitive(element.primitive);
@@ -207,7 +214,7 @@ private:
 
     // Elements that are records; runs of nulls may stand for many, so the count is charged first.
     Value ReadElements(std::int32_t id, TypeInfo element, std::size_t length, std::size_t depth) {
-        Spend(length);
+        SpendValues(length);
         Node* n = doc_.AddArray(std::move(element), length);
         Register(id, n);
         std::size_t i = 0;

@@ -17,6 +17,11 @@ bool Failed(std::string* error, const char* what, const std::filesystem::path& f
     return false;
 }
 
+bool Failed(std::string* error, const char* what) {
+    *error = fmt::format("{}: {}", what, std::strerror(errno));
+    return false;
+}
+
 class DiskFiles final : public SaveFiles {
 public:
     bool CreateFolders(const std::filesystem::path& folder, std::string* error) override {
@@ -32,10 +37,18 @@ public:
         return ::stat(file.c_str(), &st) == 0;
     }
 
-    bool ReadAll(const std::filesystem::path& file, std::vector<std::uint8_t>* bytes, std::string* error) override {
+    bool ReadAll(const std::filesystem::path& file, std::size_t limit, std::vector<std::uint8_t>* bytes,
+                 std::string* error) override {
         int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) return Failed(error, "cannot open", file);
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || static_cast<std::uintmax_t>(st.st_size) > limit) {
+            *error = fmt::format("{} is not a save file of a readable size", file.string());
+            ::close(fd);
+            return false;
+        }
         bytes->clear();
+        bytes->reserve(static_cast<std::size_t>(st.st_size));
         std::uint8_t chunk[1 << 16];
         for (;;) {
             ssize_t n = ::read(fd, chunk, sizeof chunk);
@@ -46,6 +59,11 @@ public:
                 return false;
             }
             if (n == 0) break;
+            if (bytes->size() + static_cast<std::size_t>(n) > limit) {
+                *error = fmt::format("{} grew past a readable size", file.string());
+                ::close(fd);
+                return false;
+            }
             bytes->insert(bytes->end(), chunk, chunk + n);
         }
         ::close(fd);
@@ -62,14 +80,14 @@ public:
         while (!bytes.empty()) {
             ssize_t n = ::write(fd, bytes.data(), bytes.size());
             if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return Failed(error, "cannot write", "");
+            if (n <= 0) return Failed(error, "cannot write");
             bytes = bytes.subspan(static_cast<std::size_t>(n));
         }
         return true;
     }
 
-    bool Sync(int fd, std::string* error) override { return ::fsync(fd) == 0 || Failed(error, "cannot sync", ""); }
-    bool Close(int fd, std::string* error) override { return ::close(fd) == 0 || Failed(error, "cannot close", ""); }
+    bool Sync(int fd, std::string* error) override { return ::fsync(fd) == 0 || Failed(error, "cannot sync"); }
+    bool Close(int fd, std::string* error) override { return ::close(fd) == 0 || Failed(error, "cannot close"); }
 
     bool Rename(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error) override {
         return ::rename(from.c_str(), to.c_str()) == 0 || Failed(error, "cannot replace", to);

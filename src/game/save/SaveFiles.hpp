@@ -15,7 +15,9 @@ public:
     virtual ~SaveFiles() = default;
     virtual bool CreateFolders(const std::filesystem::path& folder, std::string* error) = 0;
     virtual bool Exists(const std::filesystem::path& file) = 0;
-    virtual bool ReadAll(const std::filesystem::path& file, std::vector<std::uint8_t>* bytes, std::string* error) = 0;
+    // The whole file; a file longer than limit is refused unread.
+    virtual bool ReadAll(const std::filesystem::path& file, std::size_t limit, std::vector<std::uint8_t>* bytes,
+                         std::string* error) = 0;
     virtual int Create(const std::filesystem::path& file, std::string* error) = 0;  // truncates; -1 on failure
     virtual bool Write(int handle, std::span<const std::uint8_t> bytes, std::string* error) = 0;
     virtual bool Sync(int handle, std::string* error) = 0;

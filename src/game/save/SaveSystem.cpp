@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/platform/DataFolder.hpp"
+#include "engine/serialization/Nrbf.hpp"
 #include "game/save/SaveStream.hpp"
 
 #include <chrono>
@@ -126,7 +127,7 @@ std::optional<PlayerSaveData> SaveSystem::LoadFromPath(const std::filesystem::pa
     std::vector<std::uint8_t> bytes;
     std::string error;
     std::optional<PlayerSaveData> record;
-    if (files_->ReadAll(path, &bytes, &error)) record = SaveFromBytes(bytes, &error);
+    if (files_->ReadAll(path, kv::nrbf::Limits{}.maxBytes, &bytes, &error)) record = SaveFromBytes(bytes, &error);
     if (!record) kv::Log::Warning("Failed to load file at: \n{}\n{}", path.string(), error);
     return record;
 }

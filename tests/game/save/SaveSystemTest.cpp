@@ -23,8 +23,9 @@ public:
 
     bool CreateFolders(const std::filesystem::path& f, std::string* e) override { return disk_->CreateFolders(f, e); }
     bool Exists(const std::filesystem::path& f) override { return disk_->Exists(f); }
-    bool ReadAll(const std::filesystem::path& f, std::vector<std::uint8_t>* b, std::string* e) override {
-        return disk_->ReadAll(f, b, e);
+    bool ReadAll(const std::filesystem::path& f, std::size_t limit, std::vector<std::uint8_t>* b,
+                 std::string* e) override {
+        return disk_->ReadAll(f, limit, b, e);
     }
     int Create(const std::filesystem::path& f, std::string* e) override {
         if (creates++ == 0 && holdFirstCreate)
