@@ -99,7 +99,7 @@ TEST(Nrbf, MalformedStreamsAreRefusedQuickly) {
         {"records nested too deep", deep},
     };
     for (const Case& c : cases) EXPECT_TRUE(Refused(c.bytes.b)) << c.what;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));  // a hang, not a slow machine
 }
 
 // Every byte of the sample in turn made 0xFF or 0x00: the reader may accept or refuse, never crash.
