@@ -1,4 +1,5 @@
 #include "content/kit/MeshBuilder.hpp"
+#include "content/kit/KitNames.hpp"
 
 #include <glm/gtc/matrix_inverse.hpp>
 
@@ -6,10 +7,6 @@
 #include <array>
 
 namespace kav::content {
-
-using kv::Color;
-using kv::Vector2;
-using kv::Vector3;
 
 MeshBuilder& MeshBuilder::SetSlot(int slot) {
     slot_ = std::max(0, slot);
