@@ -34,20 +34,38 @@ sleep 1
 shot still
 # Clouds drift and people blink: what changes with no input sets the bar for what input must change.
 idle=$(differs "$dir/start.png" "$dir/still.png")
-moved() { awk -v d="$1" -v idle="$idle" 'BEGIN{print (d > 0.05 && d > 3 * idle)}'; }
+moved() { awk -v d="$1" -v idle="$idle" 'BEGIN{print (d > 0.2 && d > 3 * idle)}'; }
 xdotool mousemove --window "$wid" 320 180 click 1
+# A loaded machine draws slowly: give each action a few seconds to show.
+until_changed() {
+  local from=$1 name=$2
+  for _ in $(seq 16); do
+    sleep 0.5
+    shot "$name"
+    local d; d=$(differs "$dir/$from.png" "$dir/$name.png")
+    [[ $(moved "$d") == 1 ]] && return 0
+  done
+  return 1
+}
 xdotool keydown w
-sleep 1.2
+until_changed still walked || { xdotool keyup w; fail "holding W did not walk"; }
 xdotool keyup w
-sleep 0.3
-shot walked
-[[ $(moved "$(differs "$dir/still.png" "$dir/walked.png")") == 1 ]] ||
-  fail "holding W did not walk"
-xdotool mousemove_relative -- 200 0
-sleep 0.5
-shot turned
-[[ $(moved "$(differs "$dir/walked.png" "$dir/turned.png")") == 1 ]] ||
-  fail "moving the mouse did not turn the view"
+# Then until the view stands still again.
+shot stopped
+calm=0
+for _ in $(seq 30); do
+  sleep 0.4
+  shot settled
+  if [[ $(awk -v d="$(differs "$dir/stopped.png" "$dir/settled.png")" 'BEGIN{print (d < 0.02)}') == 1 ]]; then
+    calm=$((calm + 1))
+    [[ $calm -ge 3 ]] && break
+  else
+    calm=0
+    cp "$dir/settled.png" "$dir/stopped.png"
+  fi
+done
+xdotool mousemove_relative -- 300 0
+until_changed stopped turned || fail "moving the mouse did not turn the view"
 kill -TERM "$pid"
 wait "$pid" || fail "the game did not quit in order on SIGTERM"
 pid=
