@@ -70,6 +70,12 @@ struct SunShadow {
     int redraws = 0;
 };
 
+// High quality draws the scene here, then smooths its edges into the real target.
+struct SceneTarget {
+    GLuint fbo = 0, color = 0, depth = 0;
+    int width = 0, height = 0;
+};
+
 struct RenderSystem::Impl {
     Runtime& rt;
     explicit Impl(Runtime& r) : rt(r) {}
@@ -77,18 +83,18 @@ struct RenderSystem::Impl {
     gl::ErrorReporter errors;
     gl::GpuCache cache;
     std::array<gl::Program, kSurfaceVariants> surface;
-    gl::Program depth, outline, sky, quad, ui, blit;
+    gl::Program depth, outline, sky, quad, ui, blit, smooth;
     TextureRef cloudNoise, blob;
     SunShadow shadow;
-    GLuint msaaFbo = 0, msaaColor = 0, msaaDepth = 0;
-    int msaaW = 0, msaaH = 0;
+    SceneTarget scene;
     int frames = 0;
     Stats* stats = nullptr;
 
     bool BuildPrograms(std::string* error);
     void WarmUp();
     void MakeTextures();
-    bool BindMsaa(int w, int h, GLint target);
+    bool BindSceneTarget(int w, int h);
+    void SmoothEdges(GLuint target, int w, int h);
     void Release();
 
     // Frame parts.

@@ -294,3 +294,28 @@ TEST_F(RenderTest, TextureMipLimitDropsDetailOfSurfaceTextures) {
     EXPECT_TRUE(sharp < 30 || sharp > 225) << sharp;
     EXPECT_NEAR(halved, 128, 20);
 }
+
+// High quality smooths the stairs of a slanted edge, and leaves flat colour exactly as drawn.
+TEST_F(RenderTest, HighQualitySoftensHardEdgesOnly) {
+    auto& s = rt_.Service<RenderSettings>();
+    s.fog = false;
+    Camera* cam = AddCamera({0, 0, -5});
+    cam->clear = CameraClear::SolidColor;
+    cam->backgroundColor = Color::White();
+    MeshRenderer* box = AddBox({0, 0, 0}, {2, 2, 0.2f}, MakeMaterial(Color::Black(), ShaderKind::Unlit));
+    box->transform().SetEulerAngles({0, 0, 25});
+    auto between = [](const Image& img) {
+        int n = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) n += img.at(x, y)[1] > 30 && img.at(x, y)[1] < 225;
+        return n;
+    };
+    s.quality = QualityLevel::Low;
+    EXPECT_EQ(between(Draw()), 0) << "low quality draws hard edges";
+    s.quality = QualityLevel::High;
+    Image img = Draw();
+    EXPECT_GT(between(img), 40) << "the slanted edges are softened";
+    EXPECT_EQ(img.at(kWidth / 2, kHeight / 2)[1], 0) << "inside stays black";
+    EXPECT_EQ(img.at(4, 4)[1], 255) << "open background stays white";
+    EXPECT_EQ(img.at(kWidth - 5, kHeight - 5)[1], 255);
+}
