@@ -319,3 +319,25 @@ TEST_F(RenderTest, HighQualitySoftensHardEdgesOnly) {
     EXPECT_EQ(img.at(4, 4)[1], 255) << "open background stays white";
     EXPECT_EQ(img.at(kWidth - 5, kHeight - 5)[1], 255);
 }
+
+// Things not marked static join the cached sun shadow once they keep still, and leave it when they move.
+TEST_F(RenderTest, CastersThatKeepStillJoinTheCachedShadow) {
+    AddSun({60, 180, 0})->shadows = true;
+    AddCamera({0, 6, -6}, {45, 0, 0});
+    AddBox({0, -0.5f, 0}, {20, 1, 20}, MakeMaterial(Color::White()))->isStatic = true;
+    MeshRenderer* box = AddBox({0, 0.5f, 0}, {1, 1, 1}, MakeMaterial(Color::Red()));
+    rt_.Service<RenderSettings>().quality = QualityLevel::High;
+    Draw();
+    const int first = renderer_->shadowRedraws();
+    for (int i = 0; i < 40; ++i) Draw();
+    EXPECT_EQ(renderer_->shadowRedraws(), first + 1) << "joined once";
+    Image img = Draw();
+    Vector3 under = Camera::main()->WorldToScreenPoint({0, 0, -0.55f});
+    Vector3 open = Camera::main()->WorldToScreenPoint({4, 0, -0.55f});
+    EXPECT_LT(img.at(int(under.x), kHeight - 1 - int(under.y))[1] + 25,
+              img.at(int(open.x), kHeight - 1 - int(open.y))[1])
+        << "the cached shadow still falls";
+    box->transform().SetPosition({1, 0.5f, 0});
+    Draw();
+    EXPECT_EQ(renderer_->shadowRedraws(), first + 2) << "left when it moved";
+}
