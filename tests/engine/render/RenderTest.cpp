@@ -88,6 +88,29 @@ TEST_F(RenderTest, CullingDropsWhatIsBehindOrOnAHiddenLayer) {
     EXPECT_EQ(renderer_->stats().triangles, 12);
 }
 
+// Things a couple of pixels across, or nearly lost in fog, are not drawn; the same thing near or large is.
+TEST_F(RenderTest, SmallFarThingsAreSkipped) {
+    struct Case {
+        float size, distance;
+        bool fog, drawn;
+    } cases[] = {
+        {0.1f, 20, false, false}, {0.1f, 2, false, true}, {4, 20, false, true},
+        {1, 25, false, true},     {1, 25, true, false},   {1, 5, true, true},
+    };
+    AddCamera({0, 0, 0});
+    auto& s = rt_.Service<RenderSettings>();
+    s.fogStart = 0;
+    s.fogEnd = 30;
+    for (const Case& c : cases) {
+        s.fog = c.fog;
+        MeshRenderer* box = AddBox({0, 0, c.distance}, Vector3(c.size), MakeMaterial(Color::Red()));
+        Draw();
+        EXPECT_EQ(renderer_->stats().triangles, c.drawn ? 12 : 0)
+            << c.size << " m at " << c.distance << " m, fog " << c.fog;
+        rt_.DestroyImmediate(&box->gameObject());
+    }
+}
+
 TEST_F(RenderTest, SecondCameraDrawsIntoItsViewportOnTop) {
     Camera* main = AddCamera({0, 0, -5});
     main->clear = CameraClear::SolidColor;
