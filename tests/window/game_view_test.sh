@@ -19,7 +19,7 @@ fail() {
   exit 1
 }
 # How different two pictures are, as a share of full scale.
-differs() { compare -metric RMSE "$1" "$2" null: 2>&1 | sed -E 's/.*\((.*)\).*/\1/'; }
+differs() { { compare -metric RMSE "$1" "$2" null: 2>&1 || true; } | sed -E 's/.*\((.*)\).*/\1/'; }
 shot() { import -window "$wid" "$dir/$1.png"; }
 
 "$game" --data-dir "$dir/data" --size 640x360 >"$dir/game.log" 2>&1 &
@@ -32,20 +32,21 @@ for _ in $(seq 100); do
 done
 sleep 1
 shot still
-[[ $(awk -v d="$(differs "$dir/start.png" "$dir/still.png")" 'BEGIN{print (d < 0.02)}') == 1 ]] ||
-  fail "the view moved with no input"
+# Clouds drift and people blink: what changes with no input sets the bar for what input must change.
+idle=$(differs "$dir/start.png" "$dir/still.png")
+moved() { awk -v d="$1" -v idle="$idle" 'BEGIN{print (d > 0.05 && d > 3 * idle)}'; }
 xdotool mousemove --window "$wid" 320 180 click 1
 xdotool keydown w
 sleep 1.2
 xdotool keyup w
 sleep 0.3
 shot walked
-[[ $(awk -v d="$(differs "$dir/still.png" "$dir/walked.png")" 'BEGIN{print (d > 0.05)}') == 1 ]] ||
+[[ $(moved "$(differs "$dir/still.png" "$dir/walked.png")") == 1 ]] ||
   fail "holding W did not walk"
 xdotool mousemove_relative -- 200 0
 sleep 0.5
 shot turned
-[[ $(awk -v d="$(differs "$dir/walked.png" "$dir/turned.png")" 'BEGIN{print (d > 0.05)}') == 1 ]] ||
+[[ $(moved "$(differs "$dir/walked.png" "$dir/turned.png")") == 1 ]] ||
   fail "moving the mouse did not turn the view"
 kill -TERM "$pid"
 wait "$pid" || fail "the game did not quit in order on SIGTERM"

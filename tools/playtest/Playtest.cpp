@@ -49,11 +49,11 @@ Playtest::Playtest(const Options& options) : options_(options), rt_(options.seed
 
 Playtest::~Playtest() = default;
 
-std::filesystem::path Playtest::SavePicture(const std::string& label) {
-    if (!gl_) return {};
+std::filesystem::path Playtest::SavePicture(const std::string& label, bool evenWithoutShots) {
+    if (!gl_ || (options_.shotsDir.empty() && !evenWithoutShots)) return {};
     std::string name = fmt::format("{:02}-", ++pictures_);
     for (char c : label) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
-    std::filesystem::path dir = options_.shotsDir.empty() ? std::filesystem::current_path() : options_.shotsDir;
+    std::filesystem::path dir = options_.shotsDir.empty() ? std::filesystem::temp_directory_path() : options_.shotsDir;
     std::filesystem::path path = dir / (name + ".png");
     gl_->Finish();
     if (!rt_.Service<RenderSystem>().ReadPixels(options_.width, options_.height).WritePng(path.string())) {

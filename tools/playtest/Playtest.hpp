@@ -31,8 +31,9 @@ public:
     // Why nothing is drawn, when drawing was asked for and is not to be had.
     const std::string& drawingError() const { return drawingError_; }
     bool drawing() const { return gl_ != nullptr; }
-    // Saves what the player sees now; the path, or empty without drawing.
-    std::filesystem::path SavePicture(const std::string& label);
+    // Saves what the player sees now into the shots folder (a failure also without one, into the
+    // temporary folder); the path, or empty when nothing was saved.
+    std::filesystem::path SavePicture(const std::string& label, bool evenWithoutShots = false);
 
     Runtime& runtime() { return rt_; }
     Player& player() { return player_; }

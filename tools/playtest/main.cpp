@@ -49,7 +49,7 @@ int Play(const Scenario& scenario, const Playtest::Options& options) {
     } catch (const Playtest::Failed& f) {
         std::printf("FAIL %s: step '%s': %s (seed %llu, at %.2f s of play)\n", scenario.name, f.step.c_str(),
                     f.reason.c_str(), seed, run.gameSeconds());
-        if (auto picture = run.SavePicture("failed " + f.step); !picture.empty())
+        if (auto picture = run.SavePicture("failed " + f.step, true); !picture.empty())
             std::printf("what the player saw: %s\n", picture.c_str());
         return 1;
     }

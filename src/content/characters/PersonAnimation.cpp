@@ -1,4 +1,5 @@
 #include "content/characters/PersonAnimation.hpp"
+#include "content/kit/KitNames.hpp"
 
 #include <initializer_list>
 #include <memory>
@@ -7,7 +8,6 @@ namespace kav::content::person {
 namespace {
 
 using kv::AnimationClip;
-using kv::Vector3;
 
 // A key at a fraction of the clip's length, in Euler degrees (positive x bends forward for a
 // bone pointing up, backwards for one pointing down).

@@ -1,4 +1,5 @@
 #include "content/kit/MeshBuilder.hpp"
+#include "content/kit/KitNames.hpp"
 
 #include <glm/gtc/matrix_inverse.hpp>
 
@@ -6,10 +7,6 @@
 #include <array>
 
 namespace kav::content {
-
-using kv::Color;
-using kv::Vector2;
-using kv::Vector3;
 
 MeshBuilder& MeshBuilder::SetSlot(int slot) {
     slot_ = std::max(0, slot);
@@ -237,8 +234,9 @@ void MeshBuilder::DarkenInside(const kv::Bounds& room, float reach, float streng
 void MeshBuilder::Mottle(float amount, float cell) {
     for (kv::Vertex& v : vertices_) {
         const Vector3 p = glm::floor(v.position / cell);
-        std::uint32_t h = std::uint32_t(int(p.x) * 73856093) ^ std::uint32_t(int(p.y) * 19349663) ^
-                          std::uint32_t(int(p.z) * 83492791);
+        // Unsigned, so that the cell hash wraps instead of overflowing.
+        auto cellOf = [](float c) { return std::uint32_t(kv::math::SaturateToInt(c)); };
+        std::uint32_t h = cellOf(p.x) * 73856093u ^ cellOf(p.y) * 19349663u ^ cellOf(p.z) * 83492791u;
         h ^= h >> 13;
         h *= 0x5bd1e995u;
         h ^= h >> 15;

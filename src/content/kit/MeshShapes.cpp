@@ -1,3 +1,4 @@
+#include "content/kit/KitNames.hpp"
 #include "content/kit/MeshBuilder.hpp"
 
 #include "content/kit/Palette.hpp"
@@ -8,10 +9,6 @@
 #include <numbers>
 
 namespace kav::content {
-
-using kv::Color;
-using kv::Vector2;
-using kv::Vector3;
 
 namespace {
 constexpr float kTau = 2.0f * std::numbers::pi_v<float>;

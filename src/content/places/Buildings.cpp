@@ -1,4 +1,5 @@
 #include "content/places/Buildings.hpp"
+#include "content/kit/KitNames.hpp"
 
 #include "content/kit/Palette.hpp"
 #include "content/kit/Props.hpp"
@@ -10,11 +11,6 @@
 #include <cmath>
 
 namespace kav::content {
-
-using kv::Color;
-using kv::GameObject;
-using kv::Vector2;
-using kv::Vector3;
 
 void WallWithOpenings(MeshBuilder& b, float x0, float x1, float y0, float y1, float z, float thickness,
                       const std::vector<Opening>& openings, Color color) {

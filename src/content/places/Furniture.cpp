@@ -1,4 +1,5 @@
 #include "content/places/Furniture.hpp"
+#include "content/kit/KitNames.hpp"
 
 #include "content/kit/Palette.hpp"
 #include "content/kit/Props.hpp"
@@ -7,11 +8,6 @@
 #include <array>
 
 namespace kav::content {
-
-using kv::Color;
-using kv::GameObject;
-using kv::Vector2;
-using kv::Vector3;
 
 namespace {
 

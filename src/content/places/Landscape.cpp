@@ -1,4 +1,5 @@
 #include "content/places/Landscape.hpp"
+#include "content/kit/KitNames.hpp"
 
 #include "content/kit/Palette.hpp"
 #include "content/kit/Picture.hpp"
@@ -7,13 +8,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace kav::content {
-
-using kv::Color;
-using kv::GameObject;
-using kv::Vector2;
-using kv::Vector3;
 
 namespace {
 
@@ -87,11 +84,11 @@ void Road(GameObject* parent) {
 
 // Flooded and green paddies in a patchwork, with raised earth dikes between them.
 void RiceFields(MeshBuilder& b, MeshBuilder& dikes, float x0, float x1, float z0, float z1, float cell, int seed) {
-    int n = seed;
+    auto n = static_cast<std::uint32_t>(seed);  // unsigned, so the generator wraps
     for (float x = x0; x < x1 - 0.1f; x += cell)
         for (float z = z0; z < z1 - 0.1f; z += cell * 0.7f) {
             n = n * 1103515245 + 12345;
-            const int kind = (n >> 16) & 7;
+            const int kind = static_cast<int>((n >> 16) & 7u);
             const float w = std::min(cell, x1 - x), d = std::min(cell * 0.7f, z1 - z);
             Color c = Paint(Tone::PaddyGreen, 0.04f * float(kind % 3) - 0.1f);
             if (kind == 0) c = kv::Lerp(Paint(Tone::Water), Paint(Tone::PaddyGreen), 0.35f);

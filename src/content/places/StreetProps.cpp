@@ -1,4 +1,5 @@
 #include "content/places/StreetProps.hpp"
+#include "content/kit/KitNames.hpp"
 
 #include "content/kit/Palette.hpp"
 #include "content/kit/Picture.hpp"
@@ -9,11 +10,6 @@
 #include <cmath>
 
 namespace kav::content {
-
-using kv::Color;
-using kv::GameObject;
-using kv::Vector2;
-using kv::Vector3;
 
 namespace {
 

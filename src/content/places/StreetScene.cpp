@@ -1,6 +1,8 @@
 #include "content/places/StreetScene.hpp"
+#include "content/kit/KitNames.hpp"
 
 #include "content/characters/PlayerRig.hpp"
+#include "content/characters/Stroller.hpp"
 #include "content/kit/Palette.hpp"
 #include "content/kit/Props.hpp"
 #include "content/kit/SolidBodies.hpp"
@@ -14,9 +16,6 @@
 #include "engine/render/Light.hpp"
 
 namespace kav::content {
-
-using kv::GameObject;
-using kv::Vector3;
 
 namespace {
 
@@ -131,6 +130,8 @@ void BuildStreetScene(kv::Runtime&, const ContentData& data) {
     Edge(street);
     Lighting(street);
     AddWalkableMesh(street);
+    AddStroller(street, "Characters/Customer", {"CustomerSpawnWest", "MeatballCart", "StreetEast", "BusStopAcross"});
+    AddStroller(street, "Characters/Mother", {"MeatballCart", "CustomerSpawnWest", "CafeDoor"});
     const Spot& start = StreetSpot("PlayerStart");
     BuildPlayer(start.position, start.yaw);
     street->SetActive(true);

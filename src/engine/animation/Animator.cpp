@@ -13,12 +13,12 @@ namespace kv {
 
 bool Animator::Ready() {
     if (!controller) return false;
-    if (bound_ != controller.get()) Setup();
+    if (bound_ != controller) Setup();
     return true;
 }
 
 void Animator::Setup() {
-    bound_ = controller.get();
+    bound_ = controller;
     values_.clear();
     for (const AnimatorParameter& p : controller->parameters)
         values_.push_back({p.defaultFloat, p.defaultFloat, p.defaultInt, p.defaultBool});

@@ -127,7 +127,8 @@ private:
     void Deliver();
     void Smooth(float dt);
 
-    const AnimatorController* bound_ = nullptr;
+    // Held, not only compared: a freed controller's address may come back as a new one's.
+    AnimatorControllerRef bound_;
     std::vector<Value> values_;
     std::vector<LayerRun> layers_;
     std::vector<Bone> bones_;

@@ -63,14 +63,14 @@ void Animator::ResetTrigger(std::string_view name) {
     if (int i = Param(name, AnimatorParameterType::Trigger, true); i >= 0) values_[std::size_t(i)].b = false;
 }
 float Animator::GetFloat(std::string_view name) const {
-    if (!controller || bound_ != controller.get()) return 0;
+    if (!controller || bound_ != controller) return 0;
     int i = Param(name, AnimatorParameterType::Float, false);
     if (i < 0) return 0;
     return controller->parameters[std::size_t(i)].type == AnimatorParameterType::Int ? float(values_[std::size_t(i)].i)
                                                                                      : values_[std::size_t(i)].target;
 }
 int Animator::GetInteger(std::string_view name) const {
-    if (!controller || bound_ != controller.get()) return 0;
+    if (!controller || bound_ != controller) return 0;
     int i = Param(name, AnimatorParameterType::Int, false);
     if (i < 0) return 0;
     return controller->parameters[std::size_t(i)].type == AnimatorParameterType::Float
@@ -78,7 +78,7 @@ int Animator::GetInteger(std::string_view name) const {
                : values_[std::size_t(i)].i;
 }
 bool Animator::GetBool(std::string_view name) const {
-    if (!controller || bound_ != controller.get()) return false;
+    if (!controller || bound_ != controller) return false;
     int i = Param(name, AnimatorParameterType::Bool, false);
     return i >= 0 && values_[std::size_t(i)].b;
 }

@@ -100,8 +100,10 @@ void ParticleSystem::Simulate(float seconds) {
         float from = cycleTime_;
         float to = cycleTime_ + seconds;
         emitCarry_ += rateOverTime * seconds;
-        int n = static_cast<int>(emitCarry_);
-        emitCarry_ -= float(n);
+        // Whole particles now, the fraction carried on; more than the cap could never show.
+        float whole = std::floor(emitCarry_);
+        emitCarry_ -= whole;
+        int n = std::min(math::SaturateToInt(whole), maxParticles);
         for (const ParticleBurst& b : bursts)
             if ((from == 0 ? b.time >= from : b.time > from) && b.time <= std::min(to, duration)) n += b.count;
         Emit(n);

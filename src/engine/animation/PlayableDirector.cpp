@@ -65,9 +65,9 @@ void PlayableDirector::Pause() {
 void PlayableDirector::Stop() {
     if (state_ == PlayState::Stopped) return;
     state_ = PlayState::Stopped;
-    if (asset) {
+    if (const TimelineAssetRef playing = asset) {
         std::size_t r = 0;
-        for (const TimelineTrack& t : asset->tracks) {
+        for (const TimelineTrack& t : playing->tracks) {
             if (t.kind == TrackKind::Camera)
                 for (const TimelineClip& c : t.clips) SwitchCamera(GetBinding(c.camera), false);
             if (t.kind != TrackKind::Activation) continue;
@@ -109,6 +109,9 @@ void PlayableDirector::Update() {
 void PlayableDirector::Advance(double seconds) {
     if (state_ != PlayState::Playing || !asset) return;
     Ref<PlayableDirector> self(this);
+    const TimelineAssetRef playing = asset;
+    // A signal may destroy the director or start another timeline on it.
+    auto goesOn = [&] { return self && !IsBeingDestroyed(this) && state_ == PlayState::Playing && asset == playing; };
     double end = duration();
     double from = time_;
     time_ += seconds;
@@ -130,7 +133,7 @@ void PlayableDirector::Advance(double seconds) {
             time_ = end;
             Evaluate();
             FireSignals(from, end, fresh_);
-            if (!self || IsBeingDestroyed(this) || state_ != PlayState::Playing) return;
+            if (!goesOn()) return;
             time_ = over;
             Evaluate();
             FireSignals(0, over, true);
@@ -141,14 +144,16 @@ void PlayableDirector::Advance(double seconds) {
             time_ = end;
             Evaluate();
             FireSignals(from, end, fresh_);
-            if (self && !IsBeingDestroyed(this) && state_ == PlayState::Playing) Stop();
+            if (goesOn()) Stop();
             break;
     }
 }
 
 void PlayableDirector::Evaluate() {
-    if (!asset) return;
-    for (const TimelineTrack& t : asset->tracks) {
+    // Held here: what a track switches on may give the director another timeline.
+    const TimelineAssetRef playing = asset;
+    if (!playing) return;
+    for (const TimelineTrack& t : playing->tracks) {
         switch (t.kind) {
             case TrackKind::Activation:
                 if (GameObject* go = GetBinding(t.name)) {
@@ -186,15 +191,16 @@ void PlayableDirector::Evaluate() {
 
 void PlayableDirector::FireSignals(double from, double to, bool inclusive) {
     Ref<PlayableDirector> self(this);
-    for (const TimelineTrack& t : asset->tracks) {
+    const TimelineAssetRef playing = asset;
+    for (const TimelineTrack& t : playing->tracks) {
         if (t.kind != TrackKind::Signal) continue;
         for (const TimelineSignal& s : t.signals) {
             bool due = (inclusive ? s.time >= from : s.time > from) && s.time <= to;
             if (!due) continue;
             GameObject* receiver = t.name.empty() ? nullptr : GetBinding(t.name);
             Send(receiver ? receiver : &gameObject(), s.name);
-            // A signal may destroy the timeline, as the chapter scripts do at its end.
-            if (!self || IsBeingDestroyed(this)) return;
+            // A signal may destroy the timeline, as the chapter scripts do at its end, or swap it.
+            if (!self || IsBeingDestroyed(this) || asset != playing) return;
         }
     }
 }

@@ -12,6 +12,8 @@ using detail::ToBt;
 
 namespace {
 
+constexpr float kMostPushSpeed = 3.0f;
+
 // The nearest solid in the way, ignoring what the move leaves or grazes.
 struct BlockingSweep final : btCollisionWorld::ClosestConvexResultCallback {
     const PhysicsWorld::Impl& w;
@@ -110,6 +112,7 @@ detail::MoveResult PhysicsWorld::Impl::MoveController(const CharacterController&
     struct Hit {
         float distance;
         Vector3 normal;
+        const btCollisionObject* object = nullptr;
     };
     // How far the capsule gets along move from p, keeping a skin away from what blocks it.
     auto sweep = [&](const Vector3& p, const Vector3& move, Hit& hit) {
@@ -121,11 +124,17 @@ detail::MoveResult PhysicsWorld::Impl::MoveController(const CharacterController&
         BlockingSweep cb(*this, *self, from.getOrigin(), to.getOrigin());
         world->convexSweepTest(&capsule, from, to, cb);
         if (!cb.hasHit()) return false;
-        hit = {std::clamp(cb.m_closestHitFraction * (len + skin) - skin, 0.0f, len), FromBt(cb.m_hitNormalWorld)};
+        hit = {std::clamp(cb.m_closestHitFraction * (len + skin) - skin, 0.0f, len), FromBt(cb.m_hitNormalWorld),
+               cb.m_hitCollisionObject};
         return true;
     };
 
     const Vector3 horizontal{delta.x, 0, delta.z};
+    struct Push {
+        const btCollisionObject* object;
+        Vector3 direction;
+    };
+    std::vector<Push> pushed;
     const float rise = std::max(delta.y, 0.0f);
     // One try at the move, lifted by step to get over a kerb on the way.
     auto attempt = [&](float step, Vector3& pos) {
@@ -154,6 +163,7 @@ detail::MoveResult PhysicsWorld::Impl::MoveController(const CharacterController&
             Vector3 dir = remaining / len;
             pos += dir * h.distance;
             flags |= CollisionFlags::Sides;
+            pushed.push_back({h.object, dir});
             Vector3 n = h.normal;
             if (n.y < walkable) {
                 // A wall or too steep a slope blocks across, never lifts.
@@ -191,6 +201,18 @@ detail::MoveResult PhysicsWorld::Impl::MoveController(const CharacterController&
             pos = flat;
             result.flags = flatFlags;
         }
+    }
+
+    // Loose things the controller walks into are shoved along, at walking pace.
+    float dt = cc.runtime().time().deltaTime;
+    float speed = dt > 0 ? math::Length(horizontal) / dt : 0.0f;
+    for (const Push& p : pushed) {
+        const Actor* a = ActorOf(p.object);
+        if (!a || a->kind != Actor::Kind::Body || !a->body || a->body->isKinematic) continue;
+        Vector3 v = p.direction * std::min(speed, kMostPushSpeed) - a->body->velocity();
+        v.y = 0;
+        if (glm::dot(v, p.direction) > 0)
+            a->body->AddForce(p.direction * glm::dot(v, p.direction), ForceMode::VelocityChange);
     }
 
     result.moved = pos - origin;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Math.hpp"
 #include "engine/scene/Layers.hpp"
+#include "engine/scene/Ref.hpp"
 
 #include <vector>
 
@@ -40,7 +41,8 @@ struct RaycastHit {
     Vector3 point{0, 0, 0};
     Vector3 normal{0, 0, 0};
     float distance = 0;
-    Collider* collider = nullptr;
+    // A handle: the player keeps its last hit from frame to frame, and what was hit may go.
+    Ref<Collider> collider;
     Rigidbody* rigidbody() const;
     Transform* transform() const;  // of the collider's object
 };

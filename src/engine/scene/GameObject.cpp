@@ -42,7 +42,13 @@ Scene GameObject::scene() const {
     return g->scene_;
 }
 
-void GameObject::SetLayer(int l) { layer_ = l; }
+void GameObject::SetLayer(int l) {
+    if (l < 0 || l > 31) {
+        Log::Error("'{}' cannot go to layer {}: layers are 0 to 31", name(), l);
+        return;
+    }
+    layer_ = l;
+}
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();

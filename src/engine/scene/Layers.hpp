@@ -12,7 +12,8 @@ struct LayerMask {
     constexpr LayerMask() = default;
     constexpr explicit LayerMask(std::uint32_t b) : bits(b) {}
     static constexpr LayerMask All() { return LayerMask(0xFFFFFFFFu); }
-    static constexpr LayerMask Of(int layer) { return LayerMask(1u << layer); }
+    // A layer outside 0..31 (a name that was never defined) masks nothing.
+    static constexpr LayerMask Of(int layer) { return layer >= 0 && layer < 32 ? LayerMask(1u << layer) : LayerMask(); }
     constexpr bool Contains(int layer) const { return layer >= 0 && layer < 32 && (bits >> layer) & 1u; }
     constexpr LayerMask operator|(LayerMask o) const { return LayerMask(bits | o.bits); }
     constexpr LayerMask operator~() const { return LayerMask(~bits); }

@@ -34,6 +34,7 @@ private:
     ObjectSlot* slot_ = nullptr;
     std::uint64_t id_ = 0;
     bool destroying_ = false;
+    bool tearingDown_ = false;  // its last calls are running: destroying it again does nothing
 };
 
 template <class T>

@@ -8,7 +8,11 @@ namespace kv {
 namespace {
 thread_local Runtime* g_current = nullptr;
 constexpr std::size_t kSlotChunk = 1024;
-constexpr int kMaxFixedStepsPerFrame = 8;
+
+// Handles gone stale sort as order 0, so that the order stays strict and weak.
+bool ByExecutionOrder(const Ref<Component>& a, const Ref<Component>& b) {
+    return (a ? a->ExecutionOrder() : 0) < (b ? b->ExecutionOrder() : 0);
+}
 }  // namespace
 
 Runtime::Runtime(std::uint64_t seed) : random_(seed) {
@@ -89,9 +93,7 @@ void Runtime::Unregister(GameObject* go) { std::erase(roots_, go); }
 // ---- life cycle ---------------------------------------------------------------------------
 
 void Runtime::RunEnabling(std::vector<Ref<Component>>& list) {
-    std::stable_sort(list.begin(), list.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
-        return a && b && a->ExecutionOrder() < b->ExecutionOrder();
-    });
+    std::stable_sort(list.begin(), list.end(), ByExecutionOrder);
     for (auto& r : list) {
         Component* c = r.get();
         if (!c || c->IsDestroying() || !c->owner_->activeInHierarchy()) continue;
@@ -133,9 +135,7 @@ void Runtime::RunStarts() {
     while (!startQueue_.empty()) {
         std::vector<Ref<Component>> batch;
         batch.swap(startQueue_);
-        std::stable_sort(batch.begin(), batch.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
-            return a && b && a->ExecutionOrder() < b->ExecutionOrder();
-        });
+        std::stable_sort(batch.begin(), batch.end(), ByExecutionOrder);
         for (auto& r : batch) {
             Component* c = r.get();
             if (!c) continue;
@@ -187,14 +187,11 @@ void Runtime::Update(float realDt) {
     std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.target; });
 
     RunStarts();
+    // Physics takes every step the frame's scaled time holds: the longest frame is what bounds
+    // the work, so that physics keeps the game's clock on slow frames.
     fixedAccumulator_ += dt;
-    int steps = 0;
     while (fixedAccumulator_ >= time_.fixedDeltaTime && time_.fixedDeltaTime > 0) {
         fixedAccumulator_ -= time_.fixedDeltaTime;
-        if (++steps > kMaxFixedStepsPerFrame) {
-            fixedAccumulator_ = 0;
-            break;
-        }
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
         float saved = time_.deltaTime;
@@ -362,6 +359,7 @@ void Runtime::FlushDestroys() {
 }
 
 void Runtime::DestroyNow(Object* obj) {
+    if (obj->tearingDown_) return;
     if (auto* go = dynamic_cast<GameObject*>(obj))
         DestroyGameObjectNow(go);
     else if (auto* c = dynamic_cast<Component*>(obj))
@@ -381,7 +379,10 @@ void Runtime::DestroyGameObjectNow(GameObject* go) {
     std::vector<GameObject*> tree;
     CollectTree(go, tree);
     std::vector<Ref<GameObject>> refs(tree.begin(), tree.end());
-    for (GameObject* g : tree) g->destroying_ = true;
+    for (GameObject* g : tree) {
+        g->destroying_ = g->tearingDown_ = true;
+        for (auto& c : g->components_) c->tearingDown_ = true;
+    }
     // Switch the tree off: OnDisable runs, routines stop.
     std::vector<Ref<Component>> enabling, disabling;
     go->RefreshActive(enabling, disabling);
@@ -408,7 +409,7 @@ void Runtime::DestroyGameObjectNow(GameObject* go) {
 }
 
 void Runtime::DestroyComponentNow(Component* c) {
-    c->destroying_ = true;
+    c->destroying_ = c->tearingDown_ = true;
     if (c->enableCalled_) {
         c->enableCalled_ = false;
         c->OnDisable();
@@ -476,7 +477,10 @@ void Runtime::UnloadScene(Scene s) {
 void Runtime::ActivateScene(Scene s) {
     scenes_[s.handle].live = true;
     std::vector<Ref<Component>> enabling, disabling;
-    for (GameObject* g : RootObjects(s)) g->RefreshActive(enabling, disabling);
+    // What was made persistent while s was built wakes with it, in one execution order.
+    for (GameObject* g : std::vector<GameObject*>(roots_))
+        if (!g->IsDestroying() && (g->scene_ == s || g->scene_ == persistentScene_))
+            g->RefreshActive(enabling, disabling);
     RunEnabling(enabling);
 }
 

@@ -97,6 +97,8 @@ public:
     // Scenes. A scene is built by a registered function, inactive, then activated at once.
     using SceneBuilder = std::function<void(Runtime&)>;
     void RegisterScene(std::string name, SceneBuilder builder);
+    // Between frames only (start-up, tools): the old scene's objects go at once, so game code,
+    // which runs inside a frame, loads with LoadSceneAsync.
     Scene LoadScene(const std::string& name);
     std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(const std::string& name);
     bool IsSceneLoading() const { return pendingLoad_ != nullptr; }

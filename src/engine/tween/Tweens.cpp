@@ -114,7 +114,9 @@ Tween Tweens::Add(const Object* target, float duration, std::function<void()> be
         const Object* key = KeyOf(target);
         e->target = Ref<Object>(const_cast<Object*>(key));
         e->key = key;
-        e->owner = e->target;
+        // Owned by what was given: a component's tween goes with the component, which its
+        // callbacks reach, even while its object stays.
+        e->owner = Ref<Object>(const_cast<Object*>(target));
         e->hasOwner = true;
     }
     e->duration = std::max(0.0f, duration);

@@ -41,7 +41,8 @@ public:
     Tween& SetIgnoreTimeScale(bool realTime = true);
     // count < 0 repeats for ever; each loop is one duration.
     Tween& SetLoops(int count, LoopType type = LoopType::Restart);
-    // Dropped with this object; by default the target (or the Runtime for global calls).
+    // Dropped with this object; by default the target as given (a component, not its object), or
+    // the Runtime for global calls.
     Tween& SetOwner(const Object* owner);
     Tween& OnStart(std::function<void()> fn);
     Tween& OnUpdate(std::function<void(float progress)> fn);

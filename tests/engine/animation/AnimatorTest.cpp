@@ -157,4 +157,24 @@ TEST_F(AnimatorTest, EventsReachEveryComponentOncePerLoop) {
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo().normalizedTime, before + 0.5f);
 }
 
+// An outfit change swaps the controller; the new one may well sit where the freed old one did.
+TEST_F(AnimatorTest, SwappedControllerIsBoundAfreshEvenAtTheOldAddress) {
+    auto one = std::make_shared<AnimatorController>("one");
+    one->AddLayer("Base").AddState("Idle", Hold("idle", 0));
+    animator->controller = std::move(one);
+    root->SetActive(true);
+    rt.Frame(0.125f);
+    ASSERT_EQ(animator->layerCount(), 1);
+    animator->controller.reset();
+    auto two = std::make_shared<AnimatorController>("two");
+    two->AddFloat("speed");
+    two->AddLayer("Base").AddState("Idle", Hold("idle", 0));
+    two->AddLayer("Arms").AddState("Wave", Hold("wave", 45));
+    animator->controller = std::move(two);
+    rt.Frame(0.125f);
+    EXPECT_EQ(animator->layerCount(), 2);
+    animator->SetFloat("speed", 2);
+    EXPECT_FLOAT_EQ(animator->GetFloat("speed"), 2);
+}
+
 }  // namespace

@@ -72,4 +72,18 @@ TEST_F(ParticleSystemTest, BurstsOnlyAndEmitByHandWithGravity) {
     for (const ParticleQuad& q : rt.Service<DrawQueue>().particles.back().quads) EXPECT_LT(q.position.y, 0.0f);
 }
 
+// A rate too big for an int fills the system to its cap instead of wrapping to nothing.
+TEST_F(ParticleSystemTest, AHugeRateFillsToTheCapAndKeepsNoDebt) {
+    GameObject* go;
+    ParticleSystem* ps = Make(go);
+    ps->rateOverTime = 1e12f;
+    go->SetActive(true);
+    rt.Frame(0.125f);
+    EXPECT_EQ(ps->particleCount(), 30);
+    ps->rateOverTime = 0;
+    ps->Clear();
+    Run(0.5f);
+    EXPECT_EQ(ps->particleCount(), 0);
+}
+
 }  // namespace

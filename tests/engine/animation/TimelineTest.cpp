@@ -167,4 +167,38 @@ TEST_F(BrainTest, CameraTrackSwitchesItsCameraOnForItsClip) {
     EXPECT_FLOAT_EQ(eye->transform().position().x, 0);
 }
 
+// A chapter script that starts the next cutscene from a signal of the one playing.
+struct NextCutscene : Component {
+    PlayableDirector* director = nullptr;
+    TimelineAssetRef next;
+    int heard = 0;
+    void OnAnimationEvent(std::string_view) override {
+        ++heard;
+        if (!next) return;
+        director->asset = std::move(next);
+        director->Play();
+    }
+};
+
+TEST_F(TimelineTest, SignalThatSwapsTheTimelineEndsTheOldOnesWalk) {
+    auto first = std::make_shared<TimelineAsset>("first");
+    first->AddTrack(TrackKind::Signal, "").Signal(0.5f, "Next").Signal(0.5f, "AlsoDue");
+    auto second = std::make_shared<TimelineAsset>("second");
+    second->AddTrack(TrackKind::Signal, "").Signal(1.0f, "SecondDone");
+    GameObject* timeline = GameObject::Create("timeline", nullptr, false);
+    auto* director = timeline->AddComponent<PlayableDirector>();
+    auto* script = timeline->AddComponent<NextCutscene>();
+    script->director = director;
+    script->next = second;
+    director->asset = std::move(first);  // the director holds the only handle
+    second.reset();
+    timeline->SetActive(true);
+    Run(0.75f);
+    EXPECT_EQ(script->heard, 1);  // the old timeline's later signal is not sent
+    EXPECT_EQ(director->asset->name, "second");
+    EXPECT_TRUE(director->isPlaying());
+    Run(1.0f);
+    EXPECT_EQ(script->heard, 2);
+}
+
 }  // namespace

@@ -111,4 +111,50 @@ TEST(Routine, RefusedOnAnInactiveObject) {
     EXPECT_EQ(warnings, 1);
 }
 
+// Counts the physics steps, as the physics world would take them.
+struct StepCounter : RuntimeService {
+    explicit StepCounter(Runtime&) {}
+    int steps = 0;
+    void OnFixedStep() override { ++steps; }
+};
+
+// A throw restores the item's layers one physics step later.
+struct Thrower : Component {
+    bool throwNow = false;
+    int stepsAtThrow = -1, stepsAtRestore = -1;
+    void Update() override {
+        if (!throwNow) return;
+        throwNow = false;
+        stepsAtThrow = runtime().Service<StepCounter>().steps;
+        StartRoutine(RestoreAfterStep());
+    }
+    Routine RestoreAfterStep() {
+        co_await WaitForFixedUpdate{};
+        stepsAtRestore = runtime().Service<StepCounter>().steps;
+    }
+};
+
+TEST(Routine, FixedStepWaitResumesAfterTheNextPhysicsStepAndNotAtTimeScaleZero) {
+    Runtime rt;
+    rt.Service<StepCounter>();
+    auto* t = GameObject::Create("t")->AddComponent<Thrower>();
+    rt.Frame(0.02f);
+    t->throwNow = true;
+    rt.Frame(0.02f);
+    EXPECT_EQ(t->stepsAtRestore, -1);
+    rt.Frame(0.01f);  // too short for a step
+    EXPECT_EQ(t->stepsAtRestore, -1);
+    rt.Frame(0.01f);
+    EXPECT_EQ(t->stepsAtRestore, t->stepsAtThrow + 1);
+
+    t->stepsAtRestore = -1;
+    rt.time().timeScale = 0;
+    t->throwNow = true;
+    for (int i = 0; i < 10; ++i) rt.Frame(0.02f);
+    EXPECT_EQ(t->stepsAtRestore, -1);
+    rt.time().timeScale = 1;
+    rt.Frame(0.02f);
+    EXPECT_EQ(t->stepsAtRestore, t->stepsAtThrow + 1);
+}
+
 }  // namespace

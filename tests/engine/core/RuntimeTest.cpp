@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,80 @@ TEST_F(RuntimeTest, SameSeedGivesSameDraws) {
         EXPECT_GE(f, 0.0f);
         EXPECT_LE(f, 1.0f);
     }
+}
+
+// Tears its own object down from its last calls, as a careless OnDisable or OnDestroy might.
+struct SelfDestroyer : Component {
+    bool inDisable = true;
+    void OnDisable() override {
+        if (inDisable) runtime().DestroyImmediate(&gameObject());
+    }
+    void OnDestroy() override {
+        GameObject* top = &gameObject();
+        while (top->parentObject()) top = top->parentObject();
+        runtime().DestroyImmediate(top);
+    }
+};
+
+TEST_F(RuntimeTest, DestroyingAgainFromTheLastCallsDestroysOnce) {
+    for (bool inDisable : {true, false}) {
+        GameObject* parent = GameObject::Create("parent");
+        GameObject* child = GameObject::Create("child", &parent->transform());
+        child->AddComponent<SelfDestroyer>()->inDisable = inDisable;
+        child->AddComponent<Probe>()->label = "child";
+        calls.clear();
+        Destroy(parent);
+        rt.Frame(0.016f);
+        EXPECT_EQ(rt.objectCount(), 0);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "child.OnDestroy"), 1);
+    }
+}
+
+// A manager made persistent while its scene is built wakes with that scene, in execution order.
+TEST_F(RuntimeTest, ObjectMadePersistentWhileBuildingWakesWithTheScene) {
+    rt.RegisterScene("menu", [&](Runtime& r) {
+        GameObject* keeper = GameObject::Create("keeper");
+        keeper->AddComponent<Probe>()->label = "keeper";
+        r.DontDestroyOnLoad(keeper);
+        auto* gm = GameObject::Create("gm")->AddComponent<Probe>();
+        gm->label = "gm";
+        gm->order = -100;
+    });
+    rt.RegisterScene("cafe", [](Runtime&) {});
+    rt.LoadScene("menu");
+    rt.Frame(0.016f);
+    ASSERT_GE(calls.size(), 4u);
+    EXPECT_EQ(calls[0], "gm.Awake");
+    EXPECT_EQ(calls[2], "keeper.Awake");
+    GameObject* keeper = rt.Find("keeper");
+    ASSERT_TRUE(keeper);
+    EXPECT_TRUE(keeper->GetComponent<Probe>()->started());
+    rt.LoadScene("cafe");
+    EXPECT_EQ(rt.Find("keeper"), keeper);
+}
+
+// Slow frames still get every physics step their scaled time holds, up to the longest frame.
+TEST_F(RuntimeTest, PhysicsStepsKeepUpWithScaledTimeOnSlowFrames) {
+    for (int i = 0; i < 4; ++i) rt.Frame(0.25f);
+    EXPECT_NEAR(rt.time().fixedTime, rt.time().time, rt.time().fixedDeltaTime);
+    rt.Frame(5.0f);  // a stall counts as the longest frame only
+    EXPECT_NEAR(rt.time().time, 1 + rt.time().maximumDeltaTime, 1e-5);
+    EXPECT_NEAR(rt.time().fixedTime, rt.time().time, rt.time().fixedDeltaTime);
+}
+
+// A layer looked up by a name that is not defined is -1: it masks nothing and moves no object.
+TEST_F(RuntimeTest, LayerOutsideTheRangeMasksNothingAndIsRefused) {
+    int errors = 0;
+    rt.SetLogSink([&](LogLevel l, std::string_view) { errors += l == LogLevel::Error; });
+    const int missing = rt.layers().NameToLayer("NoSuchLayer");
+    ASSERT_EQ(missing, -1);
+    for (int l : {missing, 32, 40}) EXPECT_EQ(LayerMask::Of(l), LayerMask());
+    EXPECT_EQ(LayerMask::Of(31).bits, 0x80000000u);
+    GameObject* g = GameObject::Create("g");
+    g->SetLayer(7);
+    g->SetLayer(missing);
+    EXPECT_EQ(g->layer(), 7);
+    EXPECT_EQ(errors, 1);
 }
 
 }  // namespace

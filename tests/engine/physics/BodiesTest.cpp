@@ -110,6 +110,14 @@ TEST_F(PhysicsTest, RaycastHonoursMasksAndTriggers) {
     ASSERT_EQ(inBox.size(), 2u);  // triggers off now
     EXPECT_EQ(inBox[0]->gameObject().name(), "wall");
     EXPECT_EQ(inBox[1]->gameObject().name(), "cup");
+
+    // A hit kept from frame to frame lets go of what it hit once that is destroyed.
+    ASSERT_TRUE(Physics::Raycast({0, 0, -2}, {0, 0, 1}, hit, 20, LayerMask::Of(pickables)));
+    Destroy(cup);
+    Steps(1);
+    EXPECT_FALSE(hit.collider);
+    EXPECT_EQ(hit.transform(), nullptr);
+    EXPECT_EQ(hit.rigidbody(), nullptr);
 }
 
 }  // namespace
@@ -149,6 +157,34 @@ TEST_F(PhysicsTest, RagdollHangsTogetherWhenLetGo) {
     EXPECT_LT(math::Distance(kneeOnLeg, kneeOnHips), 0.05f);
     EXPECT_GT(hips->transform().position().x, 0.3f);
     EXPECT_GT(hips->transform().position().y, 0.05f);  // on the floor, not through it
+}
+
+// A carried item rides the hand as a kinematic body; thrown, it leaves the hand in the same frame
+// with the throw's impulse and falls from where the hand let it go.
+TEST_F(PhysicsTest, CarriedItemIsThrownWithItsImpulseFromTheHand) {
+    Floor();
+    GameObject* hand = GameObject::Create("hand");
+    hand->transform().SetPosition({0, 1.5f, 0});
+    GameObject* cup = Box("cup", {5, 0.1f, 0}, {0.2f, 0.2f, 0.2f});
+    Rigidbody* body = Body(cup);
+    body->mass = 0.5f;
+    Steps(2);
+    body->isKinematic = true;
+    cup->transform().SetParent(&hand->transform(), false);
+    cup->transform().SetLocalPosition({0, 0, 0.5f});
+    for (int i = 0; i < 10; ++i) {
+        hand->transform().SetPosition({0.1f * float(i), 1.5f, 0});
+        Steps(1);
+    }
+    EXPECT_NEAR(math::Distance(cup->transform().position(), {0.9f, 1.5f, 0.5f}), 0, 1e-4f);
+    EXPECT_EQ(body->velocity(), Vector3(0, 0, 0));
+    cup->transform().SetParent(nullptr);
+    body->isKinematic = false;
+    body->AddForce({0, 0, 2}, ForceMode::Impulse);  // 4 m/s forward for half a kilogram
+    Steps(1);
+    EXPECT_NEAR(body->velocity().z, 4, 0.05f);
+    EXPECT_NEAR(cup->transform().position().z, 0.5f + 4 * 0.02f, 0.01f);
+    EXPECT_NEAR(cup->transform().position().x, 0.9f, 0.01f);
 }
 
 }  // namespace

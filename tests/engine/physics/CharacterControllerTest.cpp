@@ -1,5 +1,7 @@
 #include "PhysicsFixture.hpp"
 
+#include <algorithm>
+
 using namespace kv;
 using namespace kv::test;
 
@@ -54,6 +56,22 @@ TEST_F(ControllerTest, WalksUnderALintelThatALiftedStepWouldHit) {
     EXPECT_GT(cc->transform().position().z, 2.5f) << "stuck in the doorway";
 }
 
+TEST_F(ControllerTest, ShovesALooseItemItWalksInto) {
+    Floor();
+    GameObject* crate = Box("crate", {0, 0.15f, 1.2f}, {0.3f, 0.3f, 0.3f});
+    auto* body = crate->AddComponent<Rigidbody>();
+    body->mass = 2;
+    Steps(5);
+    GameObject* wall = Box("wall", {3, 1, 1.2f}, {0.3f, 2, 0.3f});
+    CharacterController* cc = Player({0, 0, 0});
+    Walk(cc, {0, 0, 1}, 40);
+    EXPECT_GT(crate->transform().position().z, 1.6f) << "the crate did not move";
+    // A static wall is never pushed.
+    cc->transform().SetPosition({3, 0, 0});
+    Walk(cc, {0, 0, 1}, 40);
+    EXPECT_NEAR(wall->transform().position().z, 1.2f, 1e-5f);
+}
+
 TEST_F(ControllerTest, SlidesAlongAWallAtFortyFiveDegrees) {
     Floor();
     GameObject* wall = Box("wall", {0, 1, 2}, {20, 2, 0.2f});
@@ -91,6 +109,44 @@ TEST_F(ControllerTest, DisabledControllerNeitherMovesNorTouches) {
     cc->SetEnabled(true);
     Steps(2);
     EXPECT_EQ(probe->enter["player"], 1);
+}
+
+// The stand-up check casts up from inside the player's own capsule: only the ceiling counts.
+TEST_F(ControllerTest, RayFromInsideTheCapsuleSeesOnlyTheCeiling) {
+    Floor();
+    CharacterController* cc = Player({0, 0, 0});
+    cc->Move({0, -0.05f, 0});
+    EXPECT_FALSE(Physics::Raycast({0, 1.4f, 0}, {0, 1, 0}, 0.5f));
+    RaycastHit hit;
+    Box("ceiling", {0, 1.95f, 0}, {4, 0.2f, 4});  // 0.45 m above the eyes
+    ASSERT_TRUE(Physics::Raycast({0, 1.4f, 0}, {0, 1, 0}, hit, 0.5f));
+    EXPECT_EQ(hit.collider->gameObject().name(), "ceiling");
+    // Nor does a crate report itself to a ray that starts inside it.
+    Box("crate", {3, 0.5f, 0}, {1, 1, 1});
+    EXPECT_FALSE(Physics::Raycast({3, 0.5f, 0}, {0, 1, 0}, 2));
+}
+
+// Jumping at 6 m/s under -15 m/s² rises to about 1.2 m and lands standing, with no input across.
+TEST_F(ControllerTest, JumpRisesToItsHeightAndLandsGrounded) {
+    Floor();
+    CharacterController* cc = Player({0, 0, 0});
+    cc->Move({0, -0.05f, 0});
+    ASSERT_TRUE(cc->isGrounded());
+    const float standing = cc->transform().position().y;
+    float v = 6, top = 0;
+    for (int i = 0; i < 60; ++i) {
+        v += -15 * 0.02f;
+        cc->Move({0, v * 0.02f, 0});
+        top = std::max(top, cc->transform().position().y);
+        if (cc->isGrounded()) break;
+        Steps(1);
+    }
+    EXPECT_NEAR(top - standing, 1.2f, 0.08f);
+    EXPECT_TRUE(cc->isGrounded());
+    // Back on the floor, settling a skin above it.
+    for (int i = 0; i < 3; ++i) cc->Move({0, -0.04f, 0});
+    EXPECT_TRUE(cc->isGrounded());
+    EXPECT_NEAR(cc->transform().position().y, standing + cc->skinWidth, 1e-3f);
 }
 
 }  // namespace

@@ -124,4 +124,63 @@ TEST_F(PhysicsTest, TriggerAgainstTriggerAndCollisionBothSides) {
     EXPECT_EQ(rt.Find("floor")->GetComponent<ContactProbe>()->hitEnter["crate"], 1);
 }
 
+// A boss's rock: a body whose only collider is a trigger, launched to land on the player in one
+// second, flies the ballistic arc and meets the player's controller, tagged as the player.
+TEST_F(PhysicsTest, LaunchedTriggerBodyFliesItsArcAndMeetsThePlayer) {
+    Floor();
+    GameObject* player = GameObject::Create("player");
+    player->SetTag("Player");
+    player->transform().SetPosition({8, 0, 0});
+    player->AddComponent<CharacterController>()->center = {0, 1, 0};
+    GameObject* rock = GameObject::Create("rock");
+    rock->transform().SetPosition({0, 1, 0});
+    auto* sphere = rock->AddComponent<SphereCollider>();
+    sphere->radius = 0.2f;
+    sphere->isTrigger = true;
+    Rigidbody* body = Body(rock);
+    auto* probe = rock->AddComponent<ContactProbe>();
+    const float t = 1, g = 9.81f;
+    const Vector3 d = Vector3{8, 1, 0} - Vector3{0, 1, 0};
+    body->SetVelocity({d.x / t, d.y / t + g * 0.5f * t, 0});
+    Steps(25);  // halfway: at the top of the arc
+    EXPECT_NEAR(rock->transform().position().x, 4, 0.15f);
+    EXPECT_NEAR(rock->transform().position().y, 1 + g * t * t / 8, 0.15f);
+    EXPECT_TRUE(probe->enter.empty());
+    Steps(30);
+    EXPECT_EQ(probe->enter["player"], 1);
+}
+
+// The placement ghost: trigger children on its own layer, a kinematic body added afterwards, moved
+// by writing its transform. Its root hears every step it stays in a wall and the step it leaves;
+// the held item, on a layer the ghost ignores, is never heard.
+TEST_F(PhysicsTest, GhostRootHearsItsChildTriggersStayAndLeaveByLayer) {
+    const int ghostLayer = 9, carried = 10;
+    Physics::IgnoreLayerCollision(ghostLayer, carried);
+    Box("wall", {0, 1, 3}, {4, 2, 0.2f});
+    GameObject* held = Box("held", {0, 1, 0}, {0.3f, 0.3f, 0.3f});
+    held->SetLayer(carried);
+    Body(held, true);
+    GameObject* ghost = GameObject::Create("ghost");
+    ghost->SetLayer(ghostLayer);
+    for (float x : {-0.3f, 0.3f}) {
+        GameObject* part = Box("part", {x, 1, 0}, {0.5f, 0.5f, 0.5f}, true);
+        part->SetLayer(ghostLayer);
+        part->transform().SetParent(&ghost->transform());
+    }
+    auto* probe = ghost->AddComponent<ContactProbe>();
+    Steps(2);
+    ghost->AddComponent<Rigidbody>()->isKinematic = true;
+    Steps(3);
+    EXPECT_TRUE(probe->enter.empty());  // the held item sits inside it, unheard
+    ghost->transform().SetPosition({0, 0, 2.8f});
+    Steps(5);
+    EXPECT_EQ(probe->enter["wall"], 2);  // once per trigger child
+    EXPECT_GE(probe->stay["wall"], 8);
+    EXPECT_TRUE(probe->exit.empty());
+    ghost->transform().SetPosition({0, -100, 0});  // parked
+    Steps(2);
+    EXPECT_EQ(probe->exit["wall"], 2);
+    EXPECT_EQ(probe->enter.count("held"), 0u);
+}
+
 }  // namespace

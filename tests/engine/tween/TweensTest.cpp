@@ -169,4 +169,29 @@ TEST_F(TweensTest, CustomCurveEaseSamplesTheCurve) {
     EXPECT_NEAR(alpha, 0, 1e-4f);
 }
 
+// A fading widget, keyed by its component: cancelled with its object, dropped with itself.
+struct Fader : Component {
+    float alpha = 1;
+    int done = 0;
+    void FadeOut() {
+        tween::Value(this, alpha, 0.0f, 1.0f, [this](float a) { alpha = a; }).OnComplete([this] { ++done; });
+    }
+};
+
+TEST_F(TweensTest, ComponentTargetIsKeyedOnItsObjectButOwnedByItself) {
+    GameObject* popup = GameObject::Create("popup");
+    auto* fader = popup->AddComponent<Fader>();
+    fader->FadeOut();
+    EXPECT_TRUE(tween::IsTweening(popup));
+    tween::Kill(popup, true);  // by the object's key, with its completion
+    EXPECT_EQ(fader->alpha, 0);
+    EXPECT_EQ(fader->done, 1);
+    fader->FadeOut();
+    Run(0.25f);
+    Destroy(fader);  // the component alone: the object stays, nothing calls the dead
+    Run(2.0f);
+    EXPECT_EQ(tweens.count(), 0);
+    EXPECT_FALSE(tween::IsTweening(popup));
+}
+
 }  // namespace

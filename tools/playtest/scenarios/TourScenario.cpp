@@ -3,11 +3,14 @@
 #include "Scenario.hpp"
 #include "Walking.hpp"
 #include "content/Content.hpp"
+#include "content/characters/Stroller.hpp"
 #include "content/places/Daylight.hpp"
 #include "content/places/Spots.hpp"
 #include "engine/render/RenderSettings.hpp"
 
 #include <fmt/format.h>
+
+#include <cmath>
 
 namespace kv::playtest {
 
@@ -21,6 +24,13 @@ void Visit(Playtest& t, QualityLevel quality, bool night) {
     kav::content::SetNight(night ? 1.0f : 0.0f);
     std::string tag = fmt::format("{}-{}", quality == QualityLevel::Low ? "low" : "high", night ? "night" : "day");
     t.Play(0.5f);
+    auto* walker = rt.FindObjectOfType<kav::content::Stroller>();
+    Vector3 from = walker ? walker->transform().position() : Vector3{0, 0, 0};
+    t.Step("a townsperson walks along the street (" + tag + ")", 6,
+           [&] { return walker && math::HorizontalDistance(walker->transform().position(), from) > 2.0f; });
+    Vector3 eye = ThePlayer(t).transform().position(), seen = walker->transform().position();
+    TurnTo(t, "watch the townsperson (" + tag + ")", std::atan2(seen.x - eye.x, seen.z - eye.z) * math::Rad2Deg);
+    t.SavePicture("townsperson-" + tag);
     TurnTo(t, "look down the street (" + tag + ")", 180);
     t.SavePicture("street-" + tag);
     TurnTo(t, "look at the cafe (" + tag + ")", 0);
