@@ -86,6 +86,7 @@ void GameFrame(benchmark::State& state, QualityLevel quality, float night) {
     state.counters["drawn_tris"] = s.triangles;
     state.counters["draws"] = s.drawCalls;
     state.counters["culled"] = s.culled;
+    state.counters["shadow_redraws"] = rig.renderer->shadowRedraws();
 }
 
 void FrameLow(benchmark::State& s) { GameFrame(s, QualityLevel::Low, 0); }

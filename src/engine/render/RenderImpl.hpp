@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.hpp"
 
 #include <array>
+#include <unordered_map>
 #include <vector>
 
 namespace kv {
@@ -43,7 +44,10 @@ struct CameraView {
     Vector3 position{0, 0, 0};
     Vector3 forward{0, 0, 1};
     std::array<Vector4, 6> planes{};
+    float pixelsPerMetre = 0;  // at one metre away; zero when size does not shrink with distance
     bool Visible(const Bounds& b) const;
+    // Far enough, small enough and fogged enough to be under a few pixels of contrast.
+    bool TooSmall(const Bounds& b, Vector2 fog) const;
 };
 
 // One material slot of one visible renderer.
@@ -68,6 +72,19 @@ struct SunShadow {
     std::uint64_t staticKey = 0;
     bool dynamicEmpty = false;
     int redraws = 0;
+    // Casters not marked static join the cached map once they have kept still for a while.
+    struct Stillness {
+        std::uint64_t stamp = 0;
+        int since = 0;
+    };
+    std::unordered_map<const Renderer*, Stillness> stillness;
+    int updates = 0;
+};
+
+// High quality draws the scene here, then smooths its edges into the real target.
+struct SceneTarget {
+    GLuint fbo = 0, color = 0, depth = 0;
+    int width = 0, height = 0;
 };
 
 struct RenderSystem::Impl {
@@ -77,18 +94,18 @@ struct RenderSystem::Impl {
     gl::ErrorReporter errors;
     gl::GpuCache cache;
     std::array<gl::Program, kSurfaceVariants> surface;
-    gl::Program depth, outline, sky, quad, ui, blit;
+    gl::Program depth, outline, sky, quad, ui, blit, smooth;
     TextureRef cloudNoise, blob;
     SunShadow shadow;
-    GLuint msaaFbo = 0, msaaColor = 0, msaaDepth = 0;
-    int msaaW = 0, msaaH = 0;
+    SceneTarget scene;
     int frames = 0;
     Stats* stats = nullptr;
 
     bool BuildPrograms(std::string* error);
     void WarmUp();
     void MakeTextures();
-    bool BindMsaa(int w, int h, GLint target);
+    bool BindSceneTarget(int w, int h);
+    void SmoothEdges(GLuint target, int w, int h);
     void Release();
 
     // Frame parts.

@@ -128,10 +128,11 @@ bool RenderSystem::Impl::BuildPrograms(std::string* error) {
         {&quad, "quad", shaders::kQuadVertex, shaders::kQuadFragment},
         {&ui, "ui", shaders::kUiVertex, shaders::kUiFragment},
         {&blit, "blit", shaders::kBlitVertex, shaders::kBlitFragment},
+        {&smooth, "smooth", shaders::kBlitVertex, shaders::kSmoothFragment},
     };
     for (const Entry& e : others)
         if (!e.p->Build(e.name, e.vs, e.fs, "", error)) return false;
-    for (gl::Program* p : {&sky, &quad, &ui, &blit}) {
+    for (gl::Program* p : {&sky, &quad, &ui, &blit, &smooth}) {
         p->Use();
         glUniform1i(p->Uniform(p == &sky ? "uClouds" : "uTex"), 0);
     }
@@ -193,7 +194,7 @@ void RenderSystem::Impl::WarmUp() {
             surface[static_cast<std::size_t>(f)].Use();
             cache.DrawFullScreen();
         }
-        for (gl::Program* p : {&outline, &sky, &quad, &ui, &blit}) {
+        for (gl::Program* p : {&outline, &sky, &quad, &ui, &blit, &smooth}) {
             p->Use();
             cache.DrawFullScreen();
         }
@@ -215,44 +216,16 @@ void RenderSystem::Impl::WarmUp() {
 
 void RenderSystem::Impl::Release() {
     for (auto& p : surface) p.Destroy();
-    for (gl::Program* p : {&depth, &outline, &sky, &quad, &ui, &blit}) p->Destroy();
+    for (gl::Program* p : {&depth, &outline, &sky, &quad, &ui, &blit, &smooth}) p->Destroy();
     cache.Release();
     GLuint tex[] = {shadow.staticTex, shadow.dynamicTex};
     glDeleteTextures(2, tex);
     glDeleteFramebuffers(1, &shadow.fbo);
-    if (msaaFbo) {
-        glDeleteFramebuffers(1, &msaaFbo);
-        GLuint rbs[] = {msaaColor, msaaDepth};
-        glDeleteRenderbuffers(2, rbs);
+    if (scene.fbo) {
+        glDeleteFramebuffers(1, &scene.fbo);
+        glDeleteTextures(1, &scene.color);
+        glDeleteRenderbuffers(1, &scene.depth);
     }
-}
-
-bool RenderSystem::Impl::BindMsaa(int w, int h, GLint target) {
-    GLint maxSamples = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    if (maxSamples < 4) return false;
-    if (!msaaFbo) {
-        glGenFramebuffers(1, &msaaFbo);
-        glGenRenderbuffers(1, &msaaColor);
-        glGenRenderbuffers(1, &msaaDepth);
-    }
-    if (msaaW != w || msaaH != h) {
-        glBindRenderbuffer(GL_RENDERBUFFER, msaaColor);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, 4, GL_RGBA8, w, h);
-        glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, 4, GL_DEPTH_COMPONENT24, w, h);
-        glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msaaDepth);
-        msaaW = w;
-        msaaH = h;
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-        return false;
-    }
-    return true;
 }
 
 FrameLighting RenderSystem::Impl::Lighting(const RenderSettings& s, const RenderRegistry& reg) const {
@@ -306,8 +279,9 @@ void RenderSystem::Render(int w, int h) {
     if (high && sun && sun->shadows && sun->isActiveAndEnabled() && lit.sunColor != Vector3(0))
         impl_->UpdateShadows(settings, reg, *sun, lit);
 
-    const bool msaa = high && impl_->BindMsaa(w, h, target);
-    if (!msaa) glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    // Smoothing the edges of one finished picture costs a fraction of drawing every pixel four times.
+    const bool smooth = high && impl_->BindSceneTarget(w, h);
+    if (!smooth) glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
 
     std::vector<Camera*> cams = reg.cameras;
     std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
@@ -319,14 +293,12 @@ void RenderSystem::Render(int w, int h) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    glDisable(GL_SCISSOR_TEST);
+    // Screen text and panels come after, and stay crisp.
+    if (smooth) impl_->SmoothEdges(static_cast<GLuint>(target), w, h);
+    glEnable(GL_SCISSOR_TEST);
     impl_->DrawScreenUi(queue, w, h);
     glDisable(GL_SCISSOR_TEST);
-
-    if (msaa) {
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
-        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    }
     queue.Clear();
     if (++impl_->frames % 120 == 0) impl_->cache.Sweep();
     impl_->errors.Check("drawing a frame");

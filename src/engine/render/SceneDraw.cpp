@@ -52,7 +52,20 @@ CameraView MakeView(const Camera& c) {
     const Matrix4& m = v.viewProj;
     auto row = [&](int i) { return Vector4(m[0][i], m[1][i], m[2][i], m[3][i]); };
     v.planes = {row(3) + row(0), row(3) - row(0), row(3) + row(1), row(3) - row(1), row(3) + row(2), row(3) - row(2)};
+    if (!c.orthographic)
+        v.pixelsPerMetre = c.pixelRect().height / (2.0f * std::tan(c.fieldOfView * 0.5f * math::Deg2Rad));
     return v;
+}
+
+bool CameraView::TooSmall(const Bounds& b, Vector2 fog) const {
+    // Under this many pixels across, counted at the contrast fog leaves, a thing is not missed.
+    constexpr float kMinPixels = 2.5f;
+    if (pixelsPerMetre <= 0) return false;
+    const float radius = glm::length(b.extents);
+    const float d = glm::distance(b.center, position) - radius;
+    if (d <= 0) return false;
+    const float contrast = 1.0f - math::Clamp01((d - fog.x) * fog.y);
+    return 2.0f * radius * pixelsPerMetre * contrast < kMinPixels * d;
 }
 
 bool CameraView::Visible(const Bounds& b) const {
@@ -103,7 +116,7 @@ void RenderSystem::Impl::RenderCamera(const Camera& cam, const RenderSettings& s
     for (Renderer* rend : reg.renderers) {
         if (!cam.cullingMask.Contains(rend->gameObject().layer())) continue;
         const Bounds b = rend->bounds();
-        if (!v.Visible(b)) {
+        if (!v.Visible(b) || v.TooSmall(b, lit.fog)) {
             ++stats->culled;
             continue;
         }

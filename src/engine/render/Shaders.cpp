@@ -281,4 +281,38 @@ out vec4 fragColor;
 void main() { fragColor = texture(uTex, vUv); }
 )";
 
+const char* kSmoothFragment = R"(
+in vec2 vUv;
+uniform sampler2D uTex;
+uniform vec2 uTexel;  // one pixel of the scene, in texture units
+out vec4 fragColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    vec3 mid = texture(uTex, vUv).rgb;
+    // Bilinear reads half a pixel off each corner: each is the mean of a 2x2 block around this pixel.
+    float nw = Luma(texture(uTex, vUv + vec2(-0.5, 0.5) * uTexel).rgb);
+    float ne = Luma(texture(uTex, vUv + vec2(0.5, 0.5) * uTexel).rgb);
+    float sw = Luma(texture(uTex, vUv + vec2(-0.5, -0.5) * uTexel).rgb);
+    float se = Luma(texture(uTex, vUv + vec2(0.5, -0.5) * uTexel).rgb);
+    float m = Luma(mid);
+    float lo = min(m, min(min(nw, ne), min(sw, se)));
+    float hi = max(m, max(max(nw, ne), max(sw, se)));
+    // Flat colour and soft gradients stay as drawn.
+    if (hi - lo < max(0.04, hi * 0.12)) {
+        fragColor = vec4(mid, 1.0);
+        return;
+    }
+    // Along the edge (across the brightness gradient), longer the closer the edge is to an axis,
+    // where its stairs are longest.
+    vec2 dir = vec2((sw + se) - (nw + ne), (ne + se) - (nw + sw));
+    float shortest = min(abs(dir.x), abs(dir.y)) + max((nw + ne + sw + se) * 0.03, 0.008);
+    dir = clamp(dir / shortest, -4.0, 4.0) * uTexel;
+    vec3 near = 0.5 * (texture(uTex, vUv - dir * (1.0 / 6.0)).rgb + texture(uTex, vUv + dir * (1.0 / 6.0)).rgb);
+    vec3 far = near * 0.5 + 0.25 * (texture(uTex, vUv - dir * 0.5).rgb + texture(uTex, vUv + dir * 0.5).rgb);
+    // The long reads may cross into another edge: then keep the short ones.
+    float lf = Luma(far);
+    fragColor = vec4(lf < lo || lf > hi ? near : far, 1.0);
+}
+)";
+
 }  // namespace kv::shaders

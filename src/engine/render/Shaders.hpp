@@ -24,5 +24,7 @@ extern const char* kUiFragment;
 // One textured quad over the whole target (the bench's floor).
 extern const char* kBlitVertex;
 extern const char* kBlitFragment;
+// High quality's edge smoothing: the scene drawn to a texture, blurred along its hard edges only.
+extern const char* kSmoothFragment;
 
 }  // namespace kv::shaders

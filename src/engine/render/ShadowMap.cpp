@@ -10,7 +10,8 @@ namespace {
 
 constexpr float kHalfSize = 32;  // metres covered on each side of the centre
 constexpr float kDepth = 160;
-constexpr float kSnap = 8;  // the centre moves in steps, so the cached map stays valid while walking
+constexpr float kSnap = 8;         // the centre moves in steps, so the cached map stays valid while walking
+constexpr int kStillUpdates = 30;  // about half a second without a change counts as standing still
 
 bool Casts(const Renderer& r) {
     if (!r.castShadows) return false;
@@ -56,18 +57,31 @@ void RenderSystem::Impl::UpdateShadows(const RenderSettings&, const RenderRegist
 
     std::uint64_t key = reg.staticVersion * 1000003u;
     std::vector<const MeshRenderer*> statics, dynamics;
+    std::unordered_map<const Renderer*, SunShadow::Stillness> stillness;
+    stillness.reserve(sh.stillness.size());
+    ++sh.updates;
     for (const Renderer* r : reg.renderers) {
         if (!Casts(*r)) continue;
         const auto* mr = static_cast<const MeshRenderer*>(r);
         MeshFilter* f = mr->filter();
         if (!f || !f->mesh) continue;
-        if (r->isStatic) {
-            key = key * 31u + r->transform().changeStamp() + f->mesh->version();
+        const std::uint64_t stamp = r->transform().changeStamp() * 1000003u + f->mesh->version();
+        bool still = r->isStatic;
+        if (!still) {
+            auto it = sh.stillness.find(r);
+            SunShadow::Stillness s = it != sh.stillness.end() ? it->second : SunShadow::Stillness{};
+            if (s.stamp != stamp) s = {stamp, sh.updates};
+            stillness[r] = s;
+            still = sh.updates - s.since >= kStillUpdates;
+        }
+        if (still) {
+            key = key * 31u + stamp + reinterpret_cast<std::uintptr_t>(r);
             statics.push_back(mr);
         } else if (lightView.Visible(r->bounds())) {
             dynamics.push_back(mr);
         }
     }
+    sh.stillness = std::move(stillness);
 
     glBindFramebuffer(GL_FRAMEBUFFER, sh.fbo);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);

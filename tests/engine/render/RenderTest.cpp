@@ -88,6 +88,29 @@ TEST_F(RenderTest, CullingDropsWhatIsBehindOrOnAHiddenLayer) {
     EXPECT_EQ(renderer_->stats().triangles, 12);
 }
 
+// Things a couple of pixels across, or nearly lost in fog, are not drawn; the same thing near or large is.
+TEST_F(RenderTest, SmallFarThingsAreSkipped) {
+    struct Case {
+        float size, distance;
+        bool fog, drawn;
+    } cases[] = {
+        {0.1f, 20, false, false}, {0.1f, 2, false, true}, {4, 20, false, true},
+        {1, 25, false, true},     {1, 25, true, false},   {1, 5, true, true},
+    };
+    AddCamera({0, 0, 0});
+    auto& s = rt_.Service<RenderSettings>();
+    s.fogStart = 0;
+    s.fogEnd = 30;
+    for (const Case& c : cases) {
+        s.fog = c.fog;
+        MeshRenderer* box = AddBox({0, 0, c.distance}, Vector3(c.size), MakeMaterial(Color::Red()));
+        Draw();
+        EXPECT_EQ(renderer_->stats().triangles, c.drawn ? 12 : 0)
+            << c.size << " m at " << c.distance << " m, fog " << c.fog;
+        rt_.DestroyImmediate(&box->gameObject());
+    }
+}
+
 TEST_F(RenderTest, SecondCameraDrawsIntoItsViewportOnTop) {
     Camera* main = AddCamera({0, 0, -5});
     main->clear = CameraClear::SolidColor;
@@ -293,4 +316,51 @@ TEST_F(RenderTest, TextureMipLimitDropsDetailOfSurfaceTextures) {
     const int halved = Draw().at(x, y)[0];
     EXPECT_TRUE(sharp < 30 || sharp > 225) << sharp;
     EXPECT_NEAR(halved, 128, 20);
+}
+
+// High quality smooths the stairs of a slanted edge, and leaves flat colour exactly as drawn.
+TEST_F(RenderTest, HighQualitySoftensHardEdgesOnly) {
+    auto& s = rt_.Service<RenderSettings>();
+    s.fog = false;
+    Camera* cam = AddCamera({0, 0, -5});
+    cam->clear = CameraClear::SolidColor;
+    cam->backgroundColor = Color::White();
+    MeshRenderer* box = AddBox({0, 0, 0}, {2, 2, 0.2f}, MakeMaterial(Color::Black(), ShaderKind::Unlit));
+    box->transform().SetEulerAngles({0, 0, 25});
+    auto between = [](const Image& img) {
+        int n = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) n += img.at(x, y)[1] > 30 && img.at(x, y)[1] < 225;
+        return n;
+    };
+    s.quality = QualityLevel::Low;
+    EXPECT_EQ(between(Draw()), 0) << "low quality draws hard edges";
+    s.quality = QualityLevel::High;
+    Image img = Draw();
+    EXPECT_GT(between(img), 40) << "the slanted edges are softened";
+    EXPECT_EQ(img.at(kWidth / 2, kHeight / 2)[1], 0) << "inside stays black";
+    EXPECT_EQ(img.at(4, 4)[1], 255) << "open background stays white";
+    EXPECT_EQ(img.at(kWidth - 5, kHeight - 5)[1], 255);
+}
+
+// Things not marked static join the cached sun shadow once they keep still, and leave it when they move.
+TEST_F(RenderTest, CastersThatKeepStillJoinTheCachedShadow) {
+    AddSun({60, 180, 0})->shadows = true;
+    AddCamera({0, 6, -6}, {45, 0, 0});
+    AddBox({0, -0.5f, 0}, {20, 1, 20}, MakeMaterial(Color::White()))->isStatic = true;
+    MeshRenderer* box = AddBox({0, 0.5f, 0}, {1, 1, 1}, MakeMaterial(Color::Red()));
+    rt_.Service<RenderSettings>().quality = QualityLevel::High;
+    Draw();
+    const int first = renderer_->shadowRedraws();
+    for (int i = 0; i < 40; ++i) Draw();
+    EXPECT_EQ(renderer_->shadowRedraws(), first + 1) << "joined once";
+    Image img = Draw();
+    Vector3 under = Camera::main()->WorldToScreenPoint({0, 0, -0.55f});
+    Vector3 open = Camera::main()->WorldToScreenPoint({4, 0, -0.55f});
+    EXPECT_LT(img.at(int(under.x), kHeight - 1 - int(under.y))[1] + 25,
+              img.at(int(open.x), kHeight - 1 - int(open.y))[1])
+        << "the cached shadow still falls";
+    box->transform().SetPosition({1, 0.5f, 0});
+    Draw();
+    EXPECT_EQ(renderer_->shadowRedraws(), first + 2) << "left when it moved";
 }
