@@ -20,4 +20,12 @@ if [[ $long -eq 1 ]]; then
   LSAN_OPTIONS="suppressions=$here/tests/sanitizers/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$here/build-asan" --output-on-failure -j "$(nproc)" -L quick
   ctest --test-dir "$KV_BUILD_DIR" --output-on-failure -L long
+  # The save reader under libFuzzer and the sanitizers, ten minutes.
+  # Warnings are checked by the main build: these flags are the other compiler's.
+  cmake -S "$here" -B "$here/build-fuzz" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DKV_SANITIZE=ON -DKV_FUZZ=ON >/dev/null
+  ninja -C "$here/build-fuzz" save_reader_fuzz | grep -v '^\[' || true
+  test "${PIPESTATUS[0]}" -eq 0
+  "$here/build-fuzz/tests/game/save/save_reader_fuzz" -max_total_time=600 -rss_limit_mb=1024 \
+    -seed_inputs="$here/tests/fixtures/save/sample.savSn"
 fi

@@ -20,8 +20,9 @@ float YawTowards(const Vector3& from, const Vector3& to) {
 }
 
 void Steer(Playtest& t, GameObject& p, float wantYaw) {
+    // Half the error a frame: a move lands a frame later, so a full correction would overshoot.
     float err = math::DeltaAngle(Yaw(p), wantYaw);
-    float px = math::Clamp(err * kPixelsPerDegree, -kMostPixelsPerFrame, kMostPixelsPerFrame);
+    float px = math::Clamp(0.5f * err * kPixelsPerDegree, -kMostPixelsPerFrame, kMostPixelsPerFrame);
     if (std::fabs(px) >= 0.5f) t.player().MoveMouse({px, 0});
 }
 

@@ -11,7 +11,7 @@ namespace {
 constexpr std::array kSpots{
     Spot{"Cafe", {0, 0, 6.5f}, 0},
     Spot{"CafeDoor", {-2.6f, 0, 6.5f}, 0, true},
-    Spot{"PlayerStart", {-2.6f, 0, 5.2f}, 0, true},
+    Spot{"PlayerStart", {-1.6f, 0, 2.4f}, -12, true},
     Spot{"OperatorDesk", {2.9f, 0, 8.4f}, -90},
     Spot{"FirstSeat", {-3.4f, 0, 11.6f}, 0},
     Spot{"SecondRoom", {0, 0, 14.5f}, 0},

@@ -113,6 +113,7 @@ detail::MoveResult PhysicsWorld::Impl::MoveController(const CharacterController&
         float distance;
         Vector3 normal;
         const btCollisionObject* object = nullptr;
+        Vector3 point{0, 0, 0};
     };
     // How far the capsule gets along move from p, keeping a skin away from what blocks it.
     auto sweep = [&](const Vector3& p, const Vector3& move, Hit& hit) {
@@ -125,11 +126,19 @@ detail::MoveResult PhysicsWorld::Impl::MoveController(const CharacterController&
         world->convexSweepTest(&capsule, from, to, cb);
         if (!cb.hasHit()) return false;
         hit = {std::clamp(cb.m_closestHitFraction * (len + skin) - skin, 0.0f, len), FromBt(cb.m_hitNormalWorld),
-               cb.m_hitCollisionObject};
+               cb.m_hitCollisionObject, FromBt(cb.m_hitPointWorld)};
         return true;
     };
 
     const Vector3 horizontal{delta.x, 0, delta.z};
+    const Vector3 horizontalDir = math::Normalized(horizontal);
+    // Whether a ray just above p finds a floor flat enough to stand on.
+    auto WalkableBelow = [&](const Vector3& p, float minUp) {
+        btVector3 from = ToBt(p + Vector3{0, 0.05f, 0}), to = ToBt(p - Vector3{0, 0.05f, 0});
+        btCollisionWorld::ClosestRayResultCallback ray(from, to);
+        world->rayTest(from, to, ray);
+        return ray.hasHit() && ray.m_collisionObject != self->object.get() && ray.m_hitNormalWorld.getY() >= minUp;
+    };
     struct Push {
         const btCollisionObject* object;
         Vector3 direction;
@@ -179,7 +188,10 @@ detail::MoveResult PhysicsWorld::Impl::MoveController(const CharacterController&
         Hit h;
         if (down > 0 && sweep(pos, {0, -down, 0}, h)) {
             pos.y -= h.distance;
-            flags |= h.normal.y >= walkable ? CollisionFlags::Below : CollisionFlags::Sides;
+            // Coming down on a kerb's edge meets it at a slant; what counts is the top beyond it.
+            bool onTop = h.normal.y >= walkable ||
+                         (climbed > 0 && h.normal.y > 0 && WalkableBelow(h.point + horizontalDir * 0.03f, walkable));
+            flags |= onTop ? CollisionFlags::Below : CollisionFlags::Sides;
         } else {
             pos.y -= down;
             // Standing a skin above the floor is still standing on it.

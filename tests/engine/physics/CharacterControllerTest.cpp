@@ -44,6 +44,19 @@ TEST_F(ControllerTest, ClimbsAKerbButNotAStep) {
     EXPECT_LT(p.y, 0.2f);
 }
 
+TEST_F(ControllerTest, ClimbsTheStreetKerbAtTheGamesSize) {
+    // Road 0.18 m below the pavement, as the street has it; a 1.7 m player with a 0.3 m radius.
+    Box("road", {0, -0.28f, 0}, {20, 0.2f, 8});
+    Box("kerb", {0, -0.09f, 4.1f}, {20, 0.18f, 0.2f});
+    Box("pavement", {0, -0.05f, 5.2f}, {20, 0.1f, 2.2f});
+    CharacterController* cc = Player({0, -0.18f, 2});
+    cc->height = 1.7f;
+    cc->radius = 0.3f;
+    cc->center = {0, 0.85f, 0};
+    Walk(cc, {0, 0, 1});
+    EXPECT_GT(cc->transform().position().z, 4.5f) << "stopped by the kerb";
+}
+
 TEST_F(ControllerTest, WalksUnderALintelThatALiftedStepWouldHit) {
     Floor();
     // A door 1 m wide and 2.1 m high in a wall at z = 2; the capsule is 2 m tall with a 0.3 m step.
@@ -58,14 +71,14 @@ TEST_F(ControllerTest, WalksUnderALintelThatALiftedStepWouldHit) {
 
 TEST_F(ControllerTest, ShovesALooseItemItWalksInto) {
     Floor();
-    GameObject* crate = Box("crate", {0, 0.15f, 1.2f}, {0.3f, 0.3f, 0.3f});
+    GameObject* crate = Box("crate", {0, 0.3f, 1.2f}, {0.6f, 0.6f, 0.6f});  // too tall to step on
     auto* body = crate->AddComponent<Rigidbody>();
     body->mass = 2;
     Steps(5);
     GameObject* wall = Box("wall", {3, 1, 1.2f}, {0.3f, 2, 0.3f});
     CharacterController* cc = Player({0, 0, 0});
     Walk(cc, {0, 0, 1}, 40);
-    EXPECT_GT(crate->transform().position().z, 1.6f) << "the crate did not move";
+    EXPECT_GT(crate->transform().position().z, 1.7f) << "the crate did not move";
     // A static wall is never pushed.
     cc->transform().SetPosition({3, 0, 0});
     Walk(cc, {0, 0, 1}, 40);

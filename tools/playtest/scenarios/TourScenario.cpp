@@ -36,7 +36,10 @@ void Visit(Playtest& t, QualityLevel quality, bool night) {
     TurnTo(t, "look at the cafe (" + tag + ")", 0);
     t.SavePicture("cafe-front-" + tag);
     using kav::content::StreetSpot;
-    WalkTo(t, "walk through the cafe's door (" + tag + ")", StreetSpot("CafeDoor").position + Vector3{0, 0, 1.5f}, 8);
+    const Vector3 door = StreetSpot("CafeDoor").position;
+    WalkTo(t, "walk up to the cafe's door (" + tag + ")", door - Vector3{0, 0, 0.9f}, 10, 0.3f);
+    TurnTo(t, "face the door (" + tag + ")", 0);
+    WalkTo(t, "walk through the cafe's door (" + tag + ")", door + Vector3{0, 0, 1.5f}, 8);
     TurnTo(t, "face the operator desk (" + tag + ")", 60);
     t.SavePicture("room-" + tag);
     TurnTo(t, "look back at the door (" + tag + ")", 200);
