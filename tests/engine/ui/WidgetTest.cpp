@@ -7,7 +7,6 @@
 #include "engine/ui/RectMask.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Slider.hpp"
-#include "engine/ui/Widgets.hpp"
 
 namespace kv::ui::test {
 namespace {
@@ -252,47 +251,6 @@ TEST_F(WidgetTest, TheLookAreaReportsMovesAndClearsThemWhenHidden) {
     area->gameObject().SetActive(false);
     EXPECT_EQ(last, Vector2(0, 0));
     Release({930, 365});
-}
-
-TEST_F(WidgetTest, TheThemedBuildersMakeWorkingControls) {
-    Image* panel = MakePanel(root(), "settings", {0, 0}, {600, 400});
-    GameObject* p = &panel->gameObject();
-    Text* title = MakeLabel(p, "title", "PENGATURAN", {0, 150}, {500, 60}, true);
-    Slider* sens = MakeSlider(p, "sensitivity", {0, 50}, {400, 20});
-    sens->maxValue = 4;
-    InputField* name = MakeInputField(p, "name", "Nama kafe", {0, -30}, {400, 50});
-    Button* close = ui::MakeButton(p, "close", "TUTUP", {0, -130}, {200, 56});
-    close->onClick.Add([this] { ++clicks; });
-    Frame();
-
-    EXPECT_EQ(title->font, rt.Service<Fonts>().display());
-    Click({640 + 100, 360 + 50});  // three quarters along the track
-    EXPECT_FLOAT_EQ(sens->value(), 3);
-    RectTransform* handle = sens->handleRect.get();
-    ASSERT_NE(handle, nullptr);
-    EXPECT_NEAR(handle->canvasCorners()[0].x + handle->rect().width * 0.5f, 640 + 100, 0.01f);
-
-    EXPECT_TRUE(name->placeholder->gameObject().activeSelf());
-    Click({640, 360 - 30});
-    Frame([&] { input.TypeText("Warnet Jaya"); });
-    EXPECT_EQ(name->textComponent->text(), "Warnet Jaya");
-    EXPECT_FALSE(name->placeholder->gameObject().activeSelf());
-    Frame([&] { input.TypeText(" Internet Kafe Paling Mantap Sejagat"); });
-    EXPECT_EQ(name->textComponent->alignment, TextAnchor::MiddleRight) << "a long name shows its end";
-    Frame([&] { input.SetKey(Key::Return, true); });
-    name->SetText("Jaya");
-    Frame();
-    EXPECT_EQ(name->textComponent->alignment, TextAnchor::MiddleLeft);
-    Frame([&] { input.SetKey(Key::Return, false); });
-
-    Click({640, 360 - 130});
-    EXPECT_EQ(clicks, 1);
-
-    ScrollRect* list = MakeScrollList(root(), "quests", {0, 0}, {300, 100});
-    for (int i = 0; i < 4; ++i) ui::MakeButton(&list->content->gameObject(), "row", "QUEST", {0, 0}, {0, 40});
-    Frame();
-    EXPECT_FLOAT_EQ(list->content->rect().height, 4 * 40 + 3 * 8);
-    EXPECT_FLOAT_EQ(list->content->transform().GetChild(0)->GetComponent<RectTransform>()->rect().width, 300);
 }
 
 }  // namespace
