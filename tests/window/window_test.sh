@@ -32,7 +32,7 @@ expect() {
 }
 # Starts a probe window; its X window id goes to $wid.
 start() {
-  "$probe" "$1" >"$dir/$1.log" 2>&1 &
+  "$probe" "$1" ${2:-} >"$dir/$1.log" 2>&1 &
   pids+=($!)
   expect "$1" '^ready 320 240$'
   wid=$(xdotool search --sync --name "^$1\$" | head -1)
@@ -88,6 +88,16 @@ xdotool windowfocus --sync "$wid"
 expect probe-a '^focus 0$'
 expect probe-a '^up A held'
 xdotool keyup a
+
+# On a touch screen a tap is a touch, not a touch and a click as well.
+start probe-t touch
+xdotool windowfocus --sync "$wid"
+xdotool key t
+expect probe-t '^touch 0 ended$'
+grep -q '^touch 0 began$' "$dir/probe-t.log" || fail "the tap never began"
+! grep -q '^click' "$dir/probe-t.log" || fail "a tap also clicked"
+kill -TERM "${pids[2]}"
+wait "${pids[2]}" || fail "probe-t exited with $? on SIGTERM"
 
 # SIGTERM and SIGINT quit in order, with exit code 0.
 kill -TERM "${pids[0]}"

@@ -31,7 +31,7 @@ void PlayerInput::OnEnable() {
 
 void PlayerInput::Update() {
     Input& in = RT().Service<Input>();
-    // Touches win: the window also turns each finger into mouse events.
+    // A finger this frame makes it a touch game; a key or a mouse move makes it keyboard and mouse.
     if (!in.touches().empty())
         scheme_ = std::string(kTouch);
     else if (AnyKeyDown(in) || in.mouseDelta() != Vector2{0, 0})

@@ -21,7 +21,7 @@ bool PrepareDataFolder(const std::filesystem::path& folder, std::string* error) 
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (!std::filesystem::is_directory(folder)) {
-        *error = fmt::format("cannot make the data folder {}: {}", folder.string(),
+        *error = fmt::format("cannot make the data folder {}: {} (choose another with --data-dir)", folder.string(),
                              ec ? ec.message() : "something else is in the way");
         return false;
     }
@@ -32,7 +32,9 @@ bool PrepareDataFolder(const std::filesystem::path& folder, std::string* error) 
     if (f) ok = std::fclose(f) == 0 && ok;
     std::filesystem::remove(probe, ec);
     if (!ok) {
-        *error = fmt::format("the data folder {} is not writable", folder.string());
+        *error =
+            fmt::format("the data folder {} is not writable (allow writing there, or choose another with --data-dir)",
+                        folder.string());
         return false;
     }
     return true;

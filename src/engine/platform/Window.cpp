@@ -21,7 +21,7 @@ void Load(F*& fn, const char* name) {
 bool HasRealDisplay(std::string* error) {
     auto set = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
     if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
-        *error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+        *error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set (start the game from a desktop session)";
         return false;
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

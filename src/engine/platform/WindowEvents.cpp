@@ -39,9 +39,27 @@ void Window::PumpEvents(Runtime& rt) {
     im.SetCaptured(in.cursorLocked && screen.focused && !im.minimized);
 }
 
+// SDL also reports each finger as the mouse. With touches on, a tap would then press a control
+// twice, once as a finger and once as the mouse: the finger is the one that counts.
+bool Window::Impl::MouseTwinOfFinger(const SDL_Event& e) const {
+    if (!touch) return false;
+    switch (e.type) {
+        case SDL_MOUSEMOTION:
+            return e.motion.which == SDL_TOUCH_MOUSEID;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            return e.button.which == SDL_TOUCH_MOUSEID;
+        case SDL_MOUSEWHEEL:
+            return e.wheel.which == SDL_TOUCH_MOUSEID;
+        default:
+            return false;
+    }
+}
+
 void Window::Impl::Handle(const SDL_Event& e, Runtime& rt) {
     Input& in = rt.Service<Input>();
     Screen& screen = rt.Statics<Screen>();
+    if (MouseTwinOfFinger(e)) return;
     switch (e.type) {
         case SDL_QUIT:  // the close button, SIGINT and SIGTERM alike
             rt.Quit();

@@ -27,6 +27,7 @@ struct Window::Impl {
     void RefreshSize();
     Vector2 ToPixels(float xPoints, float yPoints) const;
     void Handle(const SDL_Event& e, Runtime& rt);
+    bool MouseTwinOfFinger(const SDL_Event& e) const;
     void SetCaptured(bool on);
 };
 

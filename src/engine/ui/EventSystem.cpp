@@ -203,6 +203,7 @@ void EventSystem::OnUpdate() {
         UpdateHover(it->second, nullptr);
         pointers_.erase(it);
     }
+    colliderMouse_.Process(*in, IsPointerOverUI());
     std::vector<int> live{kMousePointer};
     for (const Touch& t : in->touches()) {
         Pointer& p = pointers_[t.fingerId];

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Ref.hpp"
 #include "engine/scene/Runtime.hpp"
+#include "engine/ui/ColliderMouse.hpp"
 
 #include <map>
 #include <vector>
@@ -101,6 +102,7 @@ struct UiRaycastHit {
 
 // Sends the mouse and touches to the UI: hit test over all screen canvases by sort order, then
 // hover, press, click, drag, release and scroll to handler interfaces; keeps the selected control.
+// The mouse's left button then reaches the colliders under it (IMouseHandler).
 class EventSystem : public RuntimeService {
 public:
     explicit EventSystem(Runtime& rt) : rt_(rt) {}
@@ -141,6 +143,7 @@ private:
     Runtime& rt_;
     std::map<int, Pointer> pointers_;
     Ref<GameObject> selected_;
+    ColliderMouse colliderMouse_;
 };
 
 template <class T>

@@ -1,5 +1,9 @@
 #include "engine/ui/Fonts.hpp"
 
+#include <fmt/format.h>
+
+#include <fstream>
+
 namespace kv::ui {
 
 FontRef Fonts::Get(const std::string& role) {
@@ -18,6 +22,22 @@ FontRef Fonts::Get(const std::string& role) {
     }
     loaded_[role] = f;
     return f;
+}
+
+bool Fonts::LoadAll(std::string* error) {
+    for (const auto& [role, path] : paths) {
+        // Every face comes from a Debian package: a missing one means the packages are not installed.
+        if (!std::ifstream(path)) {
+            *error =
+                fmt::format("font file '{}' is missing: install the packages in packages.txt (./run.sh does)", path);
+            return false;
+        }
+        if (!Get(role)) {
+            *error = fmt::format("font file '{}' cannot be read: reinstall its package from packages.txt", path);
+            return false;
+        }
+    }
+    return true;
 }
 
 const std::vector<FontRef>& Fonts::fallbacks() {

@@ -30,6 +30,9 @@ public:
     };
     std::vector<std::string> fallbackRoles{kIcons, kEmoji};
 
+    // Every role's face, loaded now: the game calls this before it opens, so that a missing file
+    // stops it with one line (in *error, not logged) instead of blank text in play.
+    bool LoadAll(std::string* error);
     // The face of a role; null (logged once) when its file is missing.
     FontRef Get(const std::string& role);
     FontRef text() { return Get(kText); }

@@ -62,15 +62,17 @@ void OnScreenLookArea::OnDrag(PointerEventData& e) {
     onLook.Invoke(d);
 }
 
-void OnScreenLookArea::OnPointerUp(PointerEventData&) {
+void OnScreenLookArea::OnPointerUp(PointerEventData&) { Settle(); }
+
+// Hidden mid-drag, it no longer updates: the last turn must be cleared now or the view spins on.
+void OnScreenLookArea::OnDisable() { Settle(); }
+
+void OnScreenLookArea::Settle() {
     if (reported_) onLook.Invoke({0, 0});
     reported_ = false;
 }
 
 // Runs before the pointer is processed: a finger that does not move this frame looks nowhere.
-void OnScreenLookArea::Update() {
-    if (reported_) onLook.Invoke({0, 0});
-    reported_ = false;
-}
+void OnScreenLookArea::Update() { Settle(); }
 
 }  // namespace kv::ui

@@ -54,8 +54,10 @@ public:
     void OnDrag(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
     void Update() override;
+    void OnDisable() override;
 
 private:
+    void Settle();
     bool reported_ = false;  // a non-zero look was sent and must be cleared
 };
 

@@ -35,6 +35,7 @@ TEST(DataFolderTest, IsMadeWhenMissingAndRefusedWithOneLineWhenItCannotBe) {
         error.clear();
         EXPECT_FALSE(PrepareDataFolder(bad, &error)) << bad;
         EXPECT_NE(error.find(bad.string()), std::string::npos) << error;
+        EXPECT_NE(error.find("choose another with --data-dir"), std::string::npos) << "it says what to do: " << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
     fs::remove_all(dir);

@@ -126,6 +126,25 @@ TEST_F(TextTest, AMissingFontFileIsAClearErrorNotACrash) {
     EXPECT_TRUE(rt.Service<DrawQueue>().ui.empty());
 }
 
+// The game loads every face before it opens, so a missing file stops it with one line that says
+// what to do rather than leaving blank text in play.
+TEST_F(TextTest, LoadingEveryFaceNamesTheMissingFileAndTheRemedy) {
+    Fonts& fonts = rt.Service<Fonts>();
+    const std::string display = fonts.paths[Fonts::kDisplay];
+    fonts.paths[Fonts::kDisplay] = "/nonexistent/renamed-display.otf";
+    std::string error;
+    EXPECT_FALSE(fonts.LoadAll(&error));
+    EXPECT_NE(error.find("/nonexistent/renamed-display.otf"), std::string::npos) << error;
+    EXPECT_NE(error.find("packages.txt"), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    EXPECT_TRUE(errors.empty()) << "the caller prints the line, once";
+
+    fonts.paths[Fonts::kDisplay] = display;
+    EXPECT_TRUE(fonts.LoadAll(&error)) << error;
+    EXPECT_NE(fonts.display(), nullptr);
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(TextTest, TextIsLetteredOntoAnImage) {
     kv::Image poster;
     poster.width = 200;

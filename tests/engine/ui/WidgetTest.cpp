@@ -232,5 +232,26 @@ TEST_F(WidgetTest, AStickReportsItsOffsetWithinItsRange) {
     EXPECT_EQ(releases, 1);
 }
 
+// The look area turns the view by what the finger moved this frame; hidden mid-drag (the tablet
+// opens) it must not leave the last turn behind, or the view spins on by itself.
+TEST_F(WidgetTest, TheLookAreaReportsMovesAndClearsThemWhenHidden) {
+    Image* area = Panel(root(), "look", {1, 0.5f}, {-300, 0}, {600, 720});
+    auto* look = area->gameObject().AddComponent<OnScreenLookArea>();
+    Vector2 last{9, 9};
+    look->onLook.Add([&](Vector2 v) { last = v; });
+    Frame();
+
+    Press({900, 360});
+    Frame([&] { input.MoveMouse({920, 360}, {20, 0}); });
+    EXPECT_EQ(last, Vector2(20, 0));
+    Frame();
+    EXPECT_EQ(last, Vector2(0, 0)) << "a resting finger looks nowhere";
+    Frame([&] { input.MoveMouse({930, 365}, {10, 5}); });
+    EXPECT_EQ(last, Vector2(10, 5));
+    area->gameObject().SetActive(false);
+    EXPECT_EQ(last, Vector2(0, 0));
+    Release({930, 365});
+}
+
 }  // namespace
 }  // namespace kv::ui::test
