@@ -10,6 +10,7 @@
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/platform/Window.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/ui/Fonts.hpp"
 
 #include <cstdio>
 #include <filesystem>
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     if (!window) return Fail(error);
     if (!rt.Service<kv::RenderSystem>().Initialize(&error)) return Fail("no GLES 3.0: " + error);
     rt.Service<kv::SystemInfo>().graphicsDeviceName = window->glRenderer();
+    if (std::string e; !rt.Service<kv::ui::Fonts>().LoadAll(&e)) return Fail(e);
     if (!kav::content::RegisterContent(rt)) return Fail("the game's data is broken: see the errors above");
     rt.LoadScene("street");
     kv::Log::Info("Kavelori {} on {}, seed {}, data in {}", app.version(), window->glRenderer(), seed, data.string());
