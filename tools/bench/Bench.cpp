@@ -65,7 +65,8 @@ void Frame(benchmark::State& state, QualityLevel quality, float night) {
     state.counters["shadow_redraws"] = rig.renderer->shadowRedraws();
 }
 
-// The game's own street, seen from where the most of it is in view: its east end, looking west.
+// The game's own street, seen from where the most of it is in view: the pavement near its east end,
+// looking west.
 void GameFrame(benchmark::State& state, QualityLevel quality, float night) {
     Rig rig;
     if (!rig.Start()) return state.SkipWithError("no GLES 3.0");
@@ -73,7 +74,7 @@ void GameFrame(benchmark::State& state, QualityLevel quality, float night) {
     rig.rt.LoadScene("street");
     if (GameObject* player = rig.rt.Find("Player")) {
         const kav::content::Spot& view = kav::content::StreetSpot("StreetEast");
-        player->transform().SetPositionAndRotation(view.position + Vector3{0, 0.2f, 0}, math::Euler(0, view.yaw, 0));
+        player->transform().SetPositionAndRotation(view.position + Vector3{-4, 0.2f, 3}, math::Euler(0, view.yaw, 0));
     }
     kav::content::SetNight(night);
     rig.rt.Service<RenderSettings>().quality = quality;
