@@ -138,7 +138,7 @@ public:
         return it == serviceIndex_.end() ? nullptr : static_cast<S*>(services_[it->second].get());
     }
 
-    // What C# code keeps in statics lives here, one set per Runtime.
+    // What would otherwise be statics lives here, one set per Runtime.
     template <class T>
     T& Statics() {
         auto& slot = statics_[std::type_index(typeid(T))];
