@@ -120,15 +120,8 @@ void SaveLoadDataManager::AddUpdateCompleted(UpdateID id, bool saved) {
 
 void SaveLoadDataManager::DeleteCurrentData() { record_ = PlayerSaveData::CopyOfDefault(defaultSaveData); }
 
-void SaveLoadDataManager::SaveToCloud() {}
-void SaveLoadDataManager::TryLoginAndCheckData() {}
-void SaveLoadDataManager::ConfirmChooseCloudLogin() {}
-void SaveLoadDataManager::ConfirmChooseLocalLogin() {}
-
 void SaveLoadDataManager::Start() { done_ = true; }
 void SaveLoadDataManager::Update() {}
-void SaveLoadDataManager::OnEnable() {}
-void SaveLoadDataManager::OnDisable() {}
 void SaveLoadDataManager::OnApplicationPause(bool) {}
 void SaveLoadDataManager::OnApplicationQuit() {}
 void SaveLoadDataManager::LoadSuccess(PlayerSaveData record) { record_ = std::move(record); }
