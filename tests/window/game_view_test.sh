@@ -70,8 +70,8 @@ kill -TERM "$pid"
 wait "$pid" || fail "the game did not quit in order on SIGTERM"
 pid=
 
-# Full screen fills the display.
-"$game" --data-dir "$dir/data" --fullscreen >"$dir/game.log" 2>&1 &
+# Full screen fills the display, whatever the window size asked for.
+"$game" --data-dir "$dir/data" --size 640x360 --fullscreen >"$dir/game.log" 2>&1 &
 pid=$!
 wid=$(xdotool search --sync --name '^Kavelori$' | head -1)
 size=
