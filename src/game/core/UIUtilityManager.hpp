@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Math.hpp"
-#include "engine/tween/Ease.hpp"
 #include "game/core/Language.hpp"
 #include "game/core/Singleton.hpp"
+#include "game/widgets/TweenAnimationData.hpp"
 
 #include <functional>
 #include <optional>
@@ -10,9 +10,6 @@
 #include <string_view>
 
 namespace kav {
-
-// The ease kinds that presets and fades carry.
-using TweenEase = kv::Ease;
 
 // The screen-wide helpers: the pop-up line, the fader, the input blocker and the loader.
 class UIUtilityManager final : public Singleton<UIUtilityManager> {
