@@ -7,6 +7,7 @@
 #include "content/data/ContentData.hpp"
 #include "content/places/Furniture.hpp"
 #include "content/places/StreetScene.hpp"
+#include "content/sound/AudioManagerTemplate.hpp"
 #include "engine/animation/Animator.hpp"
 
 #include <memory>
@@ -56,6 +57,8 @@ std::optional<ContentIndex> RegisterContent(kv::Runtime& rt, const std::string& 
     DefineLayers(rt);
     rt.RegisterScene("street", [data](kv::Runtime& r) { BuildStreetScene(r, *data); });
     index.scenes.push_back("street");
+    RegisterAudioManager(rt, std::shared_ptr<const std::vector<SoundRow>>(data, &data->sounds));
+    index.templates.push_back(kAudioManagerTemplate);
 
     // People come with the rig's animator; their look is drawn when each one is made.
     person::Register(rt.resources());

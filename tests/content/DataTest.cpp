@@ -14,13 +14,15 @@ const char* kStreet =
     "shops:\n"
     "  - {name: A, side: cafe, width: 5, floors: 1, plaster: Mint, awning: AccentRed, sign: AccentBlue, trim: Cream, "
     "emblem: cup}\n";
+const char* kSounds = "sounds:\n  - {name: cash}\n";
 
 class DataTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
               ("kv_content_data_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(dir);
+        std::filesystem::create_directories(dir / "audio");
+        Write("audio/cash.yaml", "layers: []\n");
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
     void Write(const char* file, const std::string& text) { std::ofstream(dir / file) << text; }
@@ -63,11 +65,16 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
         {"street.yaml", "shops:\n  - {name: [unclosed\n", 3, ""},
         {"looks.yaml", "skin: [0.0, 2.5]\nhair: [HairBlack]\nshirts: [AccentRed]\n", 1, "'shade' is 2.5"},
         {"looks.yaml", "skin: [0.0]\nhair: []\nshirts: [AccentRed]\n", 2, "'hair' needs at least one colour"},
+        {"sounds.yaml", "sounds:\n  - {name: cash, type: loud}\n", 2, "'type' should be 'sfx' or 'bgm'"},
+        {"sounds.yaml", "sounds:\n  - {name: cash}\n  - {name: coin}\n", 3, "no recipe 'coin.yaml'"},
+        {"sounds.yaml", "sounds:\n  - {name: coin, clip: cash, volume: 1.5}\n", 2, "'volume' is 1.5"},
+        {"sounds.yaml", "sounds:\n  - {name: cash}\n  - {name: cash, volume: 0.5}\n", 3, "'cash' is listed twice"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         Write("street.yaml", kStreet);
         Write("looks.yaml", kLooks);
+        Write("sounds.yaml", kSounds);
         Write(c.file, c.text);
         ContentData data;
         std::vector<DataProblem> problems;
@@ -81,6 +88,7 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
 
 TEST_F(DataTest, AMissingFileIsNamed) {
     Write("looks.yaml", kLooks);
+    Write("sounds.yaml", kSounds);
     ContentData data;
     std::vector<DataProblem> problems;
     EXPECT_FALSE(LoadContentData(dir.string(), data, problems));

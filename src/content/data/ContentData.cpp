@@ -72,6 +72,8 @@ bool LoadContentData(const std::string& dataDir, ContentData& out, std::vector<D
     LoadStreet(street, out);
     DataReader looks(dataDir + "/looks.yaml", problems);
     LoadLooks(looks, out.looks);
+    DataReader sounds(dataDir + "/sounds.yaml", problems);
+    out.sounds = LoadSoundTable(sounds, dataDir + "/audio");
     return problems.size() == before;
 }
 
