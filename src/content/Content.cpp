@@ -8,6 +8,7 @@
 #include "content/places/Furniture.hpp"
 #include "content/places/StreetScene.hpp"
 #include "engine/animation/Animator.hpp"
+#include "game/save/SaveLoadDataManager.hpp"
 
 #include <memory>
 
@@ -56,6 +57,14 @@ std::optional<ContentIndex> RegisterContent(kv::Runtime& rt, const std::string& 
     DefineLayers(rt);
     rt.RegisterScene("street", [data](kv::Runtime& r) { BuildStreetScene(r, *data); });
     index.scenes.push_back("street");
+
+    // The save manager starts a new player from the data's record.
+    rt.resources().AddTemplate("Managers/SaveLoadDataManager", kv::MakeTemplate("SaveLoadDataManager", [data] {
+                                   kv::GameObject* root = kv::GameObject::Create("SaveLoadDataManager", nullptr, false);
+                                   root->AddComponent<SaveLoadDataManager>()->defaultSaveData = data->newGame;
+                                   return root;
+                               }));
+    index.templates.push_back("Managers/SaveLoadDataManager");
 
     // People come with the rig's animator; their look is drawn when each one is made.
     person::Register(rt.resources());

@@ -1,5 +1,6 @@
 #pragma once
 #include "content/data/DataFile.hpp"
+#include "game/save/PlayerSaveData.hpp"
 
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ struct LookPalettes {
 struct ContentData {
     std::vector<ShopFront> shops;
     LookPalettes looks;
+    PlayerSaveData newGame;  // data/newgame.yaml: the record a new player starts from
 };
 
 // Loads and checks every table of the content; false when any entry is bad, each one then in
