@@ -1,6 +1,7 @@
 #pragma once
 #include "content/data/DataFile.hpp"
 #include "content/data/SoundTable.hpp"
+#include "game/save/PlayerSaveData.hpp"
 
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ struct ContentData {
     std::vector<ShopFront> shops;
     LookPalettes looks;
     std::vector<SoundRow> sounds;
+    PlayerSaveData newGame;  // data/newgame.yaml: the record a new player starts from
 };
 
 // Loads and checks every table of the content; false when any entry is bad, each one then in
