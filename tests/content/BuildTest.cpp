@@ -231,8 +231,9 @@ TEST_F(ContentBuild, FacesBlink) {
 TEST_F(ContentBuild, BadDataStopsRegistrationWithItsFileAndLine) {
     const auto dir = std::filesystem::temp_directory_path() / "kv_content_bad";
     std::filesystem::create_directories(dir);
-    std::filesystem::copy_file(std::string(KV_SOURCE_DATA_DIR) + "/looks.yaml", dir / "looks.yaml",
-                               std::filesystem::copy_options::overwrite_existing);
+    for (const char* file : {"looks.yaml", "quests.yaml"})
+        std::filesystem::copy_file(std::string(KV_SOURCE_DATA_DIR) + "/" + file, dir / file,
+                                   std::filesystem::copy_options::overwrite_existing);
     std::ofstream(dir / "street.yaml") << "shops:\n  - {name: X, side: cafe, width: 5, floors: 1, plaster: Teal, "
                                           "awning: AccentRed, sign: AccentRed, trim: Cream, emblem: cup}\n";
     EXPECT_FALSE(RegisterContent(rt, dir.string()).has_value());

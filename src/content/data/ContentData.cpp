@@ -72,6 +72,8 @@ bool LoadContentData(const std::string& dataDir, ContentData& out, std::vector<D
     LoadStreet(street, out);
     DataReader looks(dataDir + "/looks.yaml", problems);
     LoadLooks(looks, out.looks);
+    DataReader quests(dataDir + "/quests.yaml", problems);
+    LoadQuests(quests, out.quests);
     return problems.size() == before;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "content/data/DataFile.hpp"
+#include "content/data/QuestTable.hpp"
 
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ struct LookPalettes {
 struct ContentData {
     std::vector<ShopFront> shops;
     LookPalettes looks;
+    std::vector<QuestRow> quests;  // data/quests.yaml, in the game's order of quest ids
 };
 
 // Loads and checks every table of the content; false when any entry is bad, each one then in
