@@ -27,6 +27,9 @@ protected:
               ("kv_content_data_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(dir / "audio");
         Write("audio/cash.yaml", "layers: []\n");
+        // The quest table has every quest of the game; the cases that need it take the real one.
+        std::filesystem::copy_file(std::string(KV_SOURCE_DATA_DIR) + "/quests.yaml", dir / "quests.yaml",
+                                   std::filesystem::copy_options::overwrite_existing);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
     void Write(const char* file, const std::string& text) { std::ofstream(dir / file) << text; }

@@ -77,6 +77,8 @@ bool LoadContentData(const std::string& dataDir, ContentData& out, std::vector<D
     out.sounds = LoadSoundTable(sounds, dataDir + "/audio");
     DataReader newGame(dataDir + "/newgame.yaml", problems);
     LoadNewGame(newGame, out.newGame);
+    DataReader quests(dataDir + "/quests.yaml", problems);
+    LoadQuests(quests, out.quests);
     return problems.size() == before;
 }
 
