@@ -19,6 +19,7 @@ Runtime::Runtime(std::uint64_t seed) : random_(seed) {
     previous_ = g_current;
     g_current = this;
     clocks_.utcTicks = [] { return std::int64_t{638000000000000000}; };
+    clocks_.localTicks = [this] { return clocks_.utcTicks(); };
     clocks_.monotonicSeconds = [this] { return time_.realtimeSinceStartup; };
     activeScene_ = NewScene("Untitled");
     scenes_[activeScene_.handle].live = true;

@@ -49,6 +49,7 @@ public:
 // replay the same game.
 struct Clocks {
     std::function<std::int64_t()> utcTicks;    // 100 ns ticks since 0001-01-01 UTC
+    std::function<std::int64_t()> localTicks;  // the same in the player's time zone: for dates shown or stored
     std::function<double()> monotonicSeconds;  // for work budgets only
 };
 

@@ -116,11 +116,17 @@ public:
     void OnApplicationQuit() override;
 
 private:
+    void LoadLocal();
+    void LoadWithCloudFollowUp();
+    std::optional<PlayerSaveData> ReadLocalRecord(bool* fromBackup);
     void LoadSuccess(PlayerSaveData record);
+    void StartFromDefault();
     void EnsureRecord();
+    void SavePendingUnlessTheCafeSaves();
+    // After a load: afterLocal when a file gave the record, else the look for a cloud copy.
+    void CloudFollowUp(bool afterLocal);
 
     // Cloud half.
-    void CloudFollowUp(bool afterLocal);
     void OnSynchronizeComplete(const kv::CloudSyncResult& result);
     void OnUserChange(const kv::CloudUserChange& change);
     void TakeOverCloudAccount(const std::string& userId);
