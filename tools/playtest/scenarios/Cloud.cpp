@@ -55,16 +55,18 @@ CloudLoginSystem& Login(Playtest& t) {
 
 std::string TextOf(const Ref<ui::Text>& text) { return text ? text->text() : std::string(); }
 
-// A part of a pop-up by its path below the pop-up; the step fails when it is missing.
-GameObject& PartOf(const Ref<GameObject>& popup, const std::string& path) {
-    Transform* part = popup ? popup->transform().Find(path) : nullptr;
-    if (!part) throw Playtest::Failed{"find " + path, "the pop-up has no " + path};
-    return part->gameObject();
+// A button on a pop-up's panel by name; the step fails when it is missing.
+GameObject& ButtonOf(const Ref<GameObject>& popup, const std::string& name) {
+    Transform* panel = popup ? popup->transform().Find("Panel") : nullptr;
+    Transform* button = panel ? panel->Find(name) : nullptr;
+    if (!button) throw Playtest::Failed{"find " + name, "the pop-up has no button " + name};
+    return button->gameObject();
 }
 
 // Opens the scene as the game would after start-up, with the save manager loading first.
 void OpenMenu(Playtest& t) {
     Runtime& rt = t.runtime();
+    rt.Service<kav::SaveSystem>().Configure(t.options().dataDir);
     if (!kav::content::RegisterContent(rt)) throw Playtest::Failed{"content", "the content did not load"};
     rt.RegisterScene(kScene, BuildSignInScene);
     SaveLoadDataManager::Instance();
@@ -82,7 +84,7 @@ void SignInOnFirstComputer(Playtest& t, const fs::path& cloudFile) {
     t.Step("the cafe reached the cloud", 5, [&] {
         return ReadWholeFile(cloudFile, &text) && text.find(SaveLoadDataManager::cloudDataKey) != std::string::npos;
     });
-    t.Click(PartOf(login.loginSuccessPopup, "Panel/Ok"));
+    t.Click(ButtonOf(login.loginSuccessPopup, "Ok"));
     t.Step("the signed-in mark shows", 2, [&] {
         return !login.loginSuccessPopup->activeInHierarchy() && login.loggedInIndicator->activeInHierarchy();
     });
@@ -94,6 +96,7 @@ void TakeOverOnSecondComputer(Playtest& t, float firstMoney) {
     own.Money = kSecondDeviceMoney;
     own.Gold = "7";
     own.timeStamp = "24-12-2025";
+    rt.Service<kav::SaveSystem>().Configure(t.options().dataDir);
     rt.Service<kav::SaveSystem>().Save(SaveLoadDataManager::PLAYER_FILE_NAME, own);
     OpenMenu(t);
     CloudLoginSystem& login = Login(t);
@@ -105,7 +108,7 @@ void TakeOverOnSecondComputer(Playtest& t, float firstMoney) {
                TextOf(login.cloudMoneyText) == cloudMoney && TextOf(login.localMoneyText) == "3000000000" &&
                TextOf(login.localGoldText) == "7";
     });
-    t.Click(PartOf(login.loginDataExistsConfirmPopup, "Panel/UseCloud"));
+    t.Click(ButtonOf(login.loginDataExistsConfirmPopup, "UseCloud"));
     SaveLoadDataManager& save = *SaveLoadDataManager::Instance();
     t.Step("the cloud's cafe is taken over", 5, [&] {
         return save.playerSaveData().Money == firstMoney && save.playerSaveData().isLoggedIn &&
