@@ -18,5 +18,7 @@ std::span<const Scenario> Scenarios();
 void PlayButton(Playtest& t);
 void PlayCloud(Playtest& t);
 void PlayTour(Playtest& t);
+// The tour's stop at the sign-in corner and the cloud save's pop-ups.
+void TourSignIn(Playtest& t);
 
 }  // namespace kv::playtest

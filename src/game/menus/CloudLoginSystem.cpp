@@ -69,8 +69,9 @@ void CloudLoginSystem::ShowDataExistsConfirmPopup(const std::string& cloudSaveTi
     SetText(localSaveTimestampText, localSaveTimestamp);
     SetText(cloudMoneyText, std::to_string(cloudMoney));
     SetText(localMoneyText, std::to_string(localMoney));
-    SetText(cloudGoldText, cloudGold);
-    SetText(localGoldText, localGold);
+    // A record from before Gold existed holds none: it has 0.
+    SetText(cloudGoldText, cloudGold.empty() ? "0" : cloudGold);
+    SetText(localGoldText, localGold.empty() ? "0" : localGold);
     Open(loginDataExistsConfirmPopup);
 }
 

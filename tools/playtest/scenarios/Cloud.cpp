@@ -13,8 +13,11 @@
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/menus/CloudLoginSystem.hpp"
+#include "game/save/SaveJson.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 #include "game/save/SaveSystem.hpp"
+
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <string>
@@ -64,10 +67,11 @@ GameObject& ButtonOf(const Ref<GameObject>& popup, const std::string& name) {
 }
 
 // Opens the scene as the game would after start-up, with the save manager loading first.
-void OpenMenu(Playtest& t) {
+void OpenMenu(Playtest& t, bool registerContent = true) {
     Runtime& rt = t.runtime();
     rt.Service<kav::SaveSystem>().Configure(t.options().dataDir);
-    if (!kav::content::RegisterContent(rt)) throw Playtest::Failed{"content", "the content did not load"};
+    if (registerContent && !kav::content::RegisterContent(rt))
+        throw Playtest::Failed{"content", "the content did not load"};
     rt.RegisterScene(kScene, BuildSignInScene);
     SaveLoadDataManager::Instance();
     rt.LoadScene(kScene);
@@ -124,6 +128,37 @@ void TakeOverOnSecondComputer(Playtest& t, float firstMoney) {
 }
 
 }  // namespace
+
+void TourSignIn(Playtest& t) {
+    // Another computer of this player's left a cafe in the cloud.
+    kav::PlayerSaveData other;
+    other.KaveloName = "Warnet Sari";
+    other.Money = 2750000;
+    other.Gold = "15";
+    other.isLoggedIn = true;
+    other.timeStamp = "20-12-2025";
+    const fs::path cloudFile =
+        t.runtime().Service<Application>().cloudDataPath() / LocalPlayerAccount().id / "store.json";
+    fs::create_directories(cloudFile.parent_path());
+    const std::string store =
+        nlohmann::json{{std::string(SaveLoadDataManager::cloudDataKey), kav::SaveToJson(other)}}.dump();
+    if (std::string error; !WriteFileAtomically(cloudFile, store, &error))
+        throw Playtest::Failed{"prepare the cloud", error};
+
+    OpenMenu(t, false);
+    CloudLoginSystem& login = Login(t);
+    t.Step("the sign-in corner offers the cloud save", 5,
+           [&] { return login.loginBtn && login.loginBtn->activeInHierarchy(); });
+    t.Click(*login.loginBtn);
+    t.Step("the choice between the cloud's cafe and this one", 12,
+           [&] { return login.loginDataExistsConfirmPopup && login.loginDataExistsConfirmPopup->activeInHierarchy(); });
+    t.Click(ButtonOf(login.loginDataExistsConfirmPopup, "UseLocal"));
+    t.Step("signed in, keeping this computer's cafe", 5,
+           [&] { return login.loginSuccessPopup && login.loginSuccessPopup->activeInHierarchy(); });
+    t.Click(ButtonOf(login.loginSuccessPopup, "Ok"));
+    t.Step("the corner marks the cafe saved in the cloud", 2,
+           [&] { return login.loggedInIndicator && login.loggedInIndicator->activeInHierarchy(); });
+}
 
 void PlayCloud(Playtest& t) {
     const fs::path cloud = t.runtime().Service<Application>().cloudDataPath();
