@@ -1,3 +1,9 @@
+#include "engine/audio/AudioSource.hpp"
+#include "engine/audio/AudioSystem.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/core/AudioManager.hpp"
+#include "game/core/UIUtilityManager.hpp"
 #include "game/quests/QuestManager.hpp"
 
 #include <gtest/gtest.h>
@@ -147,6 +153,43 @@ TEST_F(QuestBook, UnknownIdsGiveEmptyAnswersAndChangeNothing) {
     EXPECT_EQ(record, before);
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(errors.size(), 4u);
+}
+
+// The start and the claim each play their sound, once; each accepted step pops up its line in the
+// player's language, and a refused one shows nothing.
+TEST_F(QuestBook, TheBookIsHeardAndSeen) {
+    rt.Service<AudioSystem>().OpenSilent();
+    AudioManager* audio = AudioManager::Instance();
+    auto sound = [](const char* name) {
+        return AudioData{name, std::make_shared<AudioClip>(name, std::vector<std::int16_t>(800, 1000), 1, 8000)};
+    };
+    GameObject* root = GameObject::Create("UIUtilityManager", nullptr, false);
+    UIUtilityManager* ui = root->AddComponent<UIUtilityManager>();
+    GameObject* line = GameObject::Create("PopUp", root);
+    line->AddComponent<ui::CanvasGroup>();
+    ui->popUpText = line->AddComponent<ui::Text>();
+    root->SetActive(true);
+    auto settle = [this] {
+        for (int i = 0; i < 30; ++i) rt.Frame(0.1f);
+    };
+
+    audio->ListAudioData() = {sound("questInteract")};
+    book->StartQuest("A2");
+    EXPECT_TRUE(audio->AudioSourceSFX()->isPlaying());
+    settle();
+    book->StartQuest("A2");
+    EXPECT_FALSE(audio->AudioSourceSFX()->isPlaying());
+
+    book->AddQuestProgress("A1", 1);
+    EXPECT_EQ(ui->popUpText->text(), "");
+    book->AddQuestProgress("A2", 1);
+    EXPECT_EQ(ui->popUpText->text(), "LANGKAH!");
+    settle();
+
+    audio->ListAudioData() = {sound("questFinish")};
+    book->ClaimCompletedQuest("A2");
+    EXPECT_TRUE(audio->AudioSourceSFX()->isPlaying());
+    EXPECT_EQ(ui->popUpText->text(), "");
 }
 
 TEST_F(QuestBook, LoadingAnotherListMovesTheBookOntoIt) {
