@@ -23,13 +23,13 @@ bool InMainMenu() { return CloudLoginSystem::HasInstance(); }
 void CloudLoginSystem::Start() { StartRoutine(WaitForRecord()); }
 
 kv::Routine CloudLoginSystem::WaitForRecord() {
-    UIUtilityManager::Instance()->StartLoaderScreen(-1);
+    if (UIUtilityManager* ui = UIUtilityManager::Instance()) ui->StartLoaderScreen(-1);
     co_await kv::WaitUntil([] {
         SaveLoadDataManager* save = SaveLoadDataManager::Instance();
         return save && save->Done();
     });
     RefreshLoginBtn();
-    UIUtilityManager::Instance()->DoneLoaderScreen();
+    if (UIUtilityManager* ui = UIUtilityManager::Instance()) ui->DoneLoaderScreen();
 }
 
 void CloudLoginSystem::RefreshLoginBtn() {

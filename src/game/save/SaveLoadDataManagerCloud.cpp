@@ -20,6 +20,7 @@ namespace {
 
 // The sign-in and the synchronisation after a load wait no longer than this for the cloud.
 constexpr float kCloudWaitSec = 10;
+const LanguageTexts kAskingTheCloud{"ASKING THE CLOUD...", "MENGHUBUNGI CLOUD..."};
 
 kv::CloudStore& Cloud() { return kv::RT().Service<kv::CloudStore>(); }
 
@@ -86,7 +87,8 @@ void SaveLoadDataManager::CloudFollowUp(bool afterLocal) {
         HideLoader();
         return;
     }
-    if (UIUtilityManager* ui = UIUtilityManager::Instance()) ui->StartLoaderScreen(kCloudWaitSec);
+    if (UIUtilityManager* ui = UIUtilityManager::Instance())
+        ui->StartLoaderScreen(kCloudWaitSec, "", {}, kAskingTheCloud);
     Cloud().Synchronize();
 }
 
@@ -96,7 +98,8 @@ void SaveLoadDataManager::TryLoginAndCheckData() {
         !Cloud().IsAvailable())
         return;
     login->logInState = LoggingInState::TryLoggingIn;
-    if (UIUtilityManager* ui = UIUtilityManager::Instance()) ui->StartLoaderScreen(kCloudWaitSec, "");
+    if (UIUtilityManager* ui = UIUtilityManager::Instance())
+        ui->StartLoaderScreen(kCloudWaitSec, "", {}, kAskingTheCloud);
     Cloud().Synchronize();
 }
 
