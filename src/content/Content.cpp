@@ -7,8 +7,8 @@
 #include "content/data/ContentData.hpp"
 #include "content/places/Furniture.hpp"
 #include "content/places/StreetScene.hpp"
-#include "content/sound/AudioManagerTemplate.hpp"
 #include "content/quests/QuestBook.hpp"
+#include "content/sound/AudioManagerTemplate.hpp"
 #include "engine/animation/Animator.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 
