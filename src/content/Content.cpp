@@ -7,6 +7,7 @@
 #include "content/data/ContentData.hpp"
 #include "content/places/Furniture.hpp"
 #include "content/places/StreetScene.hpp"
+#include "content/screens/UtilityScreens.hpp"
 #include "engine/animation/Animator.hpp"
 
 #include <memory>
@@ -54,6 +55,7 @@ std::optional<ContentIndex> RegisterContent(kv::Runtime& rt, const std::string& 
     }
     ContentIndex index;
     DefineLayers(rt);
+    RegisterUtilityScreens(rt.resources());
     rt.RegisterScene("street", [data](kv::Runtime& r) { BuildStreetScene(r, *data); });
     index.scenes.push_back("street");
 
