@@ -193,7 +193,7 @@ GameObject* BuildUIUtilityManager() {
 }  // namespace
 
 void RegisterUtilityScreens(kv::Resources& resources) {
-    resources.AddTemplate("Managers/UIUtilityManager", kv::MakeTemplate("UIUtilityManager", BuildUIUtilityManager));
+    resources.AddTemplate(kUIUtilityManagerTemplate, kv::MakeTemplate("UIUtilityManager", BuildUIUtilityManager));
 }
 
 }  // namespace kav::content

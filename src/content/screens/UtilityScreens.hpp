@@ -10,6 +10,8 @@ inline constexpr int kLoaderSortOrder = 1010;
 inline constexpr int kPopUpSortOrder = 1020;
 inline constexpr int kBlockerSortOrder = 1030;
 
+inline constexpr const char* kUIUtilityManagerTemplate = "Managers/UIUtilityManager";
+
 // Registers "Managers/UIUtilityManager": the manager with its pop-up line, fader, blocker and loader.
 void RegisterUtilityScreens(kv::Resources& resources);
 
