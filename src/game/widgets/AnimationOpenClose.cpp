@@ -1,5 +1,6 @@
 #include "game/widgets/AnimationOpenClose.hpp"
 
+#include "engine/core/Log.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "game/widgets/TweenAnimationController.hpp"
@@ -31,6 +32,8 @@ void AnimationOpenClose::Play(const TweenAnimationData& preset, TweenCallback on
         if (AnimationOpenClose* panel = self.get()) panel->isAnimating_ = false;
     };
     kv::GameObject* target = targetGameObject.get();
+    // Without a target nothing ends the animation, so the panel would stay busy for good.
+    if (!target) kv::Log::Warning("{} has no target to open or close", gameObject().name());
     kv::tween::Kill(target);
     TweenAnimationController::AnimateWithEvents(target, preset, std::move(onInitialize), std::move(onStartAnimating),
                                                 std::move(done));
