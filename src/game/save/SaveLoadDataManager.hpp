@@ -109,8 +109,15 @@ public:
     void OnApplicationQuit() override;
 
 private:
+    void LoadLocal();
+    void LoadWithCloudFollowUp();
+    std::optional<PlayerSaveData> ReadLocalRecord(bool* fromBackup);
     void LoadSuccess(PlayerSaveData record);
+    void StartFromDefault();
     void EnsureRecord();
+    void SavePendingUnlessTheCafeSaves();
+    // After a load: afterLocal when a file gave the record, else the look for a cloud copy.
+    void CloudFollowUp(bool afterLocal);
 
     bool done_ = false;
     std::optional<PlayerSaveData> record_;
