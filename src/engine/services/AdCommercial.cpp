@@ -51,6 +51,7 @@ void AdCommercial::Refresh() {
     if (ui::Text* t = countdownText.get()) t->SetText(watched_ ? std::string() : std::to_string(int(std::ceil(left_))));
     if (ui::Image* ring = countdownRing.get()) ring->fillAmount = seconds > 0 ? left_ / seconds : 0;
     if (GameObject* mark = watchedMark.get()) mark->SetActive(watched_);
+    if (GameObject* hint = rewardedHint.get()) hint->SetActive(rewarded_ && !watched_);
 }
 
 }  // namespace kv

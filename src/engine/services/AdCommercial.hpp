@@ -22,6 +22,7 @@ public:
     Ref<ui::Text> countdownText;   // the whole seconds left, empty once over
     Ref<ui::Image> countdownRing;  // a radial fill that empties with the time
     Ref<GameObject> watchedMark;   // shown once the spot has run through
+    Ref<GameObject> rewardedHint;  // shown on a rewarded spot until then
 
     bool rewarded() const { return rewarded_; }
     float secondsLeft() const { return left_; }

@@ -4,6 +4,7 @@
 #include "engine/scene/Runtime.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/core/LanguageText.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 
 #include <fmt/format.h>
@@ -26,7 +27,9 @@ struct PopupSlot {
 };
 kv::Ref<RewardedAdConfirmPopup>& Slot() { return kv::RT().Statics<PopupSlot>().instance; }
 
+// A language text keeps the pair, so that it follows a later change of language.
 void SetTexts(kv::ui::Text* text, const LanguageTexts& pair, Language lang) {
+    if (auto* bilingual = dynamic_cast<LanguageText*>(text)) bilingual->stringText = pair;
     if (text) text->SetText(TextFor(pair, lang));
 }
 
@@ -82,6 +85,7 @@ RewardedAdConfirmPopup* RewardedAdConfirmPopup::Create() {
         if (go) kv::Destroy(go);
         return nullptr;
     }
+    go->SetActive(false);  // closed until Open
     go->SetName(std::string(RESOURCE_PATH.substr(RESOURCE_PATH.rfind('/') + 1)));
     kv::RT().DontDestroyOnLoad(go);
     Slot() = p;
