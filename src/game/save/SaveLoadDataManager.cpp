@@ -291,14 +291,4 @@ void SaveLoadDataManager::LoadSuccess(PlayerSaveData record) {
 // A new player: settings and language stay as they are.
 void SaveLoadDataManager::StartFromDefault() { record_ = PlayerSaveData::CopyOfDefault(defaultSaveData); }
 
-// ---- The cloud half: its developer moves this block into SaveLoadDataManagerCloud.cpp. ----
-
-void SaveLoadDataManager::SaveToCloud() {}
-void SaveLoadDataManager::TryLoginAndCheckData() {}
-void SaveLoadDataManager::ConfirmChooseCloudLogin() {}
-void SaveLoadDataManager::ConfirmChooseLocalLogin() {}
-void SaveLoadDataManager::OnEnable() {}
-void SaveLoadDataManager::OnDisable() {}
-void SaveLoadDataManager::CloudFollowUp(bool) {}  // the cloud developer's: sync or reinstall check
-
 }  // namespace kav
