@@ -8,6 +8,7 @@
 #include "content/places/Furniture.hpp"
 #include "content/places/StreetScene.hpp"
 #include "content/quests/QuestBook.hpp"
+#include "content/screens/StoreScreens.hpp"
 #include "content/screens/UtilityScreens.hpp"
 #include "content/sound/AudioManagerTemplate.hpp"
 #include "engine/animation/Animator.hpp"
@@ -67,6 +68,7 @@ std::optional<ContentIndex> RegisterContent(kv::Runtime& rt, const std::string& 
     index.scenes.push_back("street");
     RegisterAudioManager(rt, std::shared_ptr<const std::vector<SoundRow>>(data, &data->sounds));
     index.templates.push_back(kAudioManagerTemplate);
+    RegisterStoreScreens(rt, data, index);
 
     // The save manager starts a new player from the data's record.
     rt.resources().AddTemplate("Managers/SaveLoadDataManager", kv::MakeTemplate("SaveLoadDataManager", [data] {

@@ -17,5 +17,8 @@ std::span<const Scenario> Scenarios();
 // Each scenario, in its own file under scenarios/.
 void PlayButton(Playtest& t);
 void PlayTour(Playtest& t);
+void PlayAds(Playtest& t);
+// Steps of the tour, each in its own file.
+void TourAds(Playtest& t);
 
 }  // namespace kv::playtest

@@ -75,6 +75,7 @@ void PlayTour(Playtest& t) {
     if (!kav::content::RegisterContent(t.runtime())) throw Playtest::Failed{"content", "the content did not load"};
     for (QualityLevel q : {QualityLevel::Low, QualityLevel::High})
         for (bool night : {false, true}) Visit(t, q, night);
+    TourAds(t);
 }
 
 }  // namespace kv::playtest
