@@ -18,6 +18,9 @@ std::span<const Scenario> Scenarios();
 void PlayButton(Playtest& t);
 void PlayCloud(Playtest& t);
 void PlayTour(Playtest& t);
+void PlayAds(Playtest& t);
+// Steps of the tour, each in its own file.
+void TourAds(Playtest& t);
 // The tour's stop at the sign-in corner and the cloud save's pop-ups.
 void TourSignIn(Playtest& t);
 

@@ -7,6 +7,8 @@
 #include "engine/ui/Image.hpp"
 #include "game/menus/CloudLoginSystem.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
+#include "game/widgets/AnimationOpenClose.hpp"
+#include "game/widgets/OpenClosePopUp.hpp"
 
 namespace kav::content {
 
@@ -53,9 +55,23 @@ Language CurrentLanguage() {
 // From a panel's upper left corner: x right, y down.
 Slot At(float x, float y, float w, float h) { return {{0, 1}, {x, -y}, {w, h}}; }
 
-// A modal pop-up: a backdrop that takes every click, and a panel with a title strip. Inactive.
-GameObject* Popup(GameObject* canvas, const std::string& name, const std::string& title, kv::Vector2 size,
-                  GameObject** panelOut) {
+// The panel pops up from a little smaller and shrinks away, on real time: menus work paused.
+TweenAnimationData PanelScale(kv::Vector3 from, kv::Vector3 to, float duration, TweenEase ease) {
+    TweenAnimationData a;
+    a.animationType = AnimationType::Scale;
+    a.valueFromUsed = ValueUsed::Custom;
+    a.valueFrom = from;
+    a.valueToUsed = ValueUsed::Custom;
+    a.valueTo = to;
+    a.duration = duration;
+    a.ignoreTimeScale = true;
+    a.easing = ease;
+    return a;
+}
+
+// A modal pop-up: a backdrop that takes every click, and a panel with a title strip. Closed.
+OpenClosePopUp* Popup(GameObject* canvas, const std::string& name, const std::string& title, kv::Vector2 size,
+                      GameObject** panelOut) {
     GameObject* root = GameObject::Create(name, canvas, false);
     root->AddComponent<kv::ui::RectTransform>()->Stretch();
     auto* backdrop = root->AddComponent<kv::ui::Image>();
@@ -63,21 +79,28 @@ GameObject* Popup(GameObject* canvas, const std::string& name, const std::string
     backdrop->raycastTarget = true;
     GameObject* panel = Panel(root, "Panel", {{0.5f, 0.5f}, {0, 0}, size});
     TitleBar(panel, title);
+    auto* motion = panel->AddComponent<AnimationOpenClose>();
+    motion->targetGameObject = panel;
+    constexpr kv::Vector3 kSmall{0.85f, 0.85f, 1}, kFull{1, 1, 1};
+    motion->animOpen = PanelScale(kSmall, kFull, 0.2f, TweenEase::OutBack);
+    motion->animClose = PanelScale(kFull, kSmall, 0.12f, TweenEase::InSine);
+    auto* popup = root->AddComponent<OpenClosePopUp>();
+    popup->anims.emplace_back(motion);
     *panelOut = panel;
-    return root;
+    return popup;
 }
 
 // A pop-up that only tells something, closed by its button.
-GameObject* MessagePopup(GameObject* canvas, const std::string& name, const Words& title, const Words& body,
-                         Language lang) {
+OpenClosePopUp* MessagePopup(GameObject* canvas, const std::string& name, const Words& title, const Words& body,
+                             Language lang) {
     GameObject* panel = nullptr;
-    GameObject* root = Popup(canvas, name, title(lang), {560, 300}, &panel);
+    OpenClosePopUp* popup = Popup(canvas, name, title(lang), {560, 300}, &panel);
     Label(panel, "Body", body(lang), At(40, 86, 480, 110), TextRole::Body, kv::ui::TextAnchor::MiddleCenter);
     kv::ui::Button* ok = PrimaryButton(panel, "Ok", kOk(lang), {{0.5f, 0}, {0, 30}, {220, 56}}, kv::Key::Return);
-    ok->onClick.Add(ok, [popup = kv::Ref<GameObject>(root)] {
-        if (GameObject* p = popup.get()) p->SetActive(false);
+    ok->onClick.Add(ok, [self = kv::Ref<OpenClosePopUp>(popup)] {
+        if (OpenClosePopUp* p = self.get()) p->CloseMenu();
     });
-    return root;
+    return popup;
 }
 
 // One side of the data-exists choice: where the save is, its date, its money and its gold.
@@ -111,9 +134,9 @@ SideTexts ChoiceSide(GameObject* panel, const char* name, float x, char32_t glyp
     return texts;
 }
 
-GameObject* DataExistsPopup(GameObject* canvas, CloudLoginSystem& login, Language lang) {
+OpenClosePopUp* DataExistsPopup(GameObject* canvas, CloudLoginSystem& login, Language lang) {
     GameObject* panel = nullptr;
-    GameObject* root = Popup(canvas, "DataExistsPopup", kExistsTitle(lang), {720, 520}, &panel);
+    OpenClosePopUp* popup = Popup(canvas, "DataExistsPopup", kExistsTitle(lang), {720, 520}, &panel);
     Label(panel, "Body", kExistsBody(lang), At(40, 80, 640, 56), TextRole::Body, kv::ui::TextAnchor::MiddleCenter);
     SideTexts cloud = ChoiceSide(panel, "Cloud", 40, kCloudGlyph, kCloudSide, lang);
     SideTexts local = ChoiceSide(panel, "Local", 380, kComputerGlyph, kLocalSide, lang);
@@ -124,15 +147,15 @@ GameObject* DataExistsPopup(GameObject* canvas, CloudLoginSystem& login, Languag
     login.localMoneyText = local.money;
     login.localGoldText = local.gold;
     // Each choice closes the pop-up as it passes the choice on.
-    auto choose = [popup = kv::Ref<GameObject>(root), system = kv::Ref<CloudLoginSystem>(&login)](bool cloudData) {
-        if (GameObject* p = popup.get()) p->SetActive(false);
+    auto choose = [self = kv::Ref<OpenClosePopUp>(popup), system = kv::Ref<CloudLoginSystem>(&login)](bool cloudData) {
+        if (OpenClosePopUp* p = self.get()) p->CloseMenu();
         if (CloudLoginSystem* s = system.get()) cloudData ? s->OnClickChooseCloudData() : s->OnClickChooseLocalData();
     };
     kv::ui::Button* useCloud = PrimaryButton(panel, "UseCloud", kUseCloud(lang), At(40, 420, 300, 60));
     useCloud->onClick.Add(useCloud, [choose] { choose(true); });
     kv::ui::Button* useLocal = SecondaryButton(panel, "UseLocal", kUseLocal(lang), At(380, 420, 300, 60));
     useLocal->onClick.Add(useLocal, [choose] { choose(false); });
-    return root;
+    return popup;
 }
 
 }  // namespace
