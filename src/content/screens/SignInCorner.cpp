@@ -21,7 +21,7 @@ constexpr char32_t kCloudGlyph = 0xE2BD;
 constexpr char32_t kCloudDoneGlyph = 0xE2BF;
 constexpr char32_t kComputerGlyph = 0xE30A;
 constexpr char32_t kCalendarGlyph = 0xE878;
-constexpr float kPopupSortOrder = 40;  // above the menu's own canvases
+constexpr int kPopupSortOrder = 40;  // above the menu's own canvases
 
 struct Words {
     const char* en;
@@ -186,11 +186,12 @@ CloudLoginSystem* BuildSignInCorner(GameObject* parent, Slot slot) {
     // Neither shows until the record is known.
     button->gameObject().SetActive(false);
 
-    kv::ui::Canvas* popups = MakeScreenCanvas("CloudPopups", int(kPopupSortOrder));
+    kv::ui::Canvas* popups = MakeScreenCanvas("CloudPopups", kPopupSortOrder);
     GameObject* canvas = &popups->gameObject();
+    // The choice first: the pop-up that follows it shows above it while it closes.
+    login->loginDataExistsConfirmPopup = DataExistsPopup(canvas, *login, lang);
     login->loginSuccessPopup = MessagePopup(canvas, "LoginSuccessPopup", kSuccessTitle, kSuccessBody, lang);
     login->accountChangesDetectedPopup = MessagePopup(canvas, "AccountChangedPopup", kChangedTitle, kChangedBody, lang);
-    login->loginDataExistsConfirmPopup = DataExistsPopup(canvas, *login, lang);
     corner->SetActive(true);
     return login;
 }
