@@ -1,5 +1,6 @@
 #include "content/data/ContentData.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +16,13 @@ const char* kStreet =
     "  - {name: A, side: cafe, width: 5, floors: 1, plaster: Mint, awning: AccentRed, sign: AccentBlue, trim: Cream, "
     "emblem: cup}\n";
 const char* kSounds = "sounds:\n  - {name: cash}\n";
+std::string Hour(float at, const char* sun = "#242C44") {
+    return fmt::format(
+        "  - {{at: {}, sun: \"{}\", ambientSky: \"#2C4068\", ambientEquator: \"#283654\", "
+        "ambientGround: \"#161C32\", fog: \"#2A3F6B\", skyTop: \"#1A2A58\"}}\n",
+        at, sun);
+}
+const std::string kDaylight = "hours:\n" + Hour(0) + Hour(24);
 
 class DataTest : public ::testing::Test {
 protected:
@@ -69,12 +77,17 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
         {"sounds.yaml", "sounds:\n  - {name: cash}\n  - {name: coin}\n", 3, "no recipe 'coin.yaml'"},
         {"sounds.yaml", "sounds:\n  - {name: coin, clip: cash, volume: 1.5}\n", 2, "'volume' is 1.5"},
         {"sounds.yaml", "sounds:\n  - {name: cash}\n  - {name: cash, volume: 0.5}\n", 3, "'cash' is listed twice"},
+        {"daylight.yaml", "hours:\n" + Hour(0) + Hour(12, "#FFF") + Hour(24), 3, "should be a colour as #RRGGBB"},
+        {"daylight.yaml", "hours:\n" + Hour(0) + Hour(12) + Hour(11) + Hour(24), 4, "the hours should rise"},
+        {"daylight.yaml", "hours:\n" + Hour(0) + Hour(24, "#FFFFFF"), 2, "the light at 24 should be the light at 0"},
+        {"daylight.yaml", "hours:\n" + Hour(6) + Hour(24), 2, "the hours should run from 0 to 24"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         Write("street.yaml", kStreet);
         Write("looks.yaml", kLooks);
         Write("sounds.yaml", kSounds);
+        Write("daylight.yaml", kDaylight);
         Write(c.file, c.text);
         ContentData data;
         std::vector<DataProblem> problems;
@@ -89,6 +102,7 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
 TEST_F(DataTest, AMissingFileIsNamed) {
     Write("looks.yaml", kLooks);
     Write("sounds.yaml", kSounds);
+    Write("daylight.yaml", kDaylight);
     ContentData data;
     std::vector<DataProblem> problems;
     EXPECT_FALSE(LoadContentData(dir.string(), data, problems));

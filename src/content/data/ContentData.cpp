@@ -74,6 +74,8 @@ bool LoadContentData(const std::string& dataDir, ContentData& out, std::vector<D
     LoadLooks(looks, out.looks);
     DataReader sounds(dataDir + "/sounds.yaml", problems);
     out.sounds = LoadSoundTable(sounds, dataDir + "/audio");
+    DataReader daylight(dataDir + "/daylight.yaml", problems);
+    out.daylight = LoadDaylightTable(daylight);
     return problems.size() == before;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "content/data/DataFile.hpp"
+#include "content/data/DaylightTable.hpp"
 #include "content/data/SoundTable.hpp"
 
 #include <string>
@@ -31,6 +32,7 @@ struct ContentData {
     std::vector<ShopFront> shops;
     LookPalettes looks;
     std::vector<SoundRow> sounds;
+    std::vector<DaylightHour> daylight;
 };
 
 // Loads and checks every table of the content; false when any entry is bad, each one then in
