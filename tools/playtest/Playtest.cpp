@@ -1,5 +1,6 @@
 #include "Playtest.hpp"
 
+#include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/Application.hpp"
@@ -41,6 +42,8 @@ Playtest::Playtest(const Options& options) : options_(options), rt_(options.seed
         return true;
     });
     rt_.Service<StoredSettings>().Open(options.dataDir / "settings.json");
+    // It plays faster than real time: a speaker would only stutter. The mix still advances.
+    rt_.Service<AudioSystem>().OpenSilent();
     if (options.draw) {
         gl_ = HeadlessGl::Create(options.width, options.height, &drawingError_);
         if (gl_ && !rt_.Service<RenderSystem>().Initialize(&drawingError_)) gl_.reset();
