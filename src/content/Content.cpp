@@ -7,6 +7,8 @@
 #include "content/data/ContentData.hpp"
 #include "content/places/Furniture.hpp"
 #include "content/places/StreetScene.hpp"
+#include "content/sound/AudioManagerTemplate.hpp"
+#include "content/quests/QuestBook.hpp"
 #include "engine/animation/Animator.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 
@@ -53,10 +55,15 @@ std::optional<ContentIndex> RegisterContent(kv::Runtime& rt, const std::string& 
         for (const DataProblem& p : problems) kv::Log::Error("{}", p.ToString());
         return std::nullopt;
     }
+    data->newGame.QuestDatas = NewGameQuests(*data);
     ContentIndex index;
     DefineLayers(rt);
+    RegisterQuestBook(rt, data);
+    index.templates.push_back(kQuestBookTemplate);
     rt.RegisterScene("street", [data](kv::Runtime& r) { BuildStreetScene(r, *data); });
     index.scenes.push_back("street");
+    RegisterAudioManager(rt, std::shared_ptr<const std::vector<SoundRow>>(data, &data->sounds));
+    index.templates.push_back(kAudioManagerTemplate);
 
     // The save manager starts a new player from the data's record.
     rt.resources().AddTemplate("Managers/SaveLoadDataManager", kv::MakeTemplate("SaveLoadDataManager", [data] {

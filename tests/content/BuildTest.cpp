@@ -175,7 +175,7 @@ TEST_F(ContentBuild, EveryTemplateBuildsAndPeopleHaveTheirBones) {
         ASSERT_NE(go, nullptr);
         EXPECT_TRUE(go->activeInHierarchy());
         ExpectWellFormed(*go);
-        if (path.rfind("Managers/", 0) == 0) continue;  // managers are not seen
+        if (path.rfind("Managers/", 0) == 0) continue;  // unseen: they hold no mesh
         EXPECT_NE(go->GetComponentInChildren<kv::MeshRenderer>(), nullptr);
         if (path.rfind("Characters/", 0) != 0) continue;
         auto* animator = go->GetComponent<kv::Animator>();
@@ -232,10 +232,10 @@ TEST_F(ContentBuild, FacesBlink) {
 TEST_F(ContentBuild, BadDataStopsRegistrationWithItsFileAndLine) {
     const auto dir = std::filesystem::temp_directory_path() / "kv_content_bad";
     std::filesystem::create_directories(dir);
+    const auto copy = std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive;
     for (const auto& table : std::filesystem::directory_iterator(KV_SOURCE_DATA_DIR))
-        if (table.path().extension() == ".yaml")
-            std::filesystem::copy_file(table.path(), dir / table.path().filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
+        if (table.path().extension() == ".yaml" || table.path().filename() == "audio")
+            std::filesystem::copy(table.path(), dir / table.path().filename(), copy);
     std::ofstream(dir / "street.yaml") << "shops:\n  - {name: X, side: cafe, width: 5, floors: 1, plaster: Teal, "
                                           "awning: AccentRed, sign: AccentRed, trim: Cream, emblem: cup}\n";
     EXPECT_FALSE(RegisterContent(rt, dir.string()).has_value());

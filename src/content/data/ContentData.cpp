@@ -73,8 +73,12 @@ bool LoadContentData(const std::string& dataDir, ContentData& out, std::vector<D
     LoadStreet(street, out);
     DataReader looks(dataDir + "/looks.yaml", problems);
     LoadLooks(looks, out.looks);
+    DataReader sounds(dataDir + "/sounds.yaml", problems);
+    out.sounds = LoadSoundTable(sounds, dataDir + "/audio");
     DataReader newGame(dataDir + "/newgame.yaml", problems);
     LoadNewGame(newGame, out.newGame);
+    DataReader quests(dataDir + "/quests.yaml", problems);
+    LoadQuests(quests, out.quests);
     return problems.size() == before;
 }
 

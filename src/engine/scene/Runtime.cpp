@@ -498,6 +498,7 @@ Scene Runtime::LoadScene(const std::string& name) {
     it->second(*this);
     UnloadScene(old);
     ActivateScene(s);
+    sceneLoaded.Invoke(s);
     return s;
 }
 
@@ -540,6 +541,7 @@ void Runtime::AdvanceSceneLoad() {
     op->progress = 1;
     op->isDone = true;
     if (op->completed) op->completed();
+    sceneLoaded.Invoke(s);
 }
 
 GameObject* Runtime::Find(std::string_view path) const {
