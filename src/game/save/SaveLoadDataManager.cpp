@@ -315,14 +315,4 @@ void SaveLoadDataManager::StartFromDefault() {
     GraphicsQualityUtil::ApplyOnStartup(*record_);
 }
 
-// ---- The cloud half: its developer moves this block into SaveLoadDataManagerCloud.cpp. ----
-
-void SaveLoadDataManager::SaveToCloud() {}
-void SaveLoadDataManager::TryLoginAndCheckData() {}
-void SaveLoadDataManager::ConfirmChooseCloudLogin() {}
-void SaveLoadDataManager::ConfirmChooseLocalLogin() {}
-void SaveLoadDataManager::OnEnable() {}
-void SaveLoadDataManager::OnDisable() {}
-void SaveLoadDataManager::CloudFollowUp(bool) {}  // the cloud developer's: sync or reinstall check
-
 }  // namespace kav
