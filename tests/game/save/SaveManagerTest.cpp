@@ -280,6 +280,22 @@ TEST_F(SaveManagerTest, PlacedItemsAreSavedInOrderWithoutTheNeverSavedOnes) {
     EXPECT_EQ(saves().Load("KaveloKW")->KaveloObjects, expected);
 }
 
+// A cafe manager's template that brings the save manager along gives it, under the holder; the
+// manager's own template is not asked.
+TEST_F(SaveManagerTest, TheCafeManagersTemplateMayBringTheSaveManager) {
+    rt.resources().AddTemplate("Managers/GameManager", kv::MakeTemplate("GameManager", [] {
+                                   kv::GameObject* go = kv::GameObject::Create("GameManager", nullptr, false);
+                                   go->AddComponent<GameManager>();
+                                   kv::GameObject::Create("Saves", go)->AddComponent<SaveLoadDataManager>();
+                                   return go;
+                               }));
+    SaveLoadDataManager* m = SaveLoadDataManager::Instance();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->gameObject().name(), "Saves");
+    EXPECT_EQ(m->transform().parent(), &DontDestroy::Instance()->transform());
+    EXPECT_EQ(SaveLoadDataManager::Instance(), m);
+}
+
 // Leaving the game writes a pending save at once and waits for it.
 TEST_F(SaveManagerTest, QuittingWritesThePendingSave) {
     SaveLoadDataManager& m = Start();
