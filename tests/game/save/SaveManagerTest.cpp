@@ -1,3 +1,4 @@
+#include "engine/platform/Application.hpp"
 #include "engine/platform/Clocks.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -59,6 +60,7 @@ protected:
         auto counting = std::make_unique<CountingFiles>();
         files = counting.get();
         saves().Configure(folder, std::move(counting));
+        rt.Service<kv::Application>().SetPaths(folder, {});  // the cloud's stand-in too
         defaults.Money = 1000000;
         defaults.QuestDatas = {{"Chapter1-1", -1, false}, {"Chapter1-2", -1, false}};
         rt.resources().AddTemplate("Managers/SaveLoadDataManager", kv::MakeTemplate("SaveLoadDataManager", [this] {
