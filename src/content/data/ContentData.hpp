@@ -1,8 +1,8 @@
 #pragma once
 #include "content/data/DataFile.hpp"
+#include "content/data/QuestTable.hpp"
 #include "content/data/SoundTable.hpp"
 #include "game/save/PlayerSaveData.hpp"
-#include "content/data/QuestTable.hpp"
 
 #include <string>
 #include <vector>
@@ -33,7 +33,7 @@ struct ContentData {
     std::vector<ShopFront> shops;
     LookPalettes looks;
     std::vector<SoundRow> sounds;
-    PlayerSaveData newGame;  // data/newgame.yaml: the record a new player starts from
+    PlayerSaveData newGame;        // data/newgame.yaml: the record a new player starts from
     std::vector<QuestRow> quests;  // data/quests.yaml, in the game's order of quest ids
 };
 
