@@ -16,6 +16,7 @@ std::span<const Scenario> Scenarios();
 
 // Each scenario, in its own file under scenarios/.
 void PlayButton(Playtest& t);
+void PlayLoad(Playtest& t);
 void PlayTour(Playtest& t);
 void PlayAds(Playtest& t);
 // Steps of the tour, each in its own file.
