@@ -77,6 +77,7 @@ void PlayTour(Playtest& t) {
     for (QualityLevel q : {QualityLevel::Low, QualityLevel::High})
         for (bool night : {false, true}) Visit(t, q, night);
     TourAds(t);
+    TourSignIn(t);
 }
 
 }  // namespace kv::playtest
