@@ -72,7 +72,6 @@ GameObject& ButtonOf(const Ref<kav::OpenClosePopUp>& popup, const std::string& n
 // Opens the scene as the game would after start-up, with the save manager loading first.
 void OpenMenu(Playtest& t, bool registerContent = true) {
     Runtime& rt = t.runtime();
-    rt.Service<kav::SaveSystem>().Configure(t.options().dataDir);
     if (registerContent && !kav::content::RegisterContent(rt))
         throw Playtest::Failed{"content", "the content did not load"};
     rt.RegisterScene(kScene, BuildSignInScene);
@@ -102,7 +101,6 @@ void TakeOverOnSecondComputer(Playtest& t, float firstMoney) {
     own.Money = kSecondDeviceMoney;
     own.Gold = "7";
     own.timeStamp = "24-12-2025";
-    rt.Service<kav::SaveSystem>().Configure(t.options().dataDir);
     rt.Service<kav::SaveSystem>().Save(SaveLoadDataManager::PLAYER_FILE_NAME, own);
     OpenMenu(t);
     CloudLoginSystem& login = Login(t);
