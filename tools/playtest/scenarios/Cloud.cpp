@@ -59,6 +59,14 @@ CloudLoginSystem& Login(Playtest& t) {
 
 std::string TextOf(const Ref<ui::Text>& text) { return text ? text->text() : std::string(); }
 
+// What a pop-up's title strip says.
+std::string TitleOf(const Ref<kav::OpenClosePopUp>& popup) {
+    Transform* panel = popup ? popup->transform().Find("Panel") : nullptr;
+    Transform* bar = panel ? panel->Find("TitleBar") : nullptr;
+    auto* text = bar ? bar->gameObject().GetComponentInChildren<ui::Text>(true) : nullptr;
+    return text ? text->text() : std::string();
+}
+
 bool Shown(const Ref<kav::OpenClosePopUp>& popup) { return popup && popup->gameObject().activeInHierarchy(); }
 
 // A button on a pop-up's panel by name; the step fails when it is missing.
@@ -101,21 +109,24 @@ void TakeOverOnSecondComputer(Playtest& t, float firstMoney) {
     own.Money = kSecondDeviceMoney;
     own.Gold = "7";
     own.timeStamp = "24-12-2025";
+    own.LanguageUsed = kav::Language::English;  // the first computer's cafe is in Indonesian
     rt.Service<kav::SaveSystem>().Save(SaveLoadDataManager::PLAYER_FILE_NAME, own);
     OpenMenu(t);
     CloudLoginSystem& login = Login(t);
     t.Step("the sign-in button shows", 5, [&] { return login.loginBtn && login.loginBtn->activeInHierarchy(); });
     t.Click(*login.loginBtn);
     const std::string cloudMoney = std::to_string(static_cast<long long>(std::floor(firstMoney)));
-    t.Step("the choice shows both cafes, this one's money in full", 12, [&] {
+    t.Step("the choice shows both cafes in English, this one's money in full", 12, [&] {
         return Shown(login.loginDataExistsConfirmPopup) && TextOf(login.cloudMoneyText) == cloudMoney &&
-               TextOf(login.localMoneyText) == "3000000000" && TextOf(login.localGoldText) == "7";
+               TextOf(login.localMoneyText) == "3000000000" && TextOf(login.localGoldText) == "7" &&
+               TitleOf(login.loginDataExistsConfirmPopup) == "A save is waiting in the cloud";
     });
     t.Click(ButtonOf(login.loginDataExistsConfirmPopup, "UseCloud"));
     SaveLoadDataManager& save = *SaveLoadDataManager::Instance();
-    t.Step("the cloud's cafe is taken over", 5, [&] {
+    t.Step("the cloud's cafe is taken over, and with it its language", 5, [&] {
         return save.playerSaveData().Money == firstMoney && save.playerSaveData().isLoggedIn &&
-               Shown(login.loginSuccessPopup) && !Shown(login.loginDataExistsConfirmPopup);
+               Shown(login.loginSuccessPopup) && !Shown(login.loginDataExistsConfirmPopup) &&
+               TitleOf(login.loginSuccessPopup) == "Berhasil masuk";
     });
     t.Step("this computer's save now holds it", 5, [&] {
         auto& files = rt.Service<kav::SaveSystem>();
