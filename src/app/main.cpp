@@ -3,6 +3,7 @@
 #include "AppOptions.hpp"
 #include "GameLoop.hpp"
 #include "content/Content.hpp"
+#include "content/places/MainMenuScene.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/platform/Clocks.hpp"
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
     rt.Service<kv::SystemInfo>().graphicsDeviceName = window->glRenderer();
     if (std::string e; !rt.Service<kv::ui::Fonts>().LoadAll(&e)) return Fail(e);
     if (!kav::content::RegisterContent(rt)) return Fail("the game's data is broken: see the errors above");
-    rt.LoadScene("street");
+    rt.LoadScene(kav::content::kMainMenuScene);
     kv::Log::Info("Kavelori {} on {}, seed {}, data in {}", app.version(), window->glRenderer(), seed, data.string());
 
     kv::RunGame(rt, *window);

@@ -6,6 +6,7 @@
 #include "content/characters/PersonAnimation.hpp"
 #include "content/data/ContentData.hpp"
 #include "content/places/Furniture.hpp"
+#include "content/places/MainMenuScene.hpp"
 #include "content/places/StreetScene.hpp"
 #include "engine/animation/Animator.hpp"
 
@@ -56,6 +57,8 @@ std::optional<ContentIndex> RegisterContent(kv::Runtime& rt, const std::string& 
     DefineLayers(rt);
     rt.RegisterScene("street", [data](kv::Runtime& r) { BuildStreetScene(r, *data); });
     index.scenes.push_back("street");
+    rt.RegisterScene(kMainMenuScene, [data](kv::Runtime& r) { BuildMainMenuScene(r, *data); });
+    index.scenes.push_back(kMainMenuScene);
 
     // People come with the rig's animator; their look is drawn when each one is made.
     person::Register(rt.resources());

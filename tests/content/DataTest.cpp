@@ -14,6 +14,7 @@ const char* kStreet =
     "shops:\n"
     "  - {name: A, side: cafe, width: 5, floors: 1, plaster: Mint, awning: AccentRed, sign: AccentBlue, trim: Cream, "
     "emblem: cup}\n";
+const char* kLinks = "channel: https://example.org/kavelori\n";
 
 class DataTest : public ::testing::Test {
 protected:
@@ -63,11 +64,13 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
         {"street.yaml", "shops:\n  - {name: [unclosed\n", 3, ""},
         {"looks.yaml", "skin: [0.0, 2.5]\nhair: [HairBlack]\nshirts: [AccentRed]\n", 1, "'shade' is 2.5"},
         {"looks.yaml", "skin: [0.0]\nhair: []\nshirts: [AccentRed]\n", 2, "'hair' needs at least one colour"},
+        {"links.yaml", "channel: file:///etc/passwd\n", 1, "'channel' should be an https:// link"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         Write("street.yaml", kStreet);
         Write("looks.yaml", kLooks);
+        Write("links.yaml", kLinks);
         Write(c.file, c.text);
         ContentData data;
         std::vector<DataProblem> problems;
@@ -81,6 +84,7 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
 
 TEST_F(DataTest, AMissingFileIsNamed) {
     Write("looks.yaml", kLooks);
+    Write("links.yaml", kLinks);
     ContentData data;
     std::vector<DataProblem> problems;
     EXPECT_FALSE(LoadContentData(dir.string(), data, problems));

@@ -16,6 +16,10 @@ std::span<const Scenario> Scenarios();
 
 // Each scenario, in its own file under scenarios/.
 void PlayButton(Playtest& t);
+void PlayMenu(Playtest& t);
 void PlayTour(Playtest& t);
+
+// The tour's stop at the main menu.
+void TourMainMenu(Playtest& t);
 
 }  // namespace kv::playtest

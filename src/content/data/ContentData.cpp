@@ -64,6 +64,14 @@ void LoadLooks(DataReader& r, LookPalettes& out) {
     if (out.skin.empty()) r.Fail(doc->line, "'skin' needs at least one shade");
 }
 
+void LoadLinks(DataReader& r, ContentData& out) {
+    auto doc = r.ParseFile();
+    if (!doc) return;
+    r.Only(*doc, {"channel"});
+    out.channelLink = r.String(*doc, "channel");
+    if (!out.channelLink.starts_with("https://")) r.Fail(doc->line, "'channel' should be an https:// link");
+}
+
 }  // namespace
 
 bool LoadContentData(const std::string& dataDir, ContentData& out, std::vector<DataProblem>& problems) {
@@ -72,6 +80,8 @@ bool LoadContentData(const std::string& dataDir, ContentData& out, std::vector<D
     LoadStreet(street, out);
     DataReader looks(dataDir + "/looks.yaml", problems);
     LoadLooks(looks, out.looks);
+    DataReader links(dataDir + "/links.yaml", problems);
+    LoadLinks(links, out);
     return problems.size() == before;
 }
 

@@ -29,6 +29,7 @@ struct LookPalettes {
 struct ContentData {
     std::vector<ShopFront> shops;
     LookPalettes looks;
+    std::string channelLink;  // the settings panel's link (data/links.yaml)
 };
 
 // Loads and checks every table of the content; false when any entry is bad, each one then in

@@ -1,0 +1,91 @@
+#include "engine/platform/StoredSettings.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "game/menus/MainMenuScript.hpp"
+#include "game/save/SaveLoadDataManager.hpp"
+#include "game/save/SaveSystem.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace kv;
+using namespace kav;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+class MainMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("kv_menu_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+        rt.Service<SaveSystem>().Configure(folder);
+        save = SaveLoadDataManager::Instance();
+        save->defaultSaveData.Money = 250000;
+        save->defaultSaveData.ListSkills = {"hotbar1"};
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    // A menu as the content builds it, reduced to what the test looks at.
+    MainMenuScript* MakeMenu() {
+        GameObject* go = GameObject::Create("Menu", nullptr, false);
+        auto* menu = go->AddComponent<MainMenuScript>();
+        GameObject* notice = GameObject::Create("Notice", go, false);
+        menu->saveNotice = {notice};
+        menu->cafeScene = "cafe";
+        go->SetActive(true);
+        rt.Frame(kFrame);
+        return menu;
+    }
+    bool NoticeShows(const MainMenuScript& m) const { return m.saveNotice[0]->activeSelf(); }
+
+    Runtime rt{5};
+    std::filesystem::path folder;
+    SaveLoadDataManager* save = nullptr;
+};
+
+TEST_F(MainMenuTest, TheSaveNoticeShowsUntilItIsClosedOnce) {
+    MainMenuScript* first = MakeMenu();
+    EXPECT_TRUE(NoticeShows(*first));
+    first->CloseSaveNotice();
+    EXPECT_FALSE(NoticeShows(*first));
+    EXPECT_EQ(rt.Service<StoredSettings>().GetInt(MainMenuScript::kSaveNoticeShown), 1);
+    Destroy(&first->gameObject());
+    rt.Frame(kFrame);
+
+    EXPECT_FALSE(NoticeShows(*MakeMenu()));
+    // Whatever it holds, the key alone means the notice was seen.
+    rt.Service<StoredSettings>().SetInt(MainMenuScript::kSaveNoticeShown, 0);
+    EXPECT_FALSE(NoticeShows(*MakeMenu()));
+}
+
+TEST_F(MainMenuTest, DeletingTheDataThenPlayingStartsFromTheDefaultRecord) {
+    PlayerSaveData& played = save->playerSaveData();
+    played.Money = 9000000;
+    played.ListSkills.push_back("hotbar3");
+    auto& files = rt.Service<SaveSystem>();
+    files.Save(SaveLoadDataManager::PLAYER_FILE_NAME, played);
+    files.Save(SaveLoadDataManager::PLAYER_FILE2_NAME, played);
+
+    float moneyInCafe = -1;
+    std::vector<std::string> skillsInCafe;
+    rt.RegisterScene("cafe", [&](Runtime&) {
+        moneyInCafe = SaveLoadDataManager::Instance()->playerSaveData().Money;
+        skillsInCafe = SaveLoadDataManager::Instance()->playerSaveData().ListSkills;
+    });
+    MainMenuScript* menu = MakeMenu();
+    menu->ConfirmDeleteData();
+    EXPECT_FALSE(files.IsFileExist(SaveLoadDataManager::PLAYER_FILE_NAME));
+    EXPECT_FALSE(files.IsFileExist(SaveLoadDataManager::PLAYER_FILE2_NAME));
+
+    menu->PlayGame();
+    for (int i = 0; i < 600 && rt.sceneName(rt.activeScene()) != "cafe"; ++i) rt.Frame(kFrame);
+    ASSERT_EQ(rt.sceneName(rt.activeScene()), "cafe");
+    EXPECT_EQ(moneyInCafe, 250000);
+    EXPECT_EQ(skillsInCafe, std::vector<std::string>{"hotbar1"});
+    EXPECT_FALSE(MainMenuScript::HasInstance());
+}
+
+}  // namespace

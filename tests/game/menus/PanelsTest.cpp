@@ -1,0 +1,112 @@
+#include "engine/scene/GameObject.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/menus/GuidebookMenuScript.hpp"
+#include "game/menus/SettingsScript.hpp"
+#include "game/save/SaveLoadDataManager.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace kv;
+using namespace kav;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+class PanelsTest : public ::testing::Test {
+protected:
+    GameObject* Object(const char* name, GameObject* parent = nullptr) {
+        GameObject* go = GameObject::Create(name, parent);
+        go->AddComponent<ui::RectTransform>();
+        return go;
+    }
+
+    Runtime rt{9};
+};
+
+TEST_F(PanelsTest, TheGuidebookWrapsRoundAtBothEnds) {
+    GameObject* root = Object("Guidebook");
+    auto* book = root->AddComponent<GuidebookMenuScript>();
+    book->anims = {Object("Panel", root)};
+    book->pageText = Object("PageText", root)->AddComponent<ui::Text>();
+    for (int i = 0; i < 5; ++i) book->pages.emplace_back(Object("Page", root));
+    auto shown = [&] {
+        int only = -1;
+        for (std::size_t i = 0; i < book->pages.size(); ++i)
+            if (book->pages[i]->activeSelf()) only = only == -1 ? int(i) : -2;
+        return only;
+    };
+
+    book->OpenMenu();
+    EXPECT_EQ(shown(), 0);
+    EXPECT_EQ(book->pageText->text(), "1/5");
+    book->ChangePage(-1);
+    EXPECT_EQ(shown(), 4);
+    EXPECT_EQ(book->pageText->text(), "5/5");
+    book->ChangePage(1);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_EQ(book->pageText->text(), "1/5");
+    book->ChangePage(2);
+    EXPECT_EQ(book->pageText->text(), "3/5");
+    book->CloseMenu();
+    EXPECT_FALSE(root->activeSelf());
+    book->OpenMenu();
+    EXPECT_EQ(book->pageText->text(), "1/5");
+}
+
+class SettingsTest : public PanelsTest {
+protected:
+    void SetUp() override {
+        save = SaveLoadDataManager::Instance();
+        GameObject* root = Object("Settings");
+        settings = root->AddComponent<SettingsScript>();
+        slider = Object("Sensitivity", root)->AddComponent<ui::Slider>();
+        slider->minValue = 0.2f;
+        slider->maxValue = 3;
+        slider->onValueChanged.Add(settings, &SettingsScript::SetSens);
+        settings->sensSlider = slider;
+        settings->languageID = Object("Indonesian", root);
+        settings->languageEN = Object("English", root);
+        rt.Frame(kFrame);
+    }
+
+    SaveLoadDataManager* save = nullptr;
+    SettingsScript* settings = nullptr;
+    ui::Slider* slider = nullptr;
+};
+
+TEST_F(SettingsTest, TheSensitivityButtonsStopAtTheSlidersEnds) {
+    const struct {
+        float from;
+        bool add;
+        float to;
+    } cases[]{{2.7f, true, 3}, {2.0f, true, 2.5f}, {0.4f, false, 0.2f}, {0.2f, false, 0.2f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        slider->SetValue(c.from);
+        settings->ChangeSens(c.add);
+        EXPECT_FLOAT_EQ(slider->value(), c.to);
+        EXPECT_FLOAT_EQ(save->playerSaveData().CameraSensitivity, c.to);
+    }
+}
+
+TEST_F(SettingsTest, TogglingTheLanguageTwiceComesBackAndSaysSoTwice) {
+    ASSERT_EQ(save->GetLanguage(), Language::Indonesia);
+    EXPECT_TRUE(settings->languageID->activeSelf());
+    EXPECT_FALSE(settings->languageEN->activeSelf());
+    std::vector<Language> heard;
+    save->onLanguagedChanged.Add([&](Language l) { heard.push_back(l); });
+
+    settings->ToggleLanguage();
+    EXPECT_EQ(save->GetLanguage(), Language::English);
+    EXPECT_TRUE(settings->languageEN->activeSelf());
+    EXPECT_FALSE(settings->languageID->activeSelf());
+    settings->ToggleLanguage();
+    EXPECT_EQ(save->GetLanguage(), Language::Indonesia);
+    EXPECT_EQ(heard, (std::vector<Language>{Language::English, Language::Indonesia}));
+    EXPECT_TRUE(settings->languageID->activeSelf());
+}
+
+}  // namespace

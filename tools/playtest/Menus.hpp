@@ -1,0 +1,25 @@
+#pragma once
+#include "Playtest.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace kv::playtest {
+
+// A button on screen whose label reads `label`, as a player finds it by its words; null when no
+// such button is showing.
+GameObject* FindButton(Runtime& rt, std::string_view label);
+// Waits for the button labelled `label` to show, then clicks it.
+void ClickButton(Playtest& t, std::string_view label, float limitSeconds = 2);
+
+// The main menu as a player meets it: from the start, with the save notice up, to the cafe.
+void OpenMainMenu(Playtest& t);
+void CloseSaveNotice(Playtest& t);
+void OpenSettings(Playtest& t);
+// Presses the language button; `to` is the language the panel must then show ("English"...).
+void SwitchLanguage(Playtest& t, const std::string& to);
+void CloseSettings(Playtest& t);
+// Presses play and waits until the cafe is on screen, the black lifted.
+void PlayFromMenu(Playtest& t);
+
+}  // namespace kv::playtest
