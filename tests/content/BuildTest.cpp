@@ -76,8 +76,9 @@ TEST_F(ContentBuild, EverySceneBuildsWithItsSpotsLightsAndLook) {
         std::vector<std::string> names;
         for (const kv::GameObject* r : roots) names.push_back(r->name());
         const bool menu = name == kMainMenuScene;
-        const std::vector<std::string> expected = menu ? std::vector<std::string>{"Street", "MenuCamera", "MainMenu"}
-                                                       : std::vector<std::string>{"Street", "Player"};
+        const std::vector<std::string> expected =
+            menu ? std::vector<std::string>{"Street", "MenuCamera", "MainMenu", "CloudPopups"}
+                 : std::vector<std::string>{"Street", "Player"};
         EXPECT_EQ(names, expected);
         ASSERT_FALSE(roots.empty());
         ExpectWellFormed(*roots[0]);
@@ -183,6 +184,7 @@ TEST_F(ContentBuild, EveryTemplateBuildsAndPeopleHaveTheirBones) {
         ASSERT_NE(go, nullptr);
         EXPECT_TRUE(go->activeInHierarchy());
         ExpectWellFormed(*go);
+        if (path.rfind("Managers/", 0) == 0) continue;  // unseen: they hold no mesh
         EXPECT_NE(go->GetComponentInChildren<kv::MeshRenderer>(), nullptr);
         if (path.rfind("Characters/", 0) != 0) continue;
         auto* animator = go->GetComponent<kv::Animator>();
@@ -239,9 +241,10 @@ TEST_F(ContentBuild, FacesBlink) {
 TEST_F(ContentBuild, BadDataStopsRegistrationWithItsFileAndLine) {
     const auto dir = std::filesystem::temp_directory_path() / "kv_content_bad";
     std::filesystem::create_directories(dir);
-    for (const char* file : {"looks.yaml", "links.yaml"})
-        std::filesystem::copy_file(std::string(KV_SOURCE_DATA_DIR) + "/" + file, dir / file,
-                                   std::filesystem::copy_options::overwrite_existing);
+    const auto copy = std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive;
+    for (const auto& table : std::filesystem::directory_iterator(KV_SOURCE_DATA_DIR))
+        if (table.path().extension() == ".yaml" || table.path().filename() == "audio")
+            std::filesystem::copy(table.path(), dir / table.path().filename(), copy);
     std::ofstream(dir / "street.yaml") << "shops:\n  - {name: X, side: cafe, width: 5, floors: 1, plaster: Teal, "
                                           "awning: AccentRed, sign: AccentRed, trim: Cream, emblem: cup}\n";
     EXPECT_FALSE(RegisterContent(rt, dir.string()).has_value());

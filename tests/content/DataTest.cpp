@@ -14,6 +14,11 @@ const char* kStreet =
     "shops:\n"
     "  - {name: A, side: cafe, width: 5, floors: 1, plaster: Mint, awning: AccentRed, sign: AccentBlue, trim: Cream, "
     "emblem: cup}\n";
+const char* kSounds = "sounds:\n  - {name: cash}\n";
+const char* kNewGame =
+    "Money: 1000\nSpecialToken: 0\nGold: 0\nGachaKey: 0\nWP: 0\nSatpamDuration: 300\n"
+    "TukangListrikDuration: 600\nIsBGMOn: true\nIsSFXOn: true\nIsPotatoOn: true\nCameraSensitivity: 1\n"
+    "LanguageUsed: Indonesia\nCurrentTime: 9\nListSkills: []\n";
 const char* kLinks = "channel: https://example.org/kavelori\n";
 
 class DataTest : public ::testing::Test {
@@ -21,7 +26,11 @@ protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
               ("kv_content_data_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(dir);
+        std::filesystem::create_directories(dir / "audio");
+        Write("audio/cash.yaml", "layers: []\n");
+        // The quest table has every quest of the game; the cases that need it take the real one.
+        std::filesystem::copy_file(std::string(KV_SOURCE_DATA_DIR) + "/quests.yaml", dir / "quests.yaml",
+                                   std::filesystem::copy_options::overwrite_existing);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
     void Write(const char* file, const std::string& text) { std::ofstream(dir / file) << text; }
@@ -36,6 +45,8 @@ TEST_F(DataTest, TheGamesOwnDataLoadsClean) {
     for (const auto& p : problems) ADD_FAILURE() << p.ToString();
     EXPECT_GE(data.shops.size(), 4u);
     EXPECT_FALSE(data.looks.skin.empty());
+    EXPECT_GT(data.newGame.Money, 0);
+    EXPECT_EQ(data.newGame.LanguageUsed, kav::Language::Indonesia);  // a new player sees Indonesian
 }
 
 TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
@@ -53,6 +64,11 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
         s.replace(s.find(from), from.size(), to);
         return s;
     };
+    auto newGame = [](const std::string& from, const std::string& to) {
+        std::string s = kNewGame;
+        s.replace(s.find(from), from.size(), to);
+        return s;
+    };
     const std::vector<Case> cases{
         {"street.yaml", replace("plaster: Mint", "plaster: Mauve"), 6, "'Mauve' is not a palette colour"},
         {"street.yaml", replace("width: 5", "width: 40"), 4, "'width' is 40 but must lie in [3, 12]"},
@@ -64,12 +80,22 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
         {"street.yaml", "shops:\n  - {name: [unclosed\n", 3, ""},
         {"looks.yaml", "skin: [0.0, 2.5]\nhair: [HairBlack]\nshirts: [AccentRed]\n", 1, "'shade' is 2.5"},
         {"looks.yaml", "skin: [0.0]\nhair: []\nshirts: [AccentRed]\n", 2, "'hair' needs at least one colour"},
+        {"sounds.yaml", "sounds:\n  - {name: cash, type: loud}\n", 2, "'type' should be 'sfx' or 'bgm'"},
+        {"sounds.yaml", "sounds:\n  - {name: cash}\n  - {name: coin}\n", 3, "no recipe 'coin.yaml'"},
+        {"sounds.yaml", "sounds:\n  - {name: coin, clip: cash, volume: 1.5}\n", 2, "'volume' is 1.5"},
+        {"sounds.yaml", "sounds:\n  - {name: cash}\n  - {name: cash, volume: 0.5}\n", 3, "'cash' is listed twice"},
+        {"newgame.yaml", newGame("Gold: 0", "Gold: -3"), 3, "'Gold' should be a whole number from 0"},
+        {"newgame.yaml", newGame("Money: 1000", "Money: -5"), 1, "'Money' is -5"},
+        {"newgame.yaml", newGame("IsBGMOn: true", "IsBGMOn: yes"), 8, "'IsBGMOn' should be true or false"},
+        {"newgame.yaml", newGame("Indonesia", "Klingon"), 12, "'LanguageUsed' should be Indonesia or English"},
         {"links.yaml", "channel: file:///etc/passwd\n", 1, "'channel' should be an https:// link"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         Write("street.yaml", kStreet);
         Write("looks.yaml", kLooks);
+        Write("sounds.yaml", kSounds);
+        Write("newgame.yaml", kNewGame);
         Write("links.yaml", kLinks);
         Write(c.file, c.text);
         ContentData data;
@@ -84,6 +110,8 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
 
 TEST_F(DataTest, AMissingFileIsNamed) {
     Write("looks.yaml", kLooks);
+    Write("sounds.yaml", kSounds);
+    Write("newgame.yaml", kNewGame);
     Write("links.yaml", kLinks);
     ContentData data;
     std::vector<DataProblem> problems;

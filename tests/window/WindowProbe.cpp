@@ -1,6 +1,6 @@
 // Opens the real window and prints, one line each, what reaches the game: keys with the frames they
 // were held, clicks in pixels, typed text, the wheel, the pointer's moves while captured, focus, the player's
-// actions and the quit. L locks and unlocks the cursor. The window test drives it with X events.
+// actions, the application pause and the quit. L locks and unlocks the cursor. The window test drives it with X events.
 // Opened for touch, T taps with a finger the way a touch screen does: SDL also reports the tap as
 // the mouse, and the probe prints the touches it sees.
 #include "engine/core/Screen.hpp"
@@ -65,6 +65,7 @@ public:
     void OnLook(Vector2) override {}
     void OnJump(bool pressed) override { Say(fmt::format("jump {}", int(pressed))); }
     void OnSprint(bool pressed) override { Say(fmt::format("sprint {}", int(pressed))); }
+    void OnApplicationPause(bool paused) override { Say(fmt::format("pause {}", int(paused))); }
     void OnApplicationQuit() override { Say("quit"); }
 
 private:

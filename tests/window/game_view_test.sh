@@ -96,4 +96,19 @@ until_changed stopped turned || fail "moving the mouse did not turn the view"
 kill -TERM "$pid"
 wait "$pid" || fail "the game did not quit in order on SIGTERM"
 pid=
-echo "walked and turned"
+
+# Full screen fills the display, whatever the window size asked for.
+"$game" --data-dir "$dir/data" --size 640x360 --fullscreen >"$dir/game.log" 2>&1 &
+pid=$!
+wid=$(xdotool search --sync --name '^Kavelori$' | head -1)
+size=
+for _ in $(seq 50); do
+  size=$(xdotool getwindowgeometry "$wid" | awk '/Geometry/ {print $2}')
+  [[ $size == 1280x720 ]] && break
+  sleep 0.1
+done
+[[ $size == 1280x720 ]] || fail "full screen gave a window of $size"
+kill -TERM "$pid"
+wait "$pid" || fail "the full-screen game did not quit in order"
+pid=
+echo "walked and turned, and filled the screen"

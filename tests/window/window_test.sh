@@ -89,6 +89,13 @@ expect probe-a '^focus 0$'
 expect probe-a '^up A held'
 xdotool keyup a
 
+# Minimising is the application pause; restoring ends it. The window manager's mark is set by hand,
+# since the virtual display runs none.
+xprop -id "$wid" -f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_HIDDEN
+expect probe-b '^pause 1$'
+xprop -id "$wid" -remove _NET_WM_STATE
+expect probe-b '^pause 0$'
+
 # On a touch screen a tap is a touch, not a touch and a click as well.
 start probe-t touch
 xdotool windowfocus --sync "$wid"

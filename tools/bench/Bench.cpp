@@ -1,16 +1,22 @@
 // Frame costs on the software rasteriser at 1280 x 720, against the floor: one clear and one
-// full-screen textured quad. `--shots=DIR` first writes pictures of the bench street.
+// full-screen textured quad. `--shots=DIR` writes pictures of the bench street instead, and
+// `--census` lists where the game street's triangles go.
 #include "StreetScene.hpp"
 #include "content/Content.hpp"
 #include "content/places/Daylight.hpp"
 #include "content/places/Spots.hpp"
+#include "engine/render/Mesh.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/render/Renderer.hpp"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 
 using namespace kv;
@@ -34,6 +40,19 @@ struct Rig {
         return false;
     }
 };
+
+// The floor's mean cost in seconds on this rig, so that a frame can be told in floors.
+double FloorSeconds(Rig& rig) {
+    constexpr int kRuns = 200;
+    rig.renderer->RenderFloor(kWidth, kHeight);
+    rig.gl->Finish();
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < kRuns; ++i) {
+        rig.renderer->RenderFloor(kWidth, kHeight);
+        rig.gl->Finish();
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / kRuns;
+}
 
 void Floor(benchmark::State& state) {
     Rig rig;
@@ -78,11 +97,16 @@ void GameFrame(benchmark::State& state, QualityLevel quality, float night) {
     }
     kav::content::SetNight(night);
     rig.rt.Service<RenderSettings>().quality = quality;
+    const double floor = FloorSeconds(rig);
+    const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) {
         rig.rt.Frame(1.0f / 60.0f);
         rig.renderer->Render(kWidth, kHeight);
         rig.gl->Finish();
     }
+    const double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() /
+                         static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["floors"] = frame / floor;
     const auto& s = rig.renderer->stats();
     state.counters["drawn_tris"] = s.triangles;
     state.counters["draws"] = s.drawCalls;
@@ -122,12 +146,52 @@ int WriteShots(const std::string& dir) {
     return 0;
 }
 
+// Where the game street's triangles go: mesh renderers grouped by object name, heaviest first.
+int WriteCensus() {
+    Runtime rt{11};
+    if (!kav::content::RegisterContent(rt)) return 1;
+    rt.LoadScene("street");
+    struct Group {
+        int objects = 0;
+        std::size_t triangles = 0;
+        int isStatic = 0;
+    };
+    std::map<std::string, Group> groups;
+    std::size_t total = 0;
+    for (GameObject* root : rt.RootObjects(rt.activeScene())) {
+        std::vector<MeshRenderer*> renderers;
+        root->GetComponentsInChildren<MeshRenderer>(renderers, true);
+        for (MeshRenderer* r : renderers) {
+            const MeshFilter* f = r->filter();
+            if (!f || !f->mesh) continue;
+            // A part is known by its owner: "Mesh" of a cart is the cart.
+            const GameObject* owner = r->gameObject().parentObject();
+            std::string name = r->gameObject().name();
+            if (owner) name = owner->name() + "/" + name;
+            Group& g = groups[name];
+            ++g.objects;
+            g.triangles += f->mesh->triangleCount();
+            g.isStatic += r->isStatic ? 1 : 0;
+            total += f->mesh->triangleCount();
+        }
+    }
+    std::vector<std::pair<std::string, Group>> sorted(groups.begin(), groups.end());
+    std::ranges::sort(sorted, [](const auto& a, const auto& b) { return a.second.triangles > b.second.triangles; });
+    fmt::print("{:>8} triangles in all\n", total);
+    for (const auto& [name, g] : sorted)
+        fmt::print("{:>8} {:>4} objects {:>4} static  {}\n", g.triangles, g.objects, g.isStatic, name);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
     for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--shots=", 8) == 0) return WriteShots(argv[i] + 8);
+        if (std::strncmp(argv[i], "--shots=", 8) == 0)
+            return WriteShots(argv[i] + 8);
+        else if (std::strcmp(argv[i], "--census") == 0)
+            return WriteCensus();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/save/SaveSystem.hpp"
 
 #include <fmt/format.h>
 
@@ -35,6 +36,7 @@ Playtest::Playtest(const Options& options) : options_(options), rt_(options.seed
     screen.height = options.height;
     auto& app = rt_.Service<Application>();
     app.SetPaths(options.dataDir, {});
+    rt_.Service<kav::SaveSystem>().Configure(options.dataDir);
     // The playtester never opens a browser; a link is only noted.
     app.SetLinkOpener([](const std::string& url) {
         Log::Info("link opened: {}", url);

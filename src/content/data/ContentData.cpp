@@ -1,5 +1,6 @@
 #include "content/data/ContentData.hpp"
 
+#include "content/data/NewGameData.hpp"
 #include "content/kit/Palette.hpp"
 
 namespace kav::content {
@@ -82,6 +83,12 @@ bool LoadContentData(const std::string& dataDir, ContentData& out, std::vector<D
     LoadLooks(looks, out.looks);
     DataReader links(dataDir + "/links.yaml", problems);
     LoadLinks(links, out);
+    DataReader sounds(dataDir + "/sounds.yaml", problems);
+    out.sounds = LoadSoundTable(sounds, dataDir + "/audio");
+    DataReader newGame(dataDir + "/newgame.yaml", problems);
+    LoadNewGame(newGame, out.newGame);
+    DataReader quests(dataDir + "/quests.yaml", problems);
+    LoadQuests(quests, out.quests);
     return problems.size() == before;
 }
 

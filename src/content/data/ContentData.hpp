@@ -1,5 +1,8 @@
 #pragma once
 #include "content/data/DataFile.hpp"
+#include "content/data/QuestTable.hpp"
+#include "content/data/SoundTable.hpp"
+#include "game/save/PlayerSaveData.hpp"
 
 #include <string>
 #include <vector>
@@ -29,7 +32,10 @@ struct LookPalettes {
 struct ContentData {
     std::vector<ShopFront> shops;
     LookPalettes looks;
-    std::string channelLink;  // the settings panel's link (data/links.yaml)
+    std::vector<SoundRow> sounds;
+    PlayerSaveData newGame;        // data/newgame.yaml: the record a new player starts from
+    std::vector<QuestRow> quests;  // data/quests.yaml, in the game's order of quest ids
+    std::string channelLink;       // the settings panel's link (data/links.yaml)
 };
 
 // Loads and checks every table of the content; false when any entry is bad, each one then in

@@ -113,6 +113,25 @@ void MeshBuilder::Grid(Vector3 origin, Vector3 u, Vector3 v, int nu, int nv, Col
         }
 }
 
+void MeshBuilder::OpenBox(Vector3 center, Vector3 size, Color color, unsigned faces) {
+    const Vector3 h = size * 0.5f;
+    for (int axis = 0; axis < 3; ++axis)
+        for (float s : {-1.0f, 1.0f}) {
+            if (!(faces & (1u << (axis * 2 + (s > 0 ? 1 : 0))))) continue;
+            const int ia = (axis + 1) % 3, ib = (axis + 2) % 3;
+            Vector3 origin = center, u{0, 0, 0}, v{0, 0, 0};
+            origin[axis] += s * h[axis];
+            origin[ia] -= h[ia];
+            origin[ib] -= h[ib];
+            u[ia] = 2 * h[ia];
+            v[ib] = 2 * h[ib];
+            Vector3 outward{0, 0, 0};
+            outward[axis] = s;
+            if (glm::dot(glm::cross(u, v), outward) < 0) std::swap(u, v);
+            Grid(origin, u, v, 1, 1, color);
+        }
+}
+
 void MeshBuilder::Box(Vector3 center, Vector3 size, Color color, float bevel, int subdivide) {
     const Vector3 h = size * 0.5f;
     const float b = std::clamp(bevel, 0.0f, std::min({h.x, h.y, h.z}) * 0.5f);

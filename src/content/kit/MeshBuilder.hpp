@@ -29,13 +29,16 @@ public:
     void Grid(kv::Vector3 origin, kv::Vector3 u, kv::Vector3 v, int nu, int nv, kv::Color color);
     // A box around center; bevel cuts its edges and corners; subdivide splits its faces.
     void Box(kv::Vector3 center, kv::Vector3 size, kv::Color color, float bevel = 0, int subdivide = 1);
+    // The faces of a box that can be seen: paint on a road needs only its top, a dike no bottom.
+    enum Faces : unsigned { kNegX = 1, kPosX = 2, kBottom = 4, kTop = 8, kNegZ = 16, kPosZ = 32 };
+    void OpenBox(kv::Vector3 center, kv::Vector3 size, kv::Color color, unsigned faces);
     // Upright shapes standing on base.
     void Cylinder(kv::Vector3 base, float radius, float height, kv::Color color, int segments = 12);
     void Cone(kv::Vector3 base, float radius, float height, kv::Color color, int segments = 12);
     void Sphere(kv::Vector3 center, kv::Vector3 radii, kv::Color color, int rings = 6, int segments = 10);
     // Turns a profile of (radius, height) points, bottom to top, about the y axis. Ends with a
-    // radius above zero are capped.
-    void Lathe(std::span<const kv::Vector2> profile, kv::Color color, int segments = 12);
+    // radius above zero are capped unless the shape goes on beyond them.
+    void Lathe(std::span<const kv::Vector2> profile, kv::Color color, int segments = 12, bool capped = true);
     // Extrudes a simple outline in the xy plane through z from -depth/2 to depth/2.
     void Extrude(std::span<const kv::Vector2> outline, float depth, kv::Color color);
     // A gable roof over a width (x) × depth (z) footprint whose eave line sits at base, the

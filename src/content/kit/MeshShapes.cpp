@@ -42,7 +42,7 @@ void MeshBuilder::Sphere(Vector3 center, Vector3 radii, Color color, int rings, 
     PopTransform();
 }
 
-void MeshBuilder::Lathe(std::span<const Vector2> profile, Color color, int segments) {
+void MeshBuilder::Lathe(std::span<const Vector2> profile, Color color, int segments, bool capped) {
     if (profile.size() < 2) return;
     segments = std::max(3, segments);
     const std::size_t n = profile.size();
@@ -80,7 +80,7 @@ void MeshBuilder::Lathe(std::span<const Vector2> profile, Color color, int segme
     }
     // Caps where an end stands off the axis.
     for (std::size_t k : {std::size_t{0}, n - 1}) {
-        if (profile[k].x < 1e-6f) continue;
+        if (!capped || profile[k].x < 1e-6f) continue;
         std::vector<Vector3> ring;
         for (int i = 0; i < segments; ++i)
             ring.push_back(Around(kTau * float(i) / float(segments)) * profile[k].x + Vector3(0, profile[k].y, 0));

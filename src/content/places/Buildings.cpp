@@ -39,18 +39,19 @@ void WallWithOpenings(MeshBuilder& b, float x0, float x1, float y0, float y1, fl
 void WindowPane(MeshBuilder& b, const Opening& o, float z, Color frame, bool shutters) {
     const float w = o.x1 - o.x0, h = o.y1 - o.y0, cx = (o.x0 + o.x1) * 0.5f, cy = (o.y0 + o.y1) * 0.5f;
     constexpr float f = 0.07f;
-    b.Box({cx, o.y1 + f * 0.5f, z - 0.02f}, {w + 2 * f, f, 0.08f}, frame, 0.01f);
+    b.Box({cx, o.y1 + f * 0.5f, z - 0.02f}, {w + 2 * f, f, 0.08f}, frame);
     b.Box({cx, o.y0 - 0.04f, z - 0.06f}, {w + 0.2f, 0.08f, 0.16f}, Shade(frame, -0.1f), 0.01f);  // sill
-    for (float x : {o.x0 - f * 0.5f, o.x1 + f * 0.5f}) b.Box({x, cy, z - 0.02f}, {f, h, 0.08f}, frame, 0.01f);
+    for (float x : {o.x0 - f * 0.5f, o.x1 + f * 0.5f}) b.Box({x, cy, z - 0.02f}, {f, h, 0.08f}, frame);
     b.Box({cx, cy, z + 0.04f}, {0.04f, h, 0.04f}, frame);  // mullion
     b.Box({cx, o.y0 + h * 0.62f, z + 0.04f}, {w, 0.04f, 0.04f}, frame);
     if (shutters)
         for (float side : {-1.0f, 1.0f}) {
             const float sx = side < 0 ? o.x0 - f - w * 0.25f : o.x1 + f + w * 0.25f;
-            b.Box({sx, cy, z - 0.03f}, {w * 0.48f, h, 0.04f}, Shade(frame, -0.15f), 0.01f);
+            b.Box({sx, cy, z - 0.03f}, {w * 0.48f, h, 0.04f}, Shade(frame, -0.15f));
+            // Louvres: only their faces and tops catch the eye.
             for (int i = 0; i < 6; ++i)
-                b.Box({sx, o.y0 + h * (float(i) + 0.5f) / 6.0f, z - 0.055f}, {w * 0.42f, 0.02f, 0.015f},
-                      Shade(frame, -0.3f));
+                b.OpenBox({sx, o.y0 + h * (float(i) + 0.5f) / 6.0f, z - 0.055f}, {w * 0.42f, 0.02f, 0.015f},
+                          Shade(frame, -0.3f), MeshBuilder::kNegZ | MeshBuilder::kTop);
         }
     b.SetSlot(1);
     b.Grid({o.x0, o.y0, z + 0.06f}, {0, h, 0}, {w, 0, 0}, 1, 1, Color::White());

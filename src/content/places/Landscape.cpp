@@ -46,12 +46,13 @@ void Road(GameObject* parent) {
     road.Mottle(0.06f, 1.3f);
     // Dashed centre line, solid edge lines.
     for (float x = -L * 0.5f; x < L * 0.5f; x += 4.0f)
-        road.Box({x + 1.0f, y + 0.004f, 0}, {2.0f, 0.01f, 0.14f}, Paint(Tone::RoadPaint));
+        road.OpenBox({x + 1.0f, y + 0.004f, 0}, {2.0f, 0.01f, 0.14f}, Paint(Tone::RoadPaint), MeshBuilder::kTop);
     for (float z : {-kRoadHalf + 0.55f, kRoadHalf - 0.55f})
-        road.Box({0, y + 0.004f, z}, {L, 0.01f, 0.12f}, Paint(Tone::RoadPaint, -0.05f));
+        road.OpenBox({0, y + 0.004f, z}, {L, 0.01f, 0.12f}, Paint(Tone::RoadPaint, -0.05f), MeshBuilder::kTop);
     // A zebra crossing in front of the cafe.
     for (int i = 0; i < 7; ++i)
-        road.Box({-2.6f, y + 0.005f, -kRoadHalf + 1.0f + 1.0f * float(i)}, {3.0f, 0.01f, 0.5f}, Paint(Tone::RoadPaint));
+        road.OpenBox({-2.6f, y + 0.005f, -kRoadHalf + 1.0f + 1.0f * float(i)}, {3.0f, 0.01f, 0.5f},
+                     Paint(Tone::RoadPaint), MeshBuilder::kTop);
     // Gutters: a dark concrete channel along each edge, then the kerb up to the pavement.
     for (float s : {-1.0f, 1.0f}) {
         road.Box({0, y - 0.05f, s * (kRoadHalf - 0.15f)}, {L, 0.02f, 0.3f}, Paint(Tone::Gutter));
@@ -59,8 +60,10 @@ void Road(GameObject* parent) {
         road.Box({0, -kRoadDrop * 0.5f - 0.03f, s * (kRoadHalf + 0.1f)}, {L, kRoadDrop + 0.06f, 0.2f},
                  Paint(Tone::Kerb), 0.02f);
         for (float x = -L * 0.5f; x < L * 0.5f; x += 1.0f)  // painted kerb stones, red and white
-            road.Box({x + 0.5f, -0.005f, s * (kRoadHalf + 0.1f)}, {0.98f, 0.02f, 0.21f},
-                     (int(std::floor(x)) % 2 == 0) ? Paint(Tone::AccentRed, -0.1f) : Paint(Tone::PlasterWhite, -0.05f));
+            road.OpenBox(
+                {x + 0.5f, -0.005f, s * (kRoadHalf + 0.1f)}, {0.98f, 0.02f, 0.21f},
+                (int(std::floor(x)) % 2 == 0) ? Paint(Tone::AccentRed, -0.1f) : Paint(Tone::PlasterWhite, -0.05f),
+                MeshBuilder::kTop);
     }
     GameObject* r = AddMesh(parent, "Road", road);
     AddSolids(r, SolidKind::Ground, {{{0, y - 0.1f, 0}, {L, 0.2f, 2 * kRoadHalf}}});
@@ -94,8 +97,11 @@ void RiceFields(MeshBuilder& b, MeshBuilder& dikes, float x0, float x1, float z0
             if (kind == 0) c = kv::Lerp(Paint(Tone::Water), Paint(Tone::PaddyGreen), 0.35f);
             if (kind == 5) c = Paint(Tone::Lemon, -0.15f);  // ripening
             b.Grid({x + 0.3f, -0.25f, z + 0.3f}, {0, 0, d - 0.6f}, {w - 0.6f, 0, 0}, 1, 1, c);
-            dikes.Box({x + w * 0.5f, -0.22f, z + 0.15f}, {w, 0.12f, 0.3f}, Paint(Tone::Soil, 0.05f));
-            dikes.Box({x + 0.15f, -0.22f, z + d * 0.5f}, {0.3f, 0.12f, d}, Paint(Tone::Soil, 0.05f));
+            // Their ends butt into the crossing dikes, and nobody sees under them.
+            dikes.OpenBox({x + w * 0.5f, -0.22f, z + 0.15f}, {w, 0.12f, 0.3f}, Paint(Tone::Soil, 0.05f),
+                          MeshBuilder::kTop | MeshBuilder::kNegZ | MeshBuilder::kPosZ);
+            dikes.OpenBox({x + 0.15f, -0.22f, z + d * 0.5f}, {0.3f, 0.12f, d}, Paint(Tone::Soil, 0.05f),
+                          MeshBuilder::kTop | MeshBuilder::kNegX | MeshBuilder::kPosX);
         }
 }
 

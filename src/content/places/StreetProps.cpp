@@ -233,7 +233,7 @@ GameObject* PlaceCoconutTree(GameObject* parent, Vector3 position, float yaw, fl
                         a, kv::math::FromToRotation(kv::math::Up, kv::math::Normalized(c - a)), {1, 1, 1}));
                     const std::array seg{Vector2{r, 0}, Vector2{r * 0.93f, kv::math::Distance(a, c) * 0.92f},
                                          Vector2{r * 1.02f, kv::math::Distance(a, c)}};
-                    b.Lathe(seg, Paint(Tone::TrunkBrown, i % 2 ? 0.06f : -0.04f), 9);
+                    b.Lathe(seg, Paint(Tone::TrunkBrown, i % 2 ? 0.06f : -0.04f), 7, i + 1 == kRings);
                     b.PopTransform();
                     p = c;
                 }
@@ -246,7 +246,7 @@ GameObject* PlaceCoconutTree(GameObject* parent, Vector3 position, float yaw, fl
                 for (int i = 0; i < 4; ++i) {
                     const float a = float(i) * 1.57f;
                     b.Sphere(top + Vector3(std::cos(a) * 0.18f, -0.25f, std::sin(a) * 0.18f), Vector3(0.14f),
-                             Paint(Tone::PaddyGreen, -0.25f), 4, 7);
+                             Paint(Tone::PaddyGreen, -0.25f), 3, 6);
                 }
             }));
     AddSolids(go, SolidKind::Static, {{{0, 2.0f, 0}, {0.4f, 4.0f, 0.4f}}});

@@ -3,11 +3,13 @@
 #include "content/kit/Palette.hpp"
 #include "content/screens/MainMenuWords.hpp"
 #include "content/screens/SettingsPanel.hpp"
+#include "content/screens/SignInCorner.hpp"
 #include "content/screens/Widgets.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/core/SceneChanger.hpp"
 #include "game/core/UIUtilityManager.hpp"
 #include "game/menus/MainMenuScript.hpp"
 #include "game/menus/SettingsScript.hpp"
@@ -117,7 +119,7 @@ MainMenuScript* BuildMainMenuScreen(const MainMenuSetup& setup) {
     kv::ui::Canvas* canvas = MakeScreenCanvas("MainMenu");
     GameObject* root = &canvas->gameObject();
     auto* menu = root->AddComponent<MainMenuScript>();
-    menu->cafeScene = setup.cafeScene;
+    root->AddComponent<SceneChanger>()->sceneName = setup.cafeScene;
 
     // A shade down the left, fading out towards the middle, keeps the lettering readable over a
     // bright street.
@@ -133,6 +135,7 @@ MainMenuScript* BuildMainMenuScreen(const MainMenuSetup& setup) {
     shadeImg->color = kv::Color(0.1f, 0.05f, 0.08f, 0.5f);
     shadeImg->raycastTarget = false;
     Title(root);
+    BuildSignInCorner(root, {{1, 1}, {-28, -24}, {310, 56}});
 
     GameObject* buttons = Panel(root, "Buttons", At(72, 262, 372, 332));
     auto* group = buttons->AddComponent<kv::ui::CanvasGroup>();

@@ -78,9 +78,17 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
         height = int(float(height) * fit);
     }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    im.window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    // Full screen asks the window manager; made as large as the display, borderless, it covers the
+    // screen even where there is none to ask.
+    if (SDL_Rect screen; options.fullscreen && SDL_GetDisplayBounds(0, &screen) == 0) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+        x = screen.x;
+        y = screen.y;
+        width = screen.w;
+        height = screen.h;
+    }
+    im.window = SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags);
     if (!im.window) {
         *error = fmt::format("cannot open a window: {}", SDL_GetError());
         return nullptr;

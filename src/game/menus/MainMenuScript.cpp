@@ -3,12 +3,17 @@
 #include "engine/input/Input.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/platform/StoredSettings.hpp"
+#include "engine/tween/Tweens.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/cafe/GameManager.hpp"
 #include "game/core/AudioManager.hpp"
+#include "game/core/SceneChanger.hpp"
 #include "game/core/UIUtilityManager.hpp"
 #include "game/menus/SettingsScript.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 #include "game/save/SaveSystem.hpp"
+#include "game/store/MobileAchievementManager.hpp"
 
 namespace kav {
 
@@ -36,23 +41,38 @@ kv::Routine MainMenuScript::WaitForSaveManager() {
         SaveLoadDataManager* save = SaveLoadDataManager::Instance();
         return save && save->Done();
     });
+    if (SaveLoadDataManager::Instance()->playerSaveData().isLoggedIn)
+        if (MobileAchievementManager* games = MobileAchievementManager::Instance()) games->SignInPlayer();
 }
 
 void MainMenuScript::PlayGame() {
+    kv::Ref<SceneChanger> changer = GetComponent<SceneChanger>();
     UIUtilityManager::Instance()->FadeInTransition(
-        [scene = cafeScene] {
-            auto load = kv::RT().LoadSceneAsync(scene);
-            if (!load) return;
-            load->completed = [] {
+        [changer] {
+            if (!changer) return;
+            changer->ChangeScene({}, [] {
                 if (UIUtilityManager* ui = UIUtilityManager::Instance()) ui->StartRoutine(FadeOutWhenCafeReady());
-            };
+            });
         },
         -1, TweenEase::InSine);
 }
 
+namespace {
+
+// A fade that is running, or one that has already lifted the black, was begun after play's own.
+bool FadeBegunSincePlay(const UIUtilityManager& ui) {
+    const kv::ui::CanvasGroup* cover = ui.fadeTransitionCG.get();
+    if (!cover) return false;
+    const kv::GameObject& fader = cover->gameObject();
+    return !fader.activeSelf() || kv::tween::IsTweening(&fader);
+}
+
+}  // namespace
+
 kv::Routine FadeOutWhenCafeReady() {
-    UIUtilityManager::Instance()->FadeOutTransition({}, -1, TweenEase::OutSine);
-    co_return;
+    co_await kv::WaitUntil([] { return !GameManager::HasInstance() || GameManager::Instance()->IsFinishLoading; });
+    UIUtilityManager* ui = UIUtilityManager::Instance();
+    if (ui && !FadeBegunSincePlay(*ui)) ui->FadeOutTransition({}, -1, TweenEase::OutSine);
 }
 
 void MainMenuScript::OpenSettings() {

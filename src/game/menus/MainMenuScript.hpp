@@ -4,7 +4,6 @@
 #include "game/core/Singleton.hpp"
 #include "game/menus/MenuPanels.hpp"
 
-#include <string>
 #include <string_view>
 
 namespace kv::ui {
@@ -16,9 +15,9 @@ namespace kav {
 class SettingsScript;
 
 // The main menu: menu music, the version, the one-time save notice, the settings, deleting the
-// save data behind a confirmation, quit and play. Play fades to black, loads the cafe in the
-// background and lifts the black once the cafe has re-created its saved items. Other code asks
-// HasInstance to know that it runs in the main menu.
+// save data behind a confirmation, quit and play. Play fades to black, loads the cafe through the
+// SceneChanger on the menu's object and lifts the black once the cafe has re-created its saved
+// items. Other code asks HasInstance to know that it runs in the main menu.
 class MainMenuScript final : public SceneInstance<MainMenuScript> {
 public:
     static constexpr std::string_view kSaveNoticeShown = "saveNoticeShown";
@@ -29,7 +28,6 @@ public:
     kv::Ref<kv::GameObject> exitButton;
     kv::Ref<kv::GameObject> hapusData;  // the delete-data button
     PanelParts saveNotice;              // the first-run notice
-    std::string cafeScene = "street";   // what play loads
 
     void PlayGame();
     void OpenSettings();
@@ -47,8 +45,9 @@ private:
 };
 
 // Lifts the black screen once the cafe that play loaded is ready: when it has no GameManager,
-// or once its GameManager has re-created the saved items. Runs on the persistent UI manager,
-// since the menu is gone by then.
+// or once its GameManager has re-created the saved items. A fade that the cafe has begun by then
+// (back into a boss fight, into the jail) is left to lift it instead. Runs on the persistent UI
+// manager, since the menu is gone by then.
 kv::Routine FadeOutWhenCafeReady();
 
 }  // namespace kav

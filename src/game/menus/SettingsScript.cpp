@@ -4,8 +4,10 @@
 #include "engine/render/RenderSettings.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "engine/ui/Slider.hpp"
+#include "game/cafe/GameManager.hpp"
 #include "game/player/FirstPersonController.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
+#include "game/store/GraphicsQualityUtil.hpp"
 
 #include <algorithm>
 
@@ -65,6 +67,7 @@ void SettingsScript::ToggleLanguage() {
 void SettingsScript::SetSens(float value) {
     Record().CameraSensitivity = value;
     // Only the cafe has a player to turn; in the main menu only the record changes.
+    if (!GameManager::HasInstance()) return;
     if (auto* fpc = runtime().FindObjectOfType<FirstPersonController>()) fpc->SetRotationSpeedBasedOnSave();
 }
 
@@ -78,16 +81,15 @@ void SettingsScript::ChangeSens(bool isAdd) {
 void SettingsScript::TogglePotato() {
     PlayerSaveData& r = Record();
     r.IsPotatoOn = !r.IsPotatoOn;
+    GraphicsQualityUtil::MarkPlayerChosen();
     ShowMarks();
     SetGraphicsQuality();
 }
 
 void SettingsScript::SetGraphicsQuality() {
-    const bool potato = Record().IsPotatoOn;
     if (kv::GameObject* g = postProcessVolume.get()) g->SetActive(false);
-    auto& rs = runtime().Service<kv::RenderSettings>();
-    rs.quality = potato ? kv::QualityLevel::Low : kv::QualityLevel::High;
-    rs.targetFrameRate = potato ? 30 : 60;
+    // The quality level carries the renderer's settings with it: shadows, smoothing, texture detail.
+    GraphicsQualityUtil::ApplyMobile(Record().IsPotatoOn);
 }
 
 void SettingsScript::YoutubeButton() {

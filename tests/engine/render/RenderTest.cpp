@@ -364,3 +364,23 @@ TEST_F(RenderTest, CastersThatKeepStillJoinTheCachedShadow) {
     Draw();
     EXPECT_EQ(renderer_->shadowRedraws(), first + 2) << "left when it moved";
 }
+
+// Two boxes share one material; a property block tints one of them and leaves the material alone.
+TEST_F(RenderTest, PropertyBlockTintsOneRendererOfASharedMaterial) {
+    AddSun();
+    AddCamera({0, 0, -5})->clear = CameraClear::SolidColor;
+    MaterialRef shared = MakeMaterial(Color::White(), ShaderKind::Unlit);
+    AddBox({-1, 0, 0}, {1, 1, 1}, shared);
+    MeshRenderer* tinted = AddBox({1, 0, 0}, {1, 1, 1}, shared);
+    MaterialPropertyBlock block;
+    block.SetColor(MaterialProperty::Color, Color(0, 0, 1));
+    tinted->SetPropertyBlock(block);
+    Image img = Draw();
+    const std::uint8_t* left = img.at(62, 45);
+    const std::uint8_t* right = img.at(98, 45);
+    EXPECT_GT(left[0], 240);
+    EXPECT_GT(left[2], 240);
+    EXPECT_LT(right[0], 20) << "the block's colour replaces the material's";
+    EXPECT_GT(right[2], 240);
+    EXPECT_EQ(shared->color, Color::White());
+}

@@ -1,5 +1,9 @@
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "game/cafe/GameManager.hpp"
+#include "game/core/SceneChanger.hpp"
+#include "game/core/UIUtilityManager.hpp"
 #include "game/menus/MainMenuScript.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 #include "game/save/SaveSystem.hpp"
@@ -34,12 +38,37 @@ protected:
         auto* menu = go->AddComponent<MainMenuScript>();
         GameObject* notice = GameObject::Create("Notice", go, false);
         menu->saveNotice = {notice};
-        menu->cafeScene = "cafe";
+        go->AddComponent<SceneChanger>()->sceneName = "cafe";
         go->SetActive(true);
         rt.Frame(kFrame);
         return menu;
     }
     bool NoticeShows(const MainMenuScript& m) const { return m.saveNotice[0]->activeSelf(); }
+
+    // The screen-wide fader, as its template sets it up: a quarter of a second each way.
+    ui::CanvasGroup* MakeFader() {
+        UIUtilityManager* ui = UIUtilityManager::Instance();
+        GameObject* go = GameObject::Create("Fader", &ui->gameObject(), false);
+        auto* cover = go->AddComponent<ui::CanvasGroup>();
+        cover->alpha = 0;
+        ui->fadeTransitionCG = cover;
+        for (auto [preset, to] : {std::pair{&ui->fadeInTransition, 1.0f}, std::pair{&ui->fadeOutTransition, 0.0f}}) {
+            preset->animationType = AnimationType::Alpha;
+            preset->valueToUsed = ValueUsed::Custom;
+            preset->valueTo = {to, 0, 0};
+            preset->duration = 0.25f;
+            preset->ignoreTimeScale = true;
+        }
+        return cover;
+    }
+    // Plays until the cafe is the scene, or gives up after ten seconds.
+    void PlayUntilTheCafeIsIn() {
+        for (int i = 0; i < 600 && !GameManager::HasInstance(); ++i) rt.Frame(kFrame);
+        ASSERT_TRUE(GameManager::HasInstance());
+    }
+    void Play(float seconds) {
+        for (float t = 0; t < seconds; t += kFrame) rt.Frame(kFrame);
+    }
 
     Runtime rt{5};
     std::filesystem::path folder;
@@ -86,6 +115,40 @@ TEST_F(MainMenuTest, DeletingTheDataThenPlayingStartsFromTheDefaultRecord) {
     EXPECT_EQ(moneyInCafe, 250000);
     EXPECT_EQ(skillsInCafe, std::vector<std::string>{"hotbar1"});
     EXPECT_FALSE(MainMenuScript::HasInstance());
+}
+
+TEST_F(MainMenuTest, TheBlackLiftsOnlyOnceTheCafeHasLoaded) {
+    rt.RegisterScene("cafe", [](Runtime&) { GameObject::Create("GameManager")->AddComponent<GameManager>(); });
+    ui::CanvasGroup* cover = MakeFader();
+    MakeMenu()->PlayGame();
+    PlayUntilTheCafeIsIn();
+    // However long the cafe takes to re-create its items, the screen stays black.
+    Play(2);
+    EXPECT_TRUE(cover->gameObject().activeSelf());
+    EXPECT_EQ(cover->alpha, 1);
+    GameManager::Instance()->IsFinishLoading = true;
+    Play(0.1f);
+    EXPECT_LT(cover->alpha, 1);
+    Play(0.5f);
+    EXPECT_FALSE(cover->gameObject().activeSelf());
+}
+
+// The cafe may fade at once on its own (back into a boss fight, into the jail): a quick load must
+// not cancel that fade by lifting the black over it.
+TEST_F(MainMenuTest, AFadeTheCafeBeganIsLeftToLiftTheBlack) {
+    bool cafeAtBlack = false, cafeFadedBack = false;
+    rt.RegisterScene("cafe", [&](Runtime&) {
+        auto* gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
+        gm->IsFinishLoading = true;
+        UIUtilityManager::Instance()->FadeTransition([&] { cafeAtBlack = true; }, [&] { cafeFadedBack = true; });
+    });
+    ui::CanvasGroup* cover = MakeFader();
+    MakeMenu()->PlayGame();
+    PlayUntilTheCafeIsIn();
+    Play(1);
+    EXPECT_TRUE(cafeAtBlack);
+    EXPECT_TRUE(cafeFadedBack);
+    EXPECT_FALSE(cover->gameObject().activeSelf());
 }
 
 }  // namespace

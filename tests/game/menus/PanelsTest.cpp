@@ -5,8 +5,11 @@
 #include "game/menus/GuidebookMenuScript.hpp"
 #include "game/menus/SettingsScript.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
+#include "game/save/SaveSystem.hpp"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace kv;
 using namespace kav;
@@ -17,6 +20,14 @@ constexpr float kFrame = 1.0f / 60;
 
 class PanelsTest : public ::testing::Test {
 protected:
+    // Saves go to a folder of the test's own, never the player's.
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("kv_panels_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        rt.Service<SaveSystem>().Configure(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
     GameObject* Object(const char* name, GameObject* parent = nullptr) {
         GameObject* go = GameObject::Create(name, parent);
         go->AddComponent<ui::RectTransform>();
@@ -24,6 +35,7 @@ protected:
     }
 
     Runtime rt{9};
+    std::filesystem::path folder;
 };
 
 TEST_F(PanelsTest, TheGuidebookWrapsRoundAtBothEnds) {
@@ -59,6 +71,7 @@ TEST_F(PanelsTest, TheGuidebookWrapsRoundAtBothEnds) {
 class SettingsTest : public PanelsTest {
 protected:
     void SetUp() override {
+        PanelsTest::SetUp();
         save = SaveLoadDataManager::Instance();
         GameObject* root = Object("Settings");
         settings = root->AddComponent<SettingsScript>();

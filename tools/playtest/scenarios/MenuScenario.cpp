@@ -20,7 +20,8 @@ void PlayMenu(Playtest& t) {
     });
 }
 
-// Pictures of the menu for the tour: the notice, the menu, the settings in Indonesian and English.
+// Pictures of the menu for the tour: the notice, the menu, the settings in Indonesian and English,
+// the delete confirmation.
 void TourMainMenu(Playtest& t) {
     OpenMainMenu(t);
     t.Play(0.5f);
@@ -37,6 +38,11 @@ void TourMainMenu(Playtest& t) {
     CloseSettings(t);
     t.Play(0.3f);
     t.SavePicture("menu-en");
+    ClickButton(t, "Delete data");
+    t.Play(0.3f);
+    t.SavePicture("menu-delete-confirmation");
+    ClickButton(t, "Cancel");
+    t.Step("the confirmation closes", 2, [&] { return t.runtime().Find("MainMenu/DeleteConfirm") == nullptr; });
 }
 
 }  // namespace kv::playtest

@@ -1,0 +1,21 @@
+#include "game/core/EnvironmentScript.hpp"
+
+#include "engine/scene/Runtime.hpp"
+#include "game/core/DayNightManager.hpp"
+
+namespace kav {
+
+void EnvironmentScript::SetLights(bool state) {
+    for (auto& light : streetLights)
+        if (kv::GameObject* go = light.get()) go->SetActive(state);
+}
+
+void EnvironmentScript::Start() {
+    auto* clock = kv::RT().FindObjectOfType<DayNightManager>();
+    if (!clock) return;
+    clock->OnDayStartEvent.Add(this, [this] { SetLights(false); });
+    clock->OnNightStartEvent.Add(this, [this] { SetLights(true); });
+    SetLights(clock->IsNight());
+}
+
+}  // namespace kav

@@ -1,0 +1,79 @@
+#include "content/Content.hpp"
+#include "engine/audio/AudioSystem.hpp"
+#include "game/core/AudioManager.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every name the game's code plays has its row and a baked clip; the music rows are music.
+TEST(SoundTable, EveryNameTheGamePlaysHasItsClip) {
+    kv::Runtime rt{5};
+    std::vector<std::string> errors;
+    rt.SetLogSink([&](kv::LogLevel level, std::string_view m) {
+        if (level == kv::LogLevel::Error) errors.emplace_back(m);
+    });
+    rt.Service<kv::AudioSystem>().OpenSilent();
+    ASSERT_TRUE(kav::content::RegisterContent(rt).has_value());
+    kav::AudioManager* audio = kav::AudioManager::Instance();
+    ASSERT_EQ(audio->gameObject().name(), "AudioManager");  // made from its template
+    const char* music[]{"bgm", "bgmfight", "bgmwin", "nightambience"};
+    const char* effects[]{"basketcheer1",
+                          "basketcheer2",
+                          "basketcheer3",
+                          "billingTolak",
+                          "card",
+                          "card2",
+                          "cash",
+                          "CasinoMedium",
+                          "Celebration",
+                          "closeElectric",
+                          "drama",
+                          "drama2",
+                          "dramaticHit",
+                          "drumRoll",
+                          "duck",
+                          "fart",
+                          "flipPage",
+                          "flush",
+                          "horrorWoosh",
+                          "jailed",
+                          "magic",
+                          "zumira",
+                          "openElectric",
+                          "pickup",
+                          "place",
+                          "police",
+                          "punchHit",
+                          "punchSwing1",
+                          "punchSwing2",
+                          "questFinish",
+                          "questInteract",
+                          "receiveMoney",
+                          "tabletClose",
+                          "tabletOpen",
+                          "throw",
+                          "wishingwellInteract",
+                          "wishingwellPoint"};
+    for (auto [names, kind] : {std::pair{std::span<const char* const>(music), kav::SoundType::BGM},
+                               std::pair{std::span<const char* const>(effects), kav::SoundType::SFX}})
+        for (const char* name : names) {
+            SCOPED_TRACE(name);
+            const kav::AudioData* row = audio->GetAudioData(name);
+            ASSERT_NE(row, nullptr);
+            ASSERT_NE(row->SoundClip, nullptr);
+            EXPECT_GT(row->SoundClip->length(), 0.02f);
+            EXPECT_EQ(row->SoundTypeEnum, kind);
+            EXPECT_GT(row->Volume, 0.0f);
+        }
+    // Music loops for a while; effects are short.
+    for (const char* name : music) EXPECT_GT(audio->GetAudioData(name)->SoundClip->length(), 15.0f) << name;
+    for (const char* name : {"cash", "pickup", "punchHit", "tabletOpen"})
+        EXPECT_LT(audio->GetAudioData(name)->SoundClip->length(), 1.5f) << name;
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
