@@ -1,7 +1,9 @@
 #include "Menus.hpp"
 
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/core/UIUtilityManager.hpp"
 
 #include <vector>
 
@@ -79,15 +81,15 @@ void CloseSettings(Playtest& t) {
     t.Step("the settings panel closes", 2, [&] { return t.runtime().Find("MainMenu/Settings") == nullptr; });
 }
 
-void PlayFromMenu(Playtest& t) {
+void PlayFromMenu(Playtest& t, std::string_view label) {
     Runtime& rt = t.runtime();
-    GameObject* play = nullptr;
-    t.Step("the play button shows", 2, [&] {
-        play = rt.Find("MainMenu/Buttons/Play");
-        return play && play->GetComponent<ui::Button>()->IsInteractable();
+    ClickButton(t, label);
+    t.Step("the cafe shows", 10, [&] {
+        if (rt.sceneName(rt.activeScene()) != "street" || !rt.Find("Player")) return false;
+        auto* ui = kav::UIUtilityManager::HasInstance() ? kav::UIUtilityManager::Instance() : nullptr;
+        ui::CanvasGroup* cover = ui ? ui->fadeTransitionCG.get() : nullptr;
+        return !cover || !cover->gameObject().activeInHierarchy();
     });
-    t.Click(*play);
-    t.Step("the cafe scene loads", 10, [&] { return rt.sceneName(rt.activeScene()) == "street" && rt.Find("Player"); });
 }
 
 }  // namespace kv::playtest

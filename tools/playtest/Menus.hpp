@@ -19,7 +19,8 @@ void OpenSettings(Playtest& t);
 // Presses the language button; `to` is the language the panel must then show ("English"...).
 void SwitchLanguage(Playtest& t, const std::string& to);
 void CloseSettings(Playtest& t);
-// Presses play and waits until the cafe is on screen, the black lifted.
-void PlayFromMenu(Playtest& t);
+// Presses play, labelled `label` in the menu's language ("Main", "Play"), and waits until the cafe
+// is on screen with the black lifted.
+void PlayFromMenu(Playtest& t, std::string_view label);
 
 }  // namespace kv::playtest

@@ -41,6 +41,8 @@ kv::Routine MainMenuScript::WaitForSaveManager() {
         SaveLoadDataManager* save = SaveLoadDataManager::Instance();
         return save && save->Done();
     });
+    // The record may have come in after the panel was first filled.
+    if (SettingsScript* s = settings.get()) s->SetSettingsDisplay();
     if (SaveLoadDataManager::Instance()->playerSaveData().isLoggedIn)
         if (MobileAchievementManager* games = MobileAchievementManager::Instance()) games->SignInPlayer();
 }

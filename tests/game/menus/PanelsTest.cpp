@@ -122,4 +122,22 @@ TEST_F(SettingsTest, TogglingTheLanguageTwiceComesBackAndSaysSoTwice) {
     EXPECT_TRUE(settings->languageID->activeSelf());
 }
 
+TEST_F(SettingsTest, TheChoicesSurviveARestart) {
+    settings->ToggleLanguage();
+    settings->ToggleBGM();
+    slider->SetValue(2.5f);
+    settings->CloseMenu();
+    ASSERT_TRUE(rt.Service<SaveSystem>().WaitForPendingWrites(3000));
+
+    Runtime again{10};
+    again.Service<SaveSystem>().Configure(folder);
+    SaveLoadDataManager* loaded = SaveLoadDataManager::Instance();
+    again.Frame(kFrame);
+    ASSERT_TRUE(loaded->Done());
+    EXPECT_EQ(loaded->GetLanguage(), Language::English);
+    EXPECT_FALSE(loaded->IsBGMOn());
+    EXPECT_FLOAT_EQ(loaded->playerSaveData().CameraSensitivity, 2.5f);
+    rt.MakeCurrent();
+}
+
 }  // namespace

@@ -13,11 +13,7 @@ void PlayMenu(Playtest& t) {
     OpenSettings(t);
     SwitchLanguage(t, "English");
     CloseSettings(t);
-    ClickButton(t, "Play");
-    t.Step("the cafe scene loads", 10, [&] {
-        Runtime& rt = t.runtime();
-        return rt.sceneName(rt.activeScene()) == "street" && rt.Find("Player");
-    });
+    PlayFromMenu(t, "Play");
 }
 
 // Pictures of the menu for the tour: the notice, the menu, the settings in Indonesian and English,
