@@ -42,7 +42,7 @@ const LanguageTexts kDelete{
     "Semua uang, barang, kursi dan kemajuan ceritamu hilang untuk selamanya. Game berikutnya mulai dari awal lagi."};
 const LanguageTexts kDeleted{"Your data was deleted", "Datamu sudah dihapus"};
 
-// Opaque on the left, easing to clear on the right; one per Runtime.
+// Opaque on its left, easing to clear on its right; one per Runtime.
 kv::SpriteRef ShadeSprite() {
     struct Cache {
         kv::SpriteRef sprite;
@@ -52,7 +52,8 @@ kv::SpriteRef ShadeSprite() {
     constexpr int kWidth = 128;
     kv::Image img(kWidth, 2);
     for (int x = 0; x < kWidth; ++x) {
-        const float t = float(x) / float(kWidth - 1);
+        // Full under the lettering, then easing away.
+        const float t = kv::math::InverseLerp(0.4f, 1.0f, float(x) / float(kWidth - 1));
         const float a = 1 - t * t * (3 - 2 * t);
         for (int y = 0; y < 2; ++y) {
             std::uint8_t* px = img.at(x, y);
@@ -109,8 +110,19 @@ void Title(GameObject* canvas) {
     Text* title = Label(canvas, "Title", "Kavelori", At(64, 54, 620, 130), TextRole::Title);
     title->maxSize = title->fontSize = 112;
     Shadowed(title, Paint(Tone::Cream, 0.4f))->shadowOffset = {0, -5};
-    Say(Shadowed(Label(canvas, "Tagline", "", At(72, 184, 560, 40), TextRole::Heading), Paint(Tone::PlasterWhite)),
-        kTagline);
+    // The tagline on a painted ribbon, as a shop's slogan is, so that it reads over any sign.
+    GameObject* ribbon = GameObject::Create("Tagline", canvas, false);
+    ribbon->AddComponent<RectTransform>()->Place({0, 1}, {76, -186}, {452, 46});
+    auto* face = ribbon->AddComponent<Image>();
+    face->sprite = kv::ui::RoundedPanelSprite(23);
+    face->type = kv::ui::ImageType::Sliced;
+    face->color = Paint(Tone::Terracotta, -0.05f);
+    face->raycastTarget = false;
+    ribbon->SetActive(true);
+    Text* line =
+        Label(ribbon, "Text", "", {{0.5f, 0.5f}, {0, 0}, {420, 36}}, TextRole::Heading, TextAnchor::MiddleCenter);
+    line->maxSize = line->fontSize = 22;
+    Say(line, kTagline)->color = Paint(Tone::Cream, 0.4f);
 }
 
 }  // namespace
@@ -128,11 +140,11 @@ MainMenuScript* BuildMainMenuScreen(const MainMenuSetup& setup) {
     sr->anchorMin = {0, 0};
     sr->anchorMax = {0, 1};
     sr->pivot = {0, 0.5f};
-    sr->sizeDelta = {760, 0};
+    sr->sizeDelta = {900, 0};
     sr->anchoredPosition = {-200, 0};
     auto* shadeImg = shade->AddComponent<Image>();
     shadeImg->sprite = ShadeSprite();
-    shadeImg->color = kv::Color(0.1f, 0.05f, 0.08f, 0.5f);
+    shadeImg->color = kv::Color(0.1f, 0.05f, 0.08f, 0.42f);
     shadeImg->raycastTarget = false;
     Title(root);
     BuildSignInCorner(root, {{1, 1}, {-28, -24}, {310, 56}});
