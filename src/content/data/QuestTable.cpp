@@ -4,18 +4,23 @@
 #include "game/quests/QuestIds.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace kav::content {
 
 namespace {
 
-// The game services' achievements, one for each chapter finished.
-constexpr std::array<std::string_view, 4> kAchievements{"FinishCh1", "FinishCh2", "FinishCh3", "FinishCh4"};
-
 constexpr int kMaxGoal = 1000;
+
+using AchievementId = MobileAchievementManager::AchievementIdEnum;
+std::optional<AchievementId> AchievementNamed(std::string_view name) {
+    for (auto id :
+         {AchievementId::FinishCh1, AchievementId::FinishCh2, AchievementId::FinishCh3, AchievementId::FinishCh4})
+        if (MobileAchievementManager::IdOf(id) == name) return id;
+    return std::nullopt;
+}
 
 // A pair of texts, English first, then Indonesian; both must say something.
 LanguageTexts Texts(DataReader& r, const DataNode& quest, const std::string& key) {
@@ -70,10 +75,12 @@ QuestRow LoadQuest(DataReader& r, const DataNode& q, QuestNPCType giver, const s
     row.quest.QuestDescriptions = Texts(r, q, "text");
     row.quest.hideProgress = Flag(r, q, "hideProgress");
     if (const DataNode* a = r.Find(q, "achievement")) {
-        if (std::ranges::find(kAchievements, a->scalar) == kAchievements.end())
+        if (auto id = AchievementNamed(a->scalar)) {
+            row.quest.completeMobileAchievement = true;
+            row.quest.mobileAchToComplete = *id;
+        } else {
             r.Fail(a->line, "'" + a->scalar + "' is not an achievement (FinishCh1 to FinishCh4)");
-        row.quest.completeMobileAchievement = true;
-        row.quest.mobileAchToComplete = a->scalar;
+        }
     }
     row.icon = IconName(r, q, chainIcon);
     return row;

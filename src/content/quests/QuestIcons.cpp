@@ -14,16 +14,16 @@ namespace kav::content {
 namespace {
 
 constexpr auto kLooks = std::to_array<QuestIconLook>({
-    {"guard", 0xE32A},    {"baton", 0xE90E},   {"bolt", 0xEA0B},    {"toolbox", 0xE869},   {"kid", 0xEB41},
-    {"sandal", 0xE566},   {"ghost", 0xEA46},   {"salt", 0xE3EA},    {"well", 0xE798},      {"thief", 0xE925},
-    {"mayor", 0xE84F},    {"bowl", 0xE56C},    {"paint", 0xE243},   {"trash", 0xE872},     {"police", 0xEF56},
-    {"market", 0xE8CC},   {"recycle", 0xE863}, {"talk", 0xE0B7},    {"pay", 0xE227},       {"camera", 0xE412},
-    {"fight", 0xEA24},    {"mouse", 0xE323},   {"monitor", 0xE30C}, {"toilet", 0xE63D},    {"pc", 0xE30A},
-    {"paintcan", 0xE23A}, {"spray", 0xE3AE},   {"weapon", 0xE3E7},  {"blueprint", 0xE873}, {"alien", 0xF06C},
-    {"flower", 0xE545},   {"coffin", 0xEAAE},  {"skull", 0xE7F3},   {"gold", 0xE838},      {"sultan", 0xE263},
-    {"school", 0xE80C},   {"invest", 0xE8E5},  {"broom", 0xF0FF},   {"portal", 0xEB3D},    {"footprint", 0xE91D},
-    {"search", 0xE8B6},   {"bag", 0xE8F9},     {"writing", 0xE3C9}, {"bomb", 0xE80E},      {"trophy", 0xEA23},
-    {"key", 0xE0DA},
+    {"guard", 0x1F6E1},     {"baton", 0x1F3CF},   {"bolt", 0x26A1},     {"toolbox", 0x1F9F0},   {"kid", 0x1F9D2},
+    {"sandal", 0x1FA74},    {"ghost", 0x1F47B},   {"salt", 0x1F9C2},    {"well", 0x1FA99},      {"thief", 0x1F476},
+    {"mayor", 0x1F3DB},     {"bowl", 0x1F35C},    {"paint", 0x1F3A8},   {"trash", 0x1F5D1},     {"police", 0x1F46E},
+    {"market", 0x1F4E6},    {"recycle", 0x267B},  {"talk", 0x1F4AC},    {"pay", 0x1F4B8},       {"camera", 0x1F4F7},
+    {"fight", 0x1F94A},     {"mouse", 0x1F5B1},   {"monitor", 0x1F5A5}, {"toilet", 0x1F6BD},    {"pc", 0x1F4BB},
+    {"paintcan", 0x1FAA3},  {"spray", 0x1F58C},   {"weapon", 0x1F52B},  {"blueprint", 0x1F4DC}, {"alien", 0x1F47D},
+    {"flower", 0x1F33B},    {"coffin", 0x26B0},   {"grave", 0x1FAA6},   {"skull", 0x1F480},     {"gold", 0x1F451},
+    {"sultan", 0x1F4B0},    {"school", 0x1F3EB},  {"invest", 0x1F4C8},  {"broom", 0x1F9F9},     {"portal", 0x1F300},
+    {"footprint", 0x1F463}, {"bigfoot", 0x1F98D}, {"search", 0x1F50D},  {"bag", 0x1F45C},       {"writing", 0x270D},
+    {"bomb", 0x1F4A3},      {"trophy", 0x1F3C6},  {"ring", 0x1F48D},    {"detective", 0x1F575},
 });
 
 constexpr int kSize = 128;

@@ -10,7 +10,7 @@ namespace kav::content {
 // or bring. The quest table names the glyphs.
 struct QuestIconLook {
     std::string_view name;
-    char32_t glyph;  // of the installed icon font
+    char32_t glyph;  // an emoji of the installed fonts
 };
 
 std::span<const QuestIconLook> QuestIconLooks();

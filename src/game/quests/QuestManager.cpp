@@ -27,7 +27,13 @@ void Play(std::string_view clip) {
 
 }  // namespace
 
-void QuestManager::LoadQuestData(std::vector<QuestData>& questDatas) { list_ = &questDatas; }
+void QuestManager::LoadQuestData(std::vector<QuestData>& questDatas) {
+    list_ = &questDatas;
+    // Reports made while signed out are lost, so finished chapters are reported at every load.
+    for (const QuestData& q : questDatas)
+        if (q.isClaimed)
+            if (const QuestNPC* def = GetQuestNPC(q.QuestID)) def->CompleteAchievement();
+}
 
 QuestData* QuestManager::GetQuestData(std::string_view id) {
     auto it = std::ranges::find(*list_, id, &QuestData::QuestID);
@@ -117,6 +123,7 @@ void QuestManager::ClaimCompletedQuest(std::string_view id) {
     Play("questFinish");
     const std::string questID(id);
     OnQuestClaimed.Invoke(questID);
+    if (const QuestNPC* def = GetQuestNPC(questID)) def->CompleteAchievement();
 }
 
 const QuestNPC* QuestManager::GetQuestNPC(std::string_view id) const {

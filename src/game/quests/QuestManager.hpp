@@ -27,7 +27,7 @@ public:
 
     // The book then works on this very list (the record's own) until another is loaded; the
     // caller keeps it alive as long. The save record lives for the whole run and is replaced in
-    // place, so its list qualifies.
+    // place, so its list qualifies. Claimed quests report their achievements again.
     void LoadQuestData(std::vector<QuestData>& questDatas);
     std::vector<QuestData>& questDatas() { return *list_; }
 
@@ -46,8 +46,8 @@ public:
     // Only between start and goal, and not once claimed: adds val without a bound, raises
     // OnQuestFinish when the goal is reached, then OnAddProgress, then pops up the quest's line.
     void AddQuestProgress(std::string_view id, int val);
-    // Claims whatever the progress (callers test IsQuestComplete first), plays "questFinish" and
-    // raises OnQuestClaimed.
+    // Claims whatever the progress (callers test IsQuestComplete first), plays "questFinish",
+    // raises OnQuestClaimed and reports the quest's achievement.
     void ClaimCompletedQuest(std::string_view id);
 
     // Definitions; an id without one gives the empty answer.

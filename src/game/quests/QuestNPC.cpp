@@ -52,4 +52,10 @@ std::string_view QuestChainHead(QuestNPCType type) {
     return row ? row->head : std::string_view{};
 }
 
+void QuestNPC::CompleteAchievement() const {
+    if (!completeMobileAchievement) return;
+    if (MobileAchievementManager* achievements = MobileAchievementManager::Instance())
+        achievements->UnlockAchievement(mobileAchToComplete);
+}
+
 }  // namespace kav

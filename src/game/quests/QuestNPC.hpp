@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/render/Texture.hpp"
 #include "game/core/Language.hpp"
+#include "game/store/MobileAchievementManager.hpp"
 
 #include <optional>
 #include <string>
@@ -44,7 +45,10 @@ struct QuestNPC {
     bool hideProgress = false;           // the giver shows no count, only the icon
     std::string NextQuestID;
     bool completeMobileAchievement = false;
-    std::string mobileAchToComplete;  // the achievement's name, as "FinishCh1"
+    MobileAchievementManager::AchievementIdEnum mobileAchToComplete{};
+
+    // Reports the achievement the quest names, if any.
+    void CompleteAchievement() const;
 };
 
 }  // namespace kav

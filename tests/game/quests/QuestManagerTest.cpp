@@ -1,3 +1,10 @@
+#include "engine/audio/AudioSource.hpp"
+#include "engine/audio/AudioSystem.hpp"
+#include "engine/services/GameServices.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/core/AudioManager.hpp"
+#include "game/core/UIUtilityManager.hpp"
 #include "game/quests/QuestManager.hpp"
 
 #include <gtest/gtest.h>
@@ -19,6 +26,19 @@ QuestNPC Def(std::string id, int goal, std::string next = "") {
     q.QuestPopUpText = {"STEP!", "LANGKAH!"};
     return q;
 }
+
+// Game services that are always signed in and remember what was reported.
+struct RecordingGames final : GameServicesBackend {
+    explicit RecordingGames(std::vector<std::string>& out) : reported(out) {}
+    void Connect(Replies) override {}
+    bool IsSignedIn() override { return true; }
+    void SignIn() override {}
+    void ReportProgress(std::string id, double, std::function<void(AchievementReport)> done) override {
+        reported.push_back(id);
+        done({id, ""});
+    }
+    std::vector<std::string>& reported;
+};
 
 // A three-quest chain, a talk-only quest and a saved entry whose definition is missing.
 class QuestBook : public ::testing::Test {
@@ -147,6 +167,58 @@ TEST_F(QuestBook, UnknownIdsGiveEmptyAnswersAndChangeNothing) {
     EXPECT_EQ(record, before);
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(errors.size(), 4u);
+}
+
+// The start and the claim each play their sound, once; each accepted step pops up its line in the
+// player's language, and a refused one shows nothing.
+TEST_F(QuestBook, TheBookIsHeardAndSeen) {
+    rt.Service<AudioSystem>().OpenSilent();
+    AudioManager* audio = AudioManager::Instance();
+    auto sound = [](const char* name) {
+        return AudioData{name, std::make_shared<AudioClip>(name, std::vector<std::int16_t>(800, 1000), 1, 8000)};
+    };
+    GameObject* root = GameObject::Create("UIUtilityManager", nullptr, false);
+    UIUtilityManager* ui = root->AddComponent<UIUtilityManager>();
+    GameObject* line = GameObject::Create("PopUp", root);
+    line->AddComponent<ui::CanvasGroup>();
+    ui->popUpText = line->AddComponent<ui::Text>();
+    root->SetActive(true);
+    auto settle = [this] {
+        for (int i = 0; i < 30; ++i) rt.Frame(0.1f);
+    };
+
+    audio->ListAudioData() = {sound("questInteract")};
+    book->StartQuest("A2");
+    EXPECT_TRUE(audio->AudioSourceSFX()->isPlaying());
+    settle();
+    book->StartQuest("A2");
+    EXPECT_FALSE(audio->AudioSourceSFX()->isPlaying());
+
+    book->AddQuestProgress("A1", 1);
+    EXPECT_EQ(ui->popUpText->text(), "");
+    book->AddQuestProgress("A2", 1);
+    EXPECT_EQ(ui->popUpText->text(), "LANGKAH!");
+    settle();
+
+    audio->ListAudioData() = {sound("questFinish")};
+    book->ClaimCompletedQuest("A2");
+    EXPECT_TRUE(audio->AudioSourceSFX()->isPlaying());
+    EXPECT_EQ(ui->popUpText->text(), "");
+}
+
+TEST_F(QuestBook, AChapterEndReportsItsAchievementWhenClaimedAndAtEveryLoad) {
+    std::vector<std::string> reported;
+    rt.Service<GameServices>().SetBackend(std::make_unique<RecordingGames>(reported));
+    for (QuestNPC* def : {&book->questNPCs[1], &book->questNPCs[2]}) {
+        def->completeMobileAchievement = true;
+        def->mobileAchToComplete = MobileAchievementManager::AchievementIdEnum::FinishCh2;
+    }
+    book->ClaimCompletedQuest("A1");  // names none
+    book->ClaimCompletedQuest("A3");
+    EXPECT_EQ(reported, std::vector<std::string>{"FinishCh2"});
+    std::vector<QuestData> later{{"A1", 1, true}, {"A2", 3, false}, {"A3", 2, true}};
+    book->LoadQuestData(later);  // A2 is not claimed yet: only A3 reports again
+    EXPECT_EQ(reported, (std::vector<std::string>{"FinishCh2", "FinishCh2"}));
 }
 
 TEST_F(QuestBook, LoadingAnotherListMovesTheBookOntoIt) {

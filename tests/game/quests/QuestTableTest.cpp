@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -83,11 +84,19 @@ TEST_F(QuestTable, TheGamesQuestBookIsWhole) {
         }
     }
     EXPECT_EQ(visited.size(), QuestIds::kAll.size());
-    // Each chapter's last quest reports its achievement, and no other quest does.
-    for (const QuestNPC& q : book->questNPCs)
-        EXPECT_EQ(q.completeMobileAchievement, q.QuestID == "Chapter1-10" || q.QuestID == "Chapter2-26" ||
-                                                   q.QuestID == "Chapter3-37" || q.QuestID == "Chapter4-18")
-            << q.QuestID;
+    // Each chapter's last quest reports its chapter's achievement, and no other quest does.
+    using Ach = MobileAchievementManager::AchievementIdEnum;
+    const std::map<std::string, Ach> ends{{"Chapter1-10", Ach::FinishCh1},
+                                          {"Chapter2-26", Ach::FinishCh2},
+                                          {"Chapter3-37", Ach::FinishCh3},
+                                          {"Chapter4-18", Ach::FinishCh4}};
+    for (const QuestNPC& q : book->questNPCs) {
+        const auto end = ends.find(q.QuestID);
+        EXPECT_EQ(q.completeMobileAchievement, end != ends.end()) << q.QuestID;
+        if (end != ends.end()) {
+            EXPECT_EQ(q.mobileAchToComplete, end->second) << q.QuestID;
+        }
+    }
     // The book plays a whole chain through on the real table.
     book->StartQuest(QuestIds::QUEST_SATPAM_1_ID);
     book->AddQuestProgress(QuestIds::QUEST_SATPAM_1_ID, 3);
@@ -107,8 +116,8 @@ TEST_F(QuestTable, ABadEntryGivesItsLineAndReason) {
     const std::vector<Case> cases{
         {"- id: Satpam2\n", "- id: Satpam9\n", "'Satpam9' is not a quest of the game"},
         {"- id: Listrik2\n", "- id: Listrik1\n", "'Listrik1' is there twice"},
-        {"        goal: 2\n        popup: [\"POWER", "        goal: 0\n        popup: [\"POWER", "'goal' is 0"},
-        {"        goal: 2\n        popup: [\"POWER", "        goal: 1.5\n        popup: [\"POWER", "whole number"},
+        {"        goal: 1\n        popup: [\"POWER", "        goal: 0\n        popup: [\"POWER", "'goal' is 0"},
+        {"        goal: 1\n        popup: [\"POWER", "        goal: 1.5\n        popup: [\"POWER", "whole number"},
         {"        icon: baton\n", "        icon: banana\n", "'banana' is not a quest icon"},
         {"achievement: FinishCh1", "achievement: FinishCh9", "'FinishCh9' is not an achievement"},
         {"popup: [\"BOMBER DOWN!\", \"TUKANG BOM TUMBANG!\"]", "popup: [\"BOMBER DOWN!\", \"\"]",
