@@ -11,13 +11,12 @@ void Bilingual::OnEnable() {
     SaveLoadDataManager* save = SaveLoadDataManager::Instance();
     if (!save) return;
     Show(save->GetLanguage());
-    listener_ = save->onLanguagedChanged.Add(this, [this](Language lang) { Show(lang); });
+    save->onLanguagedChanged.Add(this, &Bilingual::Show);
 }
 
 void Bilingual::OnDisable() {
-    if (listener_ == 0) return;
-    if (SaveLoadDataManager::HasInstance()) SaveLoadDataManager::Instance()->onLanguagedChanged.Remove(listener_);
-    listener_ = 0;
+    if (SaveLoadDataManager::HasInstance())
+        SaveLoadDataManager::Instance()->onLanguagedChanged.Remove(this, &Bilingual::Show);
 }
 
 void Bilingual::Refresh() {

@@ -10,8 +10,8 @@ class Button;
 
 namespace kav::content {
 
-// Keeps a text of the menus in the player's language: it shows the entry of the current one
-// while enabled, and follows every change of language.
+// Keeps a text that the theme built in the player's language, as LanguageText does for a text of
+// its own: it shows the entry of the current language while enabled and follows every change.
 class Bilingual : public kv::Component {
 public:
     LanguageTexts texts;  // English, then Indonesian
@@ -23,7 +23,6 @@ public:
 
 private:
     void Show(Language lang);
-    LanguageEvent::Id listener_ = 0;
 };
 
 // Binds a text, or a themed button's label, to its two translations; returns what it was given.
