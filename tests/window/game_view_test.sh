@@ -60,12 +60,14 @@ xdotool key Escape
 until_changed settings closed || fail "Escape did not close the settings"
 xdotool key Return
 until_changed closed cafe || fail "Return on the menu did not play"
-# The view moves until the black has lifted over the street.
+# The view moves until the black has lifted over the street and it stands still.
+bright() { awk -v m="$(convert "$1" -format '%[fx:mean]' info:)" 'BEGIN{print (m > 0.1)}'; }
 cp "$dir/cafe.png" "$dir/arriving.png"
 for _ in $(seq 20); do
   sleep 0.4
   shot arrived
-  [[ $(awk -v d="$(differs "$dir/arriving.png" "$dir/arrived.png")" 'BEGIN{print (d < 0.02)}') == 1 ]] && break
+  [[ $(bright "$dir/arrived.png") == 1 &&
+     $(awk -v d="$(differs "$dir/arriving.png" "$dir/arrived.png")" 'BEGIN{print (d < 0.02)}') == 1 ]] && break
   cp "$dir/arrived.png" "$dir/arriving.png"
 done
 # In the street a step must change the view more than the menu's dialogs did.
