@@ -1,5 +1,6 @@
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/services/GameServices.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/core/SceneChanger.hpp"
@@ -149,6 +150,36 @@ TEST_F(MainMenuTest, AFadeTheCafeBeganIsLeftToLiftTheBlack) {
     EXPECT_TRUE(cafeAtBlack);
     EXPECT_TRUE(cafeFadedBack);
     EXPECT_FALSE(cover->gameObject().activeSelf());
+}
+
+// Counts the sign-ins the game asks for; never signed in, so that each request reaches it.
+class CountingServices final : public GameServicesBackend {
+public:
+    explicit CountingServices(int& signIns) : signIns_(signIns) {}
+    void Connect(Replies) override {}
+    bool IsSignedIn() override { return false; }
+    void SignIn() override { ++signIns_; }
+    void ReportProgress(std::string, double, std::function<void(AchievementReport)>) override {}
+
+private:
+    int& signIns_;
+};
+
+TEST_F(MainMenuTest, TheMenuSignsInToGameServicesOnlyWhenTheRecordSaysSo) {
+    for (bool signedIn : {false, true}) {
+        SCOPED_TRACE(signedIn);
+        int signIns = 0;
+        rt.Service<GameServices>().SetBackend(std::make_unique<CountingServices>(signIns));
+        PlayerSaveData record = PlayerSaveData::CopyOfDefault(save->defaultSaveData);
+        record.isLoggedIn = signedIn;
+        save->SetPlayerSaveData(record);
+        MainMenuScript* menu = MakeMenu();
+        ASSERT_TRUE(save->Done());
+        rt.Frame(kFrame);
+        EXPECT_EQ(signIns, signedIn ? 1 : 0);
+        Destroy(&menu->gameObject());
+        rt.Frame(kFrame);
+    }
 }
 
 }  // namespace
