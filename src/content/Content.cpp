@@ -9,6 +9,8 @@
 #include "content/places/MainMenuScene.hpp"
 #include "content/places/StreetScene.hpp"
 #include "content/quests/QuestBook.hpp"
+#include "content/screens/StoreScreens.hpp"
+#include "content/screens/UtilityScreens.hpp"
 #include "content/sound/AudioManagerTemplate.hpp"
 #include "engine/animation/Animator.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
@@ -59,6 +61,8 @@ std::optional<ContentIndex> RegisterContent(kv::Runtime& rt, const std::string& 
     data->newGame.QuestDatas = NewGameQuests(*data);
     ContentIndex index;
     DefineLayers(rt);
+    RegisterUtilityScreens(rt.resources());
+    index.templates.push_back(kUIUtilityManagerTemplate);
     RegisterQuestBook(rt, data);
     index.templates.push_back(kQuestBookTemplate);
     rt.RegisterScene("street", [data](kv::Runtime& r) { BuildStreetScene(r, *data); });
@@ -67,6 +71,7 @@ std::optional<ContentIndex> RegisterContent(kv::Runtime& rt, const std::string& 
     index.scenes.push_back(kMainMenuScene);
     RegisterAudioManager(rt, std::shared_ptr<const std::vector<SoundRow>>(data, &data->sounds));
     index.templates.push_back(kAudioManagerTemplate);
+    RegisterStoreScreens(rt, data, index);
 
     // The save manager starts a new player from the data's record.
     rt.resources().AddTemplate("Managers/SaveLoadDataManager", kv::MakeTemplate("SaveLoadDataManager", [data] {

@@ -31,6 +31,9 @@ for _ in $(seq 100); do
   [[ $(convert "$dir/start.png" -format '%[fx:mean]' info:) != 0 ]] && break
   sleep 0.1
 done
+# The save notice fades in over the menu: let it settle first.
+sleep 1
+shot start
 sleep 1
 shot still
 # Clouds drift, people blink and the menu's view pans: what changes with no input sets the bar for

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/UIUtilityManager.hpp"
 
@@ -20,6 +21,15 @@ bool Reads(const ui::Button& button, std::string_view label) {
     return false;
 }
 
+// Nothing lies over the middle of the object: a click there reaches it.
+bool Uncovered(Playtest& t, const GameObject& go) {
+    Rect r = t.ScreenRectOf(go);
+    if (r.width <= 0) return false;
+    const GameObject* hit = t.runtime().Service<ui::EventSystem>().Raycast({r.x + r.width / 2, r.y + r.height / 2});
+    while (hit && hit != &go) hit = hit->parentObject();
+    return hit != nullptr;
+}
+
 }  // namespace
 
 GameObject* FindButton(Runtime& rt, std::string_view label) {
@@ -36,7 +46,7 @@ void ClickButton(Playtest& t, std::string_view label, float limitSeconds) {
     GameObject* button = nullptr;
     t.Step("the button '" + std::string(label) + "' shows", limitSeconds, [&] {
         button = FindButton(t.runtime(), label);
-        return button != nullptr;
+        return button && Uncovered(t, *button);
     });
     t.Click(*button);
     t.Play(0.1f);

@@ -9,8 +9,9 @@ namespace kv::playtest {
 // A button on screen whose label reads `label`, as a player finds it by its words; null when no
 // such button is showing.
 GameObject* FindButton(Runtime& rt, std::string_view label);
-// Waits for the button labelled `label` to show, then clicks it.
-void ClickButton(Playtest& t, std::string_view label, float limitSeconds = 2);
+// Waits for the button labelled `label` to show with nothing over it (a loader, a dialog), then
+// clicks it.
+void ClickButton(Playtest& t, std::string_view label, float limitSeconds = 5);
 
 // The main menu as a player meets it: from the start, with the save notice up, to the cafe.
 void OpenMainMenu(Playtest& t);

@@ -1,5 +1,6 @@
 #include "content/data/ContentData.hpp"
 
+#include "content/data/CommercialData.hpp"
 #include "content/data/NewGameData.hpp"
 #include "content/kit/Palette.hpp"
 
@@ -89,6 +90,10 @@ bool LoadContentData(const std::string& dataDir, ContentData& out, std::vector<D
     LoadNewGame(newGame, out.newGame);
     DataReader quests(dataDir + "/quests.yaml", problems);
     LoadQuests(quests, out.quests);
+    DataReader commercials(dataDir + "/commercials.yaml", problems);
+    LoadCommercials(commercials, out, street.ok());
+    DataReader daylight(dataDir + "/daylight.yaml", problems);
+    out.daylight = LoadDaylightTable(daylight);
     return problems.size() == before;
 }
 

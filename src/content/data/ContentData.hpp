@@ -1,7 +1,9 @@
 #pragma once
 #include "content/data/DataFile.hpp"
+#include "content/data/DaylightTable.hpp"
 #include "content/data/QuestTable.hpp"
 #include "content/data/SoundTable.hpp"
+#include "game/core/Language.hpp"
 #include "game/save/PlayerSaveData.hpp"
 
 #include <string>
@@ -29,13 +31,22 @@ struct LookPalettes {
     std::vector<kv::Color> shirts;
 };
 
+// A spoof commercial for a shop of the street, shown as the game's own ads (data/commercials.yaml).
+struct Commercial {
+    std::size_t shop = 0;  // in ContentData::shops
+    LanguageTexts slogan, offer;
+};
+
 struct ContentData {
     std::vector<ShopFront> shops;
     LookPalettes looks;
     std::vector<SoundRow> sounds;
     PlayerSaveData newGame;        // data/newgame.yaml: the record a new player starts from
     std::vector<QuestRow> quests;  // data/quests.yaml, in the game's order of quest ids
-    std::string channelLink;       // the settings panel's link (data/links.yaml)
+    std::vector<Commercial> commercials;
+    LanguageTexts commercialFooter;  // under every commercial: where the shops are
+    std::vector<DaylightHour> daylight;
+    std::string channelLink;  // the settings panel's link (data/links.yaml)
 };
 
 // Loads and checks every table of the content; false when any entry is bad, each one then in

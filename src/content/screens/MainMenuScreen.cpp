@@ -2,6 +2,7 @@
 
 #include "content/kit/Palette.hpp"
 #include "content/screens/MainMenuWords.hpp"
+#include "content/screens/PanelMotion.hpp"
 #include "content/screens/SettingsPanel.hpp"
 #include "content/screens/SignInCorner.hpp"
 #include "content/screens/Widgets.hpp"
@@ -172,7 +173,7 @@ MainMenuScript* BuildMainMenuScreen(const MainMenuSetup& setup) {
     Say(PrimaryButton(notice, "GotIt", "", At(660 - 44 - 260, 400 - 56 - 30, 260, 56), kv::Key::Return),
         {"Got it", "Oke, paham"})
         ->onClick.Add(menu, &MainMenuScript::CloseSaveNotice);
-    menu->saveNotice = {kv::Ref<GameObject>(noticeRoot), kv::Ref<GameObject>(notice)};
+    menu->saveNotice = {FadeMotion(noticeRoot), PopMotion(notice)};
 
     GameObject* confirmRoot = nullptr;
     GameObject* confirm = Dialog(root, "DeleteConfirm", {640, 360}, kDeleteTitle, kDelete, confirmRoot);
@@ -186,7 +187,7 @@ MainMenuScript* BuildMainMenuScreen(const MainMenuSetup& setup) {
         menu->CloseMenu();
         UIUtilityManager::Instance()->PopUpTextLanguage(kDeleted);
     });
-    menu->confirmationPanel = {kv::Ref<GameObject>(confirmRoot), kv::Ref<GameObject>(confirm)};
+    menu->confirmationPanel = {FadeMotion(confirmRoot), PopMotion(confirm)};
     del->onClick.Add(menu, [menu, confirmRoot = kv::Ref<GameObject>(confirmRoot)] {
         if (GameObject* g = confirmRoot.get()) g->SetActive(true);
         menu->OpenMenu();

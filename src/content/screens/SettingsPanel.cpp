@@ -2,6 +2,7 @@
 
 #include "content/kit/Palette.hpp"
 #include "content/screens/MainMenuWords.hpp"
+#include "content/screens/PanelMotion.hpp"
 #include "content/screens/Widgets.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
@@ -155,7 +156,7 @@ SettingsScript* BuildSettingsPanel(GameObject* canvas, const std::string& link) 
     Say(PrimaryButton(panel, "Done", "", At(kWidth - 44 - 240, buttonsY, 240, 56), kv::Key::Escape), {"Close", "Tutup"})
         ->onClick.Add(settings, &SettingsScript::CloseMenu);
 
-    settings->anims = {kv::Ref<GameObject>(panel), kv::Ref<GameObject>(backdrop)};
+    settings->anims = {FadeMotion(root), PopMotion(panel)};
     return settings;
 }
 

@@ -8,7 +8,7 @@ namespace kav {
 
 void GuidebookMenuScript::OpenMenu() {
     gameObject().SetActive(true);
-    OpenParts(anims);
+    OpenAll(anims);
     currPageIdx = 0;
     ShowPage();
 }
@@ -24,7 +24,7 @@ void GuidebookMenuScript::ChangePage(int change) {
 }
 
 void GuidebookMenuScript::CloseMenu() {
-    CloseParts(anims, [self = kv::Ref<kv::GameObject>(&gameObject())] {
+    CloseAll(anims, [self = kv::Ref<kv::GameObject>(&gameObject())] {
         if (kv::GameObject* g = self.get()) g->SetActive(false);
     });
 }

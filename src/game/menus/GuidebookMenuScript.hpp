@@ -15,7 +15,7 @@ namespace kav {
 // number over the page count ("3/7"); paging wraps round at both ends.
 class GuidebookMenuScript : public kv::Component {
 public:
-    PanelParts anims;  // the first is the panel itself
+    PanelAnims anims;  // the first is the panel itself
     kv::Ref<kv::ui::Text> pageText;
     std::vector<kv::Ref<kv::GameObject>> pages;
     int currPageIdx = 0;

@@ -84,9 +84,15 @@ void MainMenuScript::OpenSettings() {
     s->OpenMenu();
 }
 
-void MainMenuScript::OpenMenu() { OpenParts(confirmationPanel); }
+void MainMenuScript::OpenMenu() { OpenAll(confirmationPanel); }
 
-void MainMenuScript::CloseMenu() { CloseParts(confirmationPanel); }
+void MainMenuScript::CloseMenu() {
+    kv::Ref<kv::GameObject> panel;
+    if (!confirmationPanel.empty() && confirmationPanel[0]) panel = &confirmationPanel[0]->gameObject();
+    CloseAll(confirmationPanel, [panel] {
+        if (kv::GameObject* g = panel.get()) g->SetActive(false);
+    });
+}
 
 void MainMenuScript::ConfirmDeleteData() {
     auto& files = runtime().Service<SaveSystem>();
@@ -98,7 +104,8 @@ void MainMenuScript::ConfirmDeleteData() {
 void MainMenuScript::QuitGame() { runtime().Quit(); }
 
 void MainMenuScript::CloseSaveNotice() {
-    CloseParts(saveNotice);
+    for (const auto& a : saveNotice)
+        if (AnimationOpenClose* anim = a.get()) anim->ButtonAnimationClose();
     auto& stored = runtime().Service<kv::StoredSettings>();
     stored.SetInt(kSaveNoticeShown, 1);
     stored.Save();
@@ -106,7 +113,8 @@ void MainMenuScript::CloseSaveNotice() {
 
 void MainMenuScript::ShowSaveNotice() {
     if (runtime().Service<kv::StoredSettings>().HasKey(kSaveNoticeShown)) return;
-    OpenParts(saveNotice);
+    for (const auto& a : saveNotice)
+        if (AnimationOpenClose* anim = a.get()) anim->ButtonAnimationOpen();
 }
 
 }  // namespace kav

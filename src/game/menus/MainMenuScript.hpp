@@ -23,11 +23,11 @@ public:
     static constexpr std::string_view kSaveNoticeShown = "saveNoticeShown";
 
     kv::Ref<SettingsScript> settings;
-    PanelParts confirmationPanel;  // the delete-data confirmation; the first is the panel itself
+    PanelAnims confirmationPanel;  // the delete-data confirmation; the first is the panel itself
     kv::Ref<kv::ui::Text> versionText;
     kv::Ref<kv::GameObject> exitButton;
     kv::Ref<kv::GameObject> hapusData;  // the delete-data button
-    PanelParts saveNotice;              // the first-run notice
+    PanelAnims saveNotice;              // the first-run notice
 
     void PlayGame();
     void OpenSettings();

@@ -2,15 +2,20 @@
 
 namespace kav {
 
-void OpenParts(const PanelParts& parts) {
-    for (const auto& p : parts)
-        if (kv::GameObject* go = p.get()) go->SetActive(true);
+void OpenAll(const PanelAnims& anims) {
+    for (const auto& a : anims)
+        if (AnimationOpenClose* anim = a.get()) anim->AnimationOpen();
 }
 
-void CloseParts(const PanelParts& parts, const std::function<void()>& onFirstClosed) {
-    for (const auto& p : parts)
-        if (kv::GameObject* go = p.get()) go->SetActive(false);
-    if (!parts.empty() && onFirstClosed) onFirstClosed();
+void CloseAll(const PanelAnims& anims, TweenCallback firstClosed) {
+    for (std::size_t i = 0; i < anims.size(); ++i) {
+        AnimationOpenClose* anim = anims[i].get();
+        if (!anim) continue;
+        if (i == 0)
+            anim->AnimationClose({}, {}, std::move(firstClosed));
+        else
+            anim->AnimationClose();
+    }
 }
 
 }  // namespace kav

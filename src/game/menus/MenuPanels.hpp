@@ -1,18 +1,18 @@
 #pragma once
-#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Ref.hpp"
+#include "game/widgets/AnimationOpenClose.hpp"
 
-#include <functional>
 #include <vector>
 
 namespace kav {
 
-// The parts of a menu panel that open and close together; the first is the panel itself, whose
+// The animations of a menu panel's parts, played together; the first is the panel's own, whose
 // close decides when the panel is gone.
-using PanelParts = std::vector<kv::Ref<kv::GameObject>>;
+using PanelAnims = std::vector<kv::Ref<AnimationOpenClose>>;
 
-// Opens every part.
-void OpenParts(const PanelParts& parts);
-// Closes every part; once the first has closed, onFirstClosed runs.
-void CloseParts(const PanelParts& parts, const std::function<void()>& onFirstClosed = {});
+// Opens every part; showing the panel is the caller's business.
+void OpenAll(const PanelAnims& anims);
+// Closes every part; when the first has closed, firstClosed runs.
+void CloseAll(const PanelAnims& anims, TweenCallback firstClosed);
 
 }  // namespace kav

@@ -24,10 +24,10 @@ void ShowPair(const kv::Ref<kv::GameObject>& on, const kv::Ref<kv::GameObject>& 
 
 }  // namespace
 
-void SettingsScript::OpenMenu() { OpenParts(anims); }
+void SettingsScript::OpenMenu() { OpenAll(anims); }
 
 void SettingsScript::CloseMenu() {
-    CloseParts(anims, [self = kv::Ref<kv::GameObject>(&gameObject())] {
+    CloseAll(anims, [self = kv::Ref<kv::GameObject>(&gameObject())] {
         if (kv::GameObject* g = self.get()) g->SetActive(false);
     });
     SaveLoadDataManager::Instance()->Save(false, false);

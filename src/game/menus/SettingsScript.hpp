@@ -25,7 +25,7 @@ public:
     kv::Ref<kv::GameObject> languageID, languageEN;
     kv::Ref<kv::GameObject> postProcessVolume;  // switched off whenever the quality is applied
     std::string youtubeURL;                     // opened by the link button
-    PanelParts anims;                           // the first is the panel itself
+    PanelAnims anims;                           // the first is the panel itself
 
     void Start() override { SetSettingsDisplay(); }
 

@@ -8,6 +8,7 @@
 #include "game/menus/MainMenuScript.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 #include "game/save/SaveSystem.hpp"
+#include "game/widgets/AnimationOpenClose.hpp"
 
 #include <gtest/gtest.h>
 
@@ -38,13 +39,15 @@ protected:
         GameObject* go = GameObject::Create("Menu", nullptr, false);
         auto* menu = go->AddComponent<MainMenuScript>();
         GameObject* notice = GameObject::Create("Notice", go, false);
-        menu->saveNotice = {notice};
+        auto* anim = notice->AddComponent<AnimationOpenClose>();
+        anim->targetGameObject = notice;
+        menu->saveNotice = {anim};
         go->AddComponent<SceneChanger>()->sceneName = "cafe";
         go->SetActive(true);
         rt.Frame(kFrame);
         return menu;
     }
-    bool NoticeShows(const MainMenuScript& m) const { return m.saveNotice[0]->activeSelf(); }
+    bool NoticeShows(const MainMenuScript& m) const { return m.saveNotice[0]->gameObject().activeSelf(); }
 
     // The screen-wide fader, as its template sets it up: a quarter of a second each way.
     ui::CanvasGroup* MakeFader() {
@@ -80,6 +83,7 @@ TEST_F(MainMenuTest, TheSaveNoticeShowsUntilItIsClosedOnce) {
     MainMenuScript* first = MakeMenu();
     EXPECT_TRUE(NoticeShows(*first));
     first->CloseSaveNotice();
+    Play(0.1f);
     EXPECT_FALSE(NoticeShows(*first));
     EXPECT_EQ(rt.Service<StoredSettings>().GetInt(MainMenuScript::kSaveNoticeShown), 1);
     Destroy(&first->gameObject());

@@ -6,6 +6,7 @@
 #include "game/menus/SettingsScript.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 #include "game/save/SaveSystem.hpp"
+#include "game/widgets/AnimationOpenClose.hpp"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,10 @@ protected:
 TEST_F(PanelsTest, TheGuidebookWrapsRoundAtBothEnds) {
     GameObject* root = Object("Guidebook");
     auto* book = root->AddComponent<GuidebookMenuScript>();
-    book->anims = {Object("Panel", root)};
+    GameObject* panel = Object("Panel", root);
+    auto* anim = panel->AddComponent<AnimationOpenClose>();
+    anim->targetGameObject = panel;
+    book->anims = {anim};
     book->pageText = Object("PageText", root)->AddComponent<ui::Text>();
     for (int i = 0; i < 5; ++i) book->pages.emplace_back(Object("Page", root));
     auto shown = [&] {
@@ -63,6 +67,7 @@ TEST_F(PanelsTest, TheGuidebookWrapsRoundAtBothEnds) {
     book->ChangePage(2);
     EXPECT_EQ(book->pageText->text(), "3/5");
     book->CloseMenu();
+    for (int i = 0; i < 6; ++i) rt.Frame(kFrame);
     EXPECT_FALSE(root->activeSelf());
     book->OpenMenu();
     EXPECT_EQ(book->pageText->text(), "1/5");
