@@ -11,6 +11,8 @@
 #include "engine/platform/Window.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/ui/Fonts.hpp"
+#include "game/save/SaveLoadDataManager.hpp"
+#include "game/save/SaveSystem.hpp"
 
 #include <cstdio>
 #include <filesystem>
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
     app.SetPaths(data, options.cloudDir);
     app.SetDeveloperMode(options.dev);
     rt.Service<kv::StoredSettings>().Open(data / "settings.json");
+    rt.Service<kav::SaveSystem>().Configure(data);
     rt.Service<kv::Input>().SetTouchMode(options.touch);
 
     kv::WindowOptions wo;
@@ -56,6 +59,7 @@ int main(int argc, char** argv) {
     rt.Service<kv::SystemInfo>().graphicsDeviceName = window->glRenderer();
     if (std::string e; !rt.Service<kv::ui::Fonts>().LoadAll(&e)) return Fail(e);
     if (!kav::content::RegisterContent(rt)) return Fail("the game's data is broken: see the errors above");
+    kav::SaveLoadDataManager::Instance();  // the save is loaded before the first scene's first frame
     rt.LoadScene("street");
     kv::Log::Info("Kavelori {} on {}, seed {}, data in {}", app.version(), window->glRenderer(), seed, data.string());
 

@@ -8,7 +8,9 @@
 #include "content/places/Furniture.hpp"
 #include "content/places/StreetScene.hpp"
 #include "content/sound/AudioManagerTemplate.hpp"
+#include "content/quests/QuestBook.hpp"
 #include "engine/animation/Animator.hpp"
+#include "game/save/SaveLoadDataManager.hpp"
 
 #include <memory>
 
@@ -53,12 +55,23 @@ std::optional<ContentIndex> RegisterContent(kv::Runtime& rt, const std::string& 
         for (const DataProblem& p : problems) kv::Log::Error("{}", p.ToString());
         return std::nullopt;
     }
+    data->newGame.QuestDatas = NewGameQuests(*data);
     ContentIndex index;
     DefineLayers(rt);
+    RegisterQuestBook(rt, data);
+    index.templates.push_back(kQuestBookTemplate);
     rt.RegisterScene("street", [data](kv::Runtime& r) { BuildStreetScene(r, *data); });
     index.scenes.push_back("street");
     RegisterAudioManager(rt, std::shared_ptr<const std::vector<SoundRow>>(data, &data->sounds));
     index.templates.push_back(kAudioManagerTemplate);
+
+    // The save manager starts a new player from the data's record.
+    rt.resources().AddTemplate("Managers/SaveLoadDataManager", kv::MakeTemplate("SaveLoadDataManager", [data] {
+                                   kv::GameObject* root = kv::GameObject::Create("SaveLoadDataManager", nullptr, false);
+                                   root->AddComponent<SaveLoadDataManager>()->defaultSaveData = data->newGame;
+                                   return root;
+                               }));
+    index.templates.push_back("Managers/SaveLoadDataManager");
 
     // People come with the rig's animator; their look is drawn when each one is made.
     person::Register(rt.resources());

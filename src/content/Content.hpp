@@ -14,7 +14,7 @@ struct ContentIndex {
 };
 
 // Loads and checks the content's data, then registers its scenes ("street") and templates
-// ("Characters/…", "Items/…"). A bad data entry is logged as an error with its file, line and
+// ("Characters/…", "Items/…", "Managers/QuestManager"). A bad data entry is logged as an error with its file, line and
 // reason, and nothing is registered: the game must stop.
 std::optional<ContentIndex> RegisterContent(kv::Runtime& rt, const std::string& dataDir = KV_SOURCE_DATA_DIR);
 

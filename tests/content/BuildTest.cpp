@@ -239,8 +239,9 @@ TEST_F(ContentBuild, BadDataStopsRegistrationWithItsFileAndLine) {
     const auto dir = std::filesystem::temp_directory_path() / "kv_content_bad";
     std::filesystem::create_directories(dir);
     const auto copy = std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive;
-    for (const char* good : {"looks.yaml", "sounds.yaml", "daylight.yaml", "audio"})
-        std::filesystem::copy(std::string(KV_SOURCE_DATA_DIR) + "/" + good, dir / good, copy);
+    for (const auto& table : std::filesystem::directory_iterator(KV_SOURCE_DATA_DIR))
+        if (table.path().extension() == ".yaml" || table.path().filename() == "audio")
+            std::filesystem::copy(table.path(), dir / table.path().filename(), copy);
     std::ofstream(dir / "street.yaml") << "shops:\n  - {name: X, side: cafe, width: 5, floors: 1, plaster: Teal, "
                                           "awning: AccentRed, sign: AccentRed, trim: Cream, emblem: cup}\n";
     EXPECT_FALSE(RegisterContent(rt, dir.string()).has_value());

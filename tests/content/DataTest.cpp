@@ -23,6 +23,10 @@ std::string Hour(float at, const char* sun = "#242C44") {
         at, sun);
 }
 const std::string kDaylight = "hours:\n" + Hour(0) + Hour(24);
+const char* kNewGame =
+    "Money: 1000\nSpecialToken: 0\nGold: 0\nGachaKey: 0\nWP: 0\nSatpamDuration: 300\n"
+    "TukangListrikDuration: 600\nIsBGMOn: true\nIsSFXOn: true\nIsPotatoOn: true\nCameraSensitivity: 1\n"
+    "LanguageUsed: Indonesia\nCurrentTime: 9\nListSkills: []\n";
 
 class DataTest : public ::testing::Test {
 protected:
@@ -31,6 +35,9 @@ protected:
               ("kv_content_data_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(dir / "audio");
         Write("audio/cash.yaml", "layers: []\n");
+        // The quest table has every quest of the game; the cases that need it take the real one.
+        std::filesystem::copy_file(std::string(KV_SOURCE_DATA_DIR) + "/quests.yaml", dir / "quests.yaml",
+                                   std::filesystem::copy_options::overwrite_existing);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
     void Write(const char* file, const std::string& text) { std::ofstream(dir / file) << text; }
@@ -45,6 +52,8 @@ TEST_F(DataTest, TheGamesOwnDataLoadsClean) {
     for (const auto& p : problems) ADD_FAILURE() << p.ToString();
     EXPECT_GE(data.shops.size(), 4u);
     EXPECT_FALSE(data.looks.skin.empty());
+    EXPECT_GT(data.newGame.Money, 0);
+    EXPECT_EQ(data.newGame.LanguageUsed, kav::Language::Indonesia);  // a new player sees Indonesian
 }
 
 TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
@@ -59,6 +68,11 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
         "    awning: AccentRed\n    sign: AccentBlue\n    trim: Cream\n    emblem: cup\n";
     auto replace = [&](const std::string& from, const std::string& to) {
         std::string s = shop;
+        s.replace(s.find(from), from.size(), to);
+        return s;
+    };
+    auto newGame = [](const std::string& from, const std::string& to) {
+        std::string s = kNewGame;
         s.replace(s.find(from), from.size(), to);
         return s;
     };
@@ -81,6 +95,10 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
         {"daylight.yaml", "hours:\n" + Hour(0) + Hour(12) + Hour(11) + Hour(24), 4, "the hours should rise"},
         {"daylight.yaml", "hours:\n" + Hour(0) + Hour(24, "#FFFFFF"), 2, "the light at 24 should be the light at 0"},
         {"daylight.yaml", "hours:\n" + Hour(6) + Hour(24), 2, "the hours should run from 0 to 24"},
+        {"newgame.yaml", newGame("Gold: 0", "Gold: -3"), 3, "'Gold' should be a whole number from 0"},
+        {"newgame.yaml", newGame("Money: 1000", "Money: -5"), 1, "'Money' is -5"},
+        {"newgame.yaml", newGame("IsBGMOn: true", "IsBGMOn: yes"), 8, "'IsBGMOn' should be true or false"},
+        {"newgame.yaml", newGame("Indonesia", "Klingon"), 12, "'LanguageUsed' should be Indonesia or English"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -88,6 +106,7 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
         Write("looks.yaml", kLooks);
         Write("sounds.yaml", kSounds);
         Write("daylight.yaml", kDaylight);
+        Write("newgame.yaml", kNewGame);
         Write(c.file, c.text);
         ContentData data;
         std::vector<DataProblem> problems;
@@ -103,6 +122,7 @@ TEST_F(DataTest, AMissingFileIsNamed) {
     Write("looks.yaml", kLooks);
     Write("sounds.yaml", kSounds);
     Write("daylight.yaml", kDaylight);
+    Write("newgame.yaml", kNewGame);
     ContentData data;
     std::vector<DataProblem> problems;
     EXPECT_FALSE(LoadContentData(dir.string(), data, problems));

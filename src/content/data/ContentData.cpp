@@ -1,5 +1,6 @@
 #include "content/data/ContentData.hpp"
 
+#include "content/data/NewGameData.hpp"
 #include "content/kit/Palette.hpp"
 
 namespace kav::content {
@@ -76,6 +77,10 @@ bool LoadContentData(const std::string& dataDir, ContentData& out, std::vector<D
     out.sounds = LoadSoundTable(sounds, dataDir + "/audio");
     DataReader daylight(dataDir + "/daylight.yaml", problems);
     out.daylight = LoadDaylightTable(daylight);
+    DataReader newGame(dataDir + "/newgame.yaml", problems);
+    LoadNewGame(newGame, out.newGame);
+    DataReader quests(dataDir + "/quests.yaml", problems);
+    LoadQuests(quests, out.quests);
     return problems.size() == before;
 }
 

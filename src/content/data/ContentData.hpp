@@ -1,7 +1,9 @@
 #pragma once
 #include "content/data/DataFile.hpp"
 #include "content/data/DaylightTable.hpp"
+#include "content/data/QuestTable.hpp"
 #include "content/data/SoundTable.hpp"
+#include "game/save/PlayerSaveData.hpp"
 
 #include <string>
 #include <vector>
@@ -33,6 +35,8 @@ struct ContentData {
     LookPalettes looks;
     std::vector<SoundRow> sounds;
     std::vector<DaylightHour> daylight;
+    PlayerSaveData newGame;        // data/newgame.yaml: the record a new player starts from
+    std::vector<QuestRow> quests;  // data/quests.yaml, in the game's order of quest ids
 };
 
 // Loads and checks every table of the content; false when any entry is bad, each one then in

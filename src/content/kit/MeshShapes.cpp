@@ -182,7 +182,8 @@ void MeshBuilder::RoofSlope(Vector3 ridge, float width, float run, float rise, f
         const float z = (float(r) + 0.5f) * row;
         PushTransform({0, kThickness + 0.025f, z}, {-4.0f, 0, 0});
         const float shade = (r % 2 == 0) ? 0.0f : -0.07f;
-        Box({0, 0, 0}, {width + 0.04f, 0.04f, row * 1.08f}, Shade(tile, shade));
+        // The board beneath hides all but a course's top and its lower edge.
+        OpenBox({0, 0, 0}, {width + 0.04f, 0.04f, row * 1.08f}, Shade(tile, shade), kTop | kPosZ);
         PopTransform();
     }
     PopTransform();

@@ -103,8 +103,10 @@ void Goods(MeshBuilder& b, float width, float depth, Color accent) {
             const Color c =
                 (i + level) % 3 == 0 ? accent : Paint(kGoods[static_cast<std::size_t>(i * 7 + level * 3) % 6]);
             const float hgt = 0.18f + 0.08f * float((i * 5 + level) % 3);
-            b.Box({-(width - 1.2f) * 0.5f + 0.35f * (float(i) + 0.5f), y + 0.02f + hgt * 0.5f, z - 0.05f},
-                  {0.26f, hgt, 0.3f}, c);
+            // Seen from the street only: no bottom on the shelf, no back against the wall.
+            b.OpenBox({-(width - 1.2f) * 0.5f + 0.35f * (float(i) + 0.5f), y + 0.02f + hgt * 0.5f, z - 0.05f},
+                      {0.26f, hgt, 0.3f}, c,
+                      MeshBuilder::kTop | MeshBuilder::kNegZ | MeshBuilder::kNegX | MeshBuilder::kPosX);
         }
     }
     for (float x : {-(width - 1.0f) * 0.5f, (width - 1.0f) * 0.5f}) b.Box({x, 1.0f, z}, {0.05f, 2.0f, 0.6f}, wood);
@@ -119,18 +121,28 @@ void Awning(MeshBuilder& b, float width, float y, Color colour) {
     const int stripes = std::max(4, int(std::round(width / 0.5f)));
     const float sw = width / float(stripes);
     b.PushTransform({0, y, 0}, {pitch, 0, 0});
+    // Stripes side by side show only their faces and the front edge.
     for (int i = 0; i < stripes; ++i) {
         const Color c = i % 2 == 0 ? colour : Paint(Tone::PlasterWhite);
         const float x = -width * 0.5f + sw * (float(i) + 0.5f);
-        b.Box({x, 0, -std::hypot(kOut, kDrop) * 0.5f}, {sw, 0.04f, std::hypot(kOut, kDrop)}, c);
+        b.OpenBox({x, 0, -std::hypot(kOut, kDrop) * 0.5f}, {sw, 0.04f, std::hypot(kOut, kDrop)}, c,
+                  MeshBuilder::kTop | MeshBuilder::kBottom | MeshBuilder::kNegZ);
     }
     b.PopTransform();
     // The valance: a scalloped flap along the front edge.
+    std::array<Vector2, 6> scallop;
+    for (std::size_t k = 0; k < scallop.size(); ++k) {
+        const float a = 3.1416f * float(k) / float(scallop.size() - 1);
+        scallop[k] = {std::cos(a) * sw * 0.5f, -std::sin(a) * 0.07f};
+    }
     for (int i = 0; i < stripes; ++i) {
         const Color c = i % 2 == 0 ? colour : Paint(Tone::PlasterWhite);
         const float x = -width * 0.5f + sw * (float(i) + 0.5f);
-        b.Box({x, y - kDrop - 0.12f, -kOut}, {sw, 0.24f, 0.03f}, c);
-        b.Sphere({x, y - kDrop - 0.24f, -kOut}, {sw * 0.5f, 0.07f, 0.015f}, c, 3, 6);
+        b.OpenBox({x, y - kDrop - 0.12f, -kOut}, {sw, 0.24f, 0.03f}, c,
+                  MeshBuilder::kNegZ | MeshBuilder::kPosZ | MeshBuilder::kBottom);
+        b.PushTransform({x, y - kDrop - 0.24f, -kOut});
+        b.Extrude(scallop, 0.03f, c);
+        b.PopTransform();
     }
     for (float x : {-width * 0.5f + 0.2f, width * 0.5f - 0.2f})
         b.Beam({x, y - 0.7f, 0}, {x, y - kDrop - 0.02f, -kOut + 0.1f}, 0.04f, Paint(Tone::SteelDark));
@@ -140,7 +152,8 @@ void Awning(MeshBuilder& b, float width, float y, Color colour) {
 
 GameObject* BuildShop(GameObject* parent, const ShopFront& shop, Vector3 position, float yaw) {
     const float w = shop.width, d = kShopDepth;
-    const float h = shop.floors * kStorey + 0.5f;
+    // A one-storey front rises a metre above its ceiling, so that the eaves clear the sign board.
+    const float h = shop.floors * kStorey + (shop.floors > 1.5f ? 0.5f : 1.0f);
     GameObject* go = AddNode(parent, "Shop " + shop.name, position, {0, yaw, 0});
     const float open0 = -w * 0.5f + 0.6f, open1 = w * 0.5f - 0.6f;
 

@@ -85,10 +85,14 @@ void Road(GameObject* parent) {
                {{0, -0.05f, -(kRoadHalf + kPavementEdge) * 0.5f}, {2 * half, 0.1f, pw + 0.2f}}});
 }
 
-// Flooded and green paddies in a patchwork, with raised earth dikes between them.
+// Flooded and green paddies in a patchwork, with raised earth dikes between them: one long dike
+// for each row and column of paddies, so that the fields cost few triangles however far they go.
 void RiceFields(MeshBuilder& b, MeshBuilder& dikes, float x0, float x1, float z0, float z1, float cell, int seed) {
     auto n = static_cast<std::uint32_t>(seed);  // unsigned, so the generator wraps
-    for (float x = x0; x < x1 - 0.1f; x += cell)
+    const Color soil = Paint(Tone::Soil, 0.05f);
+    for (float x = x0; x < x1 - 0.1f; x += cell) {
+        dikes.OpenBox({x + 0.15f, -0.22f, (z0 + z1) * 0.5f}, {0.3f, 0.12f, z1 - z0}, soil,
+                      MeshBuilder::kTop | MeshBuilder::kNegX | MeshBuilder::kPosX);
         for (float z = z0; z < z1 - 0.1f; z += cell * 0.7f) {
             n = n * 1103515245 + 12345;
             const int kind = static_cast<int>((n >> 16) & 7u);
@@ -97,12 +101,11 @@ void RiceFields(MeshBuilder& b, MeshBuilder& dikes, float x0, float x1, float z0
             if (kind == 0) c = kv::Lerp(Paint(Tone::Water), Paint(Tone::PaddyGreen), 0.35f);
             if (kind == 5) c = Paint(Tone::Lemon, -0.15f);  // ripening
             b.Grid({x + 0.3f, -0.25f, z + 0.3f}, {0, 0, d - 0.6f}, {w - 0.6f, 0, 0}, 1, 1, c);
-            // Their ends butt into the crossing dikes, and nobody sees under them.
-            dikes.OpenBox({x + w * 0.5f, -0.22f, z + 0.15f}, {w, 0.12f, 0.3f}, Paint(Tone::Soil, 0.05f),
-                          MeshBuilder::kTop | MeshBuilder::kNegZ | MeshBuilder::kPosZ);
-            dikes.OpenBox({x + 0.15f, -0.22f, z + d * 0.5f}, {0.3f, 0.12f, d}, Paint(Tone::Soil, 0.05f),
-                          MeshBuilder::kTop | MeshBuilder::kNegX | MeshBuilder::kPosX);
         }
+    }
+    for (float z = z0; z < z1 - 0.1f; z += cell * 0.7f)
+        dikes.OpenBox({(x0 + x1) * 0.5f, -0.22f, z + 0.15f}, {x1 - x0, 0.12f, 0.3f}, soil,
+                      MeshBuilder::kTop | MeshBuilder::kNegZ | MeshBuilder::kPosZ);
 }
 
 void Surroundings(GameObject* parent) {
@@ -141,8 +144,11 @@ void Surroundings(GameObject* parent) {
         const float a = float(i) / 28.0f * 6.2832f;
         const float r = 210.0f + 25.0f * std::sin(float(i) * 2.3f);
         const float hgt = 18.0f + 10.0f * std::sin(float(i) * 1.7f + 1.0f);
-        far.Sphere({std::cos(a) * r, -4, std::sin(a) * r}, {45, hgt, 30},
-                   Paint(Tone::LeafGreen, -0.25f + 0.05f * float(i % 3)), 5, 10);
+        // Domes: what would lie under the ground is never built.
+        static constexpr std::array kDome{Vector2{1, 0}, Vector2{0.87f, 0.5f}, Vector2{0.5f, 0.87f}, Vector2{0, 1}};
+        far.PushTransform({std::cos(a) * r, -4, std::sin(a) * r}, {0, 0, 0}, {45, hgt, 30});
+        far.Lathe(kDome, Paint(Tone::LeafGreen, -0.25f + 0.05f * float(i % 3)), 10, false);
+        far.PopTransform();
     }
     const std::array slope{Vector2{160, -2}, Vector2{110, 18}, Vector2{70, 42}, Vector2{38, 68}, Vector2{22, 80}};
     const std::array peak{Vector2{22.5f, 79.5f}, Vector2{16, 86}, Vector2{11, 88}, Vector2{9, 86.5f}, Vector2{0, 86}};

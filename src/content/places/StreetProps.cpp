@@ -231,8 +231,8 @@ GameObject* PlaceCoconutTree(GameObject* parent, Vector3 position, float yaw, fl
                     const float r = 0.2f - 0.07f * t;
                     b.PushTransform(kv::math::TRS(
                         a, kv::math::FromToRotation(kv::math::Up, kv::math::Normalized(c - a)), {1, 1, 1}));
-                    const std::array seg{Vector2{r, 0}, Vector2{r * 0.93f, kv::math::Distance(a, c) * 0.92f},
-                                         Vector2{r * 1.02f, kv::math::Distance(a, c)}};
+                    // One band a ring: its colour, alternating, draws the rings.
+                    const std::array seg{Vector2{r, 0}, Vector2{r * 0.95f, kv::math::Distance(a, c)}};
                     b.Lathe(seg, Paint(Tone::TrunkBrown, i % 2 ? 0.06f : -0.04f), 7, i + 1 == kRings);
                     b.PopTransform();
                     p = c;

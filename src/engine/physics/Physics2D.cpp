@@ -99,7 +99,6 @@ void Physics2DWorld::OnFixedStep() {
             Collider2D* self = side == 0 ? pair.a.get() : pair.b.get();
             Collider2D* other = side == 0 ? pair.b.get() : pair.a.get();
             if (!registered(self) || !registered(other)) break;
-            if (!pair.trigger && phase == Phase::Stay) break;
             std::vector<Ref<Component>> listeners;
             for (auto& comp : self->gameObject().components()) listeners.emplace_back(comp.get());
             Collision2D col{other, self};
@@ -112,6 +111,7 @@ void Physics2DWorld::OnFixedStep() {
                     if (phase == Phase::Exit) comp->OnTriggerExit2D(*other);
                 } else {
                     if (phase == Phase::Enter) comp->OnCollisionEnter2D(col);
+                    if (phase == Phase::Stay) comp->OnCollisionStay2D(col);
                     if (phase == Phase::Exit) comp->OnCollisionExit2D(col);
                 }
             }

@@ -65,6 +65,7 @@ public:
     virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
     virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
     virtual void OnCollisionEnter2D(const Collision2D& /*c*/) {}
+    virtual void OnCollisionStay2D(const Collision2D& /*c*/) {}
     virtual void OnCollisionExit2D(const Collision2D& /*c*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}

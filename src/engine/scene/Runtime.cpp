@@ -19,6 +19,7 @@ Runtime::Runtime(std::uint64_t seed) : random_(seed) {
     previous_ = g_current;
     g_current = this;
     clocks_.utcTicks = [] { return std::int64_t{638000000000000000}; };
+    clocks_.localTicks = [this] { return clocks_.utcTicks(); };
     clocks_.monotonicSeconds = [this] { return time_.realtimeSinceStartup; };
     activeScene_ = NewScene("Untitled");
     scenes_[activeScene_.handle].live = true;
@@ -497,6 +498,7 @@ Scene Runtime::LoadScene(const std::string& name) {
     it->second(*this);
     UnloadScene(old);
     ActivateScene(s);
+    sceneLoaded.Invoke(s);
     return s;
 }
 
@@ -539,6 +541,7 @@ void Runtime::AdvanceSceneLoad() {
     op->progress = 1;
     op->isDone = true;
     if (op->completed) op->completed();
+    sceneLoaded.Invoke(s);
 }
 
 GameObject* Runtime::Find(std::string_view path) const {

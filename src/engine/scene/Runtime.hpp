@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Event.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -48,6 +49,7 @@ public:
 // replay the same game.
 struct Clocks {
     std::function<std::int64_t()> utcTicks;    // 100 ns ticks since 0001-01-01 UTC
+    std::function<std::int64_t()> localTicks;  // the same in the player's time zone: for dates shown or stored
     std::function<double()> monotonicSeconds;  // for work budgets only
 };
 
@@ -102,6 +104,8 @@ public:
     Scene LoadScene(const std::string& name);
     std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(const std::string& name);
     bool IsSceneLoading() const { return pendingLoad_ != nullptr; }
+    // Raised once a loaded scene is active, its objects awake, whichever way it was loaded.
+    Event<Scene> sceneLoaded;
     Scene activeScene() const { return activeScene_; }
     std::string sceneName(Scene s) const;
     Scene persistentScene() const { return persistentScene_; }

@@ -43,15 +43,14 @@ void AudioManager::OnCreated() {
     }
 }
 
-// The switches follow the save manager for the whole run: its record once it is ready, then
-// every change it announces.
+// The switches follow the save manager's for the whole run: as they stand at start, then every
+// change it announces (a loaded record announces its own).
 void AudioManager::Start() {
     if (!SaveLoadDataManager::HasInstance()) return;
     SaveLoadDataManager* save = SaveLoadDataManager::Instance();
-    const bool ready = save->Done();
-    SetIsSFXOn(ready ? save->playerSaveData().IsSFXOn : save->IsSFXOn());
+    SetIsSFXOn(save->IsSFXOn());
     save->OnSFXValueChanged.Add(this, [this](bool on) { SetIsSFXOn(on); });
-    SetIsBGMOn(ready ? save->playerSaveData().IsBGMOn : save->IsBGMOn());
+    SetIsBGMOn(save->IsBGMOn());
     save->onBGMValueChanged.Add(this, [this](bool on) { SetIsBGMOn(on); });
 }
 

@@ -1,5 +1,13 @@
-// The record's accessors; loading, the debounce and the cloud half land with their owners.
 #include "game/save/SaveLoadDataManager.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/platform/Clocks.hpp"
+#include "engine/tween/Tweens.hpp"
+#include "game/cafe/GameManager.hpp"
+#include "game/core/UIUtilityManager.hpp"
+#include "game/save/SaveSystem.hpp"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
@@ -14,7 +22,48 @@ std::string_view UpdateIDName(UpdateID id) {
     return i < kNames.size() ? kNames[i] : std::string_view{};
 }
 
-SaveLoadDataManager* SaveLoadDataManager::Instance() { return Singleton::Instance(); }
+namespace {
+
+constexpr float kSaveRetrySec = 0.5f;
+constexpr float kCloudFollowUpDelaySec = 1;
+
+const LanguageTexts kRescuedText{
+    "Your last saved data was corrupted, thankfully we could recover some data",
+    "Ditemukan masalah di data penyimpananmu, tetapi kami berhasil memulihkan beberapa data"};
+
+// A cafe still loading has half its state in the record: nothing may be written then.
+bool CafeIsLoading() { return GameManager::HasInstance() && !GameManager::Instance()->IsFinishLoading; }
+
+// Today in the player's time zone, as the record stores it: "dd-MM-yyyy".
+std::string TodayStamp() {
+    kv::CalendarDate d = kv::DateOfTicks(kv::RT().clocks().localTicks());
+    return fmt::format("{:02}-{:02}-{:04}", d.day, d.month, d.year);
+}
+
+}  // namespace
+
+// The registered manager, else one in the scenes, else the one that a copy of the cafe's manager
+// template brings along, else the base's own creation (its template, then a new object). Unlike
+// the base it takes no lock: it is only asked for on the main thread.
+SaveLoadDataManager* SaveLoadDataManager::Instance() {
+    auto& s = State();
+    if (s.instance) return s.instance.get();
+    kv::Runtime& rt = kv::RT();
+    if (auto* found = rt.FindObjectOfType<SaveLoadDataManager>()) {
+        s.instance = found;
+        return found;
+    }
+    if (auto tmpl = rt.resources().LoadTemplate("Managers/GameManager"); tmpl && !s.isApplicationShuttingDown) {
+        kv::GameObject* copy = kv::Instantiate(tmpl);
+        auto* found = copy ? copy->GetComponentInChildren<SaveLoadDataManager>(true) : nullptr;
+        if (found) {
+            s.instance = found;
+            return found;
+        }
+        kv::Destroy(copy);  // no manager in it: a stray cafe manager would refuse every save
+    }
+    return Singleton::Instance();
+}
 
 PlayerSaveData& SaveLoadDataManager::playerSaveData() {
     EnsureRecord();
@@ -44,8 +93,50 @@ void SaveLoadDataManager::SetLanguage(Language lang, bool saved) {
     if (saved) Save(false, false);
 }
 
-bool SaveLoadDataManager::TrySave(bool, bool) { return false; }
-void SaveLoadDataManager::RequestSave() {}
+// Serializes once on this thread, so that later changes never reach a queued write.
+bool SaveLoadDataManager::TrySave(bool isBackup, bool saveToCloud) {
+    if (CafeIsLoading()) return false;
+    savePending_ = false;
+    PlayerSaveData& record = playerSaveData();
+    record.timeStamp = TodayStamp();
+    SaveSystem& saves = kv::RT().Service<SaveSystem>();
+    SaveSystem::Bytes bytes = SaveSystem::Serialize(record);
+    saves.SaveInBackground(PLAYER_FILE_NAME, bytes);
+    if (isBackup) saves.SaveInBackground(PLAYER_FILE2_NAME, bytes);
+    if (saveToCloud) SaveToCloud();
+    return true;
+}
+
+// The first change opens the window; later ones ride along and never push it back.
+void SaveLoadDataManager::RequestSave() {
+    if (savePending_) return;
+    savePending_ = true;
+    saveDueTime_ = kv::RT().time().realtimeSinceStartup + SAVE_DEBOUNCE_SEC;
+}
+
+void SaveLoadDataManager::Update() {
+    if (!savePending_) return;
+    const double now = kv::RT().time().realtimeSinceStartup;
+    if (now < saveDueTime_) return;
+    if (!TrySave(false, false)) saveDueTime_ = now + kSaveRetrySec;
+}
+
+// In the cafe its game manager saves everything at pause and quit; elsewhere the pending save
+// goes out here. A save pending while the cafe loads is lost.
+void SaveLoadDataManager::SavePendingUnlessTheCafeSaves() {
+    if (!savePending_) return;
+    if (GameManager::HasInstance() && GameManager::Instance()->IsFinishLoading) return;
+    TrySave(false, false);
+}
+
+void SaveLoadDataManager::OnApplicationPause(bool paused) {
+    if (paused) SavePendingUnlessTheCafeSaves();
+}
+
+void SaveLoadDataManager::OnApplicationQuit() {
+    SavePendingUnlessTheCafeSaves();
+    kv::RT().Service<SaveSystem>().WaitForPendingWrites(SaveSystem::kWaitMs);
+}
 
 void SaveLoadDataManager::SetMoney(float value, bool isSaved) {
     playerSaveData().Money = value;
@@ -120,17 +211,84 @@ void SaveLoadDataManager::AddUpdateCompleted(UpdateID id, bool saved) {
 
 void SaveLoadDataManager::DeleteCurrentData() { record_ = PlayerSaveData::CopyOfDefault(defaultSaveData); }
 
-void SaveLoadDataManager::SaveToCloud() {}
-void SaveLoadDataManager::TryLoginAndCheckData() {}
-void SaveLoadDataManager::ConfirmChooseCloudLogin() {}
-void SaveLoadDataManager::ConfirmChooseLocalLogin() {}
+void SaveLoadDataManager::Start() {
+    tempCloudData.reset();
+    if (localSaveOnly)
+        LoadLocal();
+    else
+        LoadWithCloudFollowUp();
+}
 
-void SaveLoadDataManager::Start() { done_ = true; }
-void SaveLoadDataManager::Update() {}
-void SaveLoadDataManager::OnEnable() {}
-void SaveLoadDataManager::OnDisable() {}
-void SaveLoadDataManager::OnApplicationPause(bool) {}
-void SaveLoadDataManager::OnApplicationQuit() {}
-void SaveLoadDataManager::LoadSuccess(PlayerSaveData record) { record_ = std::move(record); }
+// The main file, else the backup, telling the player that some data was rescued. Each file's
+// fall-back to its twin happens inside the store, without a pop-up.
+std::optional<PlayerSaveData> SaveLoadDataManager::ReadLocalRecord(bool* fromBackup) {
+    SaveSystem& saves = kv::RT().Service<SaveSystem>();
+    *fromBackup = false;
+    if (auto record = saves.Load(PLAYER_FILE_NAME)) return record;
+    auto record = saves.Load(PLAYER_FILE2_NAME);
+    if (!record) return std::nullopt;
+    *fromBackup = true;
+    kv::Log::Info("The main save was unreadable; its record was recovered from the backup");
+    UIUtilityManager::Instance()->PopUpTextLanguage(kRescuedText);
+    return record;
+}
+
+void SaveLoadDataManager::LoadLocal() {
+    if (done_) return;
+    bool fromBackup = false;
+    if (auto record = ReadLocalRecord(&fromBackup))
+        LoadSuccess(std::move(*record));
+    else
+        StartFromDefault();
+    done_ = true;
+    OnInitializeDone.Invoke();
+}
+
+// As the plain load, then a second later the cloud's look at the record; the loader stays up
+// until the cloud half has settled it.
+void SaveLoadDataManager::LoadWithCloudFollowUp() {
+    if (done_) return;
+    bool fromBackup = false;
+    std::optional<PlayerSaveData> record = ReadLocalRecord(&fromBackup);
+    if (!record) {
+        StartFromDefault();
+        kv::Log::Info("NO LOCAL SAVE FOUND");
+        done_ = true;
+        kv::tween::DelayedCall(
+            kCloudFollowUpDelaySec, [this] { CloudFollowUp(false); }, this)
+            .SetIgnoreTimeScale(true);
+        return;
+    }
+    if (!fromBackup) kv::Log::Info("LOCAL SAVE EXISTS");
+    UIUtilityManager::Instance()->StartLoaderScreen(-1);
+    LoadSuccess(std::move(*record));
+    done_ = true;
+    if (fromBackup) {
+        kv::tween::DelayedCall(
+            kCloudFollowUpDelaySec, [this] { CloudFollowUp(true); }, this);
+        return;
+    }
+    kv::tween::DelayedCall(
+        kCloudFollowUpDelaySec,
+        [this] {
+            kv::Log::Info("DELAYED");
+            CloudFollowUp(true);
+        },
+        this)
+        .SetIgnoreTimeScale(true);
+}
+
+// Installs a loaded record: its sound switches, then what older files lack, then its language.
+void SaveLoadDataManager::LoadSuccess(PlayerSaveData record) {
+    record_ = std::move(record);
+    SetIsSFXOn(record_->IsSFXOn);
+    SetIsBGMOn(record_->IsBGMOn);
+    // Null lists, missing blueprint flags and wall paint are made whole by the readers already.
+    record_->AddMissingQuests(defaultSaveData);
+    onLanguagedChanged.Invoke(record_->LanguageUsed);
+}
+
+// A new player: settings and language stay as they are.
+void SaveLoadDataManager::StartFromDefault() { record_ = PlayerSaveData::CopyOfDefault(defaultSaveData); }
 
 }  // namespace kav

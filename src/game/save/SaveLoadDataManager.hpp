@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Event.hpp"
+#include "engine/scene/Routine.hpp"
 #include "game/core/Language.hpp"
 #include "game/core/Singleton.hpp"
 #include "game/save/PlayerSaveData.hpp"
@@ -11,7 +12,9 @@
 
 namespace kv {
 class GameObject;
-}
+struct CloudSyncResult;
+struct CloudUserChange;
+}  // namespace kv
 
 namespace kav {
 
@@ -88,11 +91,15 @@ public:
 
     void DeleteCurrentData();  // a fresh copy of the default record; writes nothing
 
-    // Cloud half.
+    // Cloud half: the record's JSON under cloudDataKey, for a signed-in player.
     void SaveToCloud();
     void TryLoginAndCheckData();
     void ConfirmChooseCloudLogin();
     void ConfirmChooseLocalLogin();
+    void LoadFromCloudCallback(std::optional<PlayerSaveData> cloudData);
+    void SaveCloudData(std::string_view key, const PlayerSaveData& data);
+    // Only a valid record: text that is not one is never offered or installed.
+    std::optional<PlayerSaveData> GetCloudData(std::string_view key);
 
     kv::Event<> OnInitializeDone;
     kv::Event<bool> OnSFXValueChanged;
@@ -109,8 +116,23 @@ public:
     void OnApplicationQuit() override;
 
 private:
+    void LoadLocal();
+    void LoadWithCloudFollowUp();
+    std::optional<PlayerSaveData> ReadLocalRecord(bool* fromBackup);
     void LoadSuccess(PlayerSaveData record);
+    void StartFromDefault();
     void EnsureRecord();
+    void SavePendingUnlessTheCafeSaves();
+    // After a load: afterLocal when a file gave the record, else the look for a cloud copy.
+    void CloudFollowUp(bool afterLocal);
+
+    // Cloud half.
+    void OnSynchronizeComplete(const kv::CloudSyncResult& result);
+    void OnUserChange(const kv::CloudUserChange& change);
+    void TakeOverCloudAccount(const std::string& userId);
+    kv::Routine WaitForCloudRecord(std::string userId);
+    int cloudSyncs_ = 0;  // synchronisations completed this run
+    kv::RoutineId cloudWait_ = 0;
 
     bool done_ = false;
     std::optional<PlayerSaveData> record_;

@@ -14,6 +14,7 @@ struct Probe2D : Component {
     void OnTriggerEnter2D(Collider2D& o) override { calls.push_back("enter " + o.gameObject().name()); }
     void OnTriggerExit2D(Collider2D& o) override { calls.push_back("exit " + o.gameObject().name()); }
     void OnCollisionEnter2D(const Collision2D& c) override { calls.push_back("hit " + c.gameObject().name()); }
+    void OnCollisionStay2D(const Collision2D& c) override { calls.push_back("touch " + c.gameObject().name()); }
 };
 
 class Physics2DTest : public ::testing::Test {
@@ -53,7 +54,7 @@ TEST_F(Physics2DTest, OverlapCircleKeepsTheOrderCollidersCameIn) {
     EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 0.2f, ~LayerMask::Of(3)).size(), 2u);
 }
 
-TEST_F(Physics2DTest, ContactsEnterAndExitOnBothSides) {
+TEST_F(Physics2DTest, ContactsEnterStayAndExitOnBothSides) {
     auto* wire = Make<CircleCollider2D>("wire", {-2, 0, 0});
     wire->radius = 0.2f;
     auto* wireProbe = wire->gameObject().AddComponent<Probe2D>();
@@ -70,6 +71,8 @@ TEST_F(Physics2DTest, ContactsEnterAndExitOnBothSides) {
     rt.Frame(0.02f);
     EXPECT_EQ(wireProbe->calls, (std::vector<std::string>{"enter socket", "hit other"}));
     EXPECT_EQ(socketProbe->calls, (std::vector<std::string>{"enter wire"}));
+    rt.Frame(0.02f);
+    EXPECT_EQ(wireProbe->calls.back(), "touch other") << "a lasting collision is told each step";
     wire->transform().SetPosition({-3, 0, 0});
     rt.Frame(0.02f);
     EXPECT_EQ(socketProbe->calls.back(), "exit wire");

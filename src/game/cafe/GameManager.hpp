@@ -1,0 +1,13 @@
+#pragma once
+#include "game/core/Singleton.hpp"
+
+namespace kav {
+
+// The cafe scene's coordinator. While it is loading the cafe, saves are refused, so that a record
+// half filled from the scene never reaches the disk.
+class GameManager final : public SceneInstance<GameManager> {
+public:
+    bool IsFinishLoading = false;
+};
+
+}  // namespace kav

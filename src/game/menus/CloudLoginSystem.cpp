@@ -1,0 +1,77 @@
+#include "game/menus/CloudLoginSystem.hpp"
+
+#include "engine/ui/Text.hpp"
+#include "game/core/UIUtilityManager.hpp"
+#include "game/save/SaveLoadDataManager.hpp"
+
+namespace kav {
+
+namespace {
+
+void Open(const kv::Ref<kv::GameObject>& popup) {
+    if (kv::GameObject* go = popup.get()) go->SetActive(true);
+}
+
+void SetText(const kv::Ref<kv::ui::Text>& text, std::string value) {
+    if (kv::ui::Text* t = text.get()) t->SetText(std::move(value));
+}
+
+}  // namespace
+
+bool InMainMenu() { return CloudLoginSystem::HasInstance(); }
+
+void CloudLoginSystem::Start() { StartRoutine(WaitForRecord()); }
+
+kv::Routine CloudLoginSystem::WaitForRecord() {
+    UIUtilityManager::Instance()->StartLoaderScreen(-1);
+    co_await kv::WaitUntil([] {
+        SaveLoadDataManager* save = SaveLoadDataManager::Instance();
+        return save && save->Done();
+    });
+    RefreshLoginBtn();
+    UIUtilityManager::Instance()->DoneLoaderScreen();
+}
+
+void CloudLoginSystem::RefreshLoginBtn() {
+    SaveLoadDataManager* save = SaveLoadDataManager::Instance();
+    const bool signedIn = save && save->playerSaveData().isLoggedIn;
+    if (kv::GameObject* b = loginBtn.get()) b->SetActive(!signedIn);
+    if (kv::GameObject* m = loggedInIndicator.get()) m->SetActive(signedIn);
+}
+
+void CloudLoginSystem::OnClickLogin() {
+    if (InMainMenu()) SaveLoadDataManager::Instance()->TryLoginAndCheckData();
+}
+
+void CloudLoginSystem::OnClickChooseCloudData() {
+    if (InMainMenu()) SaveLoadDataManager::Instance()->ConfirmChooseCloudLogin();
+}
+
+void CloudLoginSystem::OnClickChooseLocalData() {
+    if (InMainMenu()) SaveLoadDataManager::Instance()->ConfirmChooseLocalLogin();
+}
+
+void CloudLoginSystem::ShowLoginSuccessPopup() {
+    Open(loginSuccessPopup);
+    RefreshLoginBtn();
+}
+
+void CloudLoginSystem::ShowAccountChangesDetectedPopup() {
+    Open(accountChangesDetectedPopup);
+    RefreshLoginBtn();
+}
+
+void CloudLoginSystem::ShowDataExistsConfirmPopup(const std::string& cloudSaveTimestamp,
+                                                  const std::string& localSaveTimestamp, std::int64_t cloudMoney,
+                                                  std::int64_t localMoney, const std::string& cloudGold,
+                                                  const std::string& localGold) {
+    SetText(cloudSaveTimestampText, cloudSaveTimestamp);
+    SetText(localSaveTimestampText, localSaveTimestamp);
+    SetText(cloudMoneyText, std::to_string(cloudMoney));
+    SetText(localMoneyText, std::to_string(localMoney));
+    SetText(cloudGoldText, cloudGold);
+    SetText(localGoldText, localGold);
+    Open(loginDataExistsConfirmPopup);
+}
+
+}  // namespace kav

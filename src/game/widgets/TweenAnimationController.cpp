@@ -1,0 +1,154 @@
+#include "game/widgets/TweenAnimationController.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "game/widgets/TweenAnimationValues.hpp"
+
+#include <algorithm>
+
+namespace kav::TweenAnimationController {
+namespace {
+
+using kv::Vector3;
+
+const char* CarrierNoun(AnimationType kind) {
+    switch (kind) {
+        case AnimationType::Color:
+            return "colour";
+        case AnimationType::Fill:
+            return "fill";
+        default:
+            return "alpha";
+    }
+}
+
+bool NeedsCarrier(AnimationType kind) {
+    return kind == AnimationType::Alpha || kind == AnimationType::Color || kind == AnimationType::Fill;
+}
+
+// A wait keyed on obj that counts its time exactly as a tween of that length does, so that a
+// done call and the animation it reports on end in the same frame, the animation first.
+kv::Tween Timer(kv::GameObject& obj, float seconds, bool realTime, TweenCallback fn) {
+    return kv::tween::Value(&obj, 0.0f, 1.0f, seconds, [](float) {})
+        .SetIgnoreTimeScale(realTime)
+        .OnComplete(std::move(fn));
+}
+
+void ChangeBack(kv::GameObject& obj, const TweenAnimationData& d, Vector3 before) {
+    if (tween_values::RestoresByTween(d.animationType))
+        tween_values::To(obj, d.animationType, before, d.duration, before)
+            .SetEase(d.easing)
+            .SetIgnoreTimeScale(d.ignoreTimeScale);
+    else
+        tween_values::Restore(obj, d.animationType, before);
+}
+
+void StartTween(kv::GameObject& obj, const TweenAnimationData& d, Vector3 to, Vector3 before) {
+    tween_values::To(obj, d.animationType, to, d.duration, d.valueFrom)
+        .SetEase(d.easing)
+        .SetIgnoreTimeScale(d.ignoreTimeScale);
+    if (!d.changeBackToOrigValue) return;
+    kv::Ref<kv::GameObject> ref(&obj);
+    kv::tween::DelayedCall(&obj, d.duration + 0.1f, [ref, d, before] {
+        if (kv::GameObject* o = ref.get()) ChangeBack(*o, d, before);
+    }).SetIgnoreTimeScale(d.ignoreTimeScale);
+}
+
+}  // namespace
+
+Vector3 ValueTo(kv::GameObject* obj, const TweenAnimationData& data) {
+    if (!obj) return {0, 0, 0};
+    if (data.valueToUsed == ValueUsed::Custom) return data.valueTo;
+    if (auto v = tween_values::Read(*obj, data.animationType)) return *v;
+    if (NeedsCarrier(data.animationType))
+        kv::Log::Warning("No available {} in {} to return.", CarrierNoun(data.animationType), obj->name());
+    else
+        kv::Log::Warning("Animation VectorTo Somehow Reach Here!");
+    return {1, 1, 1};
+}
+
+Vector3 ChangeObjValueFrom(kv::GameObject* obj, const TweenAnimationData& data, bool isChangeObjectValue) {
+    if (!obj) return {1, 1, 1};
+    auto before = tween_values::Read(*obj, data.animationType);
+    if (!before) {
+        if (NeedsCarrier(data.animationType))
+            kv::Log::Warning("No available {} in {} to be change", CarrierNoun(data.animationType), obj->name());
+        return {1, 1, 1};
+    }
+    if (isChangeObjectValue && data.valueFromUsed == ValueUsed::Custom)
+        tween_values::WriteStart(*obj, data.animationType, data.valueFrom);
+    return *before;
+}
+
+void Animate(kv::GameObject* obj, const TweenAnimationData& data, bool cancelObj, bool cancelCallOnComplete) {
+    if (!obj || data.animationType == AnimationType::None) return;
+    if (cancelObj) kv::tween::Kill(obj, cancelCallOnComplete);
+    Vector3 to = ValueTo(obj, data);
+    if (data.isAddValueFrom)
+        if (auto now = tween_values::Read(*obj, data.animationType)) to += *now;
+    const Vector3 before = ChangeObjValueFrom(obj, data, true);
+    // The start delay is not keyed on obj: cancelling obj's tweens during it still lets the
+    // animation start. It is dropped with obj.
+    kv::Ref<kv::GameObject> ref(obj);
+    kv::tween::DelayedCall(
+        data.startDelay,
+        [ref, d = data, to, before] {
+            if (kv::GameObject* o = ref.get()) StartTween(*o, d, to, before);
+        },
+        obj)
+        .SetIgnoreTimeScale(data.ignoreTimeScale);
+}
+
+void AnimateWithEvents(kv::GameObject* obj, const TweenAnimationData& data, TweenCallback onInitialize,
+                       TweenCallback onStartAnimating, TweenCallback onDoneAnimating) {
+    if (onInitialize) onInitialize();
+    if (!obj) return;
+    // Played before the event calls are armed, so that the tween steps ahead of them.
+    Animate(obj, data);
+    kv::Ref<kv::GameObject> ref(obj);
+    kv::tween::DelayedCall(obj, data.startDelay,
+                           [ref, duration = data.duration, realTime = data.ignoreTimeScale,
+                            onStart = std::move(onStartAnimating), onDone = std::move(onDoneAnimating)] {
+                               if (onStart) onStart();
+                               if (kv::GameObject* o = ref.get())
+                                   Timer(*o, duration, realTime, [onDone] {
+                                       if (onDone) onDone();
+                                   });
+                           })
+        .SetIgnoreTimeScale(data.ignoreTimeScale);
+}
+
+void AnimateArrayWithEvents(kv::GameObject* obj, std::span<const std::shared_ptr<const TweenAnimationDataAsset>> assets,
+                            TweenCallback onInitialize, TweenCallback onStartAnimating, TweenCallback onDoneAnimating) {
+    if (onInitialize) onInitialize();
+    bool started = false;
+    float longest = 0;
+    for (const auto& asset : assets) {
+        if (!asset) continue;
+        const TweenAnimationData& d = asset->tweenAnimData;
+        if (!started) {
+            started = true;
+            if (onStartAnimating && obj) onStartAnimating();
+        }
+        Animate(obj, d);
+        longest = std::max(longest, d.startDelay + d.duration);
+    }
+    if (!obj || !onDoneAnimating) return;
+    kv::tween::DelayedCall(longest, std::move(onDoneAnimating), obj);
+}
+
+void AnimateArrayWithEvents(kv::GameObject* obj, std::span<const TweenAnimationData> presets,
+                            TweenCallback onInitialize, TweenCallback onStartAnimating, TweenCallback onDoneAnimating) {
+    if (onInitialize) onInitialize();
+    float longest = 0;
+    for (const TweenAnimationData& d : presets) {
+        if (&d == presets.data() && obj && onStartAnimating)
+            kv::tween::DelayedCall(d.startDelay, std::move(onStartAnimating));
+        Animate(obj, d);
+        longest = std::max(longest, d.startDelay + d.duration);
+    }
+    if (!obj || !onDoneAnimating) return;
+    kv::tween::DelayedCall(longest, std::move(onDoneAnimating), obj);
+}
+
+}  // namespace kav::TweenAnimationController

@@ -1,0 +1,242 @@
+#include "engine/platform/Clocks.hpp"
+#include "game/cafe/GameManager.hpp"
+#include "game/save/SaveLoadDataManager.hpp"
+#include "game/save/SaveSystem.hpp"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+
+using namespace kav;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The disk, counting the writes of the main file.
+class CountingFiles final : public SaveFiles {
+public:
+    std::atomic<int> mainWrites{0};
+
+    bool CreateFolders(const std::filesystem::path& f, std::string* e) override { return disk_->CreateFolders(f, e); }
+    bool Exists(const std::filesystem::path& f) override { return disk_->Exists(f); }
+    bool ReadAll(const std::filesystem::path& f, std::size_t limit, std::vector<std::uint8_t>* b,
+                 std::string* e) override {
+        return disk_->ReadAll(f, limit, b, e);
+    }
+    int Create(const std::filesystem::path& f, std::string* e) override {
+        if (f.filename() == "KaveloKW.savSn.tmp") ++mainWrites;
+        return disk_->Create(f, e);
+    }
+    bool Write(int h, std::span<const std::uint8_t> b, std::string* e) override { return disk_->Write(h, b, e); }
+    bool Sync(int h, std::string* e) override { return disk_->Sync(h, e); }
+    bool Close(int h, std::string* e) override { return disk_->Close(h, e); }
+    bool Rename(const std::filesystem::path& a, const std::filesystem::path& b, std::string* e) override {
+        return disk_->Rename(a, b, e);
+    }
+    bool Remove(const std::filesystem::path& f, std::string* e) override { return disk_->Remove(f, e); }
+    bool SyncFolder(const std::filesystem::path& f, std::string* e) override { return disk_->SyncFolder(f, e); }
+
+private:
+    std::unique_ptr<SaveFiles> disk_ = MakeDiskFiles();
+};
+
+// A manager made as the game makes it, from its template, over a folder of its own.
+class SaveManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char dir[] = "/tmp/kv-save-manager-XXXXXX";
+        ASSERT_NE(::mkdtemp(dir), nullptr);
+        folder = dir;
+        rt.SetLogSink([this](kv::LogLevel, std::string_view m) { log.emplace_back(m); });
+        auto counting = std::make_unique<CountingFiles>();
+        files = counting.get();
+        saves().Configure(folder, std::move(counting));
+        defaults.Money = 1000000;
+        defaults.QuestDatas = {{"Chapter1-1", -1, false}, {"Chapter1-2", -1, false}};
+        rt.resources().AddTemplate("Managers/SaveLoadDataManager", kv::MakeTemplate("SaveLoadDataManager", [this] {
+                                       kv::GameObject* go =
+                                           kv::GameObject::Create("SaveLoadDataManager", nullptr, false);
+                                       auto* m = go->AddComponent<SaveLoadDataManager>();
+                                       m->defaultSaveData = defaults;
+                                       m->localSaveOnly = localSaveOnly;
+                                       return go;
+                                   }));
+    }
+    void TearDown() override {
+        saves().WaitForPendingWrites(3000);
+        std::filesystem::remove_all(folder);
+    }
+
+    SaveSystem& saves() { return rt.Service<SaveSystem>(); }
+    SaveLoadDataManager& Start() {
+        SaveLoadDataManager* m = SaveLoadDataManager::Instance();
+        rt.Frame(kFrame);
+        return *m;
+    }
+    // Plays frames; the real seconds at which the main file was written during them.
+    std::vector<double> Play(float seconds) {
+        std::vector<double> writes;
+        for (double until = now() + seconds; now() < until;) {
+            int before = files->mainWrites;
+            rt.Frame(kFrame);
+            saves().WaitForPendingWrites(3000);
+            if (files->mainWrites != before) writes.push_back(now());
+        }
+        return writes;
+    }
+    double now() const { return rt.time().realtimeSinceStartup; }
+    int Logged(std::string_view part) const {
+        int n = 0;
+        for (const std::string& l : log) n += l.find(part) != std::string::npos;
+        return n;
+    }
+
+    std::filesystem::path folder;
+    kv::Runtime rt{7};
+    CountingFiles* files = nullptr;
+    PlayerSaveData defaults;
+    bool localSaveOnly = false;
+    std::vector<std::string> log;
+};
+
+TEST_F(SaveManagerTest, WithoutFilesANewPlayerStartsFromTheDefaultAndSavesWithTodaysLocalDate) {
+    // Late on a leap day where the player lives, already the next day in UTC.
+    const std::int64_t local = kv::kUnixEpochTicks + 1709249400LL * 10000000;  // 2024-02-29 23:30
+    rt.clocks().localTicks = [=] { return local; };
+    rt.clocks().utcTicks = [=] { return local + 3 * 3600LL * 10000000; };
+    int languageEvents = 0;
+    SaveLoadDataManager& m = Start();
+    m.onLanguagedChanged.Add([&](Language) { ++languageEvents; });
+    EXPECT_TRUE(m.Done());
+    EXPECT_EQ(m.playerSaveData(), PlayerSaveData::CopyOfDefault(defaults));
+    EXPECT_EQ(Logged("NO LOCAL SAVE FOUND"), 1);
+    EXPECT_EQ(Logged("recovered from the backup"), 0);
+    EXPECT_FALSE(saves().IsFileExist("KaveloKW"));  // nothing is written until something is saved
+
+    EXPECT_TRUE(m.TrySave(false, false));
+    saves().WaitForPendingWrites(3000);
+    std::optional<PlayerSaveData> written = saves().Load("KaveloKW");
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->timeStamp, "29-02-2024");
+    EXPECT_EQ(written->Money, defaults.Money);
+    EXPECT_FALSE(saves().IsFileExist("KaveloBackup"));
+    EXPECT_EQ(languageEvents, 0);
+}
+
+// A corrupt main file: the backup's record, brought up to date, with the rescue told once; the
+// next save writes the main file again.
+TEST_F(SaveManagerTest, ACorruptMainFileFallsBackToTheBackupAndTellsThePlayerOnce) {
+    localSaveOnly = true;
+    PlayerSaveData backup;
+    backup.Money = 42;
+    backup.IsSFXOn = false;
+    backup.LanguageUsed = Language::English;
+    backup.QuestDatas = {{"Chapter1-2", 3, true}};
+    saves().Save("KaveloBackup", backup);
+    std::filesystem::create_directories(saves().saveFolder());
+    std::ofstream(saves().GetPath("KaveloKW"), std::ios::binary) << "not a save";
+
+    SaveLoadDataManager* m = SaveLoadDataManager::Instance();
+    std::vector<bool> sound;
+    std::vector<Language> languages;
+    int initialized = 0;
+    m->OnSFXValueChanged.Add([&](bool on) { sound.push_back(on); });
+    m->onLanguagedChanged.Add([&](Language l) { languages.push_back(l); });
+    m->OnInitializeDone.Add([&] { ++initialized; });
+    rt.Frame(kFrame);
+
+    ASSERT_TRUE(m->Done());
+    EXPECT_EQ(initialized, 1);
+    EXPECT_EQ(Logged("recovered from the backup"), 1);
+    EXPECT_EQ(m->playerSaveData().Money, 42);
+    std::vector<QuestData> quests = {{"Chapter1-2", 3, true}, {"Chapter1-1", -1, false}};
+    EXPECT_EQ(m->playerSaveData().QuestDatas, quests);
+    EXPECT_EQ(sound, std::vector<bool>{false});
+    EXPECT_FALSE(m->IsSFXOn());
+    EXPECT_EQ(languages, std::vector<Language>{Language::English});
+
+    EXPECT_TRUE(m->TrySave(false, false));
+    saves().WaitForPendingWrites(3000);
+    std::optional<PlayerSaveData> main = saves().Load("KaveloKW");
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->Money, 42);
+}
+
+// Ten changes within 3 s give one save, 3 s after the first; while the cafe loads the save is
+// refused and tried again every half second until it goes through.
+TEST_F(SaveManagerTest, BalanceChangesAreSavedOnceAfterTheDebounceAndRetriedWhileTheCafeLoads) {
+    SaveLoadDataManager& m = Start();
+    const double first = now();
+    std::vector<double> writes;
+    for (int i = 1; i <= 10; ++i) {
+        m.SetMoney(static_cast<float>(i), true);
+        for (double w : Play(0.25f)) writes.push_back(w);
+    }
+    for (double w : Play(4)) writes.push_back(w);
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_NEAR(writes[0], first + 3, 2 * kFrame);
+    EXPECT_EQ(saves().Load("KaveloKW")->Money, 10);
+
+    auto* cafe = kv::GameObject::Create("Cafe")->AddComponent<GameManager>();
+    const double change = now();
+    m.SetGold(7, true);
+    EXPECT_TRUE(Play(5).empty());
+    cafe->IsFinishLoading = true;
+    const double loaded = now();
+    writes = Play(1);
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_GT(writes[0], loaded);
+    EXPECT_LE(writes[0], loaded + 0.5 + 2 * kFrame);
+    EXPECT_GE(writes[0], change + 3);
+    EXPECT_EQ(saves().Load("KaveloKW")->Gold, "7");
+}
+
+// Lists and one-time events save at once, but only when something changed.
+TEST_F(SaveManagerTest, OwningAnItemTwiceAndSettingTheSameLanguageSaveNothingMore) {
+    SaveLoadDataManager& m = Start();
+    int languageEvents = 0;
+    m.onLanguagedChanged.Add([&](Language) { ++languageEvents; });
+    m.AddItemOwned("hotbar3", true);
+    m.AddItemOwned("hotbar3", true);
+    saves().WaitForPendingWrites(3000);
+    EXPECT_EQ(files->mainWrites, 1);
+    EXPECT_EQ(m.playerSaveData().ListSkills, std::vector<std::string>{"hotbar3"});
+
+    m.SetLanguage(m.GetLanguage(), true);
+    saves().WaitForPendingWrites(3000);
+    EXPECT_EQ(languageEvents, 0);
+    EXPECT_EQ(files->mainWrites, 1);
+    m.SetLanguage(Language::English, true);
+    saves().WaitForPendingWrites(3000);
+    EXPECT_EQ(languageEvents, 1);
+    EXPECT_EQ(files->mainWrites, 2);
+}
+
+// Deleting the data and starting again in the same run: quests and unlocks are the default's.
+TEST_F(SaveManagerTest, ANewGameAfterDeletingStartsFromTheDefaultRecord) {
+    SaveLoadDataManager& m = Start();
+    m.playerSaveData().QuestDatas[0].CurrentProgress = 4;
+    m.AddItemOwned("tablet1", true);
+    m.SetMoney(5, true);
+    saves().Delete(SaveLoadDataManager::PLAYER_FILE_NAME);
+    saves().Delete(SaveLoadDataManager::PLAYER_FILE2_NAME);
+    m.DeleteCurrentData();
+    EXPECT_EQ(m.playerSaveData(), PlayerSaveData::CopyOfDefault(defaults));
+    EXPECT_FALSE(m.IsItemOwned("tablet1"));
+    EXPECT_EQ(m.defaultSaveData.QuestDatas[0].CurrentProgress, -1);
+}
+
+// Leaving the game writes a pending save at once and waits for it.
+TEST_F(SaveManagerTest, QuittingWritesThePendingSave) {
+    SaveLoadDataManager& m = Start();
+    m.SetMoney(77, true);
+    rt.Frame(kFrame);
+    rt.Quit();
+    EXPECT_EQ(files->mainWrites, 1);
+    ASSERT_TRUE(saves().Load("KaveloKW"));
+    EXPECT_EQ(saves().Load("KaveloKW")->Money, 77);
+}
+
+}  // namespace
