@@ -78,6 +78,29 @@ TEST(SoundTable, EveryNameTheGamePlaysHasItsClip) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// Every clip is levelled under full scale, and an effect starts and ends in silence: no click.
+TEST(SoundTable, EveryClipIsCleanAndLevelled) {
+    kv::Runtime rt{5};
+    rt.Service<kv::AudioSystem>().OpenSilent();
+    ASSERT_TRUE(kav::content::RegisterContent(rt).has_value());
+    for (const kav::AudioData& row : kav::AudioManager::Instance()->ListAudioData()) {
+        SCOPED_TRACE(row.Name);
+        ASSERT_TRUE(row.SoundClip);
+        const auto& pcm = row.SoundClip->data();
+        int peak = 0;
+        for (std::int16_t v : pcm) peak = std::max(peak, std::abs(int(v)));
+        EXPECT_LT(peak, 0.9 * 32768);  // -1 dBFS, with room for rounding
+        EXPECT_GT(peak, 0.05 * 32768);
+        if (row.SoundTypeEnum == kav::SoundType::BGM) continue;  // loops: their seams are checked as baked
+        const int channels = row.SoundClip->channels();
+        for (int c = 0; c < channels; ++c) {
+            EXPECT_LT(std::abs(int(pcm[std::size_t(c)])), 0.01 * 32768);
+            EXPECT_LT(std::abs(int(pcm[pcm.size() - std::size_t(channels - c)])), 0.01 * 32768);
+        }
+        EXPECT_LT(row.SoundClip->length(), 25.0f);
+    }
+}
+
 // Heard through the mixer: the day's music sits well below full scale, an effect stands over it
 // without clipping, and the music switch silences the music alone.
 TEST(SoundTable, TheMixIsLevelled) {
