@@ -16,6 +16,12 @@ const char* kStreet =
     "  - {name: A, side: cafe, width: 5, floors: 1, plaster: Mint, awning: AccentRed, sign: AccentBlue, trim: Cream, "
     "emblem: cup}\n";
 const char* kSounds = "sounds:\n  - {name: cash}\n";
+const char* kCommercials =
+    "footer: [By the cafe, Dekat warnet]\ncommercials:\n  - {shop: A, slogan: [BUY!, BELI!], offer: [Now, Sekarang]}\n";
+const char* kNewGame =
+    "Money: 1000\nSpecialToken: 0\nGold: 0\nGachaKey: 0\nWP: 0\nSatpamDuration: 300\n"
+    "TukangListrikDuration: 600\nIsBGMOn: true\nIsSFXOn: true\nIsPotatoOn: true\nCameraSensitivity: 1\n"
+    "LanguageUsed: Indonesia\nCurrentTime: 9\nListSkills: []\n";
 std::string Hour(float at, const char* sun = "#242C44") {
     return fmt::format(
         "  - {{at: {}, sun: \"{}\", ambientSky: \"#2C4068\", ambientEquator: \"#283654\", "
@@ -23,10 +29,6 @@ std::string Hour(float at, const char* sun = "#242C44") {
         at, sun);
 }
 const std::string kDaylight = "hours:\n" + Hour(0) + Hour(24);
-const char* kNewGame =
-    "Money: 1000\nSpecialToken: 0\nGold: 0\nGachaKey: 0\nWP: 0\nSatpamDuration: 300\n"
-    "TukangListrikDuration: 600\nIsBGMOn: true\nIsSFXOn: true\nIsPotatoOn: true\nCameraSensitivity: 1\n"
-    "LanguageUsed: Indonesia\nCurrentTime: 9\nListSkills: []\n";
 
 class DataTest : public ::testing::Test {
 protected:
@@ -35,6 +37,7 @@ protected:
               ("kv_content_data_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(dir / "audio");
         Write("audio/cash.yaml", "layers: []\n");
+        Write("commercials.yaml", kCommercials);
         // The quest table has every quest of the game; the cases that need it take the real one.
         std::filesystem::copy_file(std::string(KV_SOURCE_DATA_DIR) + "/quests.yaml", dir / "quests.yaml",
                                    std::filesystem::copy_options::overwrite_existing);
@@ -91,22 +94,27 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
         {"sounds.yaml", "sounds:\n  - {name: cash}\n  - {name: coin}\n", 3, "no recipe 'coin.yaml'"},
         {"sounds.yaml", "sounds:\n  - {name: coin, clip: cash, volume: 1.5}\n", 2, "'volume' is 1.5"},
         {"sounds.yaml", "sounds:\n  - {name: cash}\n  - {name: cash, volume: 0.5}\n", 3, "'cash' is listed twice"},
-        {"daylight.yaml", "hours:\n" + Hour(0) + Hour(12, "#FFF") + Hour(24), 3, "should be a colour as #RRGGBB"},
-        {"daylight.yaml", "hours:\n" + Hour(0) + Hour(12) + Hour(11) + Hour(24), 4, "the hours should rise"},
-        {"daylight.yaml", "hours:\n" + Hour(0) + Hour(24, "#FFFFFF"), 2, "the light at 24 should be the light at 0"},
-        {"daylight.yaml", "hours:\n" + Hour(6) + Hour(24), 2, "the hours should run from 0 to 24"},
         {"newgame.yaml", newGame("Gold: 0", "Gold: -3"), 3, "'Gold' should be a whole number from 0"},
         {"newgame.yaml", newGame("Money: 1000", "Money: -5"), 1, "'Money' is -5"},
         {"newgame.yaml", newGame("IsBGMOn: true", "IsBGMOn: yes"), 8, "'IsBGMOn' should be true or false"},
         {"newgame.yaml", newGame("Indonesia", "Klingon"), 12, "'LanguageUsed' should be Indonesia or English"},
+        {"commercials.yaml", "footer: [a, b]\ncommercials:\n  - {shop: B, slogan: [x, y], offer: [x, y]}\n", 3,
+         "'B' is not a shop of street.yaml"},
+        {"commercials.yaml", "footer: [a, b]\ncommercials:\n  - {shop: A, slogan: [x], offer: [x, y]}\n", 3,
+         "'slogan' should hold two texts"},
+        {"daylight.yaml", "hours:\n" + Hour(0) + Hour(12, "#FFF") + Hour(24), 3, "should be a colour as #RRGGBB"},
+        {"daylight.yaml", "hours:\n" + Hour(0) + Hour(12) + Hour(11) + Hour(24), 4, "the hours should rise"},
+        {"daylight.yaml", "hours:\n" + Hour(0) + Hour(24, "#FFFFFF"), 2, "the light at 24 should be the light at 0"},
+        {"daylight.yaml", "hours:\n" + Hour(6) + Hour(24), 2, "the hours should run from 0 to 24"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         Write("street.yaml", kStreet);
         Write("looks.yaml", kLooks);
         Write("sounds.yaml", kSounds);
-        Write("daylight.yaml", kDaylight);
         Write("newgame.yaml", kNewGame);
+        Write("commercials.yaml", kCommercials);
+        Write("daylight.yaml", kDaylight);
         Write(c.file, c.text);
         ContentData data;
         std::vector<DataProblem> problems;
@@ -121,8 +129,8 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
 TEST_F(DataTest, AMissingFileIsNamed) {
     Write("looks.yaml", kLooks);
     Write("sounds.yaml", kSounds);
-    Write("daylight.yaml", kDaylight);
     Write("newgame.yaml", kNewGame);
+    Write("daylight.yaml", kDaylight);
     ContentData data;
     std::vector<DataProblem> problems;
     EXPECT_FALSE(LoadContentData(dir.string(), data, problems));

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/save/SaveSystem.hpp"
 
 #include <fmt/format.h>
 
@@ -35,7 +36,8 @@ Playtest::Playtest(const Options& options) : options_(options), rt_(options.seed
     screen.width = options.width;
     screen.height = options.height;
     auto& app = rt_.Service<Application>();
-    app.SetPaths(options.dataDir, {});
+    app.SetPaths(options.dataDir, options.cloudDir);
+    rt_.Service<kav::SaveSystem>().Configure(options.dataDir);
     // The playtester never opens a browser; a link is only noted.
     app.SetLinkOpener([](const std::string& url) {
         Log::Info("link opened: {}", url);
@@ -50,7 +52,10 @@ Playtest::Playtest(const Options& options) : options_(options), rt_(options.seed
     }
 }
 
-Playtest::~Playtest() = default;
+// Several runs may share the process: each frees its drawing with its own context.
+Playtest::~Playtest() {
+    if (gl_) gl_->MakeCurrent();
+}
 
 std::filesystem::path Playtest::SavePicture(const std::string& label, bool evenWithoutShots) {
     if (!gl_ || (options_.shotsDir.empty() && !evenWithoutShots)) return {};

@@ -1,5 +1,6 @@
 #include "content/data/ContentData.hpp"
 
+#include "content/data/CommercialData.hpp"
 #include "content/data/NewGameData.hpp"
 #include "content/kit/Palette.hpp"
 
@@ -75,12 +76,14 @@ bool LoadContentData(const std::string& dataDir, ContentData& out, std::vector<D
     LoadLooks(looks, out.looks);
     DataReader sounds(dataDir + "/sounds.yaml", problems);
     out.sounds = LoadSoundTable(sounds, dataDir + "/audio");
-    DataReader daylight(dataDir + "/daylight.yaml", problems);
-    out.daylight = LoadDaylightTable(daylight);
     DataReader newGame(dataDir + "/newgame.yaml", problems);
     LoadNewGame(newGame, out.newGame);
     DataReader quests(dataDir + "/quests.yaml", problems);
     LoadQuests(quests, out.quests);
+    DataReader commercials(dataDir + "/commercials.yaml", problems);
+    LoadCommercials(commercials, out, street.ok());
+    DataReader daylight(dataDir + "/daylight.yaml", problems);
+    out.daylight = LoadDaylightTable(daylight);
     return problems.size() == before;
 }
 
