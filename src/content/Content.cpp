@@ -7,8 +7,10 @@
 #include "content/data/ContentData.hpp"
 #include "content/places/Furniture.hpp"
 #include "content/places/StreetScene.hpp"
-#include "content/sound/AudioManagerTemplate.hpp"
 #include "content/quests/QuestBook.hpp"
+#include "content/screens/StoreScreens.hpp"
+#include "content/screens/UtilityScreens.hpp"
+#include "content/sound/AudioManagerTemplate.hpp"
 #include "engine/animation/Animator.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 
@@ -58,12 +60,15 @@ std::optional<ContentIndex> RegisterContent(kv::Runtime& rt, const std::string& 
     data->newGame.QuestDatas = NewGameQuests(*data);
     ContentIndex index;
     DefineLayers(rt);
+    RegisterUtilityScreens(rt.resources());
+    index.templates.push_back(kUIUtilityManagerTemplate);
     RegisterQuestBook(rt, data);
     index.templates.push_back(kQuestBookTemplate);
     rt.RegisterScene("street", [data](kv::Runtime& r) { BuildStreetScene(r, *data); });
     index.scenes.push_back("street");
     RegisterAudioManager(rt, std::shared_ptr<const std::vector<SoundRow>>(data, &data->sounds));
     index.templates.push_back(kAudioManagerTemplate);
+    RegisterStoreScreens(rt, data, index);
 
     // The save manager starts a new player from the data's record.
     rt.resources().AddTemplate("Managers/SaveLoadDataManager", kv::MakeTemplate("SaveLoadDataManager", [data] {

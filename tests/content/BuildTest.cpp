@@ -175,7 +175,8 @@ TEST_F(ContentBuild, EveryTemplateBuildsAndPeopleHaveTheirBones) {
         ASSERT_NE(go, nullptr);
         EXPECT_TRUE(go->activeInHierarchy());
         ExpectWellFormed(*go);
-        if (path.rfind("Managers/", 0) == 0) continue;  // unseen: they hold no mesh
+        // Managers are unseen and screens are drawn by the UI: neither holds a mesh.
+        if (path.rfind("Managers/", 0) == 0 || path.rfind("UI/", 0) == 0 || path.rfind("Ads/", 0) == 0) continue;
         EXPECT_NE(go->GetComponentInChildren<kv::MeshRenderer>(), nullptr);
         if (path.rfind("Characters/", 0) != 0) continue;
         auto* animator = go->GetComponent<kv::Animator>();
@@ -236,11 +237,15 @@ TEST_F(ContentBuild, BadDataStopsRegistrationWithItsFileAndLine) {
     for (const auto& table : std::filesystem::directory_iterator(KV_SOURCE_DATA_DIR))
         if (table.path().extension() == ".yaml" || table.path().filename() == "audio")
             std::filesystem::copy(table.path(), dir / table.path().filename(), copy);
-    std::ofstream(dir / "street.yaml") << "shops:\n  - {name: X, side: cafe, width: 5, floors: 1, plaster: Teal, "
-                                          "awning: AccentRed, sign: AccentRed, trim: Cream, emblem: cup}\n";
+    // The real street with one colour misspelt, so that the tables that name its shops still find them.
+    std::ifstream in(dir / "street.yaml");
+    std::string street((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    street.replace(street.find("plaster: Apricot"), 16, "plaster: Teal");
+    std::ofstream(dir / "street.yaml") << street;
     EXPECT_FALSE(RegisterContent(rt, dir.string()).has_value());
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("street.yaml:2: 'Teal' is not a palette colour"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("street.yaml:3: 'Teal' is not a palette colour"), std::string::npos) << errors[0];
     EXPECT_FALSE(rt.LoadScene("street").valid());
     std::filesystem::remove_all(dir);
 }

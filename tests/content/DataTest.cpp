@@ -15,6 +15,8 @@ const char* kStreet =
     "  - {name: A, side: cafe, width: 5, floors: 1, plaster: Mint, awning: AccentRed, sign: AccentBlue, trim: Cream, "
     "emblem: cup}\n";
 const char* kSounds = "sounds:\n  - {name: cash}\n";
+const char* kCommercials =
+    "footer: [By the cafe, Dekat warnet]\ncommercials:\n  - {shop: A, slogan: [BUY!, BELI!], offer: [Now, Sekarang]}\n";
 const char* kNewGame =
     "Money: 1000\nSpecialToken: 0\nGold: 0\nGachaKey: 0\nWP: 0\nSatpamDuration: 300\n"
     "TukangListrikDuration: 600\nIsBGMOn: true\nIsSFXOn: true\nIsPotatoOn: true\nCameraSensitivity: 1\n"
@@ -27,6 +29,7 @@ protected:
               ("kv_content_data_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(dir / "audio");
         Write("audio/cash.yaml", "layers: []\n");
+        Write("commercials.yaml", kCommercials);
         // The quest table has every quest of the game; the cases that need it take the real one.
         std::filesystem::copy_file(std::string(KV_SOURCE_DATA_DIR) + "/quests.yaml", dir / "quests.yaml",
                                    std::filesystem::copy_options::overwrite_existing);
@@ -87,6 +90,10 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
         {"newgame.yaml", newGame("Money: 1000", "Money: -5"), 1, "'Money' is -5"},
         {"newgame.yaml", newGame("IsBGMOn: true", "IsBGMOn: yes"), 8, "'IsBGMOn' should be true or false"},
         {"newgame.yaml", newGame("Indonesia", "Klingon"), 12, "'LanguageUsed' should be Indonesia or English"},
+        {"commercials.yaml", "footer: [a, b]\ncommercials:\n  - {shop: B, slogan: [x, y], offer: [x, y]}\n", 3,
+         "'B' is not a shop of street.yaml"},
+        {"commercials.yaml", "footer: [a, b]\ncommercials:\n  - {shop: A, slogan: [x], offer: [x, y]}\n", 3,
+         "'slogan' should hold two texts"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -94,6 +101,7 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
         Write("looks.yaml", kLooks);
         Write("sounds.yaml", kSounds);
         Write("newgame.yaml", kNewGame);
+        Write("commercials.yaml", kCommercials);
         Write(c.file, c.text);
         ContentData data;
         std::vector<DataProblem> problems;

@@ -18,5 +18,8 @@ std::span<const Scenario> Scenarios();
 void PlayButton(Playtest& t);
 void PlayLoad(Playtest& t);
 void PlayTour(Playtest& t);
+void PlayAds(Playtest& t);
+// Steps of the tour, each in its own file.
+void TourAds(Playtest& t);
 
 }  // namespace kv::playtest

@@ -1,5 +1,6 @@
 #include "content/data/ContentData.hpp"
 
+#include "content/data/CommercialData.hpp"
 #include "content/data/NewGameData.hpp"
 #include "content/kit/Palette.hpp"
 
@@ -79,6 +80,8 @@ bool LoadContentData(const std::string& dataDir, ContentData& out, std::vector<D
     LoadNewGame(newGame, out.newGame);
     DataReader quests(dataDir + "/quests.yaml", problems);
     LoadQuests(quests, out.quests);
+    DataReader commercials(dataDir + "/commercials.yaml", problems);
+    LoadCommercials(commercials, out, street.ok());
     return problems.size() == before;
 }
 

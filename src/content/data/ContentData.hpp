@@ -2,6 +2,7 @@
 #include "content/data/DataFile.hpp"
 #include "content/data/QuestTable.hpp"
 #include "content/data/SoundTable.hpp"
+#include "game/core/Language.hpp"
 #include "game/save/PlayerSaveData.hpp"
 
 #include <string>
@@ -29,12 +30,20 @@ struct LookPalettes {
     std::vector<kv::Color> shirts;
 };
 
+// A spoof commercial for a shop of the street, shown as the game's own ads (data/commercials.yaml).
+struct Commercial {
+    std::size_t shop = 0;  // in ContentData::shops
+    LanguageTexts slogan, offer;
+};
+
 struct ContentData {
     std::vector<ShopFront> shops;
     LookPalettes looks;
     std::vector<SoundRow> sounds;
     PlayerSaveData newGame;        // data/newgame.yaml: the record a new player starts from
     std::vector<QuestRow> quests;  // data/quests.yaml, in the game's order of quest ids
+    std::vector<Commercial> commercials;
+    LanguageTexts commercialFooter;  // under every commercial: where the shops are
 };
 
 // Loads and checks every table of the content; false when any entry is bad, each one then in

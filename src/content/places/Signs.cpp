@@ -10,8 +10,6 @@ namespace kav::content {
 
 using kv::Color;
 
-namespace {
-
 void DrawEmblem(Picture& p, Emblem e, float cx, float cy, float r, Color ink, Color paper) {
     p.Circle(cx, cy, r, paper);
     p.Circle(cx, cy, r * 0.86f, Shade(paper, -0.06f));
@@ -63,8 +61,6 @@ void DrawEmblem(Picture& p, Emblem e, float cx, float cy, float r, Color ink, Co
             break;
     }
 }
-
-}  // namespace
 
 kv::TextureRef PaintShopSign(const ShopFront& shop) {
     Picture p(384, 64, shop.trim);

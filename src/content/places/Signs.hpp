@@ -6,6 +6,10 @@
 
 namespace kav::content {
 
+class Picture;
+
+// A shop's emblem in ink on a round plate of paper, centred at (cx, cy) with radius r in pixels.
+void DrawEmblem(Picture& p, Emblem e, float cx, float cy, float r, kv::Color ink, kv::Color paper);
 // A painted shop sign: a board in the shop's sign colour with a trim border, its emblem at both
 // ends and a band left clear in the middle for the name.
 kv::TextureRef PaintShopSign(const ShopFront& shop);

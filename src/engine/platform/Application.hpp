@@ -43,6 +43,7 @@ public:
     explicit SystemInfo(Runtime&);
     int systemMemorySize = 0;        // MB; 0 when unknown
     std::string graphicsDeviceName;  // the GL renderer string; empty without a GPU
+    bool internetReachable = true;   // the game's own services need none; tests turn it off
 };
 
 }  // namespace kv

@@ -1,0 +1,78 @@
+// The ads on the tour: a stand of the playtester's own offers a bonus for watching an ad, as the
+// game's ad buttons do; the player asks, watches the commercial through, and closes it.
+#include "Scenario.hpp"
+#include "content/Content.hpp"
+#include "content/kit/Palette.hpp"
+#include "content/screens/Theme.hpp"
+#include "content/screens/Widgets.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/services/AdCommercial.hpp"
+#include "engine/services/Ads.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "game/save/SaveLoadDataManager.hpp"
+#include "game/store/RewardedAdConfirmPopup.hpp"
+#include "game/store/SorvaniAdsManager.hpp"
+
+namespace kv::playtest {
+
+namespace {
+
+struct Bonus {
+    int paid = 0;
+    int refused = 0;
+};
+
+void BuildAdStand(Runtime& rt) {
+    using namespace kav::content::theme;
+    rt.Service<ui::EventSystem>();
+    auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->clear = CameraClear::SolidColor;
+    camera->backgroundColor = kav::content::Paint(kav::content::Tone::Sky, -0.05f);
+    camera->isMain = true;
+    // The managers a game has running by the time an ad button can be pressed.
+    kav::SaveLoadDataManager::Instance();
+    kav::SorvaniAdsManager::Instance();
+
+    ui::Canvas* canvas = MakeScreenCanvas("AdStand");
+    GameObject* panel = Panel(&canvas->gameObject(), "Stand", {{0, 1}, {24, -24}, {320, 150}});
+    TitleBar(panel, "Bonus");
+    ui::Button* ask =
+        PrimaryButton(panel, "WatchForBonus", "Tonton iklan: Lp9.000.000", {{0.5f, 0}, {0, 18}, {280, 56}});
+    ask->onClick.Add(ask, [&rt] {
+        kav::SorvaniAdsManager::Instance()->ShowRewarded([&rt] { ++rt.Statics<Bonus>().paid; },
+                                                         [&rt] { ++rt.Statics<Bonus>().refused; }, {"Lp9.000.000"});
+    });
+}
+
+}  // namespace
+
+void TourAds(Playtest& t) {
+    Runtime& rt = t.runtime();
+    rt.RegisterScene("PlaytestAdStand", BuildAdStand);
+    rt.LoadScene("PlaytestAdStand");
+    auto* ads = kav::SorvaniAdsManager::Instance();
+    t.Step("a rewarded ad is ready", 5, [&] { return ads->IsAdvertisementRewardedReady(); });
+    t.Click(*rt.Find("AdStand/Stand/WatchForBonus"));
+    t.Step("the confirm prompt asks before the ad", 2, [] { return kav::RewardedAdConfirmPopup::IsOpen(); });
+    t.Play(0.5f);
+    t.SavePicture("ad-confirm-prompt");
+    t.Click(*rt.Find("RewardedAdConfirmPopup/Panel/Watch"));
+    AdCommercial* spot = nullptr;
+    t.Step("a commercial fills the screen", 2, [&] { return (spot = rt.Service<Ads>().showing()) != nullptr; });
+    t.Play(1.5f);
+    t.SavePicture("ad-commercial");
+    t.Step("the commercial runs through", spot->seconds + 1, [&] { return spot->watchedThrough(); });
+    t.SavePicture("ad-commercial-watched");
+    t.Click(*rt.Find("Commercial/Stage/Close"));
+    const Bonus& bonus = rt.Statics<Bonus>();
+    t.Step("closing it pays the bonus", 2, [&] { return bonus.paid == 1 && bonus.refused == 0; });
+}
+
+void PlayAds(Playtest& t) {
+    if (!kav::content::RegisterContent(t.runtime())) throw Playtest::Failed{"content", "the content did not load"};
+    TourAds(t);
+}
+
+}  // namespace kv::playtest
