@@ -41,9 +41,10 @@ void WatchMessages(Playtest& t, const std::string& tag) {
 void Visit(Playtest& t, QualityLevel quality, bool night) {
     Runtime& rt = t.runtime();
     rt.LoadScene("street");
-    // The variant is how the run is prepared, as a save would prepare it.
+    // The variant is how the run is prepared, as a save would prepare it: its quality and the
+    // clock's hour.
     rt.Service<RenderSettings>().quality = quality;
-    kav::content::SetNight(night ? 1.0f : 0.0f);
+    kav::content::SetTimeOfDay(night ? kav::content::kLateEvening : kav::content::kNoon);
     std::string tag = fmt::format("{}-{}", quality == QualityLevel::Low ? "low" : "high", night ? "night" : "day");
     t.Play(0.5f);
     auto* walker = rt.FindObjectOfType<kav::content::Stroller>();
@@ -76,6 +77,7 @@ void PlayTour(Playtest& t) {
     for (QualityLevel q : {QualityLevel::Low, QualityLevel::High})
         for (bool night : {false, true}) Visit(t, q, night);
     TourAds(t);
+    TourSignIn(t);
 }
 
 }  // namespace kv::playtest
