@@ -1,3 +1,4 @@
+#include "StoreFixtures.hpp"
 #include "engine/platform/Clocks.hpp"
 #include "engine/services/AdCommercial.hpp"
 #include "engine/services/Ads.hpp"
@@ -12,34 +13,17 @@
 
 using namespace kv;
 using namespace kav;
+using kav::storetest::PromptTemplate;
 
 namespace {
 
-// A commercial of 5 s with nothing to look at, and a prompt whose buttons a test presses.
+// A commercial of 5 s with nothing to look at.
 TemplateRef SpotTemplate() {
     return MakeTemplate("Spot", [] {
         GameObject* go = GameObject::Create("Spot", nullptr, false);
         go->AddComponent<AdCommercial>()->seconds = 5;
         return go;
     });
-}
-
-TemplateRef PromptTemplate() {
-    return MakeTemplate(
-        "Prompt",
-        [] {
-            GameObject* go = GameObject::Create("Prompt", nullptr, false);
-            auto* p = go->AddComponent<RewardedAdConfirmPopup>();
-            auto text = [go](const char* name) { return GameObject::Create(name, go)->AddComponent<ui::Text>(); };
-            p->titleText = text("Title");
-            p->bodyText = text("Body");
-            p->watchLabel = text("WatchLabel");
-            p->cancelLabel = text("CancelLabel");
-            p->watchButton = GameObject::Create("Watch", go)->AddComponent<ui::Button>();
-            p->cancelButton = GameObject::Create("Cancel", go)->AddComponent<ui::Button>();
-            return go;
-        },
-        false);
 }
 
 // One game with ads: the wall clock is the test's, and moves with the frames.
