@@ -9,6 +9,7 @@
 #include "content/places/StreetScene.hpp"
 #include "content/quests/QuestBook.hpp"
 #include "content/screens/StoreScreens.hpp"
+#include "content/screens/UtilityScreens.hpp"
 #include "content/sound/AudioManagerTemplate.hpp"
 #include "engine/animation/Animator.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
@@ -59,6 +60,8 @@ std::optional<ContentIndex> RegisterContent(kv::Runtime& rt, const std::string& 
     data->newGame.QuestDatas = NewGameQuests(*data);
     ContentIndex index;
     DefineLayers(rt);
+    RegisterUtilityScreens(rt.resources());
+    index.templates.push_back(kUIUtilityManagerTemplate);
     RegisterQuestBook(rt, data);
     index.templates.push_back(kQuestBookTemplate);
     rt.RegisterScene("street", [data](kv::Runtime& r) { BuildStreetScene(r, *data); });

@@ -97,18 +97,24 @@ TEST_F(ContentBuild, EverySceneBuildsWithItsSpotsLightsAndLook) {
     for (Solids* s : solids) loose += s->kind == SolidKind::SmallDynamic;
     EXPECT_GE(loose, 5);
 
-    // Day and night: the sun is the settings' sun, and night is blue with the lamps up.
+    // Day and night come from the clock: the sun is the settings' sun, high over the road at noon,
+    // and night is blue with the lamps in the street lit.
     auto& rs = rt.Service<kv::RenderSettings>();
     ASSERT_TRUE(rs.sun);
     EXPECT_EQ(rs.skyboxBlend, 0.0f);
+    ASSERT_TRUE(SetTimeOfDay(kNoon));
+    const kv::Vector3 sunward = -rs.sun->transform().forward();
+    EXPECT_GT(sunward.y, 0.75f);
+    EXPECT_LT(sunward.z, -0.3f);  // from the road's side, onto the fronts of the cafe's row
     std::vector<kv::Light*> lights;
-    rt.Find("Street")->GetComponentsInChildren(lights);
+    rt.Find("Street")->GetComponentsInChildren(lights, true);
     EXPECT_GE(lights.size(), 6u);
-    ASSERT_TRUE(SetNight(1));
+    ASSERT_TRUE(SetTimeOfDay(kLateEvening));
     EXPECT_EQ(rs.skyboxBlend, 1.0f);
     EXPECT_GT(rs.ambientSky.b, rs.ambientSky.r);
     for (kv::Light* l : lights)
         if (l->type == kv::LightType::Point) {
+            EXPECT_TRUE(l->isActiveAndEnabled()) << l->gameObject().name();
             EXPECT_GT(l->intensity, 0.5f) << l->gameObject().name();
         }
 }

@@ -1,5 +1,6 @@
 #include "content/data/ContentData.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,6 +22,13 @@ const char* kNewGame =
     "Money: 1000\nSpecialToken: 0\nGold: 0\nGachaKey: 0\nWP: 0\nSatpamDuration: 300\n"
     "TukangListrikDuration: 600\nIsBGMOn: true\nIsSFXOn: true\nIsPotatoOn: true\nCameraSensitivity: 1\n"
     "LanguageUsed: Indonesia\nCurrentTime: 9\nListSkills: []\n";
+std::string Hour(float at, const char* sun = "#242C44") {
+    return fmt::format(
+        "  - {{at: {}, sun: \"{}\", ambientSky: \"#2C4068\", ambientEquator: \"#283654\", "
+        "ambientGround: \"#161C32\", fog: \"#2A3F6B\", skyTop: \"#1A2A58\"}}\n",
+        at, sun);
+}
+const std::string kDaylight = "hours:\n" + Hour(0) + Hour(24);
 
 class DataTest : public ::testing::Test {
 protected:
@@ -94,6 +102,10 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
          "'B' is not a shop of street.yaml"},
         {"commercials.yaml", "footer: [a, b]\ncommercials:\n  - {shop: A, slogan: [x], offer: [x, y]}\n", 3,
          "'slogan' should hold two texts"},
+        {"daylight.yaml", "hours:\n" + Hour(0) + Hour(12, "#FFF") + Hour(24), 3, "should be a colour as #RRGGBB"},
+        {"daylight.yaml", "hours:\n" + Hour(0) + Hour(12) + Hour(11) + Hour(24), 4, "the hours should rise"},
+        {"daylight.yaml", "hours:\n" + Hour(0) + Hour(24, "#FFFFFF"), 2, "the light at 24 should be the light at 0"},
+        {"daylight.yaml", "hours:\n" + Hour(6) + Hour(24), 2, "the hours should run from 0 to 24"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -102,6 +114,7 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
         Write("sounds.yaml", kSounds);
         Write("newgame.yaml", kNewGame);
         Write("commercials.yaml", kCommercials);
+        Write("daylight.yaml", kDaylight);
         Write(c.file, c.text);
         ContentData data;
         std::vector<DataProblem> problems;
@@ -117,6 +130,7 @@ TEST_F(DataTest, AMissingFileIsNamed) {
     Write("looks.yaml", kLooks);
     Write("sounds.yaml", kSounds);
     Write("newgame.yaml", kNewGame);
+    Write("daylight.yaml", kDaylight);
     ContentData data;
     std::vector<DataProblem> problems;
     EXPECT_FALSE(LoadContentData(dir.string(), data, problems));

@@ -113,15 +113,20 @@ int main(int argc, char** argv) {
         {"yard", kv::Vector3(-6.0f, 1.6f, 4.6f), kv::Vector3(-8.0f, 1.2f, 10.0f)},
         {"behind_the_cafe", kv::Vector3(-9, 1.7f, 24), kv::Vector3(0, 2, 10)},
     };
-    for (float night : {0.0f, 1.0f}) {
-        kav::content::SetNight(night);
+    struct Hour {
+        float at;
+        const char* suffix;
+    };
+    for (Hour hour : {Hour{7.5f, "_morning"}, Hour{kav::content::kNoon, "_day"}, Hour{17.4f, "_dusk"},
+                      Hour{kav::content::kLateEvening, "_night"}}) {
+        kav::content::SetTimeOfDay(hour.at);
         for (const View& v : views) {
             camObj->transform().SetPosition(v.eye);
             camObj->transform().LookAt(v.target);
             rt.Frame(1.0f / 60.0f);
             renderer.Render(w, h);
             gl->Finish();
-            const std::string file = (out / (std::string(v.name) + (night > 0 ? "_night" : "_day") + ".png")).string();
+            const std::string file = (out / (std::string(v.name) + hour.suffix + ".png")).string();
             if (!renderer.ReadPixels(w, h).WritePng(file)) std::fprintf(stderr, "cannot write %s\n", file.c_str());
             const auto& st = renderer.stats();
             std::printf("%-28s %6d draws %8d triangles %6d culled\n", file.c_str() + out.string().size() + 1,

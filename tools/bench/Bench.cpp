@@ -95,7 +95,7 @@ void GameFrame(benchmark::State& state, QualityLevel quality, float night) {
         const kav::content::Spot& view = kav::content::StreetSpot("StreetEast");
         player->transform().SetPositionAndRotation(view.position + Vector3{-4, 0.2f, 3}, math::Euler(0, view.yaw, 0));
     }
-    kav::content::SetNight(night);
+    kav::content::SetTimeOfDay(night > 0 ? kav::content::kLateEvening : kav::content::kNoon);
     rig.rt.Service<RenderSettings>().quality = quality;
     const double floor = FloorSeconds(rig);
     const auto t0 = std::chrono::steady_clock::now();

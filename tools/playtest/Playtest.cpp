@@ -1,5 +1,6 @@
 #include "Playtest.hpp"
 
+#include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/Application.hpp"
@@ -9,6 +10,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/save/SaveSystem.hpp"
 
 #include <fmt/format.h>
 
@@ -34,20 +36,26 @@ Playtest::Playtest(const Options& options) : options_(options), rt_(options.seed
     screen.width = options.width;
     screen.height = options.height;
     auto& app = rt_.Service<Application>();
-    app.SetPaths(options.dataDir, {});
+    app.SetPaths(options.dataDir, options.cloudDir);
+    rt_.Service<kav::SaveSystem>().Configure(options.dataDir);
     // The playtester never opens a browser; a link is only noted.
     app.SetLinkOpener([](const std::string& url) {
         Log::Info("link opened: {}", url);
         return true;
     });
     rt_.Service<StoredSettings>().Open(options.dataDir / "settings.json");
+    // It plays faster than real time: a speaker would only stutter. The mix still advances.
+    rt_.Service<AudioSystem>().OpenSilent();
     if (options.draw) {
         gl_ = HeadlessGl::Create(options.width, options.height, &drawingError_);
         if (gl_ && !rt_.Service<RenderSystem>().Initialize(&drawingError_)) gl_.reset();
     }
 }
 
-Playtest::~Playtest() = default;
+// Several runs may share the process: each frees its drawing with its own context.
+Playtest::~Playtest() {
+    if (gl_) gl_->MakeCurrent();
+}
 
 std::filesystem::path Playtest::SavePicture(const std::string& label, bool evenWithoutShots) {
     if (!gl_ || (options_.shotsDir.empty() && !evenWithoutShots)) return {};

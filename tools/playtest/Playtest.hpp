@@ -21,6 +21,7 @@ public:
     struct Options {
         std::uint64_t seed = 1;
         std::filesystem::path dataDir;   // the run's own folder
+        std::filesystem::path cloudDir;  // the local cloud; empty: the data folder's "cloud"
         std::filesystem::path shotsDir;  // a picture at each step; empty: none
         bool draw = true;                // draw each frame, headless, as the player would see it
         int width = 1280, height = 720;
@@ -36,6 +37,7 @@ public:
     std::filesystem::path SavePicture(const std::string& label, bool evenWithoutShots = false);
 
     Runtime& runtime() { return rt_; }
+    const Options& options() const { return options_; }
     Player& player() { return player_; }
 
     // Plays frames until `happened` holds. When `limitSeconds` of game time pass first, or an

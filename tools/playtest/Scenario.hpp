@@ -16,9 +16,12 @@ std::span<const Scenario> Scenarios();
 
 // Each scenario, in its own file under scenarios/.
 void PlayButton(Playtest& t);
+void PlayLoad(Playtest& t);
+void PlayCloud(Playtest& t);
 void PlayTour(Playtest& t);
 void PlayAds(Playtest& t);
 // Steps of the tour, each in its own file.
 void TourAds(Playtest& t);
+void TourSignIn(Playtest& t);  // the sign-in corner and the cloud save's pop-ups
 
 }  // namespace kv::playtest

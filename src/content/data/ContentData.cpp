@@ -82,6 +82,8 @@ bool LoadContentData(const std::string& dataDir, ContentData& out, std::vector<D
     LoadQuests(quests, out.quests);
     DataReader commercials(dataDir + "/commercials.yaml", problems);
     LoadCommercials(commercials, out, street.ok());
+    DataReader daylight(dataDir + "/daylight.yaml", problems);
+    out.daylight = LoadDaylightTable(daylight);
     return problems.size() == before;
 }
 

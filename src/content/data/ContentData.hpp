@@ -1,5 +1,6 @@
 #pragma once
 #include "content/data/DataFile.hpp"
+#include "content/data/DaylightTable.hpp"
 #include "content/data/QuestTable.hpp"
 #include "content/data/SoundTable.hpp"
 #include "game/core/Language.hpp"
@@ -44,6 +45,7 @@ struct ContentData {
     std::vector<QuestRow> quests;  // data/quests.yaml, in the game's order of quest ids
     std::vector<Commercial> commercials;
     LanguageTexts commercialFooter;  // under every commercial: where the shops are
+    std::vector<DaylightHour> daylight;
 };
 
 // Loads and checks every table of the content; false when any entry is bad, each one then in

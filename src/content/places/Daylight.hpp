@@ -1,32 +1,42 @@
 #pragma once
+#include "content/data/DaylightTable.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
+#include "engine/tween/Gradient.hpp"
+#include "game/core/DayNightManager.hpp"
 
 #include <vector>
 
 namespace kav::content {
 
-// The look of a place from noon to midnight: sun, sky, ambient and fog, lamps and lit windows.
-// The day and night clock calls Apply as the hours turn; 0 is full day, 1 full night.
+// The clock's preset from the hours of data/daylight.yaml: ambient sky, equator and sun.
+DayNightLightningPresetRef MakeLightingPreset(const std::vector<DaylightHour>& hours);
+
+// What the clock's preset leaves to the place, by the clock's hour: the ground's light, haze and
+// horizon, the day sky overhead, and by the night's depth, lit windows and rooms.
 class DaylightLook : public kv::Component {
 public:
-    kv::Ref<kv::Light> sun;
-    std::vector<kv::Ref<kv::Light>> streetLamps;  // brighter at night
-    std::vector<kv::Ref<kv::Light>> roomLamps;    // lit at every hour
-    std::vector<kv::MaterialRef> windows;         // glow at night
+    kv::Ref<DayNightManager> clock;
+    kv::Gradient ambientGround, fog, skyTop;    // over the day, 0 (00:00) to 1 (24:00)
+    std::vector<kv::Ref<kv::Light>> roomLamps;  // lit at every hour, warmer at night
+    std::vector<kv::MaterialRef> windows;       // glow at night
 
-    void Awake() override { Apply(night_); }
-    void Apply(float night01);
-    float night() const { return night_; }
+    void SetHours(const std::vector<DaylightHour>& hours);
+    // hours: the time of day; night01: the sky's blend from day (0) to night (1).
+    void Apply(float hours, float night01);
 
-private:
-    float night_ = 0;
+    void Start() override;
+    void LateUpdate() override;
 };
 
-// Finds the scene's daylight look and sets it; false when the scene has none.
-bool SetNight(float night01);
+// Sets the scene's clock to an hour and shows its light at once, as a save that starts there
+// would; false when the scene has no clock.
+bool SetTimeOfDay(float hours);
+
+// Hours at which pictures show the street by day and by night.
+inline constexpr float kNoon = 12.5f, kLateEvening = 21.0f;
 
 }  // namespace kav::content

@@ -14,6 +14,9 @@
 #include "content/places/Spots.hpp"
 #include "content/places/StreetProps.hpp"
 #include "engine/render/Light.hpp"
+#include "engine/render/RenderSettings.hpp"
+#include "game/core/DayNightManager.hpp"
+#include "game/core/EnvironmentScript.hpp"
 
 namespace kav::content {
 
@@ -83,23 +86,43 @@ void StreetLife(GameObject* street) {
     AddMesh(line, "ServiceDrop", drop);
 }
 
-void Lighting(GameObject* street) {
-    GameObject* sun = AddNode(street, "Sun", {0, 30, 0}, {52, -35, 0});
-    auto* light = sun->AddComponent<kv::Light>();
+// The clock turns the sun through the day in its own vertical arc. Its holder turns the arc so
+// that the afternoon, the dusk and the moon light the fronts along the road, and leans it south,
+// so that the sun stands high over the road at noon.
+kv::Quaternion SunArcLean() {
+    constexpr float kArcYaw = -47.651f + 180, kLean = 40;
+    const kv::Vector3 horizon = kv::math::Euler(0, kArcYaw, 0) * kv::math::Forward;
+    return glm::angleAxis(glm::radians(-kLean), horizon) * kv::math::Euler(0, 180, 0);
+}
+
+void Lighting(GameObject* street, const ContentData& data) {
+    GameObject* arc = AddNode(street, "SunArc", {0, 30, 0});
+    arc->transform().SetLocalRotation(SunArcLean());
+    auto* light = AddNode(arc, "Sun")->AddComponent<kv::Light>();
     light->type = kv::LightType::Directional;
     light->shadows = true;
+    kv::RT().Service<kv::RenderSettings>().sun = light;
+
+    auto* clock = street->AddComponent<DayNightManager>();
+    clock->directionalLight = light;
+    clock->lightPreset = MakeLightingPreset(data.daylight);
     auto* look = street->AddComponent<DaylightLook>();
-    look->sun = light;
+    look->clock = clock;
+    look->SetHours(data.daylight);
+    look->windows.push_back(WindowMaterial());
+    auto* streetLights = street->AddComponent<EnvironmentScript>();
     std::vector<kv::Light*> lights;
     street->GetComponentsInChildren(lights, true);
     for (kv::Light* l : lights) {
         if (l == light) continue;
-        // Lamps on poles brighten at night; those under a roof are lit at every hour.
+        // Lamps under a roof are lit at every hour; those outside burn at night.
         const bool indoors = l->transform().IsChildOf(street->transform().Find("Cafe")) ||
                              l->transform().IsChildOf(street->transform().Find("Shops"));
-        (indoors ? look->roomLamps : look->streetLamps).push_back(l);
+        if (indoors)
+            look->roomLamps.push_back(l);
+        else
+            streetLights->streetLights.push_back(&l->gameObject());
     }
-    look->windows.push_back(WindowMaterial());
 }
 
 // Unseen walls round the town's edge, so nobody walks out into the fields and off the map.
@@ -128,7 +151,7 @@ void BuildStreetScene(kv::Runtime&, const ContentData& data) {
     StreetLife(street);
     SpotMarkers(street);
     Edge(street);
-    Lighting(street);
+    Lighting(street, data);
     AddWalkableMesh(street);
     AddStroller(street, "Characters/Customer", {"CustomerSpawnWest", "MeatballCart", "StreetEast", "BusStopAcross"});
     AddStroller(street, "Characters/Mother", {"MeatballCart", "CustomerSpawnWest", "CafeDoor"});

@@ -3,8 +3,6 @@
 #include "engine/scene/Ref.hpp"
 #include "engine/ui/Text.hpp"
 
-#include <string>
-
 namespace kav::content::theme {
 
 // A balance as the HUD shows it: the balance's coin icon and its amount.
@@ -19,8 +17,5 @@ public:
 private:
     long long amount_ = 0;
 };
-
-// Digits grouped by thousands with dots, as Indonesian prices are written: 12.500.
-std::string GroupDigits(long long amount);
 
 }  // namespace kav::content::theme

@@ -18,6 +18,7 @@ namespace {
 constexpr char32_t kCloudGlyph = 0xE2BD;
 constexpr char32_t kCloudDoneGlyph = 0xE2BF;
 constexpr char32_t kComputerGlyph = 0xE30A;
+constexpr char32_t kCalendarGlyph = 0xE878;
 constexpr float kPopupSortOrder = 40;  // above the menu's own canvases
 
 struct Words {
@@ -100,7 +101,10 @@ SideTexts ChoiceSide(GameObject* panel, const char* name, float x, char32_t glyp
     icon->color = UiColors().primary;
     Label(card, "Where", where(lang), At(74, 14, 210, 48), TextRole::Heading);
     SideTexts texts{};
-    texts.date = Label(card, "Date", "", At(24, 70, 252, 36), TextRole::Body);
+    kv::ui::Text* calendar = Label(card, "Calendar", IconGlyph(kCalendarGlyph), At(22, 70, 32, 36), TextRole::Body,
+                                   kv::ui::TextAnchor::MiddleCenter);
+    calendar->color = UiColors().textMuted;
+    texts.date = Label(card, "Date", "", At(62, 70, 214, 36), TextRole::Body);
     texts.date->color = UiColors().textMuted;
     texts.money = Chip(card, Balance::Money, 0, At(20, 118, 260, 48))->amountText.get();
     texts.gold = Chip(card, Balance::Gold, 0, At(20, 180, 260, 48))->amountText.get();
@@ -109,7 +113,7 @@ SideTexts ChoiceSide(GameObject* panel, const char* name, float x, char32_t glyp
 
 GameObject* DataExistsPopup(GameObject* canvas, CloudLoginSystem& login, Language lang) {
     GameObject* panel = nullptr;
-    GameObject* root = Popup(canvas, "DataExistsPopup", kExistsTitle(lang), {720, 560}, &panel);
+    GameObject* root = Popup(canvas, "DataExistsPopup", kExistsTitle(lang), {720, 520}, &panel);
     Label(panel, "Body", kExistsBody(lang), At(40, 80, 640, 56), TextRole::Body, kv::ui::TextAnchor::MiddleCenter);
     SideTexts cloud = ChoiceSide(panel, "Cloud", 40, kCloudGlyph, kCloudSide, lang);
     SideTexts local = ChoiceSide(panel, "Local", 380, kComputerGlyph, kLocalSide, lang);

@@ -18,6 +18,7 @@ void LocalCloudStore::SwitchAccount(PlayerAccount account) {
     written_.clear();
     accountAnnounced_ = true;
     replies_.userChanged({.userId = account_.id, .error = {}});
+    Synchronize();  // the new account's values come down at once
 }
 
 std::filesystem::path LocalCloudStore::UserFile() const { return folder_ / account_.id / "store.json"; }

@@ -18,7 +18,8 @@ public:
 
     LocalFaults faults;
 
-    // Another player signs in on this device: the local copy is theirs from now on.
+    // Another player signs in on this device: the local copy is theirs from now on, and is
+    // synchronised at once.
     void SwitchAccount(PlayerAccount account);
     std::filesystem::path UserFile() const;
 

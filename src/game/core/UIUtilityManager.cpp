@@ -6,7 +6,6 @@
 #include "game/save/SaveLoadDataManager.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 namespace kav {
 
@@ -53,15 +52,14 @@ void UIUtilityManager::ShowPopUpText(const PopUp& popUp) {
     popUpText->SetText(popUp.text);
     group->alpha = 0;
     kv::Ref<kv::ui::CanvasGroup> ref(group);
-    tweenPopUpText_ =
-        kv::tween::Value(group, 0.0f, 1.0f, popUp.duration > 0 ? popUp.duration : POP_UP_TEXT_DEFAULT_DURATION,
-                         [ref](float a) {
-                             if (ref) ref->alpha = a;
-                         })
-            .SetEase(popUpTextAnimation)
-            .SetIgnoreTimeScale()
-            .SetOwner(this)
-            .OnComplete([this] { PopUpTextDone(); });
+    kv::tween::Value(group, 0.0f, 1.0f, popUp.duration > 0 ? popUp.duration : POP_UP_TEXT_DEFAULT_DURATION,
+                     [ref](float a) {
+                         if (ref) ref->alpha = a;
+                     })
+        .SetEase(popUpTextAnimation)
+        .SetIgnoreTimeScale()
+        .SetOwner(this)
+        .OnComplete([this] { PopUpTextDone(); });
 }
 
 void UIUtilityManager::PopUpTextDone() {
@@ -70,7 +68,6 @@ void UIUtilityManager::PopUpTextDone() {
         ShowPopUpText(popUps_.front());
         return;
     }
-    tweenPopUpText_ = kv::kNoTween;
     if (kv::ui::CanvasGroup* group = PopUpTextGroup()) group->alpha = 1;
     if (popUpText) popUpText->SetText("");
 }

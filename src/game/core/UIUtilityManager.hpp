@@ -87,11 +87,10 @@ private:
     void ShowPopUpText(const PopUp& popUp);
     void PopUpTextDone();
     kv::ui::CanvasGroup* PopUpTextGroup();
-    // The preset as a fade of this call plays it.
-    TweenAnimationData FadePreset(const TweenAnimationData& preset, float duration, TweenEase ease);
+    // Cancels the running fade; returns the preset as the new one plays it.
+    TweenAnimationData BeginFade(const TweenAnimationData& preset, float duration, TweenEase ease);
 
     std::deque<PopUp> popUps_;  // the head is on screen
-    kv::TweenId tweenPopUpText_ = kv::kNoTween;
     kv::TweenId tweenInvisBlock_ = kv::kNoTween;
     kv::TweenId tweenLoaderScreen_ = kv::kNoTween;
     // Counts fades begun, so that a transition sees its at-black call start another.

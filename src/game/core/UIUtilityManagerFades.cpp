@@ -5,7 +5,7 @@
 
 namespace kav {
 
-TweenAnimationData UIUtilityManager::FadePreset(const TweenAnimationData& preset, float duration, TweenEase ease) {
+TweenAnimationData UIUtilityManager::BeginFade(const TweenAnimationData& preset, float duration, TweenEase ease) {
     TweenAnimationData d = preset;
     if (duration != -1) d.duration = duration;
     d.easing = ease;
@@ -21,7 +21,7 @@ void UIUtilityManager::FadeInTransition(Callback onFadeInDone, float fadeInDur, 
         if (onFadeInDone) onFadeInDone();
         return;
     }
-    TweenAnimationData d = FadePreset(fadeInTransition, fadeInDur, fadeInType);
+    TweenAnimationData d = BeginFade(fadeInTransition, fadeInDur, fadeInType);
     if (fadeTransitionCG->alpha == 1) d.valueFrom = {1, 0, 0};
     kv::GameObject& fader = fadeTransitionCG->gameObject();
     fader.SetActive(true);
@@ -36,7 +36,7 @@ void UIUtilityManager::FadeOutTransition(Callback onFadeOutDone, float fadeOutDu
         if (onFadeOutDone) onFadeOutDone();
         return;
     }
-    TweenAnimationData d = FadePreset(fadeOutTransition, fadeOutDur, fadeOutType);
+    TweenAnimationData d = BeginFade(fadeOutTransition, fadeOutDur, fadeOutType);
     kv::Ref<kv::GameObject> fader(&fadeTransitionCG->gameObject());
     TweenAnimationController::AnimateWithEvents(fader.get(), d, {}, {}, [this, fader, done = std::move(onFadeOutDone)] {
         const int fadesBefore = fadesStarted_;

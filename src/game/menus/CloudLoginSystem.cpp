@@ -23,13 +23,13 @@ bool InMainMenu() { return CloudLoginSystem::HasInstance(); }
 void CloudLoginSystem::Start() { StartRoutine(WaitForRecord()); }
 
 kv::Routine CloudLoginSystem::WaitForRecord() {
-    UIUtilityManager::Instance()->StartLoaderScreen(-1);
+    if (UIUtilityManager* ui = UIUtilityManager::Instance()) ui->StartLoaderScreen(-1);
     co_await kv::WaitUntil([] {
         SaveLoadDataManager* save = SaveLoadDataManager::Instance();
         return save && save->Done();
     });
     RefreshLoginBtn();
-    UIUtilityManager::Instance()->DoneLoaderScreen();
+    if (UIUtilityManager* ui = UIUtilityManager::Instance()) ui->DoneLoaderScreen();
 }
 
 void CloudLoginSystem::RefreshLoginBtn() {
@@ -69,8 +69,9 @@ void CloudLoginSystem::ShowDataExistsConfirmPopup(const std::string& cloudSaveTi
     SetText(localSaveTimestampText, localSaveTimestamp);
     SetText(cloudMoneyText, std::to_string(cloudMoney));
     SetText(localMoneyText, std::to_string(localMoney));
-    SetText(cloudGoldText, cloudGold);
-    SetText(localGoldText, localGold);
+    // A record from before Gold existed holds none: it has 0.
+    SetText(cloudGoldText, cloudGold.empty() ? "0" : cloudGold);
+    SetText(localGoldText, localGold.empty() ? "0" : localGold);
     Open(loginDataExistsConfirmPopup);
 }
 

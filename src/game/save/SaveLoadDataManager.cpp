@@ -5,7 +5,10 @@
 #include "engine/tween/Tweens.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/core/UIUtilityManager.hpp"
+#include "game/items/EntityEnumFlag.hpp"
+#include "game/items/PickablesScript.hpp"
 #include "game/save/SaveSystem.hpp"
+#include "game/store/GraphicsQualityUtil.hpp"
 
 #include <fmt/format.h>
 
@@ -159,7 +162,23 @@ void SaveLoadDataManager::SetKey(int value, bool isSaved) {
     if (isSaved) RequestSave();
 }
 
-void SaveLoadDataManager::SaveKaveloObjects(const std::vector<kv::GameObject*>&, bool) {}
+// One entry per placed item, by the definition it was placed as, where it stands now. Items marked
+// never to be saved, and objects on their way out, are left out.
+void SaveLoadDataManager::SaveKaveloObjects(const std::vector<kv::GameObject*>& objects, bool isSaved) {
+    std::vector<KaveloObjectData> placed;
+    for (kv::GameObject* go : objects) {
+        if (!go || go->IsDestroying()) continue;
+        if (auto* flag = go->GetComponent<EntityEnumFlag>(); flag && flag->Has(EntityEnum::NoSave)) continue;
+        auto* pickable = go->GetComponent<PickablesScript>();
+        if (!pickable || !pickable->buildItem) {
+            kv::Log::Warning("'{}' is not a placed item and is not saved", go->name());
+            continue;
+        }
+        placed.push_back({pickable->buildItem->assetName, go->transform().position(), go->transform().rotation(), ""});
+    }
+    playerSaveData().KaveloObjects = std::move(placed);
+    if (isSaved) TrySave(false, false);
+}
 void SaveLoadDataManager::SaveKaveloObjectsHands(std::vector<std::optional<KaveloObjectData>> list, bool isSaved) {
     playerSaveData().KaveloHandObjects = std::move(list);
     if (isSaved) TrySave(false, false);
@@ -278,17 +297,22 @@ void SaveLoadDataManager::LoadWithCloudFollowUp() {
         .SetIgnoreTimeScale(true);
 }
 
-// Installs a loaded record: its sound switches, then what older files lack, then its language.
+// Installs a loaded record: its sound switches, then what older files lack, then its graphics and
+// its language.
 void SaveLoadDataManager::LoadSuccess(PlayerSaveData record) {
     record_ = std::move(record);
     SetIsSFXOn(record_->IsSFXOn);
     SetIsBGMOn(record_->IsBGMOn);
     // Null lists, missing blueprint flags and wall paint are made whole by the readers already.
     record_->AddMissingQuests(defaultSaveData);
+    GraphicsQualityUtil::ApplyOnStartup(*record_);
     onLanguagedChanged.Invoke(record_->LanguageUsed);
 }
 
-// A new player: settings and language stay as they are.
-void SaveLoadDataManager::StartFromDefault() { record_ = PlayerSaveData::CopyOfDefault(defaultSaveData); }
+// A new player: only the graphics follow the record; sound and language stay as they are.
+void SaveLoadDataManager::StartFromDefault() {
+    record_ = PlayerSaveData::CopyOfDefault(defaultSaveData);
+    GraphicsQualityUtil::ApplyOnStartup(*record_);
+}
 
 }  // namespace kav

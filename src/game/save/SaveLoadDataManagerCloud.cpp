@@ -20,6 +20,7 @@ namespace {
 
 // The sign-in and the synchronisation after a load wait no longer than this for the cloud.
 constexpr float kCloudWaitSec = 10;
+const LanguageTexts kAskingTheCloud{"ASKING THE CLOUD...", "MENGHUBUNGI CLOUD..."};
 
 kv::CloudStore& Cloud() { return kv::RT().Service<kv::CloudStore>(); }
 
@@ -36,20 +37,10 @@ void SignInToGameServices() {
 // Money as the data-exists pop-up shows it: rounded down, in full however large.
 std::int64_t WholeMoney(float money) { return kv::math::SaturateToInt64(std::floor(double(money))); }
 
-// Today as the record writes its dates: "dd-MM-yyyy".
+// Today in the player's time zone, as the record writes its dates: "dd-MM-yyyy".
 std::string TodayText() {
-    constexpr std::int64_t kTicksPerDay = 864000000000;
-    // Days since 1970-01-01 to a civil date (proleptic Gregorian).
-    std::int64_t z = (kv::RT().clocks().utcTicks() - kv::kUnixEpochTicks) / kTicksPerDay + 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const std::int64_t doe = z - era * 146097;
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const std::int64_t mp = (5 * doy + 2) / 153;
-    const std::int64_t day = doy - (153 * mp + 2) / 5 + 1;
-    const std::int64_t month = mp < 10 ? mp + 3 : mp - 9;
-    const std::int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
-    return fmt::format("{:02}-{:02}-{:04}", day, month, year);
+    kv::CalendarDate d = kv::DateOfTicks(kv::RT().clocks().localTicks());
+    return fmt::format("{:02}-{:02}-{:04}", d.day, d.month, d.year);
 }
 
 }  // namespace
@@ -96,7 +87,8 @@ void SaveLoadDataManager::CloudFollowUp(bool afterLocal) {
         HideLoader();
         return;
     }
-    if (UIUtilityManager* ui = UIUtilityManager::Instance()) ui->StartLoaderScreen(kCloudWaitSec);
+    if (UIUtilityManager* ui = UIUtilityManager::Instance())
+        ui->StartLoaderScreen(kCloudWaitSec, "", {}, kAskingTheCloud);
     Cloud().Synchronize();
 }
 
@@ -106,7 +98,8 @@ void SaveLoadDataManager::TryLoginAndCheckData() {
         !Cloud().IsAvailable())
         return;
     login->logInState = LoggingInState::TryLoggingIn;
-    if (UIUtilityManager* ui = UIUtilityManager::Instance()) ui->StartLoaderScreen(kCloudWaitSec, "");
+    if (UIUtilityManager* ui = UIUtilityManager::Instance())
+        ui->StartLoaderScreen(kCloudWaitSec, "", {}, kAskingTheCloud);
     Cloud().Synchronize();
 }
 
@@ -208,6 +201,8 @@ void SaveLoadDataManager::OnUserChange(const kv::CloudUserChange& change) {
     if (*record.loggedInUserId == change.userId) return;
     kv::Log::Info("ID BEDA DENGAN SEBELOMNYA, AMBIL DARI CLOUD");
     StopRoutine(cloudWait_);
+    // A copy held from before belongs to the old account unless it names the new one.
+    if (tempCloudData && tempCloudData->loggedInUserId != change.userId) tempCloudData.reset();
     if (tempCloudData) {
         kv::Log::Info("LOAD FROM CLOUD TOTAL XP : {}", tempCloudData->Money);
         TakeOverCloudAccount(change.userId);

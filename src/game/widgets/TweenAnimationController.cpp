@@ -141,9 +141,10 @@ void AnimateArrayWithEvents(kv::GameObject* obj, std::span<const TweenAnimationD
                             TweenCallback onInitialize, TweenCallback onStartAnimating, TweenCallback onDoneAnimating) {
     if (onInitialize) onInitialize();
     float longest = 0;
+    // Start waits for the first preset's delay, and comes even if obj is gone by then.
+    if (!presets.empty() && obj && onStartAnimating)
+        kv::tween::DelayedCall(presets.front().startDelay, std::move(onStartAnimating));
     for (const TweenAnimationData& d : presets) {
-        if (&d == presets.data() && obj && onStartAnimating)
-            kv::tween::DelayedCall(d.startDelay, std::move(onStartAnimating));
         Animate(obj, d);
         longest = std::max(longest, d.startDelay + d.duration);
     }

@@ -5,6 +5,7 @@
 #include "content/screens/BalanceChip.hpp"
 #include "content/screens/Switch.hpp"
 #include "content/screens/ThemeDemo.hpp"
+#include "content/screens/Widgets.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/RenderSystem.hpp"
@@ -186,8 +187,8 @@ TEST_F(ThemeTest, SwitchFlipsOnClickAndReportsIt) {
     rebuilt->gameObject().GetComponentsInChildren<kv::ui::Text>(texts);
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](auto* t) { return t->text() == "Pengaturan"; }));
 
-    EXPECT_EQ(theme::GroupDigits(1250000), "1.250.000");
-    EXPECT_EQ(theme::GroupDigits(-500), "-500");
+    theme::BalanceChip* chip = theme::Chip(&rebuilt->gameObject(), theme::Balance::Money, 1250000, {});
+    EXPECT_EQ(chip->amountText->text(), "1.250.000") << "a chip writes its amount as every amount is written";
 }
 
 TEST_F(ThemeTest, RedBoxIconIsRedInTheMiddleAndClearAtTheCorners) {

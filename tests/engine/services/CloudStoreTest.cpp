@@ -129,10 +129,11 @@ TEST_F(CloudStoreTest, SwitchingAccountsTellsTheGameAndShowsTheNewUsersValues) {
     a.local->SwitchAccount({"budi", "Budi"});
     EXPECT_TRUE(a.heard.empty());
     a.rt.Frame(0.02f);
-    EXPECT_EQ(a.heard, (Heard{"user budi"}));
+    EXPECT_EQ(a.heard, (Heard{"user budi", "synchronized"}));
     EXPECT_EQ(a.store->GetString("k"), "");
-    EXPECT_EQ(a.Sync(), (Heard{"synchronized"}));
-    EXPECT_EQ(a.store->GetString("k"), "");
+    a.local->SwitchAccount({"sari", "Sari"});
+    a.rt.Frame(0.02f);
+    EXPECT_EQ(a.store->GetString("k"), "sari's");
 }
 
 }  // namespace

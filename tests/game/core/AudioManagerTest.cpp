@@ -171,6 +171,7 @@ TEST_F(AudioManagerTest, TheSwitchesFollowTheSaveManager) {
     game.Service<AudioSystem>().OpenSilent();
     game.Service<SaveSystem>().Configure(folder);
     SaveLoadDataManager* save = SaveLoadDataManager::Instance();
+    game.Frame(kStep);  // the save is loaded: a new player's record
     save->SetIsSFXOn(false);
     // Made after the save manager, it takes the switches as it starts, then follows each change.
     AudioManager* later = AudioManager::Instance();

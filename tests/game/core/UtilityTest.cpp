@@ -1,7 +1,11 @@
 #include "engine/input/Input.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics2D.hpp"
+#include "engine/physics/Rigidbody.hpp"
 #include "engine/platform/Application.hpp"
 #include "game/core/AutomaticallyDeactivateObject.hpp"
 #include "game/core/CheckLayerInLayerMask.hpp"
+#include "game/core/ContactRelays.hpp"
 #include "game/core/OpenUrlScript.hpp"
 #include "game/core/PlatformObjectActivator.hpp"
 #include "game/core/SceneChanger.hpp"
@@ -131,6 +135,41 @@ TEST_F(UtilityTest, ALinkGoesToTheBrowserAsSet) {
     link->link = "https://example.org/kavelori";
     link->OpenUrl();
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/kavelori"});
+}
+
+TEST_F(UtilityTest, RelaysPassTheirContactOnWithTheOtherSide) {
+    GameObject* pit = GameObject::Create("Pit");
+    pit->AddComponent<BoxCollider>()->isTrigger = true;
+    std::vector<std::string> heard;
+    pit->AddComponent<OnTriggerEnterEvent>()->event.Add(
+        [&](Collider& c) { heard.push_back("in " + c.gameObject().name()); });
+    pit->AddComponent<OnTriggerExitEvent>()->event.Add(
+        [&](Collider& c) { heard.push_back("out " + c.gameObject().name()); });
+    GameObject* crate = GameObject::Create("Crate");
+    crate->transform().SetPosition({5, 0, 0});
+    crate->AddComponent<BoxCollider>();
+    crate->AddComponent<Rigidbody>()->isKinematic = true;
+    Frames(2);
+    crate->transform().SetPosition({0, 0, 0});
+    Frames(2);
+    crate->transform().SetPosition({5, 0, 0});
+    Frames(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"in Crate", "out Crate"}));
+
+    // On flat panels, a lasting touch is told each step.
+    GameObject* socket = GameObject::Create("Socket", nullptr, false);
+    socket->transform().SetPosition({0.5f, 0, 0});
+    socket->AddComponent<CircleCollider2D>();
+    GameObject* plug = GameObject::Create("Plug");
+    plug->AddComponent<CircleCollider2D>();
+    int touching = 0;
+    plug->AddComponent<OnCollisionStay2DEvent>()->event.Add([&](const Collision2D& c) {
+        EXPECT_EQ(&c.gameObject(), socket);
+        ++touching;
+    });
+    socket->SetActive(true);
+    Frames(4);
+    EXPECT_EQ(touching, 3) << "every step after the first";
 }
 
 }  // namespace

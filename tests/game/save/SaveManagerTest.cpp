@@ -1,5 +1,12 @@
+#include "engine/platform/Application.hpp"
 #include "engine/platform/Clocks.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/cafe/GameManager.hpp"
+#include "game/core/UIUtilityManager.hpp"
+#include "game/items/EntityEnumFlag.hpp"
+#include "game/items/PickablesScript.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 #include "game/save/SaveSystem.hpp"
 
@@ -53,6 +60,7 @@ protected:
         auto counting = std::make_unique<CountingFiles>();
         files = counting.get();
         saves().Configure(folder, std::move(counting));
+        rt.Service<kv::Application>().SetPaths(folder, {});  // the cloud's stand-in too
         defaults.Money = 1000000;
         defaults.QuestDatas = {{"Chapter1-1", -1, false}, {"Chapter1-2", -1, false}};
         rt.resources().AddTemplate("Managers/SaveLoadDataManager", kv::MakeTemplate("SaveLoadDataManager", [this] {
@@ -64,6 +72,20 @@ protected:
                                        return go;
                                    }));
     }
+    // The screen helper with only its pop-up line, so that a test can read what pops up.
+    void AddPopUpLine() {
+        rt.resources().AddTemplate("Managers/UIUtilityManager", kv::MakeTemplate("UIUtilityManager", [] {
+                                       kv::GameObject* go = kv::GameObject::Create("UIUtilityManager", nullptr, false);
+                                       auto* ui = go->AddComponent<UIUtilityManager>();
+                                       kv::GameObject* line = kv::GameObject::Create("PopUpText", go);
+                                       line->AddComponent<kv::ui::RectTransform>();
+                                       line->AddComponent<kv::ui::CanvasGroup>();
+                                       ui->popUpText = line->AddComponent<kv::ui::Text>();
+                                       return go;
+                                   }));
+    }
+    std::string PoppedUp() { return UIUtilityManager::Instance()->popUpText->text(); }
+
     void TearDown() override {
         saves().WaitForPendingWrites(3000);
         std::filesystem::remove_all(folder);
@@ -107,12 +129,15 @@ TEST_F(SaveManagerTest, WithoutFilesANewPlayerStartsFromTheDefaultAndSavesWithTo
     rt.clocks().localTicks = [=] { return local; };
     rt.clocks().utcTicks = [=] { return local + 3 * 3600LL * 10000000; };
     int languageEvents = 0;
+    AddPopUpLine();
     SaveLoadDataManager& m = Start();
     m.onLanguagedChanged.Add([&](Language) { ++languageEvents; });
     EXPECT_TRUE(m.Done());
-    EXPECT_EQ(m.playerSaveData(), PlayerSaveData::CopyOfDefault(defaults));
+    EXPECT_EQ(PoppedUp(), "");
+    PlayerSaveData fresh = PlayerSaveData::CopyOfDefault(defaults);
+    fresh.IsPotatoOn = true;  // low graphics until the player chooses
+    EXPECT_EQ(m.playerSaveData(), fresh);
     EXPECT_EQ(Logged("NO LOCAL SAVE FOUND"), 1);
-    EXPECT_EQ(Logged("recovered from the backup"), 0);
     EXPECT_FALSE(saves().IsFileExist("KaveloKW"));  // nothing is written until something is saved
 
     EXPECT_TRUE(m.TrySave(false, false));
@@ -138,6 +163,7 @@ TEST_F(SaveManagerTest, ACorruptMainFileFallsBackToTheBackupAndTellsThePlayerOnc
     std::filesystem::create_directories(saves().saveFolder());
     std::ofstream(saves().GetPath("KaveloKW"), std::ios::binary) << "not a save";
 
+    AddPopUpLine();
     SaveLoadDataManager* m = SaveLoadDataManager::Instance();
     std::vector<bool> sound;
     std::vector<Language> languages;
@@ -150,6 +176,9 @@ TEST_F(SaveManagerTest, ACorruptMainFileFallsBackToTheBackupAndTellsThePlayerOnc
     ASSERT_TRUE(m->Done());
     EXPECT_EQ(initialized, 1);
     EXPECT_EQ(Logged("recovered from the backup"), 1);
+    EXPECT_EQ(PoppedUp(), "Ditemukan masalah di data penyimpananmu, tetapi kami berhasil memulihkan beberapa data");
+    Play(2.5f);  // the line's two seconds go by, and nothing follows it
+    EXPECT_EQ(PoppedUp(), "");
     EXPECT_EQ(m->playerSaveData().Money, 42);
     std::vector<QuestData> quests = {{"Chapter1-2", 3, true}, {"Chapter1-1", -1, false}};
     EXPECT_EQ(m->playerSaveData().QuestDatas, quests);
@@ -226,6 +255,47 @@ TEST_F(SaveManagerTest, ANewGameAfterDeletingStartsFromTheDefaultRecord) {
     EXPECT_EQ(m.playerSaveData(), PlayerSaveData::CopyOfDefault(defaults));
     EXPECT_FALSE(m.IsItemOwned("tablet1"));
     EXPECT_EQ(m.defaultSaveData.QuestDatas[0].CurrentProgress, -1);
+}
+
+// Placed items are saved by their definition's name and their pose, in order; an item with the
+// never-save bit among its flags is left out.
+TEST_F(SaveManagerTest, PlacedItemsAreSavedInOrderWithoutTheNeverSavedOnes) {
+    SaveLoadDataManager& m = Start();
+    auto desk = std::make_shared<BuildItem>(BuildItem{.assetName = "Meja"});
+    auto cup = std::make_shared<BuildItem>(BuildItem{.assetName = "Gelas"});
+    auto place = [&](BuildItemRef item, kv::Vector3 at, std::int32_t flags) {
+        kv::GameObject* go = kv::GameObject::Create(item->assetName);
+        go->AddComponent<PickablesScript>()->buildItem = item;
+        if (flags != 0) go->AddComponent<EntityEnumFlag>()->entityEnum = flags;
+        go->transform().SetPosition(at);
+        return go;
+    };
+    const std::int32_t noSave = static_cast<std::int32_t>(EntityEnum::NoSave);
+    const std::int32_t trash = static_cast<std::int32_t>(EntityEnum::Trash);
+    std::vector<kv::GameObject*> objects{place(desk, {1, 0, 2}, 0), place(cup, {3, 1, 0}, noSave | trash),
+                                         place(cup, {1, 0.75f, 2}, trash)};
+    m.SaveKaveloObjects(objects, true);
+    std::vector<KaveloObjectData> expected{{"Meja", {1, 0, 2}, {1, 0, 0, 0}, ""},
+                                           {"Gelas", {1, 0.75f, 2}, {1, 0, 0, 0}, ""}};
+    EXPECT_EQ(m.playerSaveData().KaveloObjects, expected);
+    saves().WaitForPendingWrites(3000);
+    EXPECT_EQ(saves().Load("KaveloKW")->KaveloObjects, expected);
+}
+
+// A cafe manager's template that brings the save manager along gives it, under the holder; the
+// manager's own template is not asked.
+TEST_F(SaveManagerTest, TheCafeManagersTemplateMayBringTheSaveManager) {
+    rt.resources().AddTemplate("Managers/GameManager", kv::MakeTemplate("GameManager", [] {
+                                   kv::GameObject* go = kv::GameObject::Create("GameManager", nullptr, false);
+                                   go->AddComponent<GameManager>();
+                                   kv::GameObject::Create("Saves", go)->AddComponent<SaveLoadDataManager>();
+                                   return go;
+                               }));
+    SaveLoadDataManager* m = SaveLoadDataManager::Instance();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->gameObject().name(), "Saves");
+    EXPECT_EQ(m->transform().parent(), &DontDestroy::Instance()->transform());
+    EXPECT_EQ(SaveLoadDataManager::Instance(), m);
 }
 
 // Leaving the game writes a pending save at once and waits for it.

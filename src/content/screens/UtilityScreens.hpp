@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/scene/Resources.hpp"
+
+namespace kav::content {
+
+// The screen-wide layers of UIUtilityManager, above every other canvas: the fader covers all the
+// game's screens, the loader and the pop-up line show over it, and the blocker catches every tap.
+inline constexpr int kFaderSortOrder = 1000;
+inline constexpr int kLoaderSortOrder = 1010;
+inline constexpr int kPopUpSortOrder = 1020;
+inline constexpr int kBlockerSortOrder = 1030;
+
+inline constexpr const char* kUIUtilityManagerTemplate = "Managers/UIUtilityManager";
+
+// Registers "Managers/UIUtilityManager": the manager with its pop-up line, fader, blocker and loader.
+void RegisterUtilityScreens(kv::Resources& resources);
+
+}  // namespace kav::content
