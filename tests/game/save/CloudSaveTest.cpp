@@ -132,6 +132,7 @@ PlayerSaveData Cafe(const std::string& name, float money, const std::string& use
     r.isLoggedIn = true;
     r.loggedInUserId = user;
     r.timeStamp = "01-12-2025";
+    r.IsPotatoOn = true;  // as every installed record is until the player chooses the graphics
     return r;
 }
 
