@@ -76,8 +76,9 @@ void PlayTour(Playtest& t) {
     if (!kav::content::RegisterContent(t.runtime())) throw Playtest::Failed{"content", "the content did not load"};
     for (QualityLevel q : {QualityLevel::Low, QualityLevel::High})
         for (bool night : {false, true}) Visit(t, q, night);
-    TourAds(t);
+    // The sign-in wants the game as it starts, before any manager runs; the ads come after it.
     TourSignIn(t);
+    TourAds(t);
 }
 
 }  // namespace kv::playtest
