@@ -4,6 +4,7 @@
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "engine/services/Updates.hpp"
+#include "game/menus/MainMenuScript.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 #include "game/store/RewardedAdConfirmPopup.hpp"
 
@@ -32,23 +33,15 @@ constexpr double kTicksPerHour = 1e7 * 3600;
 struct CheckState {
     bool sudahDicekSesiIni = false;  // made in this run
     bool sedangBerjalan = false;     // a request is under way
-    kv::Scene menu;                  // the main menu that started it
 };
 CheckState& State() { return kv::RT().Statics<CheckState>(); }
 
 std::int64_t NowTicks() { return kv::RT().clocks().utcTicks(); }
 
-// The restart may only be confirmed in the main menu that asked for it.
-bool InMainMenu() {
-    const CheckState& s = State();
-    return s.menu.valid() && kv::RT().IsSceneLive(s.menu) && kv::RT().activeScene() == s.menu;
-}
-
 }  // namespace
 
 kv::Routine AppUpdateChecker::CekSetelahJeda() {
     if (State().sudahDicekSesiIni || State().sedangBerjalan) co_return;
-    State().menu = kv::RT().activeScene();
     co_await kv::WaitForSecondsRealtime(JEDA_SETELAH_MAIN_MENU_DETIK);
     if (State().sudahDicekSesiIni || State().sedangBerjalan) co_return;
     // Without a network the run's flag stays clear, so a later start of the routine tries again.
@@ -114,7 +107,9 @@ void AppUpdateChecker::TanyaRestart() {
     if (RewardedAdConfirmPopup::IsOpen()) return;
     RewardedAdConfirmPopup::ShowCustom(TEXT_RESTART_JUDUL, TEXT_RESTART_ISI, TEXT_RESTART_OK, TEXT_RESTART_NANTI,
                                        [] {
-                                           if (InMainMenu()) Tawarkan(true);
+                                           // Installing restarts the game: only from the main menu, never in the middle
+                                           // of play.
+                                           if (MainMenuScript::HasInstance()) Tawarkan(true);
                                        },
                                        {});
 }

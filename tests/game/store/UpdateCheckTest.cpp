@@ -3,6 +3,7 @@
 #include "engine/platform/Clocks.hpp"
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/services/Updates.hpp"
+#include "game/menus/MainMenuScript.hpp"
 #include "game/store/AppUpdateChecker.hpp"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,13 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Menu final : Component {};
+
+// The main menu's script as far as the checker sees it: registered, but not running the menu.
+void AddMainMenu(GameObject* go) {
+    go->SetActive(false);
+    go->AddComponent<MainMenuScript>()->SetEnabled(false);
+    go->SetActive(true);
+}
 
 constexpr double kHour = 3600;
 
@@ -44,7 +52,11 @@ protected:
         rt->Service<Application>().SetPaths(dir, {});
         rt->Service<StoredSettings>().Open(dir / "settings.json");
         rt->resources().AddTemplate(std::string(RewardedAdConfirmPopup::RESOURCE_PATH), storetest::PromptTemplate());
-        rt->RegisterScene("menu", [](Runtime&) { GameObject::Create("Menu")->AddComponent<Menu>(); });
+        rt->RegisterScene("menu", [](Runtime&) {
+            GameObject* go = GameObject::Create("Menu");
+            go->AddComponent<Menu>();
+            AddMainMenu(go);
+        });
         rt->LoadScene("menu");
         menu = rt->FindObjectOfType<Menu>();
         menu->StartRoutine(AppUpdateChecker::CekSetelahJeda());

@@ -77,7 +77,7 @@ void PlayTour(Playtest& t) {
     TourMainMenu(t);
     for (QualityLevel q : {QualityLevel::Low, QualityLevel::High})
         for (bool night : {false, true}) Visit(t, q, night);
-    // The sign-in wants the game as it starts, before any manager runs; the ads come after it.
+    // The ads come last: their stand is a scene of the playtester's own.
     TourSignIn(t);
     TourAds(t);
 }
