@@ -2,6 +2,7 @@
 
 #include "content/kit/Palette.hpp"
 #include "content/screens/BalanceChip.hpp"
+#include "content/screens/UtilityScreens.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Fonts.hpp"
 #include "engine/ui/Image.hpp"
@@ -19,7 +20,6 @@ constexpr char32_t kCloudGlyph = 0xE2BD;
 constexpr char32_t kCloudDoneGlyph = 0xE2BF;
 constexpr char32_t kComputerGlyph = 0xE30A;
 constexpr char32_t kCalendarGlyph = 0xE878;
-constexpr float kPopupSortOrder = 40;  // above the menu's own canvases
 
 struct Words {
     const char* en;
@@ -163,7 +163,7 @@ CloudLoginSystem* BuildSignInCorner(GameObject* parent, Slot slot) {
     // Neither shows until the record is known.
     button->gameObject().SetActive(false);
 
-    kv::ui::Canvas* popups = MakeScreenCanvas("CloudPopups", int(kPopupSortOrder));
+    kv::ui::Canvas* popups = MakeScreenCanvas("CloudPopups", kOverLoaderSortOrder);
     GameObject* canvas = &popups->gameObject();
     login->loginSuccessPopup = MessagePopup(canvas, "LoginSuccessPopup", kSuccessTitle, kSuccessBody, lang);
     login->accountChangesDetectedPopup = MessagePopup(canvas, "AccountChangedPopup", kChangedTitle, kChangedBody, lang);

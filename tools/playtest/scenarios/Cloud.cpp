@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/core/UIUtilityManager.hpp"
 #include "game/menus/CloudLoginSystem.hpp"
 #include "game/save/SaveJson.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
@@ -150,6 +151,9 @@ void TourSignIn(Playtest& t) {
     t.Step("the sign-in corner offers the cloud save", 5,
            [&] { return login.loginBtn && login.loginBtn->activeInHierarchy(); });
     t.Click(*login.loginBtn);
+    const kav::UIUtilityManager* ui = kav::UIUtilityManager::Instance();
+    t.Step("the loader says it is asking the cloud", 2,
+           [&] { return ui->loaderScreenGO && ui->loaderScreenGO->activeInHierarchy(); });
     t.Step("the choice between the cloud's cafe and this one", 12,
            [&] { return login.loginDataExistsConfirmPopup && login.loginDataExistsConfirmPopup->activeInHierarchy(); });
     t.Click(ButtonOf(login.loginDataExistsConfirmPopup, "UseLocal"));
