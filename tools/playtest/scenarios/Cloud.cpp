@@ -151,11 +151,12 @@ void TourSignIn(Playtest& t) {
     t.Step("the sign-in corner offers the cloud save", 5,
            [&] { return login.loginBtn && login.loginBtn->activeInHierarchy(); });
     t.Click(*login.loginBtn);
+    // The loader that went up with the click waits under the choice until the player makes it.
     const kav::UIUtilityManager* ui = kav::UIUtilityManager::Instance();
-    t.Step("the loader says it is asking the cloud", 2,
-           [&] { return ui->loaderScreenGO && ui->loaderScreenGO->activeInHierarchy(); });
-    t.Step("the choice between the cloud's cafe and this one", 12,
-           [&] { return login.loginDataExistsConfirmPopup && login.loginDataExistsConfirmPopup->activeInHierarchy(); });
+    t.Step("the choice between the cloud's cafe and this one, over the loader", 12, [&] {
+        return login.loginDataExistsConfirmPopup && login.loginDataExistsConfirmPopup->activeInHierarchy() &&
+               ui->loaderScreenGO && ui->loaderScreenGO->activeInHierarchy();
+    });
     t.Click(ButtonOf(login.loginDataExistsConfirmPopup, "UseLocal"));
     t.Step("signed in, keeping this computer's cafe", 5,
            [&] { return login.loginSuccessPopup && login.loginSuccessPopup->activeInHierarchy(); });
