@@ -37,10 +37,11 @@ void MainMenuScript::Start() {
 }
 
 kv::Routine MainMenuScript::WaitForSaveManager() {
-    co_await kv::WaitUntil([] {
+    const kv::WaitUntil saveReady([] {
         SaveLoadDataManager* save = SaveLoadDataManager::Instance();
         return save && save->Done();
     });
+    co_await saveReady;
     // The record may have come in after the panel was first filled.
     if (SettingsScript* s = settings.get()) s->SetSettingsDisplay();
     if (SaveLoadDataManager::Instance()->playerSaveData().isLoggedIn)
@@ -72,7 +73,9 @@ bool FadeBegunSincePlay(const UIUtilityManager& ui) {
 }  // namespace
 
 kv::Routine FadeOutWhenCafeReady() {
-    co_await kv::WaitUntil([] { return !GameManager::HasInstance() || GameManager::Instance()->IsFinishLoading; });
+    const kv::WaitUntil cafeReady(
+        [] { return !GameManager::HasInstance() || GameManager::Instance()->IsFinishLoading; });
+    co_await cafeReady;
     UIUtilityManager* ui = UIUtilityManager::Instance();
     if (ui && !FadeBegunSincePlay(*ui)) ui->FadeOutTransition({}, -1, TweenEase::OutSine);
 }
