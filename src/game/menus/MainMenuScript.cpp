@@ -13,6 +13,7 @@
 #include "game/menus/SettingsScript.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 #include "game/save/SaveSystem.hpp"
+#include "game/store/AppUpdateChecker.hpp"
 #include "game/store/MobileAchievementManager.hpp"
 
 namespace kav {
@@ -46,6 +47,8 @@ kv::Routine MainMenuScript::WaitForSaveManager() {
     if (SettingsScript* s = settings.get()) s->SetSettingsDisplay();
     if (SaveLoadDataManager::Instance()->playerSaveData().isLoggedIn)
         if (MobileAchievementManager* games = MobileAchievementManager::Instance()) games->SignInPlayer();
+    // It waits a few seconds of real time itself, and goes with the menu.
+    StartRoutine(AppUpdateChecker::CekSetelahJeda());
 }
 
 void MainMenuScript::PlayGame() {
