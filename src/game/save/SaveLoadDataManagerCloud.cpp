@@ -6,6 +6,7 @@
 #include "engine/services/CloudStore.hpp"
 #include "game/core/UIUtilityManager.hpp"
 #include "game/menus/CloudLoginSystem.hpp"
+#include "game/menus/MainMenuScript.hpp"
 #include "game/save/SaveJson.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 #include "game/store/MobileAchievementManager.hpp"
@@ -25,6 +26,8 @@ const LanguageTexts kAskingTheCloud{"ASKING THE CLOUD...", "MENGHUBUNGI CLOUD...
 kv::CloudStore& Cloud() { return kv::RT().Service<kv::CloudStore>(); }
 
 CloudLoginSystem* Login() { return CloudLoginSystem::HasInstance() ? CloudLoginSystem::Instance() : nullptr; }
+
+bool InMainMenu() { return MainMenuScript::HasInstance(); }
 
 void HideLoader() {
     if (UIUtilityManager* ui = UIUtilityManager::Instance()) ui->DoneLoaderScreen();
