@@ -80,8 +80,12 @@ std::optional<PlayerSaveData> SaveLoadDataManager::GetCloudData(std::string_view
 // local save, the cloud is looked at for a copy to offer.
 void SaveLoadDataManager::CloudFollowUp(bool afterLocal) {
     if (!afterLocal) {
-        if (!Cloud().IsAvailable()) return;
-        if (CloudLoginSystem* login = Login()) login->logInState = LoggingInState::TryAutoLoginOnReinstall;
+        CloudLoginSystem* login = Login();
+        // A sign-in the player began or made meanwhile has looked at the cloud already.
+        if (!Cloud().IsAvailable() || playerSaveData().isLoggedIn ||
+            (login && login->logInState != LoggingInState::NotLoggingIn))
+            return;
+        if (login) login->logInState = LoggingInState::TryAutoLoginOnReinstall;
         Cloud().Synchronize();
         return;
     }

@@ -223,6 +223,18 @@ TEST_F(CloudSaveTest, CloudTextThatIsNotARecordIsNeverOfferedAndTheFirstSignInRe
     }
 }
 
+TEST_F(CloudSaveTest, ASignInWithinTheFirstSecondIsNotUndoneByTheLookAtTheCloud) {
+    Computer pc(root, "pc", "sari");
+    pc.Start();
+    pc.login->OnClickLogin();  // within the second before a start without a save looks at the cloud
+    pc.Play(1.5f);
+    EXPECT_TRUE(pc.record().isLoggedIn);
+    EXPECT_TRUE(pc.Shown(pc.login->loginSuccessPopup));
+    EXPECT_EQ(pc.login->logInState, LoggingInState::NotLoggingIn);
+    std::string error;
+    EXPECT_TRUE(SaveFromJson(CloudValue(root, "sari"), &error)) << error;
+}
+
 TEST_F(CloudSaveTest, AChangeOfAccountTakesTheNewAccountsCafeAndKeepsTheLocalOneWhenItHasNone) {
     PutInCloud(root, "sari", SaveToJson(Cafe("Warung Sari", 500, "sari")));
     PutInCloud(root, "budi", SaveToJson(Cafe("Warnet Budi", 9000, "budi")));
