@@ -77,8 +77,9 @@ void PlayTour(Playtest& t) {
     TourMainMenu(t);
     for (QualityLevel q : {QualityLevel::Low, QualityLevel::High})
         for (bool night : {false, true}) Visit(t, q, night);
-    TourAds(t);
+    // The ads come last: their stand is a scene of the playtester's own.
     TourSignIn(t);
+    TourAds(t);
 }
 
 }  // namespace kv::playtest
