@@ -3,6 +3,7 @@
 #include "AppOptions.hpp"
 #include "GameLoop.hpp"
 #include "content/Content.hpp"
+#include "content/places/MainMenuScene.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/platform/Clocks.hpp"
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
     if (std::string e; !rt.Service<kv::ui::Fonts>().LoadAll(&e)) return Fail(e);
     if (!kav::content::RegisterContent(rt)) return Fail("the game's data is broken: see the errors above");
     kav::SaveLoadDataManager::Instance();  // the save is loaded before the first scene's first frame
-    rt.LoadScene("street");
+    rt.LoadScene(kav::content::kMainMenuScene);
     kv::Log::Info("Kavelori {} on {}, seed {}, data in {}", app.version(), window->glRenderer(), seed, data.string());
 
     kv::RunGame(rt, *window);

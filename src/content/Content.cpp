@@ -6,6 +6,7 @@
 #include "content/characters/PersonAnimation.hpp"
 #include "content/data/ContentData.hpp"
 #include "content/places/Furniture.hpp"
+#include "content/places/MainMenuScene.hpp"
 #include "content/places/StreetScene.hpp"
 #include "content/quests/QuestBook.hpp"
 #include "content/screens/StoreScreens.hpp"
@@ -66,6 +67,8 @@ std::optional<ContentIndex> RegisterContent(kv::Runtime& rt, const std::string& 
     index.templates.push_back(kQuestBookTemplate);
     rt.RegisterScene("street", [data](kv::Runtime& r) { BuildStreetScene(r, *data); });
     index.scenes.push_back("street");
+    rt.RegisterScene(kMainMenuScene, [data](kv::Runtime& r) { BuildMainMenuScene(r, *data); });
+    index.scenes.push_back(kMainMenuScene);
     RegisterAudioManager(rt, std::shared_ptr<const std::vector<SoundRow>>(data, &data->sounds));
     index.templates.push_back(kAudioManagerTemplate);
     RegisterStoreScreens(rt, data, index);

@@ -3,6 +3,7 @@
 #include "content/kit/Solids.hpp"
 #include "content/places/Cafe.hpp"
 #include "content/places/Daylight.hpp"
+#include "content/places/MainMenuScene.hpp"
 #include "content/places/Spots.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/navigation/NavMesh.hpp"
@@ -10,6 +11,7 @@
 #include "engine/render/RenderSettings.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/Runtime.hpp"
+#include "game/menus/MainMenuScript.hpp"
 
 #include <gtest/gtest.h>
 
@@ -69,12 +71,19 @@ TEST_F(ContentBuild, EverySceneBuildsWithItsSpotsLightsAndLook) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(rt.LoadScene(name).valid());
         rt.Frame(1.0f / 60.0f);
-        // The place, and the player standing in it.
+        // The place, then the player standing in it, or the menu's camera and screen over it.
         const auto roots = rt.RootObjects(rt.activeScene());
-        ASSERT_EQ(roots.size(), 2u);
+        std::vector<std::string> names;
+        for (const kv::GameObject* r : roots) names.push_back(r->name());
+        const bool menu = name == kMainMenuScene;
+        const std::vector<std::string> expected =
+            menu ? std::vector<std::string>{"Street", "MenuCamera", "MainMenu", "CloudPopups"}
+                 : std::vector<std::string>{"Street", "Player"};
+        EXPECT_EQ(names, expected);
+        ASSERT_FALSE(roots.empty());
         ExpectWellFormed(*roots[0]);
         EXPECT_NE(roots[0]->GetComponentInChildren<kv::MeshRenderer>(), nullptr);
-        EXPECT_EQ(roots[1]->name(), "Player");
+        EXPECT_EQ(kav::MainMenuScript::HasInstance(), menu);
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
 

@@ -29,6 +29,7 @@ std::string Hour(float at, const char* sun = "#242C44") {
         at, sun);
 }
 const std::string kDaylight = "hours:\n" + Hour(0) + Hour(24);
+const char* kLinks = "channel: https://example.org/kavelori\n";
 
 class DataTest : public ::testing::Test {
 protected:
@@ -106,6 +107,7 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
         {"daylight.yaml", "hours:\n" + Hour(0) + Hour(12) + Hour(11) + Hour(24), 4, "the hours should rise"},
         {"daylight.yaml", "hours:\n" + Hour(0) + Hour(24, "#FFFFFF"), 2, "the light at 24 should be the light at 0"},
         {"daylight.yaml", "hours:\n" + Hour(6) + Hour(24), 2, "the hours should run from 0 to 24"},
+        {"links.yaml", "channel: file:///etc/passwd\n", 1, "'channel' should be an https:// link"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -115,6 +117,7 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
         Write("newgame.yaml", kNewGame);
         Write("commercials.yaml", kCommercials);
         Write("daylight.yaml", kDaylight);
+        Write("links.yaml", kLinks);
         Write(c.file, c.text);
         ContentData data;
         std::vector<DataProblem> problems;
@@ -131,6 +134,7 @@ TEST_F(DataTest, AMissingFileIsNamed) {
     Write("sounds.yaml", kSounds);
     Write("newgame.yaml", kNewGame);
     Write("daylight.yaml", kDaylight);
+    Write("links.yaml", kLinks);
     ContentData data;
     std::vector<DataProblem> problems;
     EXPECT_FALSE(LoadContentData(dir.string(), data, problems));

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts the real game in a virtual X display and walks and turns with real key presses and mouse
-# moves: each must change what the window shows. Usage: game_view_test.sh GAME
+# Starts the real game in a virtual X display and plays it with real key presses, clicks and mouse
+# moves: the main menu's save notice, its settings and play, then a walk and a turn in the street.
+# Each must change what the window shows. Usage: game_view_test.sh GAME
 set -euo pipefail
 if [[ -z "${KV_IN_XVFB:-}" ]]; then
   exec env KV_IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$@"
@@ -30,12 +31,16 @@ for _ in $(seq 100); do
   [[ $(convert "$dir/start.png" -format '%[fx:mean]' info:) != 0 ]] && break
   sleep 0.1
 done
+# The save notice fades in over the menu: let it settle first.
+sleep 1
+shot start
 sleep 1
 shot still
-# Clouds drift and people blink: what changes with no input sets the bar for what input must change.
+# Clouds drift, people blink and the menu's view pans: what changes with no input sets the bar for
+# what input must change.
 idle=$(differs "$dir/start.png" "$dir/still.png")
-moved() { awk -v d="$1" -v idle="$idle" 'BEGIN{print (d > 0.2 && d > 3 * idle)}'; }
-xdotool mousemove --window "$wid" 320 180 click 1
+least=0.1
+moved() { awk -v d="$1" -v idle="$idle" -v least="$least" 'BEGIN{print (d > least && d > 3 * idle)}'; }
 # A loaded machine draws slowly: give each action a few seconds to show.
 until_changed() {
   local from=$1 name=$2
@@ -47,6 +52,33 @@ until_changed() {
   done
   return 1
 }
+# The main menu, as a new player meets it: a click on the notice's backdrop takes the focus only.
+xdotool mousemove --window "$wid" 320 180 click 1
+xdotool key Return
+until_changed still menu || fail "Return did not close the save notice"
+# The settings button, on the 1280 x 720 layout at (258, 402), in a window half that size.
+xdotool mousemove --window "$wid" 129 201 click 1
+until_changed menu settings || fail "a click on the settings button did not open the settings"
+xdotool key Escape
+until_changed settings closed || fail "Escape did not close the settings"
+xdotool key Return
+until_changed closed cafe || fail "Return on the menu did not play"
+# The view moves until the black has lifted over the street and it stands still.
+bright() { awk -v m="$(convert "$1" -format '%[fx:mean]' info:)" 'BEGIN{print (m > 0.1)}'; }
+cp "$dir/cafe.png" "$dir/arriving.png"
+for _ in $(seq 20); do
+  sleep 0.4
+  shot arrived
+  [[ $(bright "$dir/arrived.png") == 1 &&
+     $(awk -v d="$(differs "$dir/arriving.png" "$dir/arrived.png")" 'BEGIN{print (d < 0.02)}') == 1 ]] && break
+  cp "$dir/arrived.png" "$dir/arriving.png"
+done
+# In the street a step must change the view more than the menu's dialogs did.
+sleep 1
+shot still
+idle=$(differs "$dir/arrived.png" "$dir/still.png")
+least=0.2
+xdotool mousemove --window "$wid" 320 180 click 1
 xdotool keydown w
 until_changed still walked || { xdotool keyup w; fail "holding W did not walk"; }
 xdotool keyup w

@@ -18,10 +18,14 @@ std::span<const Scenario> Scenarios();
 void PlayButton(Playtest& t);
 void PlayLoad(Playtest& t);
 void PlayCloud(Playtest& t);
+void PlayMenu(Playtest& t);
 void PlayTour(Playtest& t);
 void PlayAds(Playtest& t);
 // Steps of the tour, each in its own file.
 void TourAds(Playtest& t);
 void TourSignIn(Playtest& t);  // the sign-in corner and the cloud save's pop-ups
+
+// The tour's stop at the main menu.
+void TourMainMenu(Playtest& t);
 
 }  // namespace kv::playtest

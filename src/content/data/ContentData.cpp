@@ -66,6 +66,14 @@ void LoadLooks(DataReader& r, LookPalettes& out) {
     if (out.skin.empty()) r.Fail(doc->line, "'skin' needs at least one shade");
 }
 
+void LoadLinks(DataReader& r, ContentData& out) {
+    auto doc = r.ParseFile();
+    if (!doc) return;
+    r.Only(*doc, {"channel"});
+    out.channelLink = r.String(*doc, "channel");
+    if (!out.channelLink.starts_with("https://")) r.Fail(doc->line, "'channel' should be an https:// link");
+}
+
 }  // namespace
 
 bool LoadContentData(const std::string& dataDir, ContentData& out, std::vector<DataProblem>& problems) {
@@ -74,6 +82,8 @@ bool LoadContentData(const std::string& dataDir, ContentData& out, std::vector<D
     LoadStreet(street, out);
     DataReader looks(dataDir + "/looks.yaml", problems);
     LoadLooks(looks, out.looks);
+    DataReader links(dataDir + "/links.yaml", problems);
+    LoadLinks(links, out);
     DataReader sounds(dataDir + "/sounds.yaml", problems);
     out.sounds = LoadSoundTable(sounds, dataDir + "/audio");
     DataReader newGame(dataDir + "/newgame.yaml", problems);

@@ -46,6 +46,7 @@ struct ContentData {
     std::vector<Commercial> commercials;
     LanguageTexts commercialFooter;  // under every commercial: where the shops are
     std::vector<DaylightHour> daylight;
+    std::string channelLink;  // the settings panel's link (data/links.yaml)
 };
 
 // Loads and checks every table of the content; false when any entry is bad, each one then in

@@ -143,7 +143,7 @@ void SpotMarkers(GameObject* street) {
 
 }  // namespace
 
-void BuildStreetScene(kv::Runtime&, const ContentData& data) {
+GameObject* BuildStreet(const ContentData& data) {
     GameObject* street = GameObject::Create("Street", nullptr, false);
     BuildLandscape(street);
     BuildCafe(street);
@@ -155,6 +155,11 @@ void BuildStreetScene(kv::Runtime&, const ContentData& data) {
     AddWalkableMesh(street);
     AddStroller(street, "Characters/Customer", {"CustomerSpawnWest", "MeatballCart", "StreetEast", "BusStopAcross"});
     AddStroller(street, "Characters/Mother", {"MeatballCart", "CustomerSpawnWest", "CafeDoor"});
+    return street;
+}
+
+void BuildStreetScene(kv::Runtime&, const ContentData& data) {
+    GameObject* street = BuildStreet(data);
     const Spot& start = StreetSpot("PlayerStart");
     BuildPlayer(start.position, start.yaw);
     street->SetActive(true);

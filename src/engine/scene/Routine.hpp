@@ -116,7 +116,9 @@ struct WaitForSecondsRealtime : detail::WaitBase {
         Arm(h, detail::WaitKind::RealSeconds, detail::RealNow() + seconds);
     }
 };
-// Resumes on the first frame on which the condition holds (tested once per frame).
+// Resumes on the first frame on which the condition holds (tested once per frame). Always name it
+// before awaiting (`const WaitUntil ready(...); co_await ready;`): GCC 12 destroys the temporaries
+// of a co_await expression twice, and the condition has a destructor.
 struct WaitUntil : detail::WaitBase {
     std::function<bool()> condition;
     explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}

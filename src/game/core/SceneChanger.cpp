@@ -33,8 +33,8 @@ kv::Routine SceneChanger::LoadSceneAsync(std::string name) {
     }
     onAsyncProgress.Invoke(1);
     loadSceneAsyncOp_->allowSceneActivation = true;
-    std::shared_ptr<kv::AsyncSceneLoad> op = loadSceneAsyncOp_;
-    co_await kv::WaitUntil([op] { return op->isDone; });
+    const kv::WaitUntil activated([op = loadSceneAsyncOp_] { return op->isDone; });
+    co_await activated;
     loadSceneAsyncOp_.reset();
 }
 

@@ -24,10 +24,11 @@ void CloudLoginSystem::Start() { StartRoutine(WaitForRecord()); }
 
 kv::Routine CloudLoginSystem::WaitForRecord() {
     if (UIUtilityManager* ui = UIUtilityManager::Instance()) ui->StartLoaderScreen(-1);
-    co_await kv::WaitUntil([] {
+    const kv::WaitUntil recordReady([] {
         SaveLoadDataManager* save = SaveLoadDataManager::Instance();
         return save && save->Done();
     });
+    co_await recordReady;
     RefreshLoginBtn();
     if (UIUtilityManager* ui = UIUtilityManager::Instance()) ui->DoneLoaderScreen();
 }

@@ -227,7 +227,9 @@ void SaveLoadDataManager::TakeOverCloudAccount(const std::string& userId) {
 // whole until a valid copy arrives, and kept for good when the new account's cloud holds none.
 kv::Routine SaveLoadDataManager::WaitForCloudRecord(std::string userId) {
     const int syncsBefore = cloudSyncs_;
-    co_await kv::WaitUntil([this, syncsBefore] { return tempCloudData.has_value() || cloudSyncs_ > syncsBefore; });
+    const kv::WaitUntil copyOrSync(
+        [this, syncsBefore] { return tempCloudData.has_value() || cloudSyncs_ > syncsBefore; });
+    co_await copyOrSync;
     if (!tempCloudData) {
         playerSaveData().loggedInUserId = userId;
         kv::Log::Info("The cloud of account {} holds no save: the local data is kept for it", userId);

@@ -29,7 +29,8 @@ struct Runner : Component {
         step = 7;
     }
     Routine UntilFlag() {
-        co_await WaitUntil([this] { return flag; });
+        const WaitUntil flagSet([this] { return flag; });
+        co_await flagSet;
         step = 5;
     }
     Routine EndOfFrame() {

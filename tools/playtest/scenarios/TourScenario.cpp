@@ -1,4 +1,4 @@
-// The tour: the street and the cafe's rooms by day and by night at both quality levels, walked as
+// The tour: the main menu, then the street and the cafe's rooms by day and by night at both quality levels, walked as
 // a player walks, with a picture at each stop.
 #include "Scenario.hpp"
 #include "Walking.hpp"
@@ -74,6 +74,7 @@ void Visit(Playtest& t, QualityLevel quality, bool night) {
 
 void PlayTour(Playtest& t) {
     if (!kav::content::RegisterContent(t.runtime())) throw Playtest::Failed{"content", "the content did not load"};
+    TourMainMenu(t);
     for (QualityLevel q : {QualityLevel::Low, QualityLevel::High})
         for (bool night : {false, true}) Visit(t, q, night);
     TourAds(t);
