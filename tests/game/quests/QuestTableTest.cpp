@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -131,8 +132,10 @@ TEST_F(QuestTable, ABadEntryGivesItsLineAndReason) {
          "unknown key 'reward'"},
         {"    coin: AccentBlue\n", "    coin: Navy\n", "'Navy' is not a palette colour"},
     };
-    const auto dir = std::filesystem::temp_directory_path() / "kv_quest_table";
-    std::filesystem::create_directories(dir);
+    // A folder of its own: other builds run this test at the same time.
+    char folder[] = "/tmp/kv-quest-table-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    const std::filesystem::path dir = folder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.to);
         std::string text = kTable;
