@@ -2,11 +2,14 @@
 
 #include "content/kit/Palette.hpp"
 #include "content/screens/BalanceChip.hpp"
+#include "content/screens/UtilityScreens.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Fonts.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/menus/CloudLoginSystem.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
+#include "game/widgets/AnimationOpenClose.hpp"
+#include "game/widgets/OpenClosePopUp.hpp"
 
 namespace kav::content {
 
@@ -19,7 +22,6 @@ constexpr char32_t kCloudGlyph = 0xE2BD;
 constexpr char32_t kCloudDoneGlyph = 0xE2BF;
 constexpr char32_t kComputerGlyph = 0xE30A;
 constexpr char32_t kCalendarGlyph = 0xE878;
-constexpr float kPopupSortOrder = 40;  // above the menu's own canvases
 
 struct Words {
     const char* en;
@@ -45,39 +47,101 @@ constexpr Words kLocalSide{"On this computer", "Di komputer ini"};
 constexpr Words kUseCloud{"Use the cloud's", "Pakai yang di cloud"};
 constexpr Words kUseLocal{"Keep this one", "Pakai yang ini"};
 
-Language CurrentLanguage() {
-    SaveLoadDataManager* save = SaveLoadDataManager::Instance();
-    return save ? save->GetLanguage() : Language::Indonesia;
-}
+// Keeps the corner's and its pop-ups' words in the player's language, following each change.
+class SignInWords final : public kv::Component {
+public:
+    // Letters text with words now and at every change of language, after a prefix (a glyph).
+    void Say(kv::ui::Text* text, const Words& words, std::string prefix = {}) {
+        lines_.push_back({text, words, std::move(prefix)});
+        Show(lines_.back(), CurrentLanguage());
+    }
+    void Say(kv::ui::Button* button, const Words& words, std::string prefix = {}) {
+        kv::Transform* face = button->transform().Find("Face");
+        kv::Transform* label = face ? face->Find("Label") : nullptr;
+        if (auto* text = label ? label->gameObject().GetComponent<kv::ui::Text>() : nullptr)
+            Say(text, words, std::move(prefix));
+    }
+
+    void OnEnable() override {
+        ShowAll(CurrentLanguage());
+        if (SaveLoadDataManager* save = SaveLoadDataManager::Instance())
+            save->onLanguagedChanged.Add(this, &SignInWords::ShowAll);
+    }
+    void OnDisable() override {
+        if (SaveLoadDataManager::HasInstance())
+            SaveLoadDataManager::Instance()->onLanguagedChanged.Remove(this, &SignInWords::ShowAll);
+    }
+
+private:
+    struct Line {
+        kv::Ref<kv::ui::Text> text;
+        Words words;
+        std::string prefix;
+    };
+    static Language CurrentLanguage() {
+        SaveLoadDataManager* save = SaveLoadDataManager::Instance();
+        return save ? save->GetLanguage() : Language::Indonesia;
+    }
+    static void Show(const Line& line, Language lang) {
+        if (kv::ui::Text* t = line.text.get()) t->SetText(line.prefix + line.words(lang));
+    }
+    void ShowAll(Language lang) {
+        for (const Line& line : lines_) Show(line, lang);
+    }
+
+    std::vector<Line> lines_;
+};
 
 // From a panel's upper left corner: x right, y down.
 Slot At(float x, float y, float w, float h) { return {{0, 1}, {x, -y}, {w, h}}; }
 
-// A modal pop-up: a backdrop that takes every click, and a panel with a title strip. Inactive.
-GameObject* Popup(GameObject* canvas, const std::string& name, const std::string& title, kv::Vector2 size,
-                  GameObject** panelOut) {
+// The panel pops up from a little smaller and shrinks away, on real time: menus work paused.
+TweenAnimationData PanelScale(kv::Vector3 from, kv::Vector3 to, float duration, TweenEase ease) {
+    TweenAnimationData a;
+    a.animationType = AnimationType::Scale;
+    a.valueFromUsed = ValueUsed::Custom;
+    a.valueFrom = from;
+    a.valueToUsed = ValueUsed::Custom;
+    a.valueTo = to;
+    a.duration = duration;
+    a.ignoreTimeScale = true;
+    a.easing = ease;
+    return a;
+}
+
+// A modal pop-up: a backdrop that takes every click, and a panel with a title strip. Closed.
+OpenClosePopUp* Popup(GameObject* canvas, const std::string& name, SignInWords& say, const Words& title,
+                      kv::Vector2 size, GameObject** panelOut) {
     GameObject* root = GameObject::Create(name, canvas, false);
     root->AddComponent<kv::ui::RectTransform>()->Stretch();
     auto* backdrop = root->AddComponent<kv::ui::Image>();
     backdrop->color = UiColors().backdrop;
     backdrop->raycastTarget = true;
     GameObject* panel = Panel(root, "Panel", {{0.5f, 0.5f}, {0, 0}, size});
-    TitleBar(panel, title);
+    say.Say(TitleBar(panel, ""), title);
+    auto* motion = panel->AddComponent<AnimationOpenClose>();
+    motion->targetGameObject = panel;
+    constexpr kv::Vector3 kSmall{0.85f, 0.85f, 1}, kFull{1, 1, 1};
+    motion->animOpen = PanelScale(kSmall, kFull, 0.2f, TweenEase::OutBack);
+    motion->animClose = PanelScale(kFull, kSmall, 0.12f, TweenEase::InSine);
+    auto* popup = root->AddComponent<OpenClosePopUp>();
+    popup->anims.emplace_back(motion);
     *panelOut = panel;
-    return root;
+    return popup;
 }
 
 // A pop-up that only tells something, closed by its button.
-GameObject* MessagePopup(GameObject* canvas, const std::string& name, const Words& title, const Words& body,
-                         Language lang) {
+OpenClosePopUp* MessagePopup(GameObject* canvas, const std::string& name, SignInWords& say, const Words& title,
+                             const Words& body) {
     GameObject* panel = nullptr;
-    GameObject* root = Popup(canvas, name, title(lang), {560, 300}, &panel);
-    Label(panel, "Body", body(lang), At(40, 86, 480, 110), TextRole::Body, kv::ui::TextAnchor::MiddleCenter);
-    kv::ui::Button* ok = PrimaryButton(panel, "Ok", kOk(lang), {{0.5f, 0}, {0, 30}, {220, 56}}, kv::Key::Return);
-    ok->onClick.Add(ok, [popup = kv::Ref<GameObject>(root)] {
-        if (GameObject* p = popup.get()) p->SetActive(false);
+    OpenClosePopUp* popup = Popup(canvas, name, say, title, {560, 300}, &panel);
+    say.Say(Label(panel, "Body", "", At(40, 86, 480, 110), TextRole::Body, kv::ui::TextAnchor::MiddleCenter), body);
+    kv::ui::Button* ok = PrimaryButton(panel, "Ok", "", {{0.5f, 0}, {0, 30}, {220, 56}}, kv::Key::Return);
+    say.Say(ok, kOk);
+    ok->onClick.Add(ok, [self = kv::Ref<OpenClosePopUp>(popup)] {
+        if (OpenClosePopUp* p = self.get()) p->CloseMenu();
     });
-    return root;
+    return popup;
 }
 
 // One side of the data-exists choice: where the save is, its date, its money and its gold.
@@ -87,7 +151,8 @@ struct SideTexts {
     kv::ui::Text* gold;
 };
 
-SideTexts ChoiceSide(GameObject* panel, const char* name, float x, char32_t glyph, const Words& where, Language lang) {
+SideTexts ChoiceSide(GameObject* panel, const char* name, float x, char32_t glyph, SignInWords& say,
+                     const Words& where) {
     GameObject* card = GameObject::Create(name, panel, false);
     card->AddComponent<kv::ui::RectTransform>()->Place({0, 1}, {x, -148}, {300, 250});
     auto* face = card->AddComponent<kv::ui::Image>();
@@ -99,7 +164,7 @@ SideTexts ChoiceSide(GameObject* panel, const char* name, float x, char32_t glyp
         Label(card, "Icon", IconGlyph(glyph), At(18, 14, 48, 48), TextRole::Title, kv::ui::TextAnchor::MiddleCenter);
     icon->font = kv::RT().Service<kv::ui::Fonts>().Get(kv::ui::Fonts::kIcons);
     icon->color = UiColors().primary;
-    Label(card, "Where", where(lang), At(74, 14, 210, 48), TextRole::Heading);
+    say.Say(Label(card, "Where", "", At(74, 14, 210, 48), TextRole::Heading), where);
     SideTexts texts{};
     kv::ui::Text* calendar = Label(card, "Calendar", IconGlyph(kCalendarGlyph), At(22, 70, 32, 36), TextRole::Body,
                                    kv::ui::TextAnchor::MiddleCenter);
@@ -111,12 +176,13 @@ SideTexts ChoiceSide(GameObject* panel, const char* name, float x, char32_t glyp
     return texts;
 }
 
-GameObject* DataExistsPopup(GameObject* canvas, CloudLoginSystem& login, Language lang) {
+OpenClosePopUp* DataExistsPopup(GameObject* canvas, CloudLoginSystem& login, SignInWords& say) {
     GameObject* panel = nullptr;
-    GameObject* root = Popup(canvas, "DataExistsPopup", kExistsTitle(lang), {720, 520}, &panel);
-    Label(panel, "Body", kExistsBody(lang), At(40, 80, 640, 56), TextRole::Body, kv::ui::TextAnchor::MiddleCenter);
-    SideTexts cloud = ChoiceSide(panel, "Cloud", 40, kCloudGlyph, kCloudSide, lang);
-    SideTexts local = ChoiceSide(panel, "Local", 380, kComputerGlyph, kLocalSide, lang);
+    OpenClosePopUp* popup = Popup(canvas, "DataExistsPopup", say, kExistsTitle, {720, 520}, &panel);
+    say.Say(Label(panel, "Body", "", At(40, 80, 640, 56), TextRole::Body, kv::ui::TextAnchor::MiddleCenter),
+            kExistsBody);
+    SideTexts cloud = ChoiceSide(panel, "Cloud", 40, kCloudGlyph, say, kCloudSide);
+    SideTexts local = ChoiceSide(panel, "Local", 380, kComputerGlyph, say, kLocalSide);
     login.cloudSaveTimestampText = cloud.date;
     login.cloudMoneyText = cloud.money;
     login.cloudGoldText = cloud.gold;
@@ -124,27 +190,30 @@ GameObject* DataExistsPopup(GameObject* canvas, CloudLoginSystem& login, Languag
     login.localMoneyText = local.money;
     login.localGoldText = local.gold;
     // Each choice closes the pop-up as it passes the choice on.
-    auto choose = [popup = kv::Ref<GameObject>(root), system = kv::Ref<CloudLoginSystem>(&login)](bool cloudData) {
-        if (GameObject* p = popup.get()) p->SetActive(false);
+    auto choose = [self = kv::Ref<OpenClosePopUp>(popup), system = kv::Ref<CloudLoginSystem>(&login)](bool cloudData) {
+        if (OpenClosePopUp* p = self.get()) p->CloseMenu();
         if (CloudLoginSystem* s = system.get()) cloudData ? s->OnClickChooseCloudData() : s->OnClickChooseLocalData();
     };
-    kv::ui::Button* useCloud = PrimaryButton(panel, "UseCloud", kUseCloud(lang), At(40, 420, 300, 60));
+    kv::ui::Button* useCloud = PrimaryButton(panel, "UseCloud", "", At(40, 420, 300, 60));
+    say.Say(useCloud, kUseCloud);
     useCloud->onClick.Add(useCloud, [choose] { choose(true); });
-    kv::ui::Button* useLocal = SecondaryButton(panel, "UseLocal", kUseLocal(lang), At(380, 420, 300, 60));
+    kv::ui::Button* useLocal = SecondaryButton(panel, "UseLocal", "", At(380, 420, 300, 60));
+    say.Say(useLocal, kUseLocal);
     useLocal->onClick.Add(useLocal, [choose] { choose(false); });
-    return root;
+    return popup;
 }
 
 }  // namespace
 
 CloudLoginSystem* BuildSignInCorner(GameObject* parent, Slot slot) {
-    const Language lang = CurrentLanguage();
     GameObject* corner = GameObject::Create("SignInCorner", parent, false);
     corner->AddComponent<kv::ui::RectTransform>()->Place(slot.anchor, slot.position, slot.size);
     auto* login = corner->AddComponent<CloudLoginSystem>();
+    auto* say = corner->AddComponent<SignInWords>();
 
     const Slot whole{{0.5f, 0.5f}, {0, 0}, slot.size};
-    kv::ui::Button* button = PrimaryButton(corner, "SignIn", IconGlyph(kCloudGlyph) + "  " + kSignIn(lang), whole);
+    kv::ui::Button* button = PrimaryButton(corner, "SignIn", "", whole);
+    say->Say(button, kSignIn, IconGlyph(kCloudGlyph) + "  ");
     button->onClick.Add(button, [system = kv::Ref<CloudLoginSystem>(login)] {
         if (CloudLoginSystem* s = system.get()) s->OnClickLogin();
     });
@@ -156,18 +225,20 @@ CloudLoginSystem* BuildSignInCorner(GameObject* parent, Slot slot) {
     face->sprite = kv::ui::RoundedPanelSprite(int(kButtonRadius));
     face->type = kv::ui::ImageType::Sliced;
     face->color = Shade(UiColors().panel, 0.3f);
-    Label(mark, "Label", IconGlyph(kCloudDoneGlyph) + "  " + kSignedIn(lang), {{0.5f, 0.5f}, {0, 0}, slot.size},
-          TextRole::Body, kv::ui::TextAnchor::MiddleCenter)
-        ->color = Paint(Tone::AccentTeal, -0.2f);
+    kv::ui::Text* signedIn =
+        Label(mark, "Label", "", {{0.5f, 0.5f}, {0, 0}, slot.size}, TextRole::Body, kv::ui::TextAnchor::MiddleCenter);
+    signedIn->color = Paint(Tone::AccentTeal, -0.2f);
+    say->Say(signedIn, kSignedIn, IconGlyph(kCloudDoneGlyph) + "  ");
     login->loggedInIndicator = mark;
     // Neither shows until the record is known.
     button->gameObject().SetActive(false);
 
-    kv::ui::Canvas* popups = MakeScreenCanvas("CloudPopups", int(kPopupSortOrder));
+    kv::ui::Canvas* popups = MakeScreenCanvas("CloudPopups", kOverLoaderSortOrder);
     GameObject* canvas = &popups->gameObject();
-    login->loginSuccessPopup = MessagePopup(canvas, "LoginSuccessPopup", kSuccessTitle, kSuccessBody, lang);
-    login->accountChangesDetectedPopup = MessagePopup(canvas, "AccountChangedPopup", kChangedTitle, kChangedBody, lang);
-    login->loginDataExistsConfirmPopup = DataExistsPopup(canvas, *login, lang);
+    // The choice first: the pop-up that follows it shows above it while it closes.
+    login->loginDataExistsConfirmPopup = DataExistsPopup(canvas, *login, *say);
+    login->loginSuccessPopup = MessagePopup(canvas, "LoginSuccessPopup", *say, kSuccessTitle, kSuccessBody);
+    login->accountChangesDetectedPopup = MessagePopup(canvas, "AccountChangedPopup", *say, kChangedTitle, kChangedBody);
     corner->SetActive(true);
     return login;
 }

@@ -82,12 +82,10 @@ void AudioManager::PlayAudio(std::string_view name, bool stopBGMDuringPlay) {
 }
 
 void AudioManager::PlayAudio(const AudioData& audioData) {
-    // A copy: playing may change the table's owner, and a fade keeps the row.
-    const AudioData row = audioData;
-    if (row.SoundTypeEnum == SoundType::SFX)
-        PlaySFX(row);
-    else if (row.SoundTypeEnum == SoundType::BGM)
-        PlayBGM(row);
+    if (audioData.SoundTypeEnum == SoundType::SFX)
+        PlaySFX(audioData);
+    else if (audioData.SoundTypeEnum == SoundType::BGM)
+        PlayBGM(audioData);
 }
 
 void AudioManager::PlayAudio(const AudioData& audioData, bool stopBGMDuringPlay) {
@@ -126,7 +124,8 @@ kv::Routine AudioManager::PauseBGMFor(float seconds) {
 void AudioManager::PlayBGM(const AudioData& audioDat) {
     kv::AudioSource* source = audioSourceBGM_.get();
     if (!audioDat.SoundClip || !source) return;
-    if (nextTrack_) {
+    const bool fading = kv::tween::Service().IsActive(fade_);
+    if (nextTrack_ && fading) {
         nextTrack_ = audioDat;  // the fade under way puts on the latest request
         return;
     }
@@ -136,7 +135,7 @@ void AudioManager::PlayBGM(const AudioData& audioDat) {
     }
     if (source->clip == audioDat.SoundClip) return;
     // Changed again while fading in: come back to the level from before the first change.
-    if (!kv::tween::Service().IsActive(fade_)) fadeLevel_ = BGMVolume();
+    if (!fading) fadeLevel_ = BGMVolume();
     kv::tween::Kill(fade_);
     nextTrack_ = audioDat;
     const float from = BGMVolume();

@@ -3,13 +3,14 @@
 #include "engine/ui/Text.hpp"
 #include "game/core/UIUtilityManager.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
+#include "game/widgets/OpenClosePopUp.hpp"
 
 namespace kav {
 
 namespace {
 
-void Open(const kv::Ref<kv::GameObject>& popup) {
-    if (kv::GameObject* go = popup.get()) go->SetActive(true);
+void Open(const kv::Ref<OpenClosePopUp>& popup) {
+    if (OpenClosePopUp* p = popup.get()) p->OpenMenu();
 }
 
 void SetText(const kv::Ref<kv::ui::Text>& text, std::string value) {

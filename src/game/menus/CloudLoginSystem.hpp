@@ -12,6 +12,8 @@ class Text;
 
 namespace kav {
 
+class OpenClosePopUp;
+
 enum class LoggingInState {
     NotLoggingIn = 0,
     TryLoggingIn = 1,             // the player pressed sign-in
@@ -27,9 +29,9 @@ public:
     LoggingInState logInState = LoggingInState::NotLoggingIn;
     kv::Ref<kv::GameObject> loginBtn;
     kv::Ref<kv::GameObject> loggedInIndicator;
-    kv::Ref<kv::GameObject> loginSuccessPopup;
-    kv::Ref<kv::GameObject> accountChangesDetectedPopup;
-    kv::Ref<kv::GameObject> loginDataExistsConfirmPopup;
+    kv::Ref<OpenClosePopUp> loginSuccessPopup;
+    kv::Ref<OpenClosePopUp> accountChangesDetectedPopup;
+    kv::Ref<OpenClosePopUp> loginDataExistsConfirmPopup;
     kv::Ref<kv::ui::Text> cloudSaveTimestampText;
     kv::Ref<kv::ui::Text> localSaveTimestampText;
     kv::Ref<kv::ui::Text> localMoneyText;

@@ -144,6 +144,7 @@ void SaveLoadDataManager::OnSynchronizeComplete(const kv::CloudSyncResult& resul
     }
     tempCloudData = std::move(cloud);
     login->logInState = LoggingInState::WaitingUserConfirmation;
+    HideLoader();  // the wait is over: the choice is the player's, and the loader would cover it
     login->ShowDataExistsConfirmPopup(tempCloudData->timeStamp.value_or(""), TodayText(),
                                       WholeMoney(tempCloudData->Money), WholeMoney(record.Money), tempCloudData->Gold,
                                       record.Gold);

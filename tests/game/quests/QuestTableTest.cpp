@@ -4,14 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
+#include <string>
 
 using namespace kav;
 using namespace kav::content;
@@ -132,10 +133,8 @@ TEST_F(QuestTable, ABadEntryGivesItsLineAndReason) {
          "unknown key 'reward'"},
         {"    coin: AccentBlue\n", "    coin: Navy\n", "'Navy' is not a palette colour"},
     };
-    // A folder of its own: other builds run this test at the same time.
-    char folder[] = "/tmp/kv-quest-table-XXXXXX";
-    ASSERT_NE(::mkdtemp(folder), nullptr);
-    const std::filesystem::path dir = folder;
+    const auto dir = std::filesystem::temp_directory_path() / ("kv_quest_table_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.to);
         std::string text = kTable;

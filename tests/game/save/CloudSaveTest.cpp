@@ -13,6 +13,7 @@
 #include "game/save/SaveJson.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 #include "game/save/SaveSystem.hpp"
+#include "game/widgets/OpenClosePopUp.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -78,15 +79,19 @@ struct Computer {
         login = menu->AddComponent<CloudLoginSystem>();
         login->loginBtn = kv::GameObject::Create("SignIn", menu);
         login->loggedInIndicator = kv::GameObject::Create("SignedIn", menu);
-        login->loginSuccessPopup = kv::GameObject::Create("Success", menu, false);
-        login->accountChangesDetectedPopup = kv::GameObject::Create("AccountChanged", menu, false);
-        login->loginDataExistsConfirmPopup = kv::GameObject::Create("DataExists", menu, false);
+        login->loginSuccessPopup = Popup(menu, "Success");
+        login->accountChangesDetectedPopup = Popup(menu, "AccountChanged");
+        login->loginDataExistsConfirmPopup = Popup(menu, "DataExists");
         kv::Ref<kv::ui::Text>* texts[]{&login->cloudSaveTimestampText, &login->localSaveTimestampText,
                                        &login->cloudMoneyText,         &login->localMoneyText,
                                        &login->cloudGoldText,          &login->localGoldText};
         for (auto* t : texts) *t = kv::GameObject::Create("Text", menu)->AddComponent<kv::ui::Text>();
         menu->SetActive(true);
         Play(0.1f);
+    }
+
+    static OpenClosePopUp* Popup(kv::GameObject* menu, const char* name) {
+        return kv::GameObject::Create(name, menu, false)->AddComponent<OpenClosePopUp>();
     }
 
     void Play(float seconds) {
@@ -97,6 +102,7 @@ struct Computer {
     SaveLoadDataManager& save() { return *SaveLoadDataManager::Instance(); }
     PlayerSaveData& record() { return save().playerSaveData(); }
     bool Shown(const kv::Ref<kv::GameObject>& go) const { return go && go->activeSelf(); }
+    bool Shown(const kv::Ref<OpenClosePopUp>& p) const { return p && p->gameObject().activeSelf(); }
     std::string TextOf(const kv::Ref<kv::ui::Text>& t) const { return t->text(); }
 
     std::optional<PlayerSaveData> SavedFile(std::string_view name) {

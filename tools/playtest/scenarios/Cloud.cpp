@@ -16,6 +16,7 @@
 #include "game/save/SaveJson.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 #include "game/save/SaveSystem.hpp"
+#include "game/widgets/OpenClosePopUp.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -58,8 +59,18 @@ CloudLoginSystem& Login(Playtest& t) {
 
 std::string TextOf(const Ref<ui::Text>& text) { return text ? text->text() : std::string(); }
 
+// What a pop-up's title strip says.
+std::string TitleOf(const Ref<kav::OpenClosePopUp>& popup) {
+    Transform* panel = popup ? popup->transform().Find("Panel") : nullptr;
+    Transform* bar = panel ? panel->Find("TitleBar") : nullptr;
+    auto* text = bar ? bar->gameObject().GetComponentInChildren<ui::Text>(true) : nullptr;
+    return text ? text->text() : std::string();
+}
+
+bool Shown(const Ref<kav::OpenClosePopUp>& popup) { return popup && popup->gameObject().activeInHierarchy(); }
+
 // A button on a pop-up's panel by name; the step fails when it is missing.
-GameObject& ButtonOf(const Ref<GameObject>& popup, const std::string& name) {
+GameObject& ButtonOf(const Ref<kav::OpenClosePopUp>& popup, const std::string& name) {
     Transform* panel = popup ? popup->transform().Find("Panel") : nullptr;
     Transform* button = panel ? panel->Find(name) : nullptr;
     if (!button) throw Playtest::Failed{"find " + name, "the pop-up has no button " + name};
@@ -69,7 +80,6 @@ GameObject& ButtonOf(const Ref<GameObject>& popup, const std::string& name) {
 // Opens the scene as the game would after start-up, with the save manager loading first.
 void OpenMenu(Playtest& t, bool registerContent = true) {
     Runtime& rt = t.runtime();
-    rt.Service<kav::SaveSystem>().Configure(t.options().dataDir);
     if (registerContent && !kav::content::RegisterContent(rt))
         throw Playtest::Failed{"content", "the content did not load"};
     rt.RegisterScene(kScene, BuildSignInScene);
@@ -83,15 +93,14 @@ void SignInOnFirstComputer(Playtest& t, const fs::path& cloudFile) {
     t.Step("the sign-in button shows", 5, [&] { return login.loginBtn && login.loginBtn->activeInHierarchy(); });
     t.Click(*login.loginBtn);
     t.Step("signed in with an empty cloud: the success pop-up shows", 12,
-           [&] { return login.loginSuccessPopup && login.loginSuccessPopup->activeInHierarchy(); });
+           [&] { return Shown(login.loginSuccessPopup); });
     std::string text;
     t.Step("the cafe reached the cloud", 5, [&] {
         return ReadWholeFile(cloudFile, &text) && text.find(SaveLoadDataManager::cloudDataKey) != std::string::npos;
     });
     t.Click(ButtonOf(login.loginSuccessPopup, "Ok"));
-    t.Step("the signed-in mark shows", 2, [&] {
-        return !login.loginSuccessPopup->activeInHierarchy() && login.loggedInIndicator->activeInHierarchy();
-    });
+    t.Step("the signed-in mark shows", 2,
+           [&] { return !Shown(login.loginSuccessPopup) && login.loggedInIndicator->activeInHierarchy(); });
 }
 
 void TakeOverOnSecondComputer(Playtest& t, float firstMoney) {
@@ -100,23 +109,24 @@ void TakeOverOnSecondComputer(Playtest& t, float firstMoney) {
     own.Money = kSecondDeviceMoney;
     own.Gold = "7";
     own.timeStamp = "24-12-2025";
-    rt.Service<kav::SaveSystem>().Configure(t.options().dataDir);
+    own.LanguageUsed = kav::Language::English;  // the first computer's cafe is in Indonesian
     rt.Service<kav::SaveSystem>().Save(SaveLoadDataManager::PLAYER_FILE_NAME, own);
     OpenMenu(t);
     CloudLoginSystem& login = Login(t);
     t.Step("the sign-in button shows", 5, [&] { return login.loginBtn && login.loginBtn->activeInHierarchy(); });
     t.Click(*login.loginBtn);
     const std::string cloudMoney = std::to_string(static_cast<long long>(std::floor(firstMoney)));
-    t.Step("the choice shows both cafes, this one's money in full", 12, [&] {
-        return login.loginDataExistsConfirmPopup && login.loginDataExistsConfirmPopup->activeInHierarchy() &&
-               TextOf(login.cloudMoneyText) == cloudMoney && TextOf(login.localMoneyText) == "3000000000" &&
-               TextOf(login.localGoldText) == "7";
+    t.Step("the choice shows both cafes in English, this one's money in full", 12, [&] {
+        return Shown(login.loginDataExistsConfirmPopup) && TextOf(login.cloudMoneyText) == cloudMoney &&
+               TextOf(login.localMoneyText) == "3000000000" && TextOf(login.localGoldText) == "7" &&
+               TitleOf(login.loginDataExistsConfirmPopup) == "A save is waiting in the cloud";
     });
     t.Click(ButtonOf(login.loginDataExistsConfirmPopup, "UseCloud"));
     SaveLoadDataManager& save = *SaveLoadDataManager::Instance();
-    t.Step("the cloud's cafe is taken over", 5, [&] {
+    t.Step("the cloud's cafe is taken over, and with it its language", 5, [&] {
         return save.playerSaveData().Money == firstMoney && save.playerSaveData().isLoggedIn &&
-               login.loginSuccessPopup->activeInHierarchy() && !login.loginDataExistsConfirmPopup->activeInHierarchy();
+               Shown(login.loginSuccessPopup) && !Shown(login.loginDataExistsConfirmPopup) &&
+               TitleOf(login.loginSuccessPopup) == "Berhasil masuk";
     });
     t.Step("this computer's save now holds it", 5, [&] {
         auto& files = rt.Service<kav::SaveSystem>();
@@ -151,10 +161,9 @@ void TourSignIn(Playtest& t) {
            [&] { return login.loginBtn && login.loginBtn->activeInHierarchy(); });
     t.Click(*login.loginBtn);
     t.Step("the choice between the cloud's cafe and this one", 12,
-           [&] { return login.loginDataExistsConfirmPopup && login.loginDataExistsConfirmPopup->activeInHierarchy(); });
+           [&] { return Shown(login.loginDataExistsConfirmPopup); });
     t.Click(ButtonOf(login.loginDataExistsConfirmPopup, "UseLocal"));
-    t.Step("signed in, keeping this computer's cafe", 5,
-           [&] { return login.loginSuccessPopup && login.loginSuccessPopup->activeInHierarchy(); });
+    t.Step("signed in, keeping this computer's cafe", 5, [&] { return Shown(login.loginSuccessPopup); });
     t.Click(ButtonOf(login.loginSuccessPopup, "Ok"));
     t.Step("the corner marks the cafe saved in the cloud", 2,
            [&] { return login.loggedInIndicator && login.loggedInIndicator->activeInHierarchy(); });
