@@ -120,6 +120,11 @@ TEST(SaveStream, OlderAndForeignShapedRecordsFillInDefaults) {
     EXPECT_EQ(j->Money, 0);
     EXPECT_TRUE(j->QuestDatas.empty());
     EXPECT_EQ(j->Gold, "7");
+
+    // A quest entry written without its progress has not been started.
+    j = SaveFromJson(R"({"QuestDatas": [{"QuestID": "Satpam1"}]})", &error);
+    ASSERT_TRUE(j) << error;
+    EXPECT_EQ(j->QuestDatas, (std::vector<QuestData>{{"Satpam1", -1, false}}));
 }
 
 TEST(SaveStream, OnlyTheRecordsOwnTypesAreRead) {
