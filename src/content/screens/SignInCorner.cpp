@@ -2,6 +2,7 @@
 
 #include "content/kit/Palette.hpp"
 #include "content/screens/BalanceChip.hpp"
+#include "content/screens/UtilityScreens.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Fonts.hpp"
 #include "engine/ui/Image.hpp"
@@ -21,7 +22,6 @@ constexpr char32_t kCloudGlyph = 0xE2BD;
 constexpr char32_t kCloudDoneGlyph = 0xE2BF;
 constexpr char32_t kComputerGlyph = 0xE30A;
 constexpr char32_t kCalendarGlyph = 0xE878;
-constexpr int kPopupSortOrder = 40;  // above the menu's own canvases
 
 struct Words {
     const char* en;
@@ -233,7 +233,7 @@ CloudLoginSystem* BuildSignInCorner(GameObject* parent, Slot slot) {
     // Neither shows until the record is known.
     button->gameObject().SetActive(false);
 
-    kv::ui::Canvas* popups = MakeScreenCanvas("CloudPopups", kPopupSortOrder);
+    kv::ui::Canvas* popups = MakeScreenCanvas("CloudPopups", kOverLoaderSortOrder);
     GameObject* canvas = &popups->gameObject();
     // The choice first: the pop-up that follows it shows above it while it closes.
     login->loginDataExistsConfirmPopup = DataExistsPopup(canvas, *login, *say);

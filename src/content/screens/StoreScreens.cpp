@@ -12,6 +12,7 @@
 #include "game/save/SaveLoadDataManager.hpp"
 #include "game/store/RewardedAdConfirmPopup.hpp"
 #include "game/store/SorvaniAdsManager.hpp"
+#include "game/widgets/AnimationOpenClose.hpp"
 
 #include <cmath>
 #include <map>
@@ -76,6 +77,27 @@ Text* Shout(GameObject* parent, const std::string& name, const std::string& text
     t->raycastTarget = false;
     t->SetText(text);
     return t;
+}
+
+// Opens from `from` to `to` and closes back, on real time.
+kv::Ref<AnimationOpenClose> Animate(GameObject* holder, GameObject* target, AnimationType kind, float from, float to,
+                                    float openSeconds, float closeSeconds, kv::Ease openEase) {
+    auto* anim = holder->AddComponent<AnimationOpenClose>();
+    anim->targetGameObject = target;
+    auto preset = [kind](float a, float b, float seconds, kv::Ease ease) {
+        TweenAnimationData d;
+        d.animationType = kind;
+        d.valueFromUsed = d.valueToUsed = ValueUsed::Custom;
+        d.valueFrom = kv::Vector3(a, a, a);
+        d.valueTo = kv::Vector3(b, b, b);
+        d.duration = seconds;
+        d.ignoreTimeScale = true;
+        d.easing = ease;
+        return d;
+    };
+    anim->animOpen = preset(from, to, openSeconds, openEase);
+    anim->animClose = preset(to, from, closeSeconds, kv::Ease::InQuad);
+    return anim;
 }
 
 GameObject* ScreenRoot(const std::string& name, int sortingOrder) {
@@ -187,8 +209,12 @@ GameObject* BuildCommercial(const ShopFront& shop, const Commercial& ad, const L
 GameObject* BuildConfirmPrompt() {
     GameObject* root = ScreenRoot("RewardedAdConfirmPopup", kConfirmPromptSortOrder);
     auto* prompt = root->AddComponent<RewardedAdConfirmPopup>();
+    root->AddComponent<kv::ui::CanvasGroup>();
     Fill(Stretched(root, "Backdrop"), nullptr, UiColors().backdrop, true);
     GameObject* panel = Panel(root, "Panel", {{0.5f, 0.5f}, {0, 0}, {640, 360}});
+    // The screen dims in while the panel pops up; on real time, as the game may be paused.
+    prompt->anims = {Animate(root, root, AnimationType::Alpha, 0, 1, 0.16f, 0.12f, kv::Ease::OutQuad),
+                     Animate(root, panel, AnimationType::Scale, 0.86f, 1, 0.22f, 0.12f, kv::Ease::OutBack)};
     prompt->titleText = TitleBar(panel, TextFor(RewardedAdConfirmPopup::TEXT_TITLE, Language::English));
 
     // The question sits on a dark screen, as a video would, so that the reward's colour stands out.

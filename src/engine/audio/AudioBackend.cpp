@@ -6,6 +6,9 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <dlfcn.h>
+
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -72,11 +75,28 @@ struct AudioBackend::Impl {
     }
 };
 
+namespace {
+
+void Silent(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound device the sound libraries print a page of errors of their own; the game says
+// so itself in one line. ALSA is reached through the library the sound library loads anyway.
+void QuietSoundLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL))
+        if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+            setHandler(Silent);
+}
+
+}  // namespace
+
 AudioBackend::AudioBackend() : impl_(std::make_unique<Impl>()) {}
 AudioBackend::~AudioBackend() { Close(); }
 
 bool AudioBackend::OpenDevice(const std::string& name) {
     Close();
+    QuietSoundLibraries();
     impl_->device = alcOpenDevice(name.empty() ? nullptr : name.c_str());
     return impl_->device && impl_->MakeContext(nullptr);
 }

@@ -43,7 +43,7 @@ public:
     explicit SystemInfo(Runtime&);
     int systemMemorySize = 0;        // MB; 0 when unknown
     std::string graphicsDeviceName;  // the GL renderer string; empty without a GPU
-    bool internetReachable = true;   // the game's own services need none; tests turn it off
+    bool internetReachable = true;   // a network to ask for updates over; the local services need none
 };
 
 }  // namespace kv

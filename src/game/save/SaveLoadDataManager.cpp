@@ -248,9 +248,11 @@ std::optional<PlayerSaveData> SaveLoadDataManager::ReadLocalRecord(bool* fromBac
     if (!record) return std::nullopt;
     *fromBackup = true;
     kv::Log::Info("The main save was unreadable; its record was recovered from the backup");
-    UIUtilityManager::Instance()->PopUpTextLanguage(kRescuedText);
     return record;
 }
+
+// Told once the rescued record is in, so that the player reads it in their own language.
+void SaveLoadDataManager::TellRescued() { UIUtilityManager::Instance()->PopUpTextLanguage(kRescuedText); }
 
 void SaveLoadDataManager::LoadLocal() {
     if (done_) return;
@@ -259,6 +261,7 @@ void SaveLoadDataManager::LoadLocal() {
         LoadSuccess(std::move(*record));
     else
         StartFromDefault();
+    if (fromBackup) TellRescued();
     done_ = true;
     OnInitializeDone.Invoke();
 }
@@ -283,6 +286,7 @@ void SaveLoadDataManager::LoadWithCloudFollowUp() {
     LoadSuccess(std::move(*record));
     done_ = true;
     if (fromBackup) {
+        TellRescued();
         kv::tween::DelayedCall(
             kCloudFollowUpDelaySec, [this] { CloudFollowUp(true); }, this);
         return;

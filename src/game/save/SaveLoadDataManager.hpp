@@ -119,6 +119,7 @@ private:
     void LoadLocal();
     void LoadWithCloudFollowUp();
     std::optional<PlayerSaveData> ReadLocalRecord(bool* fromBackup);
+    void TellRescued();
     void LoadSuccess(PlayerSaveData record);
     void StartFromDefault();
     void EnsureRecord();

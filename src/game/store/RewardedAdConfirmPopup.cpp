@@ -6,6 +6,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/core/LanguageText.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
+#include "game/widgets/AnimationOpenClose.hpp"
 
 #include <fmt/format.h>
 
@@ -111,13 +112,29 @@ void RewardedAdConfirmPopup::Open(const LanguageTexts& title, const LanguageText
     SetTexts(watchLabel.get(), ok, lang);
     SetTexts(cancelLabel.get(), cancel, lang);
     gameObject().SetActive(true);
+    for (auto& anim : anims)
+        if (AnimationOpenClose* a = anim.get()) {
+            a->gameObject().SetActive(true);
+            a->AnimationOpen();
+        }
 }
 
 void RewardedAdConfirmPopup::Close() {
     onWatch_ = nullptr;
     onCancel_ = nullptr;
     isOpen_ = false;
-    gameObject().SetActive(false);
+    AnimationOpenClose* main = anims.empty() ? nullptr : anims.front().get();
+    if (!main) {
+        gameObject().SetActive(false);
+        return;
+    }
+    kv::Ref<RewardedAdConfirmPopup> self(this);
+    main->AnimationClose({}, {}, [self] {
+        // Opened again while it was closing: it stays.
+        if (RewardedAdConfirmPopup* p = self.get(); p && !p->isOpen_) p->gameObject().SetActive(false);
+    });
+    for (std::size_t i = 1; i < anims.size(); ++i)
+        if (AnimationOpenClose* a = anims[i].get()) a->AnimationClose();
 }
 
 void RewardedAdConfirmPopup::OnClickWatch() {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace kv::ui {
 class Button;
@@ -12,6 +13,8 @@ class Text;
 }  // namespace kv::ui
 
 namespace kav {
+
+class AnimationOpenClose;
 
 // The bilingual two-button prompt in front of a rewarded ad ("Watch an ad?"), also the game's
 // generic confirmation box. Made on first use from the template "UI/RewardedAdConfirmPopup", it
@@ -32,6 +35,8 @@ public:
     // Set by the template.
     kv::Ref<kv::ui::Text> titleText, bodyText, watchLabel, cancelLabel;
     kv::Ref<kv::ui::Button> watchButton, cancelButton;
+    // Played on opening and closing; the first is the main one, whose close hides the prompt.
+    std::vector<kv::Ref<AnimationOpenClose>> anims;
 
     static bool IsOpen();
     // The ad prompt with the standard texts.

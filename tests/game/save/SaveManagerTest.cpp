@@ -176,7 +176,8 @@ TEST_F(SaveManagerTest, ACorruptMainFileFallsBackToTheBackupAndTellsThePlayerOnc
     ASSERT_TRUE(m->Done());
     EXPECT_EQ(initialized, 1);
     EXPECT_EQ(Logged("recovered from the backup"), 1);
-    EXPECT_EQ(PoppedUp(), "Ditemukan masalah di data penyimpananmu, tetapi kami berhasil memulihkan beberapa data");
+    // In the language of the rescued record.
+    EXPECT_EQ(PoppedUp(), "Your last saved data was corrupted, thankfully we could recover some data");
     Play(2.5f);  // the line's two seconds go by, and nothing follows it
     EXPECT_EQ(PoppedUp(), "");
     EXPECT_EQ(m->playerSaveData().Money, 42);

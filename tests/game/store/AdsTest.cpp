@@ -1,10 +1,13 @@
+#include "StoreFixtures.hpp"
 #include "engine/platform/Clocks.hpp"
 #include "engine/services/AdCommercial.hpp"
 #include "engine/services/Ads.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/store/RewardedAdConfirmPopup.hpp"
 #include "game/store/SorvaniAdsManager.hpp"
+#include "game/widgets/AnimationOpenClose.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,34 +15,17 @@
 
 using namespace kv;
 using namespace kav;
+using kav::storetest::PromptTemplate;
 
 namespace {
 
-// A commercial of 5 s with nothing to look at, and a prompt whose buttons a test presses.
+// A commercial of 5 s with nothing to look at.
 TemplateRef SpotTemplate() {
     return MakeTemplate("Spot", [] {
         GameObject* go = GameObject::Create("Spot", nullptr, false);
         go->AddComponent<AdCommercial>()->seconds = 5;
         return go;
     });
-}
-
-TemplateRef PromptTemplate() {
-    return MakeTemplate(
-        "Prompt",
-        [] {
-            GameObject* go = GameObject::Create("Prompt", nullptr, false);
-            auto* p = go->AddComponent<RewardedAdConfirmPopup>();
-            auto text = [go](const char* name) { return GameObject::Create(name, go)->AddComponent<ui::Text>(); };
-            p->titleText = text("Title");
-            p->bodyText = text("Body");
-            p->watchLabel = text("WatchLabel");
-            p->cancelLabel = text("CancelLabel");
-            p->watchButton = GameObject::Create("Watch", go)->AddComponent<ui::Button>();
-            p->cancelButton = GameObject::Create("Cancel", go)->AddComponent<ui::Button>();
-            return go;
-        },
-        false);
 }
 
 // One game with ads: the wall clock is the test's, and moves with the frames.
@@ -275,6 +261,38 @@ TEST(AdsTest, ThePromptOpensAgainWithNewTextsAndMissingItCountsAsCancel) {
         {}, [&] { ++watched; }, [&] { ++cancelled; });
     EXPECT_EQ(cancelled, 1);
     EXPECT_EQ(bare.errorCount(), 1);
+}
+
+TEST(AdsTest, APromptOpenedAgainWhileClosingStaysOpen) {
+    AdWorld w;
+    w.rt.resources().AddTemplate(
+        std::string(RewardedAdConfirmPopup::RESOURCE_PATH), MakeTemplate("Faded", [] {
+            GameObject* go = PromptTemplate()->build();
+            go->AddComponent<ui::CanvasGroup>();
+            auto* fade = go->AddComponent<AnimationOpenClose>();
+            fade->targetGameObject = go;
+            for (auto [preset, to] : {std::pair{&fade->animOpen, 1.0f}, {&fade->animClose, 0.0f}}) {
+                preset->animationType = AnimationType::Alpha;
+                preset->valueToUsed = ValueUsed::Custom;
+                preset->valueTo = {to, 0, 0};
+                preset->duration = 0.3f;
+                preset->ignoreTimeScale = true;
+            }
+            go->GetComponent<RewardedAdConfirmPopup>()->anims = {fade};
+            return go;
+        }));
+    RewardedAdConfirmPopup::Show({}, {}, {});
+    GameObject& prompt = w.prompt()->gameObject();
+    w.Press("Cancel");
+    w.Wait(0.1f);
+    EXPECT_TRUE(prompt.activeSelf());  // still fading out
+    RewardedAdConfirmPopup::Show({}, {}, {});
+    w.Wait(1);
+    EXPECT_TRUE(prompt.activeSelf());
+    EXPECT_NEAR(prompt.GetComponent<ui::CanvasGroup>()->alpha, 1, 1e-4f);
+    w.Press("Cancel");
+    w.Wait(1);
+    EXPECT_FALSE(prompt.activeSelf());
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Starting from whatever the data folder holds: nothing, a save, or a damaged save with its backup.
-// The save is ready before play is offered, the cafe opens and runs, and the game quits in order;
-// whatever was saved on the way out reads back as the game's state.
+// The save is ready before the main menu offers play, play opens the cafe, and the game quits in
+// order; whatever was saved on the way out reads back as the game's state.
+#include "Menus.hpp"
 #include "Scenario.hpp"
-#include "Walking.hpp"
 #include "content/Content.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 #include "game/save/SaveSystem.hpp"
@@ -42,13 +42,17 @@ void PlayLoad(Playtest& t) {
                            !saves.IsFileExist(SaveLoadDataManager::PLAYER_FILE2_NAME);
 
     SaveLoadDataManager* manager = SaveLoadDataManager::Instance();  // as the game makes it at start
+    OpenMainMenu(t);
     t.Step("the save is ready", 2, [&] { return manager->Done(); });
     Describe(manager->playerSaveData(), newPlayer);
-
-    // Play as the main menu starts it: the cafe loads in the background.
-    std::shared_ptr<AsyncSceneLoad> load = rt.LoadSceneAsync("street");
-    t.Step("the cafe opens", 10, [&] { return load->isDone && rt.sceneName(rt.activeScene()) == "street"; });
-    ThePlayer(t);
+    // The menu speaks the record's language; the save notice shows until a player has closed it once.
+    const bool english = manager->GetLanguage() == kav::Language::English;
+    t.Play(0.5f);
+    if (rt.Find("MainMenu/SaveNotice/Panel")) {
+        ClickButton(t, english ? "Got it" : "Oke, paham");
+        t.Step("the save notice closes", 2, [&] { return rt.Find("MainMenu/SaveNotice") == nullptr; });
+    }
+    PlayFromMenu(t, english ? "Play" : "Main");
     t.Play(10);
 
     rt.Quit();  // as closing the window quits: pending saves go out and are waited for
