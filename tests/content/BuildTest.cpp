@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -246,7 +247,7 @@ TEST_F(ContentBuild, FacesBlink) {
 }
 
 TEST_F(ContentBuild, BadDataStopsRegistrationWithItsFileAndLine) {
-    const auto dir = std::filesystem::temp_directory_path() / "kv_content_bad";
+    const auto dir = std::filesystem::temp_directory_path() / ("kv_content_bad_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const auto copy = std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive;
     for (const auto& table : std::filesystem::directory_iterator(KV_SOURCE_DATA_DIR))

@@ -4,6 +4,7 @@
 #include "content/screens/BalanceChip.hpp"
 #include "content/screens/MainMenuWords.hpp"
 #include "content/screens/PanelMotion.hpp"
+#include "content/screens/UtilityScreens.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Fonts.hpp"
 #include "engine/ui/Image.hpp"
@@ -22,7 +23,6 @@ constexpr char32_t kCloudGlyph = 0xE2BD;
 constexpr char32_t kCloudDoneGlyph = 0xE2BF;
 constexpr char32_t kComputerGlyph = 0xE30A;
 constexpr char32_t kCalendarGlyph = 0xE878;
-constexpr int kPopupSortOrder = 40;  // above the menu's own canvases
 
 const LanguageTexts kSuccessTitle{"Signed in", "Berhasil masuk"};
 const LanguageTexts kSuccessBody{
@@ -158,7 +158,7 @@ CloudLoginSystem* BuildSignInCorner(GameObject* parent, Slot slot) {
     Say(signedIn, WithGlyph(kCloudDoneGlyph, {"Saved in the cloud", "Tersimpan di cloud"}));
     login->loggedInIndicator = mark;
 
-    GameObject* canvas = &MakeScreenCanvas("CloudPopups", kPopupSortOrder)->gameObject();
+    GameObject* canvas = &MakeScreenCanvas("CloudPopups", kOverLoaderSortOrder)->gameObject();
     // The choice first: the pop-up that follows it shows above it while it closes.
     login->loginDataExistsConfirmPopup = DataExistsPopup(canvas, *login);
     login->loginSuccessPopup = MessagePopup(canvas, "LoginSuccessPopup", kSuccessTitle, kSuccessBody);

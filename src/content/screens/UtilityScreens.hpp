@@ -7,6 +7,8 @@ namespace kav::content {
 // game's screens, the loader and the pop-up line show over it, and the blocker catches every tap.
 inline constexpr int kFaderSortOrder = 1000;
 inline constexpr int kLoaderSortOrder = 1010;
+// A prompt that opens while the loader still waits (the cloud's choice on signing in) lies over it.
+inline constexpr int kOverLoaderSortOrder = 1015;
 inline constexpr int kPopUpSortOrder = 1020;
 inline constexpr int kBlockerSortOrder = 1030;
 

@@ -77,6 +77,8 @@ Vector3 ChangeObjValueFrom(kv::GameObject* obj, const TweenAnimationData& data, 
     }
     if (isChangeObjectValue && data.valueFromUsed == ValueUsed::Custom)
         tween_values::WriteStart(*obj, data.animationType, data.valueFrom);
+    // An alpha read as the value before the change fills the unused components with 1.
+    if (data.animationType == AnimationType::Alpha) return {before->x, 1, 1};
     return *before;
 }
 

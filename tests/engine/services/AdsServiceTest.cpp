@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -104,7 +105,7 @@ TEST_F(AdsServiceTest, ASpotTakenAwayCountsAsClosedAndFaultsFailAsANetworkWould)
 }
 
 TEST(UpdatesTest, TheLocalFileSaysWhetherANewerVersionExists) {
-    const fs::path dir = fs::temp_directory_path() / "kv_updates_file";
+    const fs::path dir = fs::temp_directory_path() / ("kv_updates_file_" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     Runtime rt;

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
+#include <string>
 
 using namespace kv;
 using namespace kav;
@@ -164,7 +166,8 @@ TEST_F(AudioManagerTest, APausingEffectHoldsTheMusicForItsOwnLengthOnly) {
 }
 
 TEST_F(AudioManagerTest, TheSwitchesFollowTheSaveManager) {
-    const auto folder = std::filesystem::temp_directory_path() / "kv_audio_manager_switches";
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("kv_audio_manager_switches_" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     Runtime game{8};
     game.MakeCurrent();

@@ -136,23 +136,29 @@ TEST_F(UIUtilityManagerTest, ANewFadeCancelsTheRunningOnesCallbacksAndStartsFrom
 }
 
 // A scene change run from a transition's at-black call starts its own transition: that one
-// carries on to the end instead of being cut by the first one's fade-out.
-TEST_F(UIUtilityManagerTest, AFadeBegunAtBlackIsNotCutByTheTransitionsFadeOut) {
+// carries on to the end instead of being cut by the first one's fade-out. Likewise a fade begun
+// as a fade-out ends is not hidden by it.
+TEST_F(UIUtilityManagerTest, AFadeBegunInAFadesCallbackCarriesOn) {
     std::vector<std::string> calls;
     ui->FadeTransition(
         [&] {
             calls.push_back("first covered");
             ui->FadeTransition([&] { calls.push_back("second covered"); },
-                               [&] { calls.push_back("second uncovered"); });
+                               [&] {
+                                   calls.push_back("second uncovered");
+                                   ui->FadeInTransition();
+                               });
         },
         [&] { calls.push_back("first uncovered"); });
     Run(0.55f);
     EXPECT_EQ(calls, std::vector<std::string>{"first covered"});
     EXPECT_FLOAT_EQ(ui->fadeTransitionCG->alpha, 1);
-    Run(1.5f);
+    Run(1.2f);
     EXPECT_EQ(calls, (std::vector<std::string>{"first covered", "second covered", "second uncovered"}));
-    EXPECT_FALSE(fader().activeSelf());
-    EXPECT_FLOAT_EQ(ui->fadeTransitionCG->alpha, 0);
+    Run(0.6f);
+    EXPECT_TRUE(fader().activeSelf());
+    EXPECT_FLOAT_EQ(ui->fadeTransitionCG->alpha, 1);
+    EXPECT_EQ(calls.size(), 3u);
 }
 
 TEST_F(UIUtilityManagerTest, TheLoaderTimesOutInRealTimeWithItsMessageUnlessDoneFirst) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <string>
 
 using namespace kav;
 using namespace kav::content;
@@ -131,7 +133,7 @@ TEST_F(QuestTable, ABadEntryGivesItsLineAndReason) {
          "unknown key 'reward'"},
         {"    coin: AccentBlue\n", "    coin: Navy\n", "'Navy' is not a palette colour"},
     };
-    const auto dir = std::filesystem::temp_directory_path() / "kv_quest_table";
+    const auto dir = std::filesystem::temp_directory_path() / ("kv_quest_table_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.to);

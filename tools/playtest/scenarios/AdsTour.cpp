@@ -11,6 +11,8 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/core/UIUtilityManager.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 #include "game/store/RewardedAdConfirmPopup.hpp"
 #include "game/store/SorvaniAdsManager.hpp"
@@ -68,6 +70,21 @@ void TourAds(Playtest& t) {
     t.Click(*rt.Find("Commercial/Stage/Close"));
     const Bonus& bonus = rt.Statics<Bonus>();
     t.Step("closing it pays the bonus", 2, [&] { return bonus.paid == 1 && bonus.refused == 0; });
+
+    // Again, but closed before it runs through: no bonus, and the pop-up line says so.
+    t.Step("another rewarded ad is ready", 10, [&] { return ads->IsAdvertisementRewardedReady(); });
+    t.Click(*rt.Find("AdStand/Stand/WatchForBonus"));
+    t.Step("the confirm prompt asks again", 2, [] { return kav::RewardedAdConfirmPopup::IsOpen(); });
+    t.Click(*rt.Find("RewardedAdConfirmPopup/Panel/Watch"));
+    t.Step("the second commercial fills the screen", 2, [&] { return rt.Service<Ads>().showing() != nullptr; });
+    t.Click(*rt.Find("Commercial/Stage/Close"));
+    const kav::UIUtilityManager* ui = kav::UIUtilityManager::Instance();
+    t.Step("closing it early pays nothing and pops up an apology", 3, [&] {
+        return bonus.paid == 1 && bonus.refused == 1 && !ui->popUpText->text().empty() &&
+               ui->popUpTextCG->alpha > 0.99f;
+    });
+    t.SavePicture("ad-closed-early-popup");
+    t.Step("the pop-up line clears", 5, [&] { return ui->popUpText->text().empty(); });
 }
 
 void PlayAds(Playtest& t) {

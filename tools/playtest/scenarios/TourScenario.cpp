@@ -7,9 +7,6 @@
 #include "content/places/Daylight.hpp"
 #include "content/places/Spots.hpp"
 #include "engine/render/RenderSettings.hpp"
-#include "engine/ui/Canvas.hpp"
-#include "engine/ui/Text.hpp"
-#include "game/core/UIUtilityManager.hpp"
 
 #include <fmt/format.h>
 
@@ -18,25 +15,6 @@
 namespace kv::playtest {
 
 namespace {
-
-// The messages the game shows over the street: a pop-up line, then the loader that gives up and
-// says so. What brings them up (a payment, a save from the pause menu) is prepared here as the
-// game would raise it; the player only watches.
-void WatchMessages(Playtest& t, const std::string& tag) {
-    kav::UIUtilityManager* ui = kav::UIUtilityManager::Instance();
-    ui->PopUpTextLanguage({"CUSTOMER PAID LP25.000", "PELANGGAN MEMBAYAR LP25.000"}, 2.5f);
-    t.Step("a pop-up line shows over the street (" + tag + ")", 2,
-           [&] { return ui->popUpTextCG && ui->popUpTextCG->alpha > 0.99f; });
-    t.SavePicture("popup-" + tag);
-    t.Step("the pop-up line clears (" + tag + ")", 4, [&] { return ui->popUpText->text().empty(); });
-    ui->StartLoaderScreenLanguage(1.5f, {"SAVE FINISHED", "SELESAI MENYIMPAN"}, {},
-                                  {"SAVING YOUR CAFE...", "MENYIMPAN KAFEMU..."});
-    t.Play(0.5f);
-    t.SavePicture("loader-" + tag);
-    t.Step("the loader gives up and says so (" + tag + ")", 3,
-           [&] { return !ui->loaderScreenGO->activeSelf() && ui->popUpTextCG->alpha > 0.99f; });
-    t.SavePicture("loader-timeout-" + tag);
-}
 
 void Visit(Playtest& t, QualityLevel quality, bool night) {
     Runtime& rt = t.runtime();
@@ -56,7 +34,6 @@ void Visit(Playtest& t, QualityLevel quality, bool night) {
     t.SavePicture("townsperson-" + tag);
     TurnTo(t, "look down the street (" + tag + ")", 180);
     t.SavePicture("street-" + tag);
-    if (quality == QualityLevel::Low) WatchMessages(t, tag);
     TurnTo(t, "look at the cafe (" + tag + ")", 0);
     t.SavePicture("cafe-front-" + tag);
     using kav::content::StreetSpot;
