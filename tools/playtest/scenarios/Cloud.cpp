@@ -12,6 +12,7 @@
 #include "game/save/SaveJson.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 #include "game/save/SaveSystem.hpp"
+#include "game/widgets/AnimationOpenClose.hpp"
 #include "game/widgets/OpenClosePopUp.hpp"
 
 #include <nlohmann/json.hpp>
@@ -34,6 +35,14 @@ constexpr float kSecondComputerMoney = 3000000000.0f;
 std::string TextOf(const Ref<ui::Text>& text) { return text ? text->text() : std::string(); }
 
 bool Shown(const Ref<OpenClosePopUp>& popup) { return popup && popup->gameObject().activeInHierarchy(); }
+
+// Shown and done opening, as a player waits to read it before pressing anything on it.
+bool Settled(const Ref<OpenClosePopUp>& popup) {
+    if (!Shown(popup)) return false;
+    for (const auto& anim : popup->anims)
+        if (anim && anim->isAnimating()) return false;
+    return true;
+}
 
 // What a pop-up's title strip says.
 std::string TitleOf(const Ref<OpenClosePopUp>& popup) {
@@ -75,7 +84,7 @@ void SignInOnFirstComputer(Playtest& t, const fs::path& cloudFile) {
     CloseSaveNotice(t);
     SignIn(t, login);
     t.Step("signed in with an empty cloud: the success pop-up shows", 12,
-           [&] { return Shown(login.loginSuccessPopup); });
+           [&] { return Settled(login.loginSuccessPopup); });
     std::string text;
     t.Step("the cafe reached the cloud", 5, [&] {
         return ReadWholeFile(cloudFile, &text) && text.find(SaveLoadDataManager::cloudDataKey) != std::string::npos;
@@ -98,7 +107,7 @@ void TakeOverOnSecondComputer(Playtest& t, float firstMoney) {
     SignIn(t, login);
     const std::string cloudMoney = std::to_string(static_cast<long long>(std::floor(firstMoney)));
     t.Step("the choice shows both cafes in English, this one's money in full", 12, [&] {
-        return Shown(login.loginDataExistsConfirmPopup) && TextOf(login.cloudMoneyText) == cloudMoney &&
+        return Settled(login.loginDataExistsConfirmPopup) && TextOf(login.cloudMoneyText) == cloudMoney &&
                TextOf(login.localMoneyText) == "3000000000" && TextOf(login.localGoldText) == "7" &&
                TitleOf(login.loginDataExistsConfirmPopup) == "A save is waiting in the cloud";
     });
@@ -106,7 +115,7 @@ void TakeOverOnSecondComputer(Playtest& t, float firstMoney) {
     SaveLoadDataManager& save = *SaveLoadDataManager::Instance();
     t.Step("the cloud's cafe is taken over, and with it its language", 5, [&] {
         return save.playerSaveData().Money == firstMoney && save.playerSaveData().isLoggedIn &&
-               Shown(login.loginSuccessPopup) && !Shown(login.loginDataExistsConfirmPopup) &&
+               Settled(login.loginSuccessPopup) && !Shown(login.loginDataExistsConfirmPopup) &&
                TitleOf(login.loginSuccessPopup) == "Berhasil masuk";
     });
     t.Step("this computer's save now holds it", 5, [&] {
@@ -139,12 +148,15 @@ void TourSignIn(Playtest& t) {
     CloudLoginSystem& login = StartAtMenu(t, false);
     SignIn(t, login);
     t.Step("the choice between the cloud's cafe and this one", 12,
-           [&] { return Shown(login.loginDataExistsConfirmPopup); });
+           [&] { return Settled(login.loginDataExistsConfirmPopup); });
     t.Click(ButtonOf(login.loginDataExistsConfirmPopup, "UseLocal"));
-    t.Step("signed in, keeping this computer's cafe", 5, [&] { return Shown(login.loginSuccessPopup); });
+    t.Step("signed in, keeping this computer's cafe", 5,
+           [&] { return Settled(login.loginSuccessPopup) && !Shown(login.loginDataExistsConfirmPopup); });
     t.Click(ButtonOf(login.loginSuccessPopup, "Ok"));
-    t.Step("the corner marks the cafe saved in the cloud", 2,
-           [&] { return login.loggedInIndicator && login.loggedInIndicator->activeInHierarchy(); });
+    t.Step("the corner marks the cafe saved in the cloud", 2, [&] {
+        return !Shown(login.loginSuccessPopup) && login.loggedInIndicator &&
+               login.loggedInIndicator->activeInHierarchy();
+    });
 }
 
 void PlayCloud(Playtest& t) {
