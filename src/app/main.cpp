@@ -14,6 +14,7 @@
 #include "engine/ui/Fonts.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 #include "game/save/SaveSystem.hpp"
+#include "game/store/SorvaniAdsManager.hpp"
 
 #include <cstdio>
 #include <filesystem>
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     if (std::string e; !rt.Service<kv::ui::Fonts>().LoadAll(&e)) return Fail(e);
     if (!kav::content::RegisterContent(rt)) return Fail("the game's data is broken: see the errors above");
     kav::SaveLoadDataManager::Instance();  // the save is loaded before the first scene's first frame
+    kav::SorvaniAdsManager::Instance();    // ads load while the player is still in the menu
     rt.LoadScene(kav::content::kMainMenuScene);
     kv::Log::Info("Kavelori {} on {}, seed {}, data in {}", app.version(), window->glRenderer(), seed, data.string());
 

@@ -1,4 +1,5 @@
 #include "content/data/QuestTable.hpp"
+#include "content/data/Texts.hpp"
 
 #include "content/quests/QuestIcons.hpp"
 #include "game/quests/QuestIds.hpp"
@@ -20,25 +21,6 @@ std::optional<AchievementId> AchievementNamed(std::string_view name) {
          {AchievementId::FinishCh1, AchievementId::FinishCh2, AchievementId::FinishCh3, AchievementId::FinishCh4})
         if (MobileAchievementManager::IdOf(id) == name) return id;
     return std::nullopt;
-}
-
-// A pair of texts, English first, then Indonesian; both must say something.
-LanguageTexts Texts(DataReader& r, const DataNode& quest, const std::string& key) {
-    LanguageTexts out{2};
-    const DataNode* n = r.Require(quest, key, DataNode::Kind::List);
-    if (!n) return out;
-    if (n->items.size() != 2) {
-        r.Fail(n->line, "'" + key + "' should hold two texts, English then Indonesian");
-        return out;
-    }
-    for (std::size_t i = 0; i < 2; ++i) {
-        const DataNode& t = n->items[i];
-        if (t.kind != DataNode::Kind::Scalar || t.scalar.empty())
-            r.Fail(t.line, "'" + key + "' has no " + (i == 0 ? "English" : "Indonesian") + " text");
-        else
-            out[i] = t.scalar;
-    }
-    return out;
 }
 
 bool Flag(DataReader& r, const DataNode& map, const std::string& key) {
@@ -71,8 +53,8 @@ QuestRow LoadQuest(DataReader& r, const DataNode& q, QuestNPCType giver, const s
         if (v != std::floor(v)) r.Fail(goal->line, "'goal' should be a whole number");
         row.quest.MaxProgress = static_cast<int>(v);
     }
-    row.quest.QuestPopUpText = Texts(r, q, "popup");
-    row.quest.QuestDescriptions = Texts(r, q, "text");
+    row.quest.QuestPopUpText = ReadTexts(r, q, "popup");
+    row.quest.QuestDescriptions = ReadTexts(r, q, "text");
     row.quest.hideProgress = Flag(r, q, "hideProgress");
     if (const DataNode* a = r.Find(q, "achievement")) {
         if (auto id = AchievementNamed(a->scalar)) {

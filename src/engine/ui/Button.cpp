@@ -2,13 +2,32 @@
 
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Runtime.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace kv::ui {
 
 namespace {
 bool IsMouseKey(Key k) { return k == Key::Mouse0 || k == Key::Mouse1 || k == Key::Mouse2; }
+
+// Something drawn over the middle of a screen button that is neither a part of it nor what it
+// sits on: a pop-up or a loader in front of it.
+bool Covered(const GameObject& button, const EventSystem& es) {
+    auto* box = button.GetComponent<RectTransform>();
+    Canvas* canvas = box ? box->canvas() : nullptr;
+    if (!canvas || canvas->renderMode != CanvasRenderMode::ScreenOverlay) return false;
+    const auto corners = box->GetWorldCorners();
+    const GameObject* hit = es.Raycast((corners[0] + corners[2]) * 0.5f);
+    if (!hit) return false;
+    for (const GameObject* g = hit; g; g = g->parentObject())
+        if (g == &button) return false;
+    for (const GameObject* g = button.parentObject(); g; g = g->parentObject())
+        if (g == hit) return false;
+    return true;
+}
 }  // namespace
 
 void Button::Press() {
@@ -30,8 +49,10 @@ void Button::Update() {
     if (!in->GetKeyDown(binding) || !IsInteractable()) return;
     auto* es = runtime().FindService<EventSystem>();
     if (es && es->typing()) return;
-    // A click on some other control is not this button's binding.
+    // A click on some other control is not this button's binding, and a key presses only a
+    // button the player can see: not one behind a pop-up.
     if (IsMouseKey(binding) && es && es->IsPointerOverUI()) return;
+    if (!IsMouseKey(binding) && es && Covered(gameObject(), *es)) return;
     held_ = true;
     Press();
 }

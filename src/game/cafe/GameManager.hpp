@@ -8,6 +8,8 @@ namespace kav {
 class GameManager final : public SceneInstance<GameManager> {
 public:
     bool IsFinishLoading = false;
+    // A fight or a story scene owns the music: the clock's day and night tracks stay off.
+    bool isBGMOverriden = false;
 };
 
 }  // namespace kav

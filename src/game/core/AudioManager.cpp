@@ -12,14 +12,19 @@ namespace kav {
 
 namespace {
 
-std::string ParameterOf(AudioVolumeType type) {
+struct MixerVolume {
+    std::string_view parameter;
+    float maxDecibels;
+};
+
+MixerVolume VolumeOf(AudioVolumeType type) {
     switch (type) {
         case AudioVolumeType::Master:
-            return std::string(AudioManager::MASTER_VOLUME);
+            return {AudioManager::MASTER_VOLUME, AudioManager::MAX_MASTER_VOLUME};
         case AudioVolumeType::SFX:
-            return std::string(AudioManager::SFX_VOLUME);
+            return {AudioManager::SFX_VOLUME, AudioManager::MAX_SFX_VOLUME};
         case AudioVolumeType::BGM:
-            return std::string(AudioManager::BGM_VOLUME);
+            return {AudioManager::BGM_VOLUME, AudioManager::MAX_BGM_VOLUME};
     }
     return {};
 }
@@ -187,8 +192,9 @@ void AudioManager::SetBGMVolume(float decibels) {
 
 void AudioManager::SetVolume(AudioVolumeType audioVolType, float volume) {
     if (!audioMixer_) return;
-    const float db = volume < 0 ? kv::kSilentDecibels : std::min(volume, 1.0f) * MAX_MASTER_VOLUME - MAX_MASTER_VOLUME;
-    audioMixer_->SetFloat(ParameterOf(audioVolType), db);
+    const MixerVolume v = VolumeOf(audioVolType);
+    const float db = volume < 0 ? kv::kSilentDecibels : std::min(volume, 1.0f) * v.maxDecibels - v.maxDecibels;
+    audioMixer_->SetFloat(std::string(v.parameter), db);
     // A switch thrown during a track change sets where the fade comes back to.
     if (audioVolType == AudioVolumeType::BGM && kv::tween::Service().IsActive(fade_)) fadeLevel_ = db;
 }

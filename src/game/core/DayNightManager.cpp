@@ -3,6 +3,7 @@
 #include "engine/render/RenderSettings.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "engine/scene/Transform.hpp"
+#include "game/cafe/GameManager.hpp"
 #include "game/core/AudioManager.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 
@@ -27,9 +28,9 @@ kv::Vector3 Positive(kv::Vector3 degrees) {
 
 }  // namespace
 
-// A fight or a story scene that owns the music sets the game manager's override; the cafe's game
-// manager brings that flag, and until then the clock always plays its tracks.
-bool DayNightManager::MusicTakenOver() const { return false; }
+bool DayNightManager::MusicTakenOver() const {
+    return GameManager::HasInstance() && GameManager::Instance()->isBGMOverriden;
+}
 
 void DayNightManager::SetIsNight(bool night) {
     isNight_ = night;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.hpp"
 #include "game/core/UIUtilityManager.hpp"
+#include "game/menus/MainMenuScript.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 #include "game/widgets/OpenClosePopUp.hpp"
 
@@ -18,8 +19,6 @@ void SetText(const kv::Ref<kv::ui::Text>& text, std::string value) {
 }
 
 }  // namespace
-
-bool InMainMenu() { return CloudLoginSystem::HasInstance(); }
 
 void CloudLoginSystem::Start() { StartRoutine(WaitForRecord()); }
 
@@ -42,15 +41,15 @@ void CloudLoginSystem::RefreshLoginBtn() {
 }
 
 void CloudLoginSystem::OnClickLogin() {
-    if (InMainMenu()) SaveLoadDataManager::Instance()->TryLoginAndCheckData();
+    if (MainMenuScript::HasInstance()) SaveLoadDataManager::Instance()->TryLoginAndCheckData();
 }
 
 void CloudLoginSystem::OnClickChooseCloudData() {
-    if (InMainMenu()) SaveLoadDataManager::Instance()->ConfirmChooseCloudLogin();
+    if (MainMenuScript::HasInstance()) SaveLoadDataManager::Instance()->ConfirmChooseCloudLogin();
 }
 
 void CloudLoginSystem::OnClickChooseLocalData() {
-    if (InMainMenu()) SaveLoadDataManager::Instance()->ConfirmChooseLocalLogin();
+    if (MainMenuScript::HasInstance()) SaveLoadDataManager::Instance()->ConfirmChooseLocalLogin();
 }
 
 void CloudLoginSystem::ShowLoginSuccessPopup() {

@@ -60,7 +60,4 @@ private:
     kv::Routine WaitForRecord();
 };
 
-// The main menu is the current scene.
-bool InMainMenu();
-
 }  // namespace kav

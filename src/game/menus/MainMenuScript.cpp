@@ -13,6 +13,7 @@
 #include "game/menus/SettingsScript.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 #include "game/save/SaveSystem.hpp"
+#include "game/store/AppUpdateChecker.hpp"
 #include "game/store/MobileAchievementManager.hpp"
 
 namespace kav {
@@ -37,14 +38,17 @@ void MainMenuScript::Start() {
 }
 
 kv::Routine MainMenuScript::WaitForSaveManager() {
-    co_await kv::WaitUntil([] {
+    const kv::WaitUntil saveReady([] {
         SaveLoadDataManager* save = SaveLoadDataManager::Instance();
         return save && save->Done();
     });
+    co_await saveReady;
     // The record may have come in after the panel was first filled.
     if (SettingsScript* s = settings.get()) s->SetSettingsDisplay();
     if (SaveLoadDataManager::Instance()->playerSaveData().isLoggedIn)
         if (MobileAchievementManager* games = MobileAchievementManager::Instance()) games->SignInPlayer();
+    // It waits a few seconds of real time itself, and goes with the menu.
+    StartRoutine(AppUpdateChecker::CekSetelahJeda());
 }
 
 void MainMenuScript::PlayGame() {
@@ -72,7 +76,9 @@ bool FadeBegunSincePlay(const UIUtilityManager& ui) {
 }  // namespace
 
 kv::Routine FadeOutWhenCafeReady() {
-    co_await kv::WaitUntil([] { return !GameManager::HasInstance() || GameManager::Instance()->IsFinishLoading; });
+    const kv::WaitUntil cafeReady(
+        [] { return !GameManager::HasInstance() || GameManager::Instance()->IsFinishLoading; });
+    co_await cafeReady;
     UIUtilityManager* ui = UIUtilityManager::Instance();
     if (ui && !FadeBegunSincePlay(*ui)) ui->FadeOutTransition({}, -1, TweenEase::OutSine);
 }

@@ -15,7 +15,8 @@ namespace kav {
 class SettingsScript;
 
 // The main menu: menu music, the version, the one-time save notice, the settings, deleting the
-// save data behind a confirmation, quit and play. Play fades to black, loads the cafe through the
+// save data behind a confirmation, quit and play; once the save is loaded, the game services'
+// sign-in and the update check. Play fades to black, loads the cafe through the
 // SceneChanger on the menu's object and lifts the black once the cafe has re-created its saved
 // items. Other code asks HasInstance to know that it runs in the main menu.
 class MainMenuScript final : public SceneInstance<MainMenuScript> {

@@ -100,13 +100,13 @@ void QuestManager::StartQuest(std::string_view id) {
 
 void QuestManager::AddQuestProgress(std::string_view id, int val) {
     QuestData* q = EntryToChange(id, "AddQuestProgress");
-    if (!q) return;
+    if (!q || !IsStarted(*q)) return;
     const QuestNPC* def = GetQuestNPC(id);
     if (!def) {
         kv::Log::Error("AddQuestProgress: quest '{}' has no definition", id);
         return;
     }
-    if (!IsStarted(*q) || q->CurrentProgress >= def->MaxProgress || q->isClaimed) return;
+    if (q->CurrentProgress >= def->MaxProgress || q->isClaimed) return;
     q->CurrentProgress = SaturatingAdd(q->CurrentProgress, val);
     const std::string questID(id);
     // The definition is copied: a listener may change the table it points into.

@@ -17,7 +17,8 @@ namespace kav {
 // events tell the canvases, the rewards and the chapters what happened, at once and in order.
 //
 // Ids are matched by exact text, first match in list order. Asking about an id that has no saved
-// entry or no definition is a fault of the configured data: it is logged and changes nothing.
+// entry or no definition gives the empty answer; changing one is a fault of the configured data,
+// logged, and changes nothing.
 class QuestManager final : public Singleton<QuestManager>, public QuestIds {
 public:
     static constexpr std::string_view kTypeName = "QuestManager";

@@ -21,7 +21,7 @@ struct KaveloObjectData {
 
 struct QuestData {
     std::string QuestID;
-    int CurrentProgress = 0;
+    int CurrentProgress = -1;  // -1 until started, then the progress made
     bool isClaimed = false;
     bool operator==(const QuestData&) const = default;
 };

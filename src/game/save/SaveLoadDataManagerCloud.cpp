@@ -6,6 +6,7 @@
 #include "engine/services/CloudStore.hpp"
 #include "game/core/UIUtilityManager.hpp"
 #include "game/menus/CloudLoginSystem.hpp"
+#include "game/menus/MainMenuScript.hpp"
 #include "game/save/SaveJson.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 #include "game/store/MobileAchievementManager.hpp"
@@ -25,6 +26,8 @@ const LanguageTexts kAskingTheCloud{"ASKING THE CLOUD...", "MENGHUBUNGI CLOUD...
 kv::CloudStore& Cloud() { return kv::RT().Service<kv::CloudStore>(); }
 
 CloudLoginSystem* Login() { return CloudLoginSystem::HasInstance() ? CloudLoginSystem::Instance() : nullptr; }
+
+bool InMainMenu() { return MainMenuScript::HasInstance(); }
 
 void HideLoader() {
     if (UIUtilityManager* ui = UIUtilityManager::Instance()) ui->DoneLoaderScreen();
@@ -77,8 +80,12 @@ std::optional<PlayerSaveData> SaveLoadDataManager::GetCloudData(std::string_view
 // local save, the cloud is looked at for a copy to offer.
 void SaveLoadDataManager::CloudFollowUp(bool afterLocal) {
     if (!afterLocal) {
-        if (!Cloud().IsAvailable()) return;
-        if (CloudLoginSystem* login = Login()) login->logInState = LoggingInState::TryAutoLoginOnReinstall;
+        CloudLoginSystem* login = Login();
+        // A sign-in the player began or made meanwhile has looked at the cloud already.
+        if (!Cloud().IsAvailable() || playerSaveData().isLoggedIn ||
+            (login && login->logInState != LoggingInState::NotLoggingIn))
+            return;
+        if (login) login->logInState = LoggingInState::TryAutoLoginOnReinstall;
         Cloud().Synchronize();
         return;
     }

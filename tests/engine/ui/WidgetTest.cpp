@@ -61,6 +61,23 @@ TEST_F(WidgetTest, AButtonIsClickedByTheMouseAndByItsBinding) {
     EXPECT_EQ(b->GetComponent<Image>()->tint(), b->colors.disabled);
 }
 
+// A pop-up over a button takes its key: Return on the pop-up does not also press what is behind.
+TEST_F(WidgetTest, AKeyPressesNoButtonBehindAPopUp) {
+    MakeButton({0, 0}, Key::Return);
+    Canvas* popups = MakeCanvas(10);
+    GameObject* cover = GameObject::Create("cover", &popups->gameObject(), false);
+    cover->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {600, 400});
+    cover->AddComponent<Image>();
+    cover->SetActive(true);
+    Frame([&] { input.SetKey(Key::Return, true); });
+    Frame([&] { input.SetKey(Key::Return, false); });
+    EXPECT_EQ(clicks, 0);
+    cover->SetActive(false);
+    Frame([&] { input.SetKey(Key::Return, true); });
+    Frame([&] { input.SetKey(Key::Return, false); });
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(WidgetTest, AMouseBindingIgnoresClicksOnOtherControls) {
     MakeButton({-300, 0}, Key::Mouse0);  // the punch button on a desktop
     MakeButton({300, 0});

@@ -2,13 +2,17 @@
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/render/RenderSettings.hpp"
 #include "engine/scene/Transform.hpp"
+#include "game/cafe/GameManager.hpp"
 #include "game/core/AudioManager.hpp"
 #include "game/core/DayNightManager.hpp"
 #include "game/core/EnvironmentScript.hpp"
 #include "game/core/TimeDisplay.hpp"
+#include "game/save/SaveLoadDataManager.hpp"
+#include "game/save/SaveSystem.hpp"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -143,6 +147,37 @@ TEST_F(DayNightManagerTest, TheWrapStaysInTheNightAndSetHoursAreWrapped) {
     clock->SetIsNight(false);
     clock->SetIsMidnight(false);
     EXPECT_EQ(events, (std::vector<std::string>{"day", "midnight done"}));
+}
+
+TEST_F(DayNightManagerTest, AFightThatOwnsTheMusicKeepsItButTheNightStillSavesBothFiles) {
+    const auto folder = std::filesystem::temp_directory_path() / "kv_day_night_saves";
+    std::filesystem::remove_all(folder);
+    SaveSystem& saves = rt.Service<SaveSystem>();
+    saves.Configure(folder);
+    SaveLoadDataManager* save = SaveLoadDataManager::Instance();
+    Frames(1);  // a new player's record
+    auto* cafe = GameObject::Create("Cafe")->AddComponent<GameManager>();
+    cafe->IsFinishLoading = true;
+    cafe->isBGMOverriden = true;
+    save->SetMoney(4321, false);
+
+    DayNightManager* clock = Clock(9);
+    Frames(1);
+    saves.WaitForPendingWrites(SaveSystem::kWaitMs);
+    EXPECT_EQ(events, std::vector<std::string>{"day"});
+    EXPECT_FALSE(saves.Load(SaveLoadDataManager::PLAYER_FILE2_NAME));  // a day start does not save
+
+    clock->timeOfDay = 20;
+    Frames(30);
+    saves.WaitForPendingWrites(SaveSystem::kWaitMs);
+    EXPECT_EQ(events, (std::vector<std::string>{"day", "night"}));
+    EXPECT_EQ(Music(), "");
+    for (std::string_view file : {SaveLoadDataManager::PLAYER_FILE_NAME, SaveLoadDataManager::PLAYER_FILE2_NAME}) {
+        const auto record = saves.Load(file);
+        ASSERT_TRUE(record) << file;
+        EXPECT_EQ(record->Money, 4321) << file;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(DayNightManagerTest, TheSunArcsAndTheSkyBlendsByTheHour) {

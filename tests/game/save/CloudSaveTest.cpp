@@ -10,6 +10,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/core/UIUtilityManager.hpp"
 #include "game/menus/CloudLoginSystem.hpp"
+#include "game/menus/MainMenuScript.hpp"
 #include "game/save/SaveJson.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 #include "game/save/SaveSystem.hpp"
@@ -37,9 +38,9 @@ constexpr std::string_view kKey = SaveLoadDataManager::cloudDataKey;
 // computers share, signed in to the machine as `user`.
 struct Computer {
     fs::path data, cloudFolder;
+    std::vector<std::string> warnings;  // of the cloud half; outlives the game, which logs as it goes
     kv::Runtime rt;
     kv::LocalCloudStore* cloud = nullptr;
-    std::vector<std::string> warnings;
     kv::Ref<kv::GameObject> loader;
     CloudLoginSystem* login = nullptr;
 
@@ -47,7 +48,7 @@ struct Computer {
         : data(root / name), cloudFolder(root / "cloud") {
         fs::create_directories(data);
         rt.SetLogSink([this](kv::LogLevel level, std::string_view m) {
-            if (level != kv::LogLevel::Info) warnings.emplace_back(m);
+            if (level != kv::LogLevel::Info && m.find("cloud") != std::string_view::npos) warnings.emplace_back(m);
         });
         rt.Service<kv::Application>().SetPaths(data, cloudFolder);
         rt.Service<SaveSystem>().Configure(data);
@@ -76,6 +77,7 @@ struct Computer {
     }
     void OpenMenu() {
         kv::GameObject* menu = kv::GameObject::Create("Menu", nullptr, false);
+        menu->AddComponent<MainMenuScript>();
         login = menu->AddComponent<CloudLoginSystem>();
         login->loginBtn = kv::GameObject::Create("SignIn", menu);
         login->loggedInIndicator = kv::GameObject::Create("SignedIn", menu);
@@ -219,6 +221,18 @@ TEST_F(CloudSaveTest, CloudTextThatIsNotARecordIsNeverOfferedAndTheFirstSignInRe
         EXPECT_TRUE(uploaded->isLoggedIn);
         EXPECT_EQ(uploaded->loggedInUserId, "sari");
     }
+}
+
+TEST_F(CloudSaveTest, ASignInWithinTheFirstSecondIsNotUndoneByTheLookAtTheCloud) {
+    Computer pc(root, "pc", "sari");
+    pc.Start();
+    pc.login->OnClickLogin();  // within the second before a start without a save looks at the cloud
+    pc.Play(1.5f);
+    EXPECT_TRUE(pc.record().isLoggedIn);
+    EXPECT_TRUE(pc.Shown(pc.login->loginSuccessPopup));
+    EXPECT_EQ(pc.login->logInState, LoggingInState::NotLoggingIn);
+    std::string error;
+    EXPECT_TRUE(SaveFromJson(CloudValue(root, "sari"), &error)) << error;
 }
 
 TEST_F(CloudSaveTest, AChangeOfAccountTakesTheNewAccountsCafeAndKeepsTheLocalOneWhenItHasNone) {

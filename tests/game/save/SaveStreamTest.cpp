@@ -123,6 +123,11 @@ TEST(SaveStream, OlderAndForeignShapedRecordsFillInDefaults) {
     EXPECT_EQ(j->Gold, "7");
     EXPECT_EQ(j->CurrentTime, PlayerSaveData{}.CurrentTime) << "a number beyond a float";
     EXPECT_EQ(j->KaveloName, PlayerSaveData{}.KaveloName) << "a null name";
+
+    // A quest entry written without its progress has not been started.
+    j = SaveFromJson(R"({"QuestDatas": [{"QuestID": "Satpam1"}]})", &error);
+    ASSERT_TRUE(j) << error;
+    EXPECT_EQ(j->QuestDatas, (std::vector<QuestData>{{"Satpam1", -1, false}}));
 }
 
 TEST(SaveStream, OnlyTheRecordsOwnTypesAreRead) {
