@@ -162,7 +162,7 @@ MainMenuScript* BuildMainMenuScreen(const MainMenuSetup& setup) {
     menu->hapusData = &del->gameObject();
     kv::ui::Button* quit = Say(SecondaryButton(buttons, "Quit", "", At(bx, 248, bw, 56)), {"Quit", "Keluar"});
     quit->onClick.Add(menu, &MainMenuScript::QuitGame);
-    menu->exitButton = &quit->gameObject();
+    menu->ExitButton = &quit->gameObject();
 
     Text* version = Label(root, "Version", "", {{0, 0}, {24, 16}, {300, 30}}, TextRole::Small);
     Shadowed(version, Paint(Tone::PlasterWhite));

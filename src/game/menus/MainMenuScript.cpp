@@ -30,7 +30,7 @@ void MainMenuScript::Start() {
     if (kv::ui::Text* t = versionText.get()) t->SetText("v" + rt.Service<kv::Application>().version());
     // A phone keeps these two out of reach, as its store asks.
     if (rt.Service<kv::Input>().touchMode()) {
-        if (kv::GameObject* g = exitButton.get()) g->SetActive(false);
+        if (kv::GameObject* g = ExitButton.get()) g->SetActive(false);
         if (kv::GameObject* g = hapusData.get()) g->SetActive(false);
     }
     ShowSaveNotice();
@@ -57,7 +57,7 @@ void MainMenuScript::PlayGame() {
         [changer] {
             if (!changer) return;
             changer->ChangeScene({}, [] {
-                if (UIUtilityManager* ui = UIUtilityManager::Instance()) ui->StartRoutine(FadeOutWhenCafeReady());
+                if (UIUtilityManager* ui = UIUtilityManager::Instance()) ui->StartRoutine(FadeOutSetelahKaveloSiap());
             });
         },
         -1, TweenEase::InSine);
@@ -75,7 +75,7 @@ bool FadeBegunSincePlay(const UIUtilityManager& ui) {
 
 }  // namespace
 
-kv::Routine FadeOutWhenCafeReady() {
+kv::Routine FadeOutSetelahKaveloSiap() {
     const kv::WaitUntil cafeReady(
         [] { return !GameManager::HasInstance() || GameManager::Instance()->IsFinishLoading; });
     co_await cafeReady;

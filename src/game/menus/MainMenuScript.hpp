@@ -26,7 +26,7 @@ public:
     kv::Ref<SettingsScript> settings;
     PanelAnims confirmationPanel;  // the delete-data confirmation; the first is the panel itself
     kv::Ref<kv::ui::Text> versionText;
-    kv::Ref<kv::GameObject> exitButton;
+    kv::Ref<kv::GameObject> ExitButton;
     kv::Ref<kv::GameObject> hapusData;  // the delete-data button
     PanelAnims saveNotice;              // the first-run notice
 
@@ -49,6 +49,6 @@ private:
 // or once its GameManager has re-created the saved items. A fade that the cafe has begun by then
 // (back into a boss fight, into the jail) is left to lift it instead. Runs on the persistent UI
 // manager, since the menu is gone by then.
-kv::Routine FadeOutWhenCafeReady();
+kv::Routine FadeOutSetelahKaveloSiap();
 
 }  // namespace kav
