@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace kav {
@@ -50,12 +51,13 @@ void Get(const Json& j, int* out) {
     *out = j.get<int>();
 }
 
-// A float that was not finite was written as null; both read as the field's default.
+// A float that was not finite was written as null; both, and a number beyond a float's range,
+// read as the field's default (the narrowing itself would be undefined).
 void Get(const Json& j, float* out) {
     if (j.is_null()) return;
     if (!j.is_number()) Fail("a number that is not a number");
-    auto f = static_cast<float>(j.get<double>());
-    if (std::isfinite(f)) *out = f;
+    const double d = j.get<double>();
+    if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max()) *out = static_cast<float>(d);
 }
 
 void Get(const Json& j, std::optional<std::string>* out) {
@@ -249,7 +251,9 @@ std::optional<PlayerSaveData> SaveFromJson(std::string_view text, std::string* e
         Field(j, "Gold", &r.Gold);
         Field(j, "GachaKey", &r.GachaKey);
         Field(j, "WP", &r.WP);
-        Field(j, "KaveloName", &r.KaveloName);
+        std::optional<std::string> name;  // a null name keeps the default one, as in the file
+        Field(j, "KaveloName", &name);
+        if (name) r.KaveloName = *name;
         Field(j, "IsBluePrintCollected", &r.IsBluePrintCollected);
         Field(j, "WitchPotItems", &r.WitchPotItems);
         Field(j, "timeStamp", &r.timeStamp);

@@ -22,17 +22,24 @@ struct Unreadable {
 
 [[noreturn]] void Fail(std::string what) { throw Unreadable{std::move(what)}; }
 
+// "Ns.Item" -> "Item".
+std::string_view WithoutNamespace(std::string_view name) {
+    if (std::size_t dot = name.rfind('.'); dot != std::string_view::npos) name.remove_prefix(dot + 1);
+    return name;
+}
+
 // "Ns.List`1[[Ns.Item, Library, ...]]" -> "List`1[[Item]]": namespaces and libraries are not ours
-// to check.
+// to check. The record's generics take one plain argument, so a nested one keeps its bracket and
+// is refused; reading no deeper keeps a file's crafted name from running down the stack.
 std::string BareTypeName(std::string_view full) {
     std::size_t bracket = full.find('[');
-    std::string_view head = full.substr(0, bracket);
-    if (std::size_t dot = head.rfind('.'); dot != std::string_view::npos) head.remove_prefix(dot + 1);
+    std::string_view head = WithoutNamespace(full.substr(0, bracket));
     if (bracket == std::string_view::npos) return std::string(head);
     std::string_view arg = full.substr(bracket);
     while (!arg.empty() && arg.front() == '[') arg.remove_prefix(1);
-    arg = arg.substr(0, arg.find_first_of(",]"));
-    return fmt::format("{}[[{}]]", head, BareTypeName(arg));
+    std::size_t end = arg.find_first_of(",]");
+    if (std::size_t nested = arg.find('['); nested < end) return std::string(full);
+    return fmt::format("{}[[{}]]", head, WithoutNamespace(arg.substr(0, end)));
 }
 
 constexpr std::string_view kRecordTypes[] = {

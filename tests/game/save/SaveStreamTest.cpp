@@ -115,11 +115,14 @@ TEST(SaveStream, OlderAndForeignShapedRecordsFillInDefaults) {
     EXPECT_EQ(r->IsBluePrintCollected.size(), kBlueprintCount);
 
     std::string error;
-    std::optional<PlayerSaveData> j = SaveFromJson(R"({"Money": null, "QuestDatas": null, "Gold": "7"})", &error);
+    std::optional<PlayerSaveData> j = SaveFromJson(
+        R"({"Money": null, "QuestDatas": null, "Gold": "7", "CurrentTime": 1e300, "KaveloName": null})", &error);
     ASSERT_TRUE(j) << error;
     EXPECT_EQ(j->Money, 0);
     EXPECT_TRUE(j->QuestDatas.empty());
     EXPECT_EQ(j->Gold, "7");
+    EXPECT_EQ(j->CurrentTime, PlayerSaveData{}.CurrentTime) << "a number beyond a float";
+    EXPECT_EQ(j->KaveloName, PlayerSaveData{}.KaveloName) << "a null name";
 
     // A quest entry written without its progress has not been started.
     j = SaveFromJson(R"({"QuestDatas": [{"QuestID": "Satpam1"}]})", &error);
@@ -165,6 +168,13 @@ TEST(SaveStream, OnlyTheRecordsOwnTypesAreRead) {
         n->Set({nrbf::Value::Of(m.doc.AddArray({nrbf::BinaryType::String, {}, {}, {}}, 2)), nrbf::Value::Int32(3)});
         m.Add("ListSkills", kObject, nrbf::Value::Of(n));
         EXPECT_TRUE(refused(m.Finish())) << "a size beyond the items";
+    }
+    {
+        Members m;  // a type name nested far deeper than any of the record's
+        std::string name;
+        for (int i = 0; i < 300000; ++i) name += "List`1[[";
+        m.Add("KaveloName", kObject, nrbf::Value::Of(m.doc.AddClass(m.doc.AddClassInfo({name, "", {}, {}}))));
+        EXPECT_TRUE(refused(m.Finish())) << "a deeply nested type name";
     }
     {
         nrbf::Document doc;  // a root of another type
