@@ -59,7 +59,9 @@ void SaveLoadDataManager::OnDisable() {
 }
 
 void SaveLoadDataManager::SaveToCloud() {
-    if (playerSaveData().isLoggedIn) SaveCloudData(cloudDataKey, playerSaveData());
+    // While the new account's copy is awaited, this cafe is the old account's: uploading it would
+    // overwrite the new account's progress.
+    if (playerSaveData().isLoggedIn && cloudWait_ == 0) SaveCloudData(cloudDataKey, playerSaveData());
 }
 
 void SaveLoadDataManager::SaveCloudData(std::string_view key, const PlayerSaveData& data) {
@@ -209,9 +211,11 @@ void SaveLoadDataManager::OnUserChange(const kv::CloudUserChange& change) {
     if (*record.loggedInUserId == change.userId) return;
     kv::Log::Info("ID BEDA DENGAN SEBELOMNYA, AMBIL DARI CLOUD");
     StopRoutine(cloudWait_);
+    cloudWait_ = 0;
     // A copy held from before belongs to the old account unless it names the new one.
     if (tempCloudData && tempCloudData->loggedInUserId != change.userId) tempCloudData.reset();
-    if (tempCloudData) {
+    // A copy is installed only in the main menu: in the cafe it waits for the player's return.
+    if (tempCloudData && InMainMenu()) {
         kv::Log::Info("LOAD FROM CLOUD TOTAL XP : {}", tempCloudData->Money);
         TakeOverCloudAccount(change.userId);
         kv::Log::Info("DONE LOAD DATA ACC BARU. ID {}", change.userId);
@@ -231,13 +235,17 @@ void SaveLoadDataManager::TakeOverCloudAccount(const std::string& userId) {
     if (CloudLoginSystem* login = Login()) login->ShowAccountChangesDetectedPopup();
 }
 
-// Waits for the next synchronisation to bring the new account's copy. The live record is kept
-// whole until a valid copy arrives, and kept for good when the new account's cloud holds none.
+// Waits, in the main menu, for a synchronisation to bring the new account's copy. The live record
+// is kept whole until a valid copy arrives, and kept for good when the new account's cloud holds
+// none.
 kv::Routine SaveLoadDataManager::WaitForCloudRecord(std::string userId) {
     const int syncsBefore = cloudSyncs_;
     const kv::WaitUntil copyOrSync(
-        [this, syncsBefore] { return tempCloudData.has_value() || cloudSyncs_ > syncsBefore; });
+        [this, syncsBefore] { return InMainMenu() && (tempCloudData.has_value() || cloudSyncs_ > syncsBefore); });
     co_await copyOrSync;
+    cloudWait_ = 0;
+    // A synchronisation outside the main menu fetched nothing: the cloud is read here.
+    if (!tempCloudData) tempCloudData = GetCloudData(cloudDataKey);
     if (!tempCloudData) {
         playerSaveData().loggedInUserId = userId;
         kv::Log::Info("The cloud of account {} holds no save: the local data is kept for it", userId);

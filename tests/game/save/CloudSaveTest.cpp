@@ -262,6 +262,31 @@ TEST_F(CloudSaveTest, AChangeOfAccountTakesTheNewAccountsCafeAndKeepsTheLocalOne
     EXPECT_TRUE(pc.warnings.empty()) << pc.warnings.front();
 }
 
+TEST_F(CloudSaveTest, AChangeOfAccountInTheCafeNeitherUploadsThisCafeNorLosesTheNewAccountsOne) {
+    PutInCloud(root, "budi", SaveToJson(Cafe("Warnet Budi", 9000, "budi")));
+    Computer pc(root, "pc", "sari");
+    pc.SaveLocally(Cafe("Warung Sari", 500, "sari"));
+    pc.Start();
+    pc.Play(1.5f);
+    kv::Destroy(&pc.login->gameObject());  // the player goes into the cafe
+    pc.Play(0.1f);
+
+    pc.cloud->SwitchAccount({"budi", "Budi"});
+    pc.Play(0.1f);
+    pc.save().Save(true, true);  // leaving the cafe for the main menu
+    EXPECT_EQ(pc.record().KaveloName, "Warung Sari") << "a cafe is never replaced while it is played";
+    std::string error;
+    auto budis = SaveFromJson(CloudValue(root, "budi"), &error);
+    ASSERT_TRUE(budis) << error;
+    EXPECT_EQ(budis->KaveloName, "Warnet Budi");
+
+    pc.OpenMenu();
+    pc.Play(0.1f);
+    EXPECT_EQ(pc.record().KaveloName, "Warnet Budi");
+    EXPECT_EQ(pc.record().loggedInUserId, "budi");
+    EXPECT_TRUE(pc.Shown(pc.login->accountChangesDetectedPopup));
+}
+
 TEST_F(CloudSaveTest, AnUnavailableCloudLeavesTheLoaderDownAndTheRecordUntouched) {
     Computer pc(root, "pc", "sari");
     pc.cloud->faults.unavailable = true;
