@@ -23,8 +23,8 @@ TweenAnimationData Preset(AnimationType type, kv::Vector3 from, kv::Vector3 to, 
 AnimationOpenClose* Motion(kv::GameObject* go, TweenAnimationData open, TweenAnimationData close) {
     auto* anim = go->AddComponent<AnimationOpenClose>();
     anim->targetGameObject = go;
-    anim->animOpen = open;
-    anim->animClose = close;
+    anim->AnimOpen = open;
+    anim->AnimClose = close;
     return anim;
 }
 

@@ -95,8 +95,8 @@ kv::Ref<AnimationOpenClose> Animate(GameObject* holder, GameObject* target, Anim
         d.easing = ease;
         return d;
     };
-    anim->animOpen = preset(from, to, openSeconds, openEase);
-    anim->animClose = preset(to, from, closeSeconds, kv::Ease::InQuad);
+    anim->AnimOpen = preset(from, to, openSeconds, openEase);
+    anim->AnimClose = preset(to, from, closeSeconds, kv::Ease::InQuad);
     return anim;
 }
 

@@ -27,7 +27,7 @@ PlayerSaveData PlayerSaveData::CopyOfDefault(const PlayerSaveData& d) {
     return r;
 }
 
-void PlayerSaveData::AddMissingQuests(const PlayerSaveData& defaults) {
+void PlayerSaveData::CheckQuestData(const PlayerSaveData& defaults) {
     std::vector<QuestData> missing;
     for (const QuestData& d : defaults.QuestDatas) {
         bool present = std::any_of(QuestDatas.begin(), QuestDatas.end(),

@@ -83,7 +83,7 @@ struct PlayerSaveData {
 
     // Appends the default quests a record written by an older game lacks (matched by equal id),
     // in the default list's order.
-    void AddMissingQuests(const PlayerSaveData& defaults);
+    void CheckQuestData(const PlayerSaveData& defaults);
 };
 
 }  // namespace kav

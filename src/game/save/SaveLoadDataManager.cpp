@@ -308,7 +308,7 @@ void SaveLoadDataManager::LoadSuccess(PlayerSaveData record) {
     SetIsSFXOn(record_->IsSFXOn);
     SetIsBGMOn(record_->IsBGMOn);
     // Null lists, missing blueprint flags and wall paint are made whole by the readers already.
-    record_->AddMissingQuests(defaultSaveData);
+    record_->CheckQuestData(defaultSaveData);
     GraphicsQualityUtil::ApplyOnStartup(*record_);
     onLanguagedChanged.Invoke(record_->LanguageUsed);
 }

@@ -135,13 +135,23 @@ bool SorvaniAdsManager::ShouldShowInterstitialGeneric() {
     return true;
 }
 
+bool SorvaniAdsManager::ShouldShowInterstitialBasket() {
+    return CountReached(currentInterstitialBasketIndex_, MAXIMUM_INTERSTITIAL_BASKET_COUNT);
+}
+bool SorvaniAdsManager::ShouldShowInterstitialRecycle() {
+    return CountReached(currentInterstitialRecycleIndex_, MAXIMUM_INTERSTITIAL_RECYCLE_COUNT);
+}
+bool SorvaniAdsManager::ShouldShowInterstitialKavelo() {
+    return CountReached(currentKaveloIndex_, MAXIMUM_KAVELO_COUNT);
+}
+
 void SorvaniAdsManager::ShowInterstitial(AdType adType, Callback onClose) {
     if (isShowingInterstitial_) {
         if (onClose) onClose();
         return;
     }
     currentActionDone_ = std::move(onClose);
-    if (interstitialAd_ && interstitialAd_->CanShowAd()) {
+    if (IsAdvertisementInterstitialReady()) {
         // The counters move, and the generic stamp is taken, even when the gap then refuses.
         bool due = false;
         switch (adType) {
@@ -149,13 +159,13 @@ void SorvaniAdsManager::ShowInterstitial(AdType adType, Callback onClose) {
                 due = ShouldShowInterstitialGeneric();
                 break;
             case AdType::InterstitialBasketball:
-                due = CountReached(currentInterstitialBasketIndex_, MAXIMUM_INTERSTITIAL_BASKET_COUNT);
+                due = ShouldShowInterstitialBasket();
                 break;
             case AdType::InterstitialRecycle:
-                due = CountReached(currentInterstitialRecycleIndex_, MAXIMUM_INTERSTITIAL_RECYCLE_COUNT);
+                due = ShouldShowInterstitialRecycle();
                 break;
             case AdType::InterstitialKavelo:
-                due = CountReached(currentKaveloIndex_, MAXIMUM_KAVELO_COUNT);
+                due = ShouldShowInterstitialKavelo();
                 break;
             case AdType::Rewarded:
                 break;
@@ -185,6 +195,9 @@ void SorvaniAdsManager::InterstitialCompleteMethod() {
 // Rewarded ads.
 
 bool SorvaniAdsManager::IsAdvertisementRewardedReady() const { return rewardedAd_ && rewardedAd_->CanShowAd(); }
+bool SorvaniAdsManager::IsAdvertisementInterstitialReady() const {
+    return interstitialAd_ && interstitialAd_->CanShowAd();
+}
 
 void SorvaniAdsManager::ShowRewarded(Callback actionSuccess, Callback actionFail, LanguageTexts reward) {
     if (RewardedAdConfirmPopup::IsOpen()) return;

@@ -54,9 +54,14 @@ public:
     void ShowRewarded(Callback actionSuccess, Callback actionFail, LanguageTexts reward = {});
     // Callers show or hide their ad buttons by it.
     bool IsAdvertisementRewardedReady() const;
+    bool IsAdvertisementInterstitialReady() const;
 
     // Answers whether a generic interstitial is due and, when it is, stamps it as taken.
     bool ShouldShowInterstitialGeneric();
+    // Count one more request of their kind; true, with the count restarted, when it is due.
+    bool ShouldShowInterstitialBasket();
+    bool ShouldShowInterstitialRecycle();
+    bool ShouldShowInterstitialKavelo();
     double SecondsSinceLastFullscreenAd() const;
     void MarkFullscreenAdShown();
     bool IsAppOpenAdAvailable() const;

@@ -20,16 +20,16 @@ kv::GameObject* AnimationClickDownAndUp::TargetGameObject() {
 }
 
 void AnimationClickDownAndUp::ShrinkAndGrow() {
-    PressPreset(animOnPointerDown, 0.75f);
-    PressPreset(animOnPointerUp, 1);
+    PressPreset(AnimOnPointerDown, 0.75f);
+    PressPreset(AnimOnPointerUp, 1);
 }
 
 void AnimationClickDownAndUp::OnPointerDown(kv::ui::PointerEventData& e) {
-    if (e.button == 0) TweenAnimationController::Animate(targetGameObject.get(), animOnPointerDown, true);
+    if (e.button == 0) TweenAnimationController::Animate(targetGameObject.get(), AnimOnPointerDown, true);
 }
 
 void AnimationClickDownAndUp::OnPointerUp(kv::ui::PointerEventData& e) {
-    if (e.button == 0) TweenAnimationController::Animate(targetGameObject.get(), animOnPointerUp, true);
+    if (e.button == 0) TweenAnimationController::Animate(targetGameObject.get(), AnimOnPointerUp, true);
 }
 
 }  // namespace kav

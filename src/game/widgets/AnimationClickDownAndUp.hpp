@@ -14,8 +14,8 @@ class AnimationClickDownAndUp : public CancelTweensOnDestroy,
 public:
     // What is animated; must be set: a press does not fall back to this object.
     kv::Ref<kv::GameObject> targetGameObject;
-    TweenAnimationData animOnPointerDown;
-    TweenAnimationData animOnPointerUp;
+    TweenAnimationData AnimOnPointerDown;
+    TweenAnimationData AnimOnPointerUp;
 
     // The target, taken to be this object when none was set.
     kv::GameObject* TargetGameObject();

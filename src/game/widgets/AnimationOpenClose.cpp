@@ -12,22 +12,22 @@ kv::GameObject* AnimationOpenClose::TargetGameObject() {
     return targetGameObject.get();
 }
 
-void AnimationOpenClose::AnimationOpen(TweenCallback onInitialize, TweenCallback onStartAnimating,
-                                       TweenCallback onDoneAnimating) {
-    Play(animOpen, std::move(onInitialize), std::move(onStartAnimating), std::move(onDoneAnimating));
+void AnimationOpenClose::AnimationOpen(TweenCallback OnInitialize, TweenCallback OnStartAnimating,
+                                       TweenCallback OnDoneAnimating) {
+    Play(AnimOpen, std::move(OnInitialize), std::move(OnStartAnimating), std::move(OnDoneAnimating));
 }
 
-void AnimationOpenClose::AnimationClose(TweenCallback onInitialize, TweenCallback onStartAnimating,
-                                        TweenCallback onDoneAnimating) {
-    Play(animClose, std::move(onInitialize), std::move(onStartAnimating), std::move(onDoneAnimating));
+void AnimationOpenClose::AnimationClose(TweenCallback OnInitialize, TweenCallback OnStartAnimating,
+                                        TweenCallback OnDoneAnimating) {
+    Play(AnimClose, std::move(OnInitialize), std::move(OnStartAnimating), std::move(OnDoneAnimating));
 }
 
-void AnimationOpenClose::Play(const TweenAnimationData& preset, TweenCallback onInitialize,
-                              TweenCallback onStartAnimating, TweenCallback onDoneAnimating) {
+void AnimationOpenClose::Play(const TweenAnimationData& preset, TweenCallback OnInitialize,
+                              TweenCallback OnStartAnimating, TweenCallback OnDoneAnimating) {
     isAnimating_ = true;
     // The done call is keyed on the target, which may outlive this panel.
     kv::Ref<AnimationOpenClose> self(this);
-    TweenCallback done = [self, onDone = std::move(onDoneAnimating)] {
+    TweenCallback done = [self, onDone = std::move(OnDoneAnimating)] {
         if (onDone) onDone();
         if (AnimationOpenClose* panel = self.get()) panel->isAnimating_ = false;
     };
@@ -35,7 +35,7 @@ void AnimationOpenClose::Play(const TweenAnimationData& preset, TweenCallback on
     // Without a target nothing ends the animation, so the panel would stay busy for good.
     if (!target) kv::Log::Warning("{} has no target to open or close", gameObject().name());
     kv::tween::Kill(target);
-    TweenAnimationController::AnimateWithEvents(target, preset, std::move(onInitialize), std::move(onStartAnimating),
+    TweenAnimationController::AnimateWithEvents(target, preset, std::move(OnInitialize), std::move(OnStartAnimating),
                                                 std::move(done));
 }
 

@@ -17,27 +17,27 @@ class AnimationOpenClose : public CancelTweensOnDestroy {
 public:
     // What is animated; must be set: opening and closing do not fall back to this object.
     kv::Ref<kv::GameObject> targetGameObject;
-    TweenAnimationData animOpen;
-    TweenAnimationData animClose;
+    TweenAnimationData AnimOpen;
+    TweenAnimationData AnimClose;
 
     // The target, taken to be this object when none was set.
     kv::GameObject* TargetGameObject();
 
-    bool isAnimating() const { return isAnimating_; }
+    bool IsAnimating() const { return isAnimating_; }
     void SetIsAnimating(bool on) { isAnimating_ = on; }
 
-    void AnimationOpen(TweenCallback onInitialize = {}, TweenCallback onStartAnimating = {},
-                       TweenCallback onDoneAnimating = {});
-    void AnimationClose(TweenCallback onInitialize = {}, TweenCallback onStartAnimating = {},
-                        TweenCallback onDoneAnimating = {});
+    void AnimationOpen(TweenCallback OnInitialize = {}, TweenCallback OnStartAnimating = {},
+                       TweenCallback OnDoneAnimating = {});
+    void AnimationClose(TweenCallback OnInitialize = {}, TweenCallback OnStartAnimating = {},
+                        TweenCallback OnDoneAnimating = {});
 
     // For buttons: switches this object on and opens; closes and then switches it off.
     void ButtonAnimationOpen();
     void ButtonAnimationClose();
 
 private:
-    void Play(const TweenAnimationData& preset, TweenCallback onInitialize, TweenCallback onStartAnimating,
-              TweenCallback onDoneAnimating);
+    void Play(const TweenAnimationData& preset, TweenCallback OnInitialize, TweenCallback OnStartAnimating,
+              TweenCallback OnDoneAnimating);
 
     bool isAnimating_ = false;
 };

@@ -11,8 +11,8 @@ void ButtonWithSound::SetIsInteractableAndAnimated(bool on) {
 }
 
 void ButtonWithSound::OnPointerClick(kv::ui::PointerEventData& e) {
-    if (!audioName.empty() && IsInteractable() && e.button == 0)
-        if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudio(audioName);
+    if (!AudioName.empty() && IsInteractable() && e.button == 0)
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudio(AudioName);
     Button::OnPointerClick(e);
 }
 

@@ -101,16 +101,16 @@ void Animate(kv::GameObject* obj, const TweenAnimationData& data, bool cancelObj
         .SetIgnoreTimeScale(data.ignoreTimeScale);
 }
 
-void AnimateWithEvents(kv::GameObject* obj, const TweenAnimationData& data, TweenCallback onInitialize,
-                       TweenCallback onStartAnimating, TweenCallback onDoneAnimating) {
-    if (onInitialize) onInitialize();
+void AnimateWithEvents(kv::GameObject* obj, const TweenAnimationData& data, TweenCallback OnInitialize,
+                       TweenCallback OnStartAnimating, TweenCallback OnDoneAnimating) {
+    if (OnInitialize) OnInitialize();
     if (!obj) return;
     // Played before the event calls are armed, so that the tween steps ahead of them.
     Animate(obj, data);
     kv::Ref<kv::GameObject> ref(obj);
     kv::tween::DelayedCall(obj, data.startDelay,
                            [ref, duration = data.duration, realTime = data.ignoreTimeScale,
-                            onStart = std::move(onStartAnimating), onDone = std::move(onDoneAnimating)] {
+                            onStart = std::move(OnStartAnimating), onDone = std::move(OnDoneAnimating)] {
                                if (onStart) onStart();
                                if (kv::GameObject* o = ref.get())
                                    Timer(*o, duration, realTime, [onDone] {
@@ -121,8 +121,8 @@ void AnimateWithEvents(kv::GameObject* obj, const TweenAnimationData& data, Twee
 }
 
 void AnimateArrayWithEvents(kv::GameObject* obj, std::span<const std::shared_ptr<const TweenAnimationDataAsset>> assets,
-                            TweenCallback onInitialize, TweenCallback onStartAnimating, TweenCallback onDoneAnimating) {
-    if (onInitialize) onInitialize();
+                            TweenCallback OnInitialize, TweenCallback OnStartAnimating, TweenCallback OnDoneAnimating) {
+    if (OnInitialize) OnInitialize();
     bool started = false;
     float longest = 0;
     for (const auto& asset : assets) {
@@ -130,28 +130,28 @@ void AnimateArrayWithEvents(kv::GameObject* obj, std::span<const std::shared_ptr
         const TweenAnimationData& d = asset->tweenAnimData;
         if (!started) {
             started = true;
-            if (onStartAnimating && obj) onStartAnimating();
+            if (OnStartAnimating && obj) OnStartAnimating();
         }
         Animate(obj, d);
         longest = std::max(longest, d.startDelay + d.duration);
     }
-    if (!obj || !onDoneAnimating) return;
-    kv::tween::DelayedCall(longest, std::move(onDoneAnimating), obj);
+    if (!obj || !OnDoneAnimating) return;
+    kv::tween::DelayedCall(longest, std::move(OnDoneAnimating), obj);
 }
 
 void AnimateArrayWithEvents(kv::GameObject* obj, std::span<const TweenAnimationData> presets,
-                            TweenCallback onInitialize, TweenCallback onStartAnimating, TweenCallback onDoneAnimating) {
-    if (onInitialize) onInitialize();
+                            TweenCallback OnInitialize, TweenCallback OnStartAnimating, TweenCallback OnDoneAnimating) {
+    if (OnInitialize) OnInitialize();
     float longest = 0;
     // Start waits for the first preset's delay, and comes even if obj is gone by then.
-    if (!presets.empty() && obj && onStartAnimating)
-        kv::tween::DelayedCall(presets.front().startDelay, std::move(onStartAnimating));
+    if (!presets.empty() && obj && OnStartAnimating)
+        kv::tween::DelayedCall(presets.front().startDelay, std::move(OnStartAnimating));
     for (const TweenAnimationData& d : presets) {
         Animate(obj, d);
         longest = std::max(longest, d.startDelay + d.duration);
     }
-    if (!obj || !onDoneAnimating) return;
-    kv::tween::DelayedCall(longest, std::move(onDoneAnimating), obj);
+    if (!obj || !OnDoneAnimating) return;
+    kv::tween::DelayedCall(longest, std::move(OnDoneAnimating), obj);
 }
 
 }  // namespace kav::TweenAnimationController

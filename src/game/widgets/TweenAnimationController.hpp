@@ -18,18 +18,18 @@ void Animate(kv::GameObject* obj, const TweenAnimationData& data, bool cancelObj
 
 // Animate, reporting three moments: initialise at once, start after the delay, done after the
 // delay and the duration. Start and done are dropped when obj's tweens are cancelled.
-void AnimateWithEvents(kv::GameObject* obj, const TweenAnimationData& data, TweenCallback onInitialize = {},
-                       TweenCallback onStartAnimating = {}, TweenCallback onDoneAnimating = {});
+void AnimateWithEvents(kv::GameObject* obj, const TweenAnimationData& data, TweenCallback OnInitialize = {},
+                       TweenCallback OnStartAnimating = {}, TweenCallback OnDoneAnimating = {});
 
 // Several presets at once on one object; done comes after the longest delay and duration.
 // Null assets are skipped; start comes at once.
 void AnimateArrayWithEvents(kv::GameObject* obj, std::span<const std::shared_ptr<const TweenAnimationDataAsset>> assets,
-                            TweenCallback onInitialize = {}, TweenCallback onStartAnimating = {},
-                            TweenCallback onDoneAnimating = {});
+                            TweenCallback OnInitialize = {}, TweenCallback OnStartAnimating = {},
+                            TweenCallback OnDoneAnimating = {});
 // As above; start comes after the first preset's delay.
 void AnimateArrayWithEvents(kv::GameObject* obj, std::span<const TweenAnimationData> presets,
-                            TweenCallback onInitialize = {}, TweenCallback onStartAnimating = {},
-                            TweenCallback onDoneAnimating = {});
+                            TweenCallback OnInitialize = {}, TweenCallback OnStartAnimating = {},
+                            TweenCallback OnDoneAnimating = {});
 
 // The preset's target for obj, before any relative addition; (0, 0, 0) for a null object.
 kv::Vector3 ValueTo(kv::GameObject* obj, const TweenAnimationData& data);

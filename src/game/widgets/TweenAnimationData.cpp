@@ -8,10 +8,10 @@ void TweenAnimationData::Animate(kv::GameObject* obj, bool cancelObj, bool cance
     TweenAnimationController::Animate(obj, *this, cancelObj, cancelCallOnComplete);
 }
 
-void TweenAnimationData::AnimateWithEvents(kv::GameObject* obj, TweenCallback onInitialize,
-                                           TweenCallback onStartAnimating, TweenCallback onDoneAnimating) const {
-    TweenAnimationController::AnimateWithEvents(obj, *this, std::move(onInitialize), std::move(onStartAnimating),
-                                                std::move(onDoneAnimating));
+void TweenAnimationData::AnimateWithEvents(kv::GameObject* obj, TweenCallback OnInitialize,
+                                           TweenCallback OnStartAnimating, TweenCallback OnDoneAnimating) const {
+    TweenAnimationController::AnimateWithEvents(obj, *this, std::move(OnInitialize), std::move(OnStartAnimating),
+                                                std::move(OnDoneAnimating));
 }
 
 }  // namespace kav

@@ -46,8 +46,8 @@ struct TweenAnimationData {
 
     // Plays this preset on obj; see TweenAnimationController.
     void Animate(kv::GameObject* obj, bool cancelObj = false, bool cancelCallOnComplete = false) const;
-    void AnimateWithEvents(kv::GameObject* obj, TweenCallback onInitialize = {}, TweenCallback onStartAnimating = {},
-                           TweenCallback onDoneAnimating = {}) const;
+    void AnimateWithEvents(kv::GameObject* obj, TweenCallback OnInitialize = {}, TweenCallback OnStartAnimating = {},
+                           TweenCallback OnDoneAnimating = {}) const;
 };
 
 // A preset shared between objects as an asset (Resources::Load<TweenAnimationDataAsset>).

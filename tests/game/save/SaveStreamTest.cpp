@@ -188,7 +188,7 @@ TEST(PlayerSaveData, DefaultQuestsAreMatchedByEqualId) {
     defaults.QuestDatas = {{"Chapter1-1", 0, false}, {"Chapter1-10", 0, false}, {"Chapter3-1", 0, false}};
     PlayerSaveData old;
     old.QuestDatas = {{"Chapter1-10", 4, true}};
-    old.AddMissingQuests(defaults);
+    old.CheckQuestData(defaults);
     std::vector<QuestData> expected = {{"Chapter1-10", 4, true}, {"Chapter1-1", 0, false}, {"Chapter3-1", 0, false}};
     EXPECT_EQ(old.QuestDatas, expected);
 }

@@ -271,7 +271,7 @@ TEST(AdsTest, APromptOpenedAgainWhileClosingStaysOpen) {
             go->AddComponent<ui::CanvasGroup>();
             auto* fade = go->AddComponent<AnimationOpenClose>();
             fade->targetGameObject = go;
-            for (auto [preset, to] : {std::pair{&fade->animOpen, 1.0f}, {&fade->animClose, 0.0f}}) {
+            for (auto [preset, to] : {std::pair{&fade->AnimOpen, 1.0f}, {&fade->AnimClose, 0.0f}}) {
                 preset->animationType = AnimationType::Alpha;
                 preset->valueToUsed = ValueUsed::Custom;
                 preset->valueTo = {to, 0, 0};

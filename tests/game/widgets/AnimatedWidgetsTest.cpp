@@ -36,8 +36,8 @@ protected:
         GameObject* go = GameObject::Create(name, parent, false);
         auto* p = go->AddComponent<AnimationOpenClose>();
         p->targetGameObject = go;
-        p->animOpen = ScaleTo(1, openDur);
-        p->animClose = ScaleTo(0, closeDur);
+        p->AnimOpen = ScaleTo(1, openDur);
+        p->AnimClose = ScaleTo(0, closeDur);
         go->SetActive(true);
         return p;
     }
@@ -56,13 +56,13 @@ TEST_F(AnimatedWidgetsTest, ACloseCutsAnOpenShortAndThePanelStaysBusyUntilItEnds
     AnimationOpenClose* p = Panel("Panel", 0.5f, 0.25f);
     p->transform().SetLocalScale({0, 0, 0});
     p->AnimationOpen(Note("open init"), Note("open start"), Note("open done"));
-    EXPECT_TRUE(p->isAnimating());
+    EXPECT_TRUE(p->IsAnimating());
     Seconds(0.1f);
     p->AnimationClose(Note("close init"), Note("close start"), Note("close done"));
     Seconds(0.2f);
-    EXPECT_TRUE(p->isAnimating());
+    EXPECT_TRUE(p->IsAnimating());
     Seconds(0.1f);
-    EXPECT_FALSE(p->isAnimating());
+    EXPECT_FALSE(p->IsAnimating());
     EXPECT_EQ(ScaleOf(p), 0);
     Seconds(0.5f);
     EXPECT_EQ(log, (std::vector<std::string>{"open init", "open start", "close init", "close start", "close done"}));
@@ -70,7 +70,7 @@ TEST_F(AnimatedWidgetsTest, ACloseCutsAnOpenShortAndThePanelStaysBusyUntilItEnds
 
 TEST_F(AnimatedWidgetsTest, AMenuOpensOnRealTimeWhileTheGameIsPaused) {
     AnimationOpenClose* p = Panel("Pause", 0.3f, 0.3f);
-    p->animOpen.ignoreTimeScale = true;
+    p->AnimOpen.ignoreTimeScale = true;
     p->transform().SetLocalScale({0, 0, 0});
     rt.time().timeScale = 0;
     p->AnimationOpen({}, {}, Note("open done"));
@@ -80,12 +80,12 @@ TEST_F(AnimatedWidgetsTest, AMenuOpensOnRealTimeWhileTheGameIsPaused) {
     p->AnimationClose({}, {}, Note("close done"));
     Seconds(1);
     EXPECT_EQ(ScaleOf(p), 1) << "a close on scaled time waits for the game";
-    EXPECT_TRUE(p->isAnimating());
+    EXPECT_TRUE(p->IsAnimating());
 }
 
 TEST_F(AnimatedWidgetsTest, AButtonCloseHidesThePanelOnlyOnceTheCloseHasRun) {
     AnimationOpenClose* p = Panel("Notice", 0.2f, 0.2f);
-    p->animClose.startDelay = 0.1f;
+    p->AnimClose.startDelay = 0.1f;
     p->ButtonAnimationClose();
     Seconds(0.25f);
     EXPECT_TRUE(p->gameObject().activeSelf());
@@ -122,7 +122,7 @@ TEST_F(AnimatedWidgetsTest, APopUpHidesWhenItsFirstPanelHasClosed) {
 
 TEST_F(AnimatedWidgetsTest, NothingOfAnOpenRunsOnceItsPanelIsDestroyed) {
     AnimationOpenClose* p = Panel("Doomed", 0.3f, 0.3f);
-    p->animOpen.startDelay = 0.1f;
+    p->AnimOpen.startDelay = 0.1f;
     p->AnimationOpen(Note("init"), Note("start"), Note("done"));
     Destroy(&p->gameObject());
     Seconds(1);
@@ -141,7 +141,7 @@ protected:
         go->AddComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {200, 80});
         go->AddComponent<ui::Image>();
         button = go->AddComponent<ButtonWithSound>();
-        button->audioName = "click";
+        button->AudioName = "click";
         button->onClick.Add([this] { ++clicks; });
         press = go->AddComponent<AnimationClickDownAndUp>();
         press->targetGameObject = go;
@@ -185,7 +185,7 @@ TEST_F(PressTest, AQuickPressCutsTheShrinkAndGrowsBackFromWhereItWas) {
 
 TEST_F(PressTest, AButtonThatCannotBePressedNeitherClicksNorSoundsNorShrinks) {
     button->SetIsInteractableAndAnimated(false);
-    EXPECT_FALSE(button->isInteractableAndAnimated());
+    EXPECT_FALSE(button->IsInteractableAndAnimated());
     EXPECT_FALSE(press->enabled());
     Press({640, 360});
     Seconds(0.2f);
@@ -195,7 +195,7 @@ TEST_F(PressTest, AButtonThatCannotBePressedNeitherClicksNorSoundsNorShrinks) {
     EXPECT_FALSE(Sounding());
     button->SetIsInteractableAndAnimated(true);
     EXPECT_TRUE(press->enabled());
-    button->audioName.clear();
+    button->AudioName.clear();
     Click({640, 360});
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(Sounding()) << "a button without a clip name is silent";

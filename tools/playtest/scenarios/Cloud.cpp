@@ -40,7 +40,7 @@ bool Shown(const Ref<OpenClosePopUp>& popup) { return popup && popup->gameObject
 bool Settled(const Ref<OpenClosePopUp>& popup) {
     if (!Shown(popup)) return false;
     for (const auto& anim : popup->anims)
-        if (anim && anim->isAnimating()) return false;
+        if (anim && anim->IsAnimating()) return false;
     return true;
 }
 
