@@ -103,11 +103,17 @@ std::optional<Vector3> Read(kv::GameObject& obj, AnimationType kind) {
     return std::nullopt;
 }
 
-void WriteStart(kv::GameObject& obj, AnimationType kind, Vector3 v) {
+namespace {
+
+// A custom start's alpha goes to a canvas group only; a value restored goes to any carrier.
+void Write(kv::GameObject& obj, AnimationType kind, Vector3 v, bool alphaToGroupOnly) {
     if (WriteTransform(obj, kind, v)) return;
     switch (kind) {
         case AnimationType::Alpha:
-            if (auto* group = obj.GetComponent<kv::ui::CanvasGroup>()) group->alpha = v.x;
+            if (!alphaToGroupOnly)
+                WriteAlpha(obj, v.x);
+            else if (auto* group = obj.GetComponent<kv::ui::CanvasGroup>())
+                group->alpha = v.x;
             break;
         case AnimationType::Color:
             WriteColor(obj, v);
@@ -120,22 +126,11 @@ void WriteStart(kv::GameObject& obj, AnimationType kind, Vector3 v) {
     }
 }
 
-void Restore(kv::GameObject& obj, AnimationType kind, Vector3 v) {
-    if (WriteTransform(obj, kind, v)) return;
-    switch (kind) {
-        case AnimationType::Alpha:
-            WriteAlpha(obj, v.x);
-            break;
-        case AnimationType::Color:
-            WriteColor(obj, v);
-            break;
-        case AnimationType::Fill:
-            WriteFill(obj, v.x);
-            break;
-        default:
-            break;
-    }
-}
+}  // namespace
+
+void WriteStart(kv::GameObject& obj, AnimationType kind, Vector3 v) { Write(obj, kind, v, true); }
+
+void Restore(kv::GameObject& obj, AnimationType kind, Vector3 v) { Write(obj, kind, v, false); }
 
 bool RestoresByTween(AnimationType kind) {
     return kind == AnimationType::Alpha || kind == AnimationType::Color || kind == AnimationType::Fill;
