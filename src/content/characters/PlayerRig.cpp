@@ -57,7 +57,6 @@ GameObject* BuildPlayer(const Vector3& position, float yawDegrees) {
     brain->camera = Ref<Camera>(cam);
     brain->blendTime = 0;
     camObj->AddComponent<AudioListener>();
-    player->SetActive(true);
     return player;
 }
 

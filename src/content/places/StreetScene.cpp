@@ -1,6 +1,7 @@
 #include "content/places/StreetScene.hpp"
 #include "content/kit/KitNames.hpp"
 
+#include "content/cafe/CafeScene.hpp"
 #include "content/characters/PlayerRig.hpp"
 #include "content/characters/Stroller.hpp"
 #include "content/kit/Palette.hpp"
@@ -159,10 +160,19 @@ GameObject* BuildStreet(const ContentData& data) {
 }
 
 void BuildStreetScene(kv::Runtime&, const ContentData& data) {
-    GameObject* street = BuildStreet(data);
+    CafeScene scene{data};
+    scene.root = BuildStreet(data);
+    scene.managers = AddNode(scene.root, "Managers");
     const Spot& start = StreetSpot("PlayerStart");
-    BuildPlayer(start.position, start.yaw);
-    street->SetActive(true);
+    scene.player = BuildPlayer(start.position, start.yaw);
+    AddGameManager(scene);
+    AddPlayerParts(scene);
+    AddItemSystems(scene);
+    AddSeatSystems(scene);
+    AddCustomerSystems(scene);
+    AddOperatorDesk(scene);
+    scene.root->SetActive(true);
+    scene.player->SetActive(true);
 }
 
 }  // namespace kav::content

@@ -1,15 +1,217 @@
 #pragma once
+#include "engine/core/Event.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/scene/Ref.hpp"
+#include "engine/scene/Routine.hpp"
+#include "game/cafe/MoneyType.hpp"
 #include "game/core/Singleton.hpp"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kv {
+class GameObject;
+class Transform;
+}  // namespace kv
 
 namespace kav {
 
-// The cafe scene's coordinator. While it is loading the cafe, saves are refused, so that a record
-// half filled from the scene never reaches the disk.
+class ComputerSetScript;
+class CustomerNPCSpawner;
+class DayNightManager;
+class FirstPersonController;
+class GuidebookMenuScript;
+class MobileBalancingManager;
+class OPKaveloUpgrade;
+class PauseMenuScript;
+class PlayerInteractScript;
+class PlayerScript;
+class RandomColorManager;
+class SettingsScript;
+class ShopItemPC;
+enum class QuestNPCType;
+
+// The hub of the cafe scene: the five balances, the world flags and their mass effects, owned
+// unlocks, the completed seats and the references through which the cafe's components reach one
+// another. It is there only in the cafe: code that may run in the main menu asks HasInstance.
 class GameManager final : public SceneInstance<GameManager> {
 public:
+    // Unlock ids, as the record's owned-item list holds them.
+    static constexpr std::string_view UNLOCK_WALL = "special1";
+    static constexpr std::string_view UNLOCK_ONE_PUNCH = "special2";
+    static constexpr std::string_view UNLOCK_SULTAN = "special3";
+    static constexpr std::string_view UNLOCK_ROUTER1 = "special4";
+    static constexpr std::string_view UNLOCK_ROUTER2 = "special5";
+    static constexpr std::string_view UNLOCK_ROUTER3 = "special6";
+    static constexpr std::array<std::string_view, 6> UNLOCK_TABLET{"tablet1", "tablet2", "tablet3",
+                                                                   "tablet4", "tablet5", "tablet6"};
+    static constexpr std::array<std::string_view, 6> PC{"pcOP1", "pcOP2", "pcOP3", "pcOP4", "pcOP5", "pcOP6"};
+    static constexpr std::array<std::string_view, 6> UNLOCK_HOTBAR{"hotbar3", "hotbar4", "hotbar5",
+                                                                   "hotbar6", "hotbar7", "hotbar8"};
+    static constexpr std::string_view UNLOCK_PAINT_GRAYSCALE = "paint-grayscale";
+    static constexpr std::string_view UNLOCK_PAINT_GREENPINK = "paint-green-pink";
+    static constexpr std::string_view UNLOCK_PAINT_WILDERNESS = "paint-wilderness";
+
+    // Tuning.
+    float pcAutosaveDelay = 300;
+    float mobileAutosaveDelay = 300;  // unscaled seconds between autosaves
+    float chairMiringThreshold = 0.95f;
+    float chairVelocityThreshold = 1;
+    float UnusedPC_CallCustomerMinRandDur = 2;
+    float UnusedPC_CallCustomerMaxRandDur = 10;
+    float angryCustomerPayReductionPercent = 75;
+    float delayDitontonSampeMarah = 10;
+    float bocahSMPSpawnChance = 20;
+    float guruSpawnShance = 50;
+    float guruKeBocahConsoleChance = 10;
+    float sultanSpawnChance = 25;
+    float sultanPayMultiplier = 2;
+    float percentageChanceSpawnBocahNonton = 35;
+    float percentageChanceSpawnBocahBerantem = 30;
+    float delayBocahBerantem = 1;
+    float bomberSpawnDurSec = 300;
+    float percentageChanceSpawnBomber = 90;
+    float TriggerChanceMatiLampuDur = 420;
+    float PercentageChanceMatiLampu = 35;
+    float TriggerChanceInternetMatiDur = 840;
+    float PercentageChanceInternetMati = 50;
+    float _nightBillingMultiplier = 1.1f;
+    float trashPartsDuration = 3;
+    float recycleMoneyReturnPercent = 50;
+    kv::SpriteRef offWallpaper, waitBillingWallpaper;
+    std::vector<kv::SpriteRef> inUseWallpaper;
+    kv::SpriteRef currencyTypeLp, currencyTypeSpecialToken, currencyTypeGold, currencyTypeGem;
+    kv::SpriteRef currencyTypeLpPanel, currencyTypeSpecialTokenPanel, currencyTypeGoldPanel;
+
+    // Balance events.
+    kv::Event<float> OnMoneyChange;
+    kv::Event<int> OnSpecialPointChange;
+    kv::Event<int> OnGoldChange;
+    kv::Event<int> OnGachaKeyChange;
+    kv::Event<int> OnWPChange;
+    // World-flag events.
+    kv::Event<> OnMatiLampuMati, OnMatiLampuNyala;
+    kv::Event<> OnInternetMati, OnInternetNyala;
+    kv::Event<> OnKaveloOpen, OnKaveloClose;
+    kv::Event<> berantemStartEvent, berantemStopEvent;
+
     bool IsFinishLoading = false;
     // A fight or a story scene owns the music: the clock's day and night tracks stay off.
     bool isBGMOverriden = false;
+
+    // Unlock effects.
+    bool IsOnePunch = false;
+    bool IsSultan = false;
+    std::array<bool, 3> IsRouterUpgrade{};
+
+    // The completed seats, in the order they became complete: index + 1 is the table number.
+    std::vector<kv::Ref<ComputerSetScript>> computers;
+
+    // References.
+    kv::Ref<::kav::PlayerScript> PlayerScript;  // the type is ::kav::PlayerScript inside the class
+    kv::Ref<PlayerInteractScript> playerInteractScript;
+    kv::Ref<FirstPersonController> playerFirstPersonController;
+    kv::Ref<CustomerNPCSpawner> customerSpawner;
+    kv::Ref<RandomColorManager> randomColorManager;
+    kv::Ref<DayNightManager> dayNightManager;
+    kv::Ref<MobileBalancingManager> mobileBalancingManager;
+    kv::Ref<OPKaveloUpgrade> kaveloUpgradeScript;
+    kv::Ref<kv::Transform> KaveloItemParent;  // every placed, bought and spawned item; the save walks it
+    kv::Ref<kv::GameObject> mobileUICanvas;   // the touch controls
+    kv::Ref<kv::GameObject> PostProcessing;
+    kv::Ref<kv::GameObject> UnlockWallKavelo;  // hidden by the wall unlock
+    kv::Ref<kv::GameObject> UnlockLampu;       // shown by it
+    kv::Ref<PauseMenuScript> pauseMenu;
+    kv::Ref<SettingsScript> settingsMenu;
+    kv::Ref<GuidebookMenuScript> guidebookMenu;
+
+    // Balances: each setter raises its event and writes the record, arming the debounced save.
+    float Money() const { return _money; }
+    void SetMoney(float value);
+    int SpecialToken() const { return _specialToken; }
+    void SetSpecialToken(int value);
+    int Gold() const { return _gold; }
+    void SetGold(int value);
+    int GachaKey() const { return _gachaKey; }
+    void SetGachaKey(int value);
+    int WP() const { return _wp; }
+    void SetWP(int value);
+    float GetPreciseCurrency(MoneyType type) const;
+    // Subtracts val from the balance of that kind.
+    void SetPreciseCurrency(MoneyType type, float val);
+    kv::SpriteRef GetCurrencyImage(MoneyType type) const;
+
+    // World flags.
+    bool IsMatiLampu() const { return _isMatiLampu; }
+    void SetIsMatiLampu(bool value);
+    bool IsInternetMati() const { return _isInternetMati; }
+    void SetIsInternetMati(bool value);
+    bool IsKaveloOpen() const { return _isKaveloOpen; }
+    void SetIsKaveloOpen(bool value);  // refused during a power cut
+    bool IsLagiBerantem() const { return _isLagiBerantem; }
+    void SetIsLagiBerantem(bool value);
+    bool IsPaused() const { return _isPaused; }
+    void SetIsPaused(bool value);
+    void PauseGame(bool isPause);
+    void TogglePauseMenu(bool isActive);
+    float NightBillingMultiplier() const { return _nightBillingMultiplier; }
+    bool IsUnlockWall() const { return _isUnlockWall; }
+    void SetIsUnlockWall(bool v) { _isUnlockWall = v; }
+
+    // Seats.
+    float GetCustomerCallDur();
+    void RemoveComputer(ComputerSetScript* seat);
+    void UpdateTableNumbers();
+
+    // Unlocks and staff.
+    void SetSkills(std::string_view itemID);
+    void SetNPCUnlock(QuestNPCType type);
+    void UnlockNPC(QuestNPCType type);
+
+    // Recycle payouts of a part dropped in the recycle yard.
+    void RecycleItem(const ShopItemPC* shopItem);
+    void RecycleItemSpecial(const ShopItemPC* shopItem);
+    void RecycleItemGold(const ShopItemPC* shopItem);
+
+    // Saving and loading of the cafe's objects.
+    void SaveAll();
+    void SaveKaveloItems();
+    void SaveKaveloItemsInHand();
+    void LoadKaveloHandObjects();
+
+    int ExecutionOrder() const override { return -1000; }  // before the clock and everything else
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+protected:
+    void OnCreated() override;
+
+private:
+    void KaveloTutupUsirCustomer();
+    kv::Routine DelayedLoadKaveloObjects();
+    kv::Routine LoadKaveloObjects();
+    void AutosaveStep();
+
+    float _money = 0;
+    int _specialToken = 0, _gold = 0, _gachaKey = 0, _wp = 0;
+    bool _isMatiLampu = false, _isInternetMati = false, _isKaveloOpen = false;
+    bool _isLagiBerantem = false, _isPaused = false;
+    bool _isUnlockWall = false;
+    float autosaveTimer = 0;
+    float _lastSaveAllTime = -999;
+};
+
+// Tuning for small screens: slower NPCs and fewer pedestrians.
+class MobileBalancingManager final : public kv::Component {
+public:
+    float NPC_SpeedReductionPercent = 30;
+    int mobileMaxSpawnLimit = 2;
+    // The speed an NPC walks at, lowered by the reduction.
+    float Reduced(float speed) const { return speed - speed * NPC_SpeedReductionPercent / 100; }
 };
 
 }  // namespace kav

@@ -13,13 +13,17 @@ struct BuildItem {
     std::string assetName;
     std::string Name;  // in the building menus
     kv::SpriteRef UiPicture;
-    kv::TemplateRef Prefab;  // made when the item is placed, bought or loaded
+    kv::TemplateRef Prefab;      // made when the item is placed, bought or loaded
+    kv::TemplateRef ghostCache;  // the placing mode's translucent preview
     std::string itemNameEn, itemNameId;
     kv::Color itemNameTextColor{1, 1, 1, 0.78431374f};
     bool notPlaceableOnTable = false;
     bool isWallObject = false;  // wall and ceiling items are kinematic once placed
     bool isCeilingObject = false;
     int wishingWellPoint = 0;
+
+    // True when it has a template; logs what is missing.
+    bool isValid() const;
 };
 using BuildItemRef = std::shared_ptr<const BuildItem>;
 

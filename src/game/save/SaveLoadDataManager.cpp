@@ -170,11 +170,12 @@ void SaveLoadDataManager::SaveKaveloObjects(const std::vector<kv::GameObject*>& 
         if (!go || go->IsDestroying()) continue;
         if (auto* flag = go->GetComponent<EntityEnumFlag>(); flag && flag->Has(EntityEnum::NoSave)) continue;
         auto* pickable = go->GetComponent<PickablesScript>();
-        if (!pickable || !pickable->buildItem) {
+        if (!pickable || !pickable->itemToPlace) {
             kv::Log::Warning("'{}' is not a placed item and is not saved", go->name());
             continue;
         }
-        placed.push_back({pickable->buildItem->assetName, go->transform().position(), go->transform().rotation(), ""});
+        placed.push_back(
+            {pickable->itemToPlace->assetName, go->transform().position(), go->transform().rotation(), ""});
     }
     playerSaveData().KaveloObjects = std::move(placed);
     if (isSaved) TrySave(false, false);

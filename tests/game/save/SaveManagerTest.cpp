@@ -266,7 +266,7 @@ TEST_F(SaveManagerTest, PlacedItemsAreSavedInOrderWithoutTheNeverSavedOnes) {
     auto cup = std::make_shared<BuildItem>(BuildItem{.assetName = "Gelas"});
     auto place = [&](BuildItemRef item, kv::Vector3 at, std::int32_t flags) {
         kv::GameObject* go = kv::GameObject::Create(item->assetName);
-        go->AddComponent<PickablesScript>()->buildItem = item;
+        go->AddComponent<PickablesScript>()->itemToPlace = item;
         if (flags != 0) go->AddComponent<EntityEnumFlag>()->entityEnum = flags;
         go->transform().SetPosition(at);
         return go;

@@ -1,0 +1,34 @@
+#pragma once
+#include "content/data/ContentData.hpp"
+
+namespace kv {
+class GameObject;
+}
+
+namespace kav {
+class GameManager;
+}
+
+namespace kav::content {
+
+// What the pieces of the cafe scene hang their objects on. The scene is built inactive; each
+// piece adds its objects and sets the game manager's references to them, and the scene wakes
+// once all are in.
+struct CafeScene {
+    const ContentData& data;
+    kv::GameObject* root = nullptr;      // "Street": the town
+    kv::GameObject* managers = nullptr;  // "Managers": the cafe's per-scene managers
+    kv::GameObject* player = nullptr;    // the player root
+    kv::GameObject* hud = nullptr;       // the screen canvas of the HUD
+    GameManager* gameManager = nullptr;
+};
+
+// In the order the scene calls them.
+void AddGameManager(CafeScene& scene);      // the hub, the pause menu, the wallet, the guidebook
+void AddPlayerParts(CafeScene& scene);      // hands, look prompt, interaction, hotbar
+void AddItemSystems(CafeScene& scene);      // the registry, placing, the item parent, drop areas
+void AddSeatSystems(CafeScene& scene);      // billing
+void AddCustomerSystems(CafeScene& scene);  // the spawner and the look palettes
+void AddOperatorDesk(CafeScene& scene);     // the desk, its screen, the tablet, the shop computer
+
+}  // namespace kav::content

@@ -1,0 +1,6 @@
+#include "content/cafe/CafeScene.hpp"
+
+// Placeholder body: the owner of this piece of the scene replaces it.
+namespace kav::content {
+void AddPlayerParts(CafeScene&) {}
+}  // namespace kav::content

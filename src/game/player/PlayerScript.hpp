@@ -1,0 +1,138 @@
+#pragma once
+#include "engine/core/Event.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/physics/PhysicsTypes.hpp"
+#include "engine/scene/Component.hpp"
+#include "engine/scene/Layers.hpp"
+#include "engine/scene/Ref.hpp"
+#include "engine/scene/Resources.hpp"
+
+#include <string>
+#include <vector>
+
+namespace kv {
+class Animator;
+class Camera;
+class CharacterController;
+class GameObject;
+class Transform;
+class VirtualCamera;
+namespace ui {
+class Image;
+}
+}  // namespace kv
+
+namespace kav {
+
+class AnimationOpenClose;
+class FirstPersonController;
+class FirstPersonInputs;
+class InventoryScript;
+class LanguageText;
+class MoneyHUDDisplayScript;
+class ObjectPlacer;
+class PlayerInteractScript;
+class TabletMenuScript;
+
+// The player's view object: the look ray with its prompt, interact and punch, the hands and the
+// held item, and the player's modes (frozen, interaction view, desk camera, tablet).
+class PlayerScript final : public kv::Component {
+public:
+    kv::LayerMask raycastLayers;
+    kv::RaycastHit hit;
+    kv::RaycastHit throwRayHit;
+    kv::Ref<kv::Camera> mainCam;
+    kv::Key interactKey = kv::Key::F;
+    float raycastDist = 3;
+    float pickupObjAnimDur = 0.2f;
+    kv::Ref<ObjectPlacer> objPlacerScript;
+    kv::Ref<kv::GameObject> heldObj;
+    std::vector<std::string> pickableTags;
+    kv::Ref<kv::Transform> heldItemParent;
+    float heldItemMoveY = -0.6f;
+    bool canSwitch = true;
+    kv::Key throwKey = kv::Key::Q;
+    float throwForce = 6;
+    float disableThrowRaycastDist = 1;
+    float disableThrowMaxXLookAngle = 60;
+    bool canPickupThrowSwitch = true;  // the hand lock
+    kv::Ref<kv::ui::Image> crosshair;
+    kv::Ref<LanguageText> itemNameText;
+    kv::Ref<AnimationOpenClose> itemNameAnim;
+    kv::Ref<kv::GameObject> previouslyLookedAtObject;
+    kv::Ref<kv::Component> previousInteractionTrigger;
+    kv::Ref<kv::GameObject> previouslyLookedAtBuyable;
+    kv::Ref<kv::Component> previousInteractionTriggerBuyable;
+    kv::Ref<MoneyHUDDisplayScript> moneyDisplay;
+    kv::Ref<kv::GameObject> holdingObjectControlHint;
+    kv::Ref<kv::GameObject> mainInteractButton;
+    kv::Ref<kv::GameObject> holdingObjButtons;
+    kv::Ref<kv::GameObject> mainControl;
+    kv::Ref<kv::GameObject> controlLagiInteract;
+    kv::Ref<kv::GameObject> crouchedIconPC;
+    kv::Ref<kv::ui::Image> crouchButtonIcon;
+    kv::Color crouchButtonActiveColor{1, 0.8f, 0.2f, 1};
+    kv::Key punchKey = kv::Key::None;
+    kv::Ref<kv::Animator> handsAnim;
+    float handMoveDur = 0.2f;
+    float handDownY = -0.25f;
+    bool readyToHit = true;
+    kv::TemplateRef hitEffect;
+    kv::Ref<kv::GameObject> hitEffectOnePunch;
+    kv::Ref<kv::GameObject> PlayerPrefab;
+    kv::Ref<InventoryScript> inventoryScript;
+    bool CanInput = true;  // false skips all per-frame input
+    kv::Ref<kv::VirtualCamera> PlayerFollowCamera;
+    kv::Ref<kv::VirtualCamera> KaveloCamera;
+    bool IsDisableFirstPerson = false;
+    kv::Event<> OnOpenKaveloScreen;
+    kv::Ref<kv::Transform> questRewardItemSpawnPoint;
+    kv::Ref<TabletMenuScript> tabletMenu;
+    bool isTabletOpen = false;
+    kv::Ref<kv::GameObject> controlLagiBukaTablet;
+
+    PlayerInteractScript* playerInteractScript() const { return _playerInteractScript.get(); }
+    bool IsInTabletAnim() const { return _IsInTabletAnim; }
+
+    // Modes.
+    void SetPlayerCanMove(bool isEnable, bool alsoSetCharController, bool alsoSetCanOpenCloseTablet);
+    void DisableFirstPersonMasukInteraction(bool state, bool setCursor, bool setControlInteract);
+    void DisableCursor(bool state);
+    void ResetCameraRotation();
+    void ChangeCameraKavelo(bool state, bool isAnimateHand);
+    bool IsOnKaveloCamera() const { return _isOnKaveloCamera; }
+    void SetIsOnKaveloCamera(bool state);
+    void ToggleTabletMenu(bool isActive);
+    void SetCrouchedHUD(bool isCrouching);
+    void SetEnableSwitchItem(bool isEnabled);
+
+    // Interaction and punch.
+    void Interact();
+    void Punch();
+    void HitEvent();
+    void PunchSwingSound();
+    void ReadyToHit();
+
+    // Hands.
+    void StartSwitchItem(int idx);
+    void ThrowHeldObj();
+    void PlaceObject(kv::GameObject* placedObj, bool isKinematicAfterPlace);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    kv::Ref<FirstPersonController> _playerController;
+    kv::Ref<kv::CharacterController> _charController;
+    float _playerMoveSpeed = 0, _playerSprintSpeed = 0, _playerJumpHeight = 0;
+    bool _canPlayerMove = true;
+    kv::Ref<FirstPersonInputs> _playerInput;
+    kv::Ref<PlayerInteractScript> _playerInteractScript;
+    float _initialHandsYPosition = 0;
+    bool _isOnKaveloCamera = false;
+    bool _IsInTabletAnim = false;
+};
+
+}  // namespace kav
