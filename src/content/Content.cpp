@@ -2,9 +2,11 @@
 
 #include "content/kit/GameLayers.hpp"
 
+#include "content/characters/Customers.hpp"
 #include "content/characters/Person.hpp"
 #include "content/characters/PersonAnimation.hpp"
 #include "content/data/ContentData.hpp"
+#include "content/items/ItemCatalogue.hpp"
 #include "content/places/Furniture.hpp"
 #include "content/places/MainMenuScene.hpp"
 #include "content/places/StreetScene.hpp"
@@ -72,6 +74,8 @@ std::optional<ContentIndex> RegisterContent(kv::Runtime& rt, const std::string& 
     RegisterAudioManager(rt, std::shared_ptr<const std::vector<SoundRow>>(data, &data->sounds));
     index.templates.push_back(kAudioManagerTemplate);
     RegisterStoreScreens(rt, data, index);
+    RegisterItems(rt, *data, index);
+    RegisterCustomers(rt, *data, index);
 
     // The save manager starts a new player from the data's record.
     rt.resources().AddTemplate("Managers/SaveLoadDataManager", kv::MakeTemplate("SaveLoadDataManager", [data] {

@@ -1,15 +1,11 @@
 #include "game/cafe/GameManager.hpp"
 
-#include "game/shop/ShopItems.hpp"
-
 // Placeholder bodies so that callers link; the game manager's owner replaces them.
 namespace kav {
 
 void GameManager::OnCreated() {}
 void GameManager::Start() {}
 void GameManager::Update() {}
-void GameManager::OnApplicationPause(bool) {}
-void GameManager::OnApplicationQuit() {}
 
 void GameManager::SetMoney(float value) {
     _money = value;
@@ -51,17 +47,6 @@ void GameManager::SetSkills(std::string_view) {}
 void GameManager::SetNPCUnlock(QuestNPCType) {}
 void GameManager::UnlockNPC(QuestNPCType) {}
 
-void GameManager::RecycleItem(const ShopItemPC*) {}
-void GameManager::RecycleItemSpecial(const ShopItemPC*) {}
-void GameManager::RecycleItemGold(const ShopItemPC*) {}
-
-void GameManager::SaveAll() {}
-void GameManager::SaveKaveloItems() {}
-void GameManager::SaveKaveloItemsInHand() {}
-void GameManager::LoadKaveloHandObjects() {}
 void GameManager::KaveloTutupUsirCustomer() {}
-kv::Routine GameManager::DelayedLoadKaveloObjects() { co_return; }
-kv::Routine GameManager::LoadKaveloObjects() { co_return; }
-void GameManager::AutosaveStep() {}
 
 }  // namespace kav

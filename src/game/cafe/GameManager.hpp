@@ -194,7 +194,7 @@ private:
     void KaveloTutupUsirCustomer();
     kv::Routine DelayedLoadKaveloObjects();
     kv::Routine LoadKaveloObjects();
-    void AutosaveStep();
+    void AutosaveStep();  // GameManagerItems.cpp, with the rest of the items side
 
     float _money = 0;
     int _specialToken = 0, _gold = 0, _gachaKey = 0, _wp = 0;

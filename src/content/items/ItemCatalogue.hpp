@@ -1,0 +1,27 @@
+#pragma once
+#include "content/Content.hpp"
+#include "content/data/ContentData.hpp"
+#include "game/items/BuildItem.hpp"
+#include "game/shop/ShopItems.hpp"
+
+#include <string>
+#include <vector>
+
+namespace kav::content {
+
+// One thing the player can buy, carry and place: its definition (template "Items/<id>", ghost
+// "Ghosts/<id>", icon), its shop record and the shop tab that sells it.
+struct CatalogueItem {
+    BuildItemRef build;
+    ShopItemPCRef shop;
+    std::string tab;
+};
+
+// Every item of data/items.yaml, in its order, for the Runtime the items were registered in.
+const std::vector<CatalogueItem>& ItemCatalogue();
+const CatalogueItem* FindCatalogueItem(std::string_view id);
+
+// Registers the item templates, their ghosts and icons, and the catalogue.
+void RegisterItems(kv::Runtime& rt, const ContentData& data, ContentIndex& index);
+
+}  // namespace kav::content
