@@ -3,11 +3,14 @@
 #include "content/kit/Props.hpp"
 #include "content/places/Spots.hpp"
 #include "engine/animation/ParticleSystem.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "game/items/EntityEnumFlag.hpp"
 #include "game/items/PickablesScript.hpp"
+
+#include <algorithm>
 
 namespace kav::content {
 
@@ -62,7 +65,13 @@ void AddDropAreas(kv::GameObject* parent) {
     };
     kv::GameObject* areas = AddNode(parent, "DropAreas");
     for (const DropArea& a : kAreas) {
-        const Spot& spot = StreetSpot(a.spot);
+        const auto spots = StreetSpots();
+        const auto found = std::ranges::find(spots, std::string_view(a.spot), &Spot::name);
+        if (found == spots.end()) {
+            kv::Log::Warning("No street spot '{}': its drop area is left out", a.spot);
+            continue;
+        }
+        const Spot& spot = *found;
         kv::GameObject* volume = AddNode(areas, a.spot, spot.position, {0, spot.yaw, 0});
         volume->SetTag(std::string(PickablesScript::kDropAreaTag));
         volume->SetLayer(kv::Layers::kIgnoreRaycast);

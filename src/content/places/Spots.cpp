@@ -22,8 +22,6 @@ constexpr std::array kSpots{
     Spot{"BusStopAcross", {-1.0f, 0, -5.4f}, 180, true},
     Spot{"CustomerSpawnWest", {-20, 0, 5.2f}, 90, true},
     Spot{"CustomerSpawnEast", {20, 0, -5.2f}, -90, true},
-    Spot{"TrashArea", {12.8f, 0, 8.0f}, 0},
-    Spot{"RecycleYard", {17.0f, 0, 10.0f}, 0},
 };
 constexpr Spot kOrigin{"Origin", {0, 0, 0}, 0};
 }  // namespace

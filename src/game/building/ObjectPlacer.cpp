@@ -18,6 +18,8 @@ namespace kav {
 
 namespace {
 
+constexpr float kSurfaceGap = 0.002f;  // metres
+
 float Yaw(const kv::Transform& t) { return kv::math::Repeat(t.eulerAngles().y, 360); }
 
 }  // namespace
@@ -176,10 +178,12 @@ void ObjectPlacer::MoveGhost() {
         return;
     }
     // A wall item's back lies on the wall, anything else's base on the surface; the player's turn
-    // is about that normal.
+    // is about that normal. The ghost hovers a hair above the surface, so that resting on a table
+    // never reads as overlapping it.
     const kv::Vector3 axis = item.isWallObject ? kv::math::Forward : kv::math::Up;
     const kv::Quaternion onSurface = kv::math::FromToRotation(axis, hit.normal);
-    g->SetPositionAndRotation(hit.point, onSurface * kv::math::AngleAxis(objectSnapCurrentRotaion, axis));
+    g->SetPositionAndRotation(hit.point + hit.normal * kSurfaceGap,
+                              onSurface * kv::math::AngleAxis(objectSnapCurrentRotaion, axis));
     isOnSurface = true;
 }
 

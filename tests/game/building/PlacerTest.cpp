@@ -154,9 +154,9 @@ TEST_F(Placing, TheGhostSitsOnlyOnTheSurfacesOfItsKind) {
             placer->PlaceGhostObject();
             EXPECT_EQ(held->transform().parent(), nullptr);
         } else if (c.kind == Kind::Wall) {
-            EXPECT_NEAR(b.max().z, c.baseY, 1e-3f);  // its back against the wall, facing the room
+            EXPECT_NEAR(b.max().z, c.baseY, 3e-3f);  // its back against the wall, facing the room
         } else {
-            EXPECT_NEAR(b.min().y, c.baseY, 1e-3f);
+            EXPECT_NEAR(b.min().y, c.baseY, 3e-3f);
         }
         placer->Toggle(false);
         kv::Destroy(held);
@@ -182,7 +182,7 @@ TEST_F(Placing, PlacingMovesTheHeldObjectIntoTheCafe) {
         heard.clear();
         placer->PlaceGhostObject();
         EXPECT_EQ(heard, "place create ");
-        EXPECT_LT(kv::math::Distance(held->transform().position(), {-1, 0, 0}), 1e-3f);
+        EXPECT_LT(kv::math::Distance(held->transform().position(), {-1, 0, 0}), 3e-3f);
         EXPECT_EQ(held->transform().parent(), c.inCafe ? gm->KaveloItemParent.get() : nullptr);
         placer->Toggle(false);
     }
