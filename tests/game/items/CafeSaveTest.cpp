@@ -107,4 +107,27 @@ TEST_F(CafeSave, TheLoadKeepsToItsBudgetAndSavesWaitForIt) {
     EXPECT_FALSE(saves().IsFileExist(SaveLoadDataManager::PLAYER_FILE_NAME));
 }
 
+// Sent to the background, the game saves the cafe, unless a full save has just been made: a
+// phone flicking between apps does not write the file each time.
+TEST_F(CafeSave, GoingToTheBackgroundSavesUnlessASaveWasJustMade) {
+    BuildCafe();
+    ASSERT_TRUE(UntilLoaded());
+    const auto name = SaveLoadDataManager::PLAYER_FILE_NAME;
+    auto background = [&] {
+        rt.SetApplicationPaused(true);
+        rt.SetApplicationPaused(false);
+        EXPECT_TRUE(saves().WaitForPendingWrites(3000));
+        return saves().IsFileExist(name);
+    };
+    gm->SaveAll();
+    ASSERT_TRUE(saves().WaitForPendingWrites(3000));
+    ASSERT_TRUE(saves().Delete(name));
+    Play(1.5f);
+    EXPECT_FALSE(background());
+    Play(0.6f);
+    EXPECT_TRUE(background());
+    ASSERT_TRUE(saves().Delete(name));
+    EXPECT_FALSE(background());  // that save counts as the latest too
+}
+
 }  // namespace
