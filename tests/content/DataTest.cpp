@@ -13,7 +13,7 @@ namespace {
 const char* kLooks = "skin: [0.0, -0.2]\nhair: [HairBlack]\nshirts: [AccentRed]\n";
 const char* kStreet =
     "shops:\n"
-    "  - {name: A, side: cafe, width: 5, floors: 1, plaster: Mint, awning: AccentRed, sign: AccentBlue, trim: Cream, "
+    "  - {name: A, at: Warung, width: 5, floors: 1, plaster: Mint, awning: AccentRed, sign: AccentBlue, trim: Cream, "
     "emblem: cup}\n";
 const char* kSounds = "sounds:\n  - {name: cash}\n";
 const char* kCommercials =
@@ -68,7 +68,7 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
         const char* reason;
     };
     const std::string shop =
-        "shops:\n  - name: A\n    side: cafe\n    width: 5\n    floors: 1\n    plaster: Mint\n"
+        "shops:\n  - name: A\n    at: Warung\n    width: 5\n    floors: 1\n    plaster: Mint\n"
         "    awning: AccentRed\n    sign: AccentBlue\n    trim: Cream\n    emblem: cup\n";
     auto replace = [&](const std::string& from, const std::string& to) {
         std::string s = shop;
@@ -84,7 +84,7 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
         {"street.yaml", replace("plaster: Mint", "plaster: Mauve"), 6, "'Mauve' is not a palette colour"},
         {"street.yaml", replace("width: 5", "width: 40"), 4, "'width' is 40 but must lie in [3, 12]"},
         {"street.yaml", replace("width: 5", "width: wide"), 4, "'width' should be a number"},
-        {"street.yaml", replace("side: cafe", "side: left"), 2, "'side' should be 'cafe' or 'across'"},
+        {"street.yaml", replace("at: Warung", "at: Moon"), 2, "'Moon' is not a spot of the map"},
         {"street.yaml", replace("emblem: cup", "emblem: cup\n    colour: Mint"), 11, "unknown key 'colour'"},
         {"street.yaml", replace("    trim: Cream\n", ""), 2, "missing 'trim'"},
         {"street.yaml", replace("emblem: cup", "emblem: rocket"), 2, "'rocket' is not an emblem"},

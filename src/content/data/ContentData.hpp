@@ -17,8 +17,8 @@ enum class Emblem { Cup, Bowl, Cross, Scissors, PaintDrop, Bolt, Turtle };
 // A shop along the main street, as data/street.yaml lists them.
 struct ShopFront {
     std::string name;
-    bool acrossRoad = false;  // on the far side of the road from the cafe
-    float width = 6;          // metres of frontage
+    std::string at;   // the spot of the middle of its front
+    float width = 6;  // metres of frontage
     float floors = 1;
     Emblem emblem = Emblem::Cup;
     kv::Color plaster, awning, sign, trim;

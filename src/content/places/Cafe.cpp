@@ -1,6 +1,7 @@
 #include "content/places/Cafe.hpp"
 #include "content/kit/KitNames.hpp"
 
+#include "content/kit/GameLayers.hpp"
 #include "content/kit/Palette.hpp"
 #include "content/kit/Picture.hpp"
 #include "content/kit/Props.hpp"
@@ -18,8 +19,8 @@ namespace kav::content {
 
 namespace {
 
-// The cafe's frame: x across its front, z from the front wall (0) to the back wall (10).
-constexpr float kWidth = 10, kDepth = 10, kDivider = 6, kHeight = 3.8f, kCeiling = 3.2f;
+// The cafe's frame: x across its front, z from the front wall (0) to the back wall (12).
+constexpr float kWidth = 10, kDepth = 12, kDivider = 7, kHeight = 3.8f, kCeiling = 3.2f;
 constexpr float kRise = 2.0f;
 
 Vector3 Local(std::string_view spot) { return StreetSpot(spot).position - StreetSpot("Cafe").position; }
@@ -86,13 +87,17 @@ void Room(GameObject* cafe, const char* suffix, float z0, float z1, Color paint,
     ceiling.Grid({mn.x, kCeiling, mn.z}, {mx.x - mn.x, 0, 0}, {0, 0, mx.z - mn.z}, 10, 6, Paint(Tone::PlasterWhite));
     ceiling.DarkenInside(room, 0.8f, 0.3f);
     // The ceiling faces only the floor: a little glow stands for the light the room throws up.
-    AddMesh(cafe, "Ceiling" + s, ceiling, {0, 0, 0}, {0, 0, 0}, {GlowMaterial(Color(0.3f, 0.29f, 0.27f))});
+    GameObject* c =
+        AddMesh(cafe, "Ceiling" + s, ceiling, {0, 0, 0}, {0, 0, 0}, {GlowMaterial(Color(0.3f, 0.29f, 0.27f))});
+    c->SetLayer(layer::Ceiling);
+    AddSolids(c, SolidKind::Static,
+              {{{room.center.x, kCeiling + 0.05f, room.center.z}, {mx.x - mn.x, 0.1f, mx.z - mn.z}}});
 }
 
 // A tube lamp on the ceiling with the light it gives: rooms are lit at every hour.
-void CeilingLamp(GameObject* cafe, Vector3 at, float intensity) {
+GameObject* CeilingLamp(GameObject* cafe, const std::string& name, Vector3 at, float intensity) {
     GameObject* lamp =
-        AddMesh(cafe, "CeilingLamp",
+        AddMesh(cafe, name,
                 SharedMesh("Cafe/CeilingLamp",
                            [](MeshBuilder& b) {
                                b.Box({0, -0.04f, 0}, {1.3f, 0.06f, 0.2f}, Paint(Tone::PlasterWhite), 0.01f);
@@ -108,6 +113,7 @@ void CeilingLamp(GameObject* cafe, Vector3 at, float intensity) {
     l->color = Paint(Tone::LampWarm);
     l->intensity = intensity;
     l->range = 8.5f;
+    return lamp;
 }
 
 void Shell(GameObject* cafe) {
@@ -148,8 +154,11 @@ void Shell(GameObject* cafe) {
     b.Mottle(0.035f, 0.8f);
     GutterAndDownpipes(b, w, h, 0.7f, kRise, d);
     b.Roof({0, h, d * 0.5f}, w, d, kRise, 0.7f, Paint(Tone::Terracotta, -0.04f));
-    GameObject* shell = AddMesh(cafe, "Shell", b, {0, 0, 0}, {0, 0, 0}, {LitMaterial(), WindowMaterial()});
-    AddSolids(shell, SolidKind::Static,
+    AddMesh(cafe, "Shell", b, {0, 0, 0}, {0, 0, 0}, {LitMaterial(), WindowMaterial()});
+    // The walls take wall items inside and out: they are on the layer the placer hangs them on.
+    GameObject* walls = AddNode(cafe, "Walls");
+    walls->SetLayer(layer::Wall);
+    AddSolids(walls, SolidKind::Static,
               {{{-w * 0.5f + 0.1f, h * 0.5f, d * 0.5f}, {0.2f, h, d}},
                {{w * 0.5f - 0.1f, h * 0.5f, d * 0.5f}, {0.2f, h, d}},
                {{0, h * 0.5f, d - 0.1f}, {w, h, 0.2f}},
@@ -207,7 +216,7 @@ void Fittings(GameObject* cafe) {
                         b.Box({-0.09f + 0.06f * float(i), 0, -0.092f}, {0.02f, 0.01f, 0.004f}, Paint(Tone::AccentTeal));
                     b.Box({0, -0.04f, 0.02f}, {0.3f, 0.03f, 0.22f}, Paint(Tone::Wood));
                 }),
-            {4.6f, 2.2f, 3.4f}, {0, 90, 0});
+            Local("Router"), {0, StreetSpot("Router").yaw, 0});
     // The fuse box by the door.
     AddMesh(cafe, "FuseBox",
             SharedMesh("Cafe/FuseBox",
@@ -218,7 +227,7 @@ void Fittings(GameObject* cafe) {
                            b.Box({0, 0.12f, -0.072f}, {0.14f, 0.1f, 0.005f}, Paint(Tone::AccentYellow));
                            b.Beam({0, 0.25f, 0.02f}, {0, 1.05f, 0.02f}, 0.035f, Paint(Tone::PlasterWhite, -0.1f));
                        }),
-            {-4.72f, 1.6f, 1.2f}, {0, -90, 0});
+            Local("FuseBox"), {0, StreetSpot("FuseBox").yaw, 0});
     // A water dispenser with its upturned gallon bottle, in the corner behind the desk.
     GameObject* water = AddMesh(
         cafe, "WaterDispenser",
@@ -250,18 +259,19 @@ void Fittings(GameObject* cafe) {
 }
 
 void SecondRoom(GameObject* cafe) {
-    // The wall that the unlock takes away, whole until then.
+    // The wall that the unlock takes away, whole until then. Nothing hangs on it: it is not on the
+    // wall layer.
     MeshBuilder wall;
     wall.Box({0, kCeiling * 0.5f, kDivider}, {kWidth - 0.4f, kCeiling, 0.2f}, Paint(Tone::PlasterWhite), 0, 6);
     wall.DarkenNearGround(0, 0.8f, 0.35f);
-    GameObject* w = AddMesh(cafe, "SecondRoomWall", wall, {0, 0, 0}, {0, 0, 0},
-                            {OwnPaint("Paint/SecondRoomWall", Paint(Tone::Mint, 0.3f))});
+    GameObject* w = AddMesh(cafe, "UnlockWallKavelo", wall, {0, 0, 0}, {0, 0, 0},
+                            {OwnPaint("Paint/UnlockWallKavelo", Paint(Tone::Mint, 0.3f))});
     AddSolids(w, SolidKind::Static, {{{0, kCeiling * 0.5f, kDivider}, {kWidth - 0.4f, kCeiling, 0.2f}}});
     GameObject* room = AddNode(cafe, "SecondRoom");
-    // Stacked boxes and a spare chair: the room is a store until it is opened.
+    // Stacked boxes: the room is a store until it is opened.
     for (int i = 0; i < 4; ++i) {
         GameObject* box =
-            AddNode(room, "Carton", {3.2f + float(i % 2) * 0.05f, 0.4f * float(i / 2), 9.2f - 0.5f * float(i % 2)},
+            AddNode(room, "Carton", {3.2f + float(i % 2) * 0.05f, 0.4f * float(i / 2), 11.2f - 0.5f * float(i % 2)},
                     {0, float(i) * 7.0f, 0});
         AddMesh(box, "Mesh", SharedMesh("Cafe/Carton", [](MeshBuilder& b) {
                     b.Box({0, 0.2f, 0}, {0.6f, 0.4f, 0.45f}, Paint(Tone::Wood, 0.2f), 0.01f);
@@ -269,8 +279,6 @@ void SecondRoom(GameObject* cafe) {
                 }));
         AddSolids(box, SolidKind::SmallDynamic, {{{0, 0.2f, 0}, {0.6f, 0.4f, 0.45f}}}, 3);
     }
-    PlaceChair(room, {-3.0f, 0, 8.6f}, 140);
-    PlaceDesk(room, {-3.4f, 0, 9.3f}, 0);
 }
 
 }  // namespace
@@ -291,12 +299,9 @@ GameObject* BuildCafe(GameObject* parent) {
     Room(cafe, ".Second", kDivider + 0.1f, kDepth - 0.2f, Paint(Tone::Apricot, 0.3f), false);
     SecondRoom(cafe);
     Fittings(cafe);
-    for (float x : {-2.5f, 2.5f}) CeilingLamp(cafe, {x, kCeiling, 3.0f}, 1.2f);
-    CeilingLamp(cafe, {0, kCeiling, 8.0f}, 1.0f);
-
-    const Vector3 desk = Local("OperatorDesk");
-    PlaceOperatorDesk(cafe, desk, StreetSpot("OperatorDesk").yaw);
-    PlacePcSeat(cafe, "FirstSeat", Local("FirstSeat"), StreetSpot("FirstSeat").yaw);
+    for (float x : {-2.5f, 2.5f}) CeilingLamp(cafe, "CeilingLamp", {x, kCeiling, 3.4f}, 1.2f);
+    // The second room's lamp comes on with the wall unlock.
+    CeilingLamp(cafe, "UnlockLampu", {0, kCeiling, 9.6f}, 1.0f)->SetActive(false);
     // A doormat and the terrace stools outside.
     AddMesh(cafe, "Doormat",
             SharedMesh("Cafe/Doormat",
