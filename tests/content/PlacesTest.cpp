@@ -1,8 +1,11 @@
 // The map and the cafe's rooms: where people can walk, how far things are, and which surfaces take
 // which placed items.
 #include "content/Content.hpp"
+#include "content/kit/GameLayers.hpp"
 #include "content/places/Spots.hpp"
 #include "engine/navigation/NavMesh.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/render/Light.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "game/player/FirstPersonController.hpp"
 
@@ -63,6 +66,59 @@ TEST_F(Places, EveryPlacePeopleWalkToIsReachableAndNear) {
     // and the arenas are reached by teleport alone.
     for (const char* apart : {"SecondRoom", "SecondCity", "Arena1", "Arena4"})
         EXPECT_LT(secondsOnFoot(door, StreetSpot(apart).position), 0.0f) << apart;
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The placer hangs wall items on walls, ceiling items on the ceiling and puts the rest on floors:
+// from inside each room a look in each direction meets the surface of the right layer first.
+TEST_F(Places, EachRoomsSurfacesAreOnTheLayersThePlacerUses) {
+    const kv::LayerMask any = kv::LayerMask::All();
+    struct Look {
+        kv::Vector3 direction;
+        int layer;
+    };
+    const Look looks[]{
+        {{0, -1, 0}, layer::Ground}, {{0, 1, 0}, layer::Ceiling}, {{-1, 0, 0}, layer::Wall}, {{1, 0, 0}, layer::Wall}};
+    for (const char* room : {"FirstSeat", "SecondRoom"}) {
+        const kv::Vector3 eye = StreetSpot(room).position + kv::Vector3(0.5f, 1.5f, 0);
+        for (const Look& look : looks) {
+            kv::RaycastHit hit;
+            ASSERT_TRUE(kv::Physics::Raycast(eye, look.direction, hit, 12, any)) << room;
+            EXPECT_EQ(hit.transform()->gameObject().layer(), look.layer)
+                << room << " looking along " << look.direction.x << "," << look.direction.y << " meets "
+                << hit.transform()->gameObject().name();
+        }
+    }
+    // The street front takes wall items too, from inside, and the back of the second room.
+    kv::RaycastHit hit;
+    ASSERT_TRUE(
+        kv::Physics::Raycast(StreetSpot("FirstSeat").position + kv::Vector3(0, 1.5f, -3), {0, 0, -1}, hit, 12, any));
+    EXPECT_EQ(hit.transform()->gameObject().layer(), layer::Wall);
+    ASSERT_TRUE(
+        kv::Physics::Raycast(StreetSpot("SecondRoom").position + kv::Vector3(0, 1.5f, 0), {0, 0, 1}, hit, 12, any));
+    EXPECT_EQ(hit.transform()->gameObject().layer(), layer::Wall);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The wall unlock hides the wall and shows the lamp: then people walk on into the second room, and
+// the room is lit.
+TEST_F(Places, TakingTheWallAwayOpensTheSecondRoom) {
+    kv::Transform& cafe = rt.Find("Street/Cafe")->transform();
+    kv::GameObject& wall = cafe.Find("UnlockWallKavelo")->gameObject();
+    kv::GameObject& lamp = cafe.Find("UnlockLampu")->gameObject();
+    const kv::Vector3 door = StreetSpot("CafeDoor").position, room = StreetSpot("SecondRoom").position;
+    EXPECT_NE(kv::NavMesh::CalculatePath(door, room).status(), kv::NavMeshPathStatus::Complete);
+    EXPECT_TRUE(kv::Physics::Raycast(room + kv::Vector3(0, 1, -1.5f), {0, 0, -1}, 2));
+
+    wall.SetActive(false);
+    lamp.SetActive(true);
+    rt.Frame(1.0f / 60.0f);
+    EXPECT_EQ(kv::NavMesh::CalculatePath(door, room).status(), kv::NavMeshPathStatus::Complete);
+    EXPECT_FALSE(kv::Physics::Raycast(room + kv::Vector3(0, 1, -1.5f), {0, 0, -1}, 2));
+    auto* light = lamp.GetComponentInChildren<kv::Light>();
+    ASSERT_NE(light, nullptr);
+    EXPECT_TRUE(light->isActiveAndEnabled());
+    EXPECT_GT(light->intensity, 0.5f);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -43,7 +43,7 @@ constexpr std::array kSpots{
     Spot{"DepotDrop2", {-1.6f, 0.3f, -9.4f}, 180, kWalk, Q::MainStreet},
     Spot{"DepotDrop3", {-4.0f, 0.3f, -12.2f}, 180, kWalk, Q::MainStreet},
     Spot{"DepotDrop4", {-1.6f, 0.3f, -12.2f}, 180, kWalk, Q::MainStreet},
-    Spot{"TrashArea", {-7.2f, 0, 8.6f}, 90, kApart, Q::MainStreet},  // the bins in the cafe's side yard
+    Spot{"TrashArea", {-7.2f, 0, 8.6f}, 0, kApart, Q::MainStreet},  // the bins in the cafe's side yard
     Spot{"RecycleYard", {25.0f, 0, -12.0f}, 180, kWalk, Q::MainStreet},
     Spot{"RecycleYardGate", {25.0f, 0, -6.5f}, 180, kApart, Q::MainStreet},
     Spot{"Warung", {-12.0f, 0, 6.5f}, 0, kApart, Q::MainStreet},  // the shop fronts, as street.yaml places them
@@ -169,6 +169,11 @@ const Spot& StreetSpot(std::string_view name) {
     if (const Spot* s = FindStreetSpot(name)) return *s;
     kv::Log::Error("No street spot named '{}'", name);
     return kOrigin;
+}
+
+kv::Vector3 SpotInFrameOf(std::string_view frame, std::string_view spot) {
+    const Spot& f = StreetSpot(frame);
+    return kv::math::Inverse(kv::math::Euler(0, f.yaw, 0)) * (StreetSpot(spot).position - f.position);
 }
 
 }  // namespace kav::content

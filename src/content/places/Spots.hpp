@@ -28,5 +28,8 @@ std::span<const Spot> StreetSpots();
 const Spot& StreetSpot(std::string_view name);
 // The named spot, or null: for checking names that data gives.
 const Spot* FindStreetSpot(std::string_view name);
+// Where a spot lies in the frame of another, a building's: so that a building puts its inside
+// where the map says.
+kv::Vector3 SpotInFrameOf(std::string_view frame, std::string_view spot);
 
 }  // namespace kav::content

@@ -10,10 +10,12 @@
 #include "content/places/Buildings.hpp"
 #include "content/places/Cafe.hpp"
 #include "content/places/Daylight.hpp"
+#include "content/places/Depot.hpp"
 #include "content/places/Furniture.hpp"
 #include "content/places/Landscape.hpp"
 #include "content/places/Spots.hpp"
 #include "content/places/StreetProps.hpp"
+#include "content/places/Yards.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/RenderSettings.hpp"
@@ -31,7 +33,11 @@ void Shops(GameObject* street, const ContentData& data) {
     GameObject* shops = AddNode(street, "Shops");
     for (const ShopFront& s : data.shops) {
         const Spot& at = StreetSpot(s.at);
-        BuildShop(shops, s, at.position, at.yaw);
+        // The courier's shop front is the depot, where what the cafe buys arrives.
+        if (at.name == "Depot")
+            BuildDepot(shops, s);
+        else
+            BuildShop(shops, s, at.position, at.yaw);
     }
 }
 
@@ -48,9 +54,9 @@ void StreetLife(GameObject* street) {
     PlaceStool(props, cart.position + Vector3(0.2f, 0, -1.0f), Paint(Tone::AccentBlue));
     PlaceStool(props, cart.position + Vector3(1.2f, 0, -0.7f), Paint(Tone::AccentRed));
     // The yard beside the cafe: washing, a banana tree, the tank on its stand.
-    PlaceWashingLine(props, {-kCafeHalfWidth - kYard * 0.5f, 0, 11.0f}, 90);
-    PlaceBananaTree(props, {-kCafeHalfWidth - kYard * 0.5f, 0, 14.6f}, 30);
-    PlaceWaterTank(props, {-7.6f, 0, 17.2f}, Paint(Tone::AccentOrange));
+    PlaceWashingLine(props, {-kCafeHalfWidth - kYard * 0.5f, 0, 12.8f}, 90);
+    PlaceBananaTree(props, {-kCafeHalfWidth - kYard * 0.5f, 0, 16.4f}, 30);
+    PlaceWaterTank(props, {3.0f, 0, 24.2f}, Paint(Tone::AccentOrange));
     PlaceWaterTank(props, {-8.0f, 0, -15.6f}, Paint(Tone::AccentBlue, -0.1f));
     PlaceWaterTank(props, {14.0f, 0, 15.8f}, Paint(Tone::Steel, 0.1f));
     // A stool and crates outside the shop across the road.
@@ -159,6 +165,8 @@ GameObject* BuildStreet(const ContentData& data) {
     BuildLandscape(street);
     BuildCafe(street);
     Shops(street, data);
+    BuildRecycleYard(street);
+    BuildTrashArea(street);
     StreetLife(street);
     SpotMarkers(street);
     Edge(street);
