@@ -1,0 +1,43 @@
+#include "content/items/ItemModels.hpp"
+
+#include "engine/scene/Runtime.hpp"
+
+#include <map>
+
+namespace kav::content {
+
+namespace {
+
+ItemModelBuilder BuilderOf(std::string_view name) {
+    for (auto family : {SeatPartModels, ThemedPartModels, ConsoleModels, DecorationModels})
+        for (const NamedModel& m : family())
+            if (m.name == name) return m.build;
+    return nullptr;
+}
+
+struct ModelCache {
+    std::map<std::string, ItemModel, std::less<>> models;
+};
+
+}  // namespace
+
+bool HasItemModel(std::string_view name) { return BuilderOf(name) != nullptr; }
+
+const ItemModel* FindItemModel(std::string_view name) {
+    auto& cache = kv::RT().Statics<ModelCache>().models;
+    if (auto it = cache.find(name); it != cache.end()) return &it->second;
+    ItemModelBuilder build = BuilderOf(name);
+    if (!build) return nullptr;
+    ItemModelParts parts;
+    build(parts);
+    ItemModel& m = cache[std::string(name)];
+    m.mesh = parts.mesh.Build("Items/" + std::string(name));
+    m.boxes = std::move(parts.boxes);
+    m.mass = parts.mass;
+    m.screen = parts.screen;
+    m.glow = parts.glow;
+    m.points = std::move(parts.points);
+    return &m;
+}
+
+}  // namespace kav::content
