@@ -13,18 +13,17 @@
 #include "game/items/PickablesScript.hpp"
 
 #include <algorithm>
-#include <map>
 
 namespace kav::content {
 
 using kv::GameObject;
 using kv::Vector3;
 
-namespace {
-
-// The seat tells parts apart by the tag of what enters its volume.
-const char* PartTag(ItemKind kind) {
+// The seat tells parts apart by the tag of what enters its volume; the hand picks up all of them.
+const char* ItemTag(ItemKind kind) {
     switch (kind) {
+        case ItemKind::Table:
+            return "Table";
         case ItemKind::Chair:
             return "Chair";
         case ItemKind::Monitor:
@@ -35,10 +34,13 @@ const char* PartTag(ItemKind kind) {
             return "Tower";
         case ItemKind::Mouse:
             return "Mouse";
-        default:
-            return nullptr;
+        case ItemKind::Decoration:
+            break;
     }
+    return "Pickable";
 }
+
+namespace {
 
 // A loose item of one box has its origin at the box's centre (continuous detection wants it
 // there), so every part of the item and of its ghost is drawn back by as much.
@@ -51,23 +53,13 @@ std::vector<SolidBox> Shifted(const ItemModel& m) {
 }
 
 struct ItemMaterials {
-    std::map<std::string, kv::MaterialRef> screens;
     kv::MaterialRef ghost;
 };
 
-// A monitor's screen shows a desktop until the seat gives it wallpapers; its uv spans the screen
-// from the top left, turned up the right way here.
-kv::MaterialRef ScreenMaterial(const ItemRow& row, const ItemModel& m) {
-    kv::MaterialRef& slot = kv::RT().Statics<ItemMaterials>().screens[row.model];
-    if (!slot) {
-        slot = TexturedMaterial(
-                   "Kit/Screen", [] { return PaintDesktop(); }, true)
-                   ->Clone();
-        slot->name = "Items/Screen/" + row.model;
-        slot->tiling = {1.0f / m.screen.x, -1.0f / m.screen.y};
-        slot->offset = {0, 1};
-    }
-    return slot;
+// A monitor's screen shows a desktop until its seat gives it wallpapers.
+kv::MaterialRef ScreenMaterial() {
+    return TexturedMaterial(
+        "Items/Screen", [] { return PaintDesktop(); }, true);
 }
 
 kv::MaterialRef GhostMaterial() {
@@ -83,9 +75,9 @@ kv::MaterialRef GhostMaterial() {
     return g;
 }
 
-std::vector<kv::MaterialRef> LookMaterials(const ItemRow& row, const ItemModel& m) {
+std::vector<kv::MaterialRef> LookMaterials(const ItemModel& m) {
     std::vector<kv::MaterialRef> mats{LitMaterial()};
-    if (m.mesh->submeshes.size() > kScreenSlot) mats.push_back(m.screen.x > 0 ? ScreenMaterial(row, m) : LitMaterial());
+    if (m.mesh->submeshes.size() > kScreenSlot) mats.push_back(m.screen.x > 0 ? ScreenMaterial() : LitMaterial());
     if (m.mesh->submeshes.size() > kGlowSlot) mats.push_back(GlowMaterial(m.glow));
     return mats;
 }
@@ -105,8 +97,8 @@ void HandPose(PickablesScript& p, const ItemModel& m) {
 }
 
 // The item's meshes under root, its origin drawn back onto its body's centre.
-void AddLook(GameObject* root, const ItemRow& row, const ItemModel& m, kv::Vector3 euler = {0, 0, 0}) {
-    AddMesh(root, "Mesh", m.mesh, -Origin(m), euler, LookMaterials(row, m));
+void AddLook(GameObject* root, const ItemModel& m, kv::Vector3 euler = {0, 0, 0}) {
+    AddMesh(root, "Mesh", m.mesh, -Origin(m), euler, LookMaterials(m));
 }
 
 }  // namespace
@@ -114,7 +106,7 @@ void AddLook(GameObject* root, const ItemRow& row, const ItemModel& m, kv::Vecto
 kv::GameObject* BuildItemLook(const ItemRow& row) {
     GameObject* root = GameObject::Create(row.id, nullptr, false);
     // Icons are seen from +z: the item turns its front (-z) to them.
-    if (const ItemModel* m = FindItemModel(row.model)) AddLook(AddNode(root, "Front", {0, 0, 0}, {0, 180, 0}), row, *m);
+    if (const ItemModel* m = FindItemModel(row.model)) AddLook(AddNode(root, "Front", {0, 0, 0}, {0, 180, 0}), *m);
     return root;
 }
 
@@ -122,23 +114,13 @@ kv::GameObject* BuildItemObject(const ItemRow& row, const CatalogueItem& item) {
     GameObject* root = GameObject::Create(row.id, nullptr, false);
     const ItemModel* m = FindItemModel(row.model);
     if (!m) return root;
-    AddLook(root, row, *m);
+    AddLook(root, *m);
     const Vector3 origin = Origin(*m);
-    root->SetTag(row.kind == ItemKind::Table ? "Table" : "Pickable");
+    root->SetTag(ItemTag(row.kind));
     if (row.place == ItemPlace::Floor || row.kind == ItemKind::Table || row.kind == ItemKind::Chair ||
         row.kind == ItemKind::Tower)
         CastBlobShadow(root);
     for (const auto& [name, at] : m->points) AddNode(root, name, at - origin);
-    // The seat's volume meets this trigger, kept inside the body so that the look ray meets the
-    // body first.
-    if (const char* tag = PartTag(row.kind)) {
-        GameObject* part = AddNode(root, "PartTrigger");
-        part->SetTag(tag);
-        auto* c = part->AddComponent<kv::BoxCollider>();
-        c->isTrigger = true;
-        c->center = m->boxes[0].center - origin;
-        c->size = m->boxes[0].size * 0.8f;
-    }
     auto* flag = root->AddComponent<EntityEnumFlag>();
     flag->entityEnum = row.flags;
     flag->entityEnum2 = row.flags2;

@@ -10,9 +10,12 @@ namespace kav::content {
 
 struct CatalogueItem;
 
-// The object an item is, inactive: its model, body and colliders on layer Pickables, tagged for
-// the hand ("Pickable", or "Table"), its pickable and flag components, a seat part's trigger
-// tagged by its kind for the seat, a chair's anchors, a table's seat.
+// The tag of an item's root: a seat part's kind ("Chair", "Monitor", "Keyboard", "Tower",
+// "Mouse"), "Table", or "Pickable" for the rest.
+const char* ItemTag(ItemKind kind);
+
+// The object an item is, inactive: its model, body and colliders on layer Pickables, tagged by
+// ItemTag, its pickable and flag components, a chair's anchors, a table's seat.
 kv::GameObject* BuildItemObject(const ItemRow& row, const CatalogueItem& item);
 // The placing mode's preview: the same outline in the ghost look, trigger boxes and no body.
 kv::GameObject* BuildItemGhost(const ItemRow& row);

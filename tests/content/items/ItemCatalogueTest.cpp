@@ -24,22 +24,10 @@ constexpr std::int32_t kThemes =
     static_cast<std::int32_t>(EntityEnum::NormalPCSet) | static_cast<std::int32_t>(EntityEnum::AlienPCSet) |
     static_cast<std::int32_t>(EntityEnum::GoldPCSet) | static_cast<std::int32_t>(EntityEnum::PelitoPCSet);
 
-const char* PartTag(ItemKind k) {
-    switch (k) {
-        case ItemKind::Chair:
-            return "Chair";
-        case ItemKind::Monitor:
-            return "Monitor";
-        case ItemKind::Keyboard:
-            return "Keyboard";
-        case ItemKind::Tower:
-            return "Tower";
-        case ItemKind::Mouse:
-            return "Mouse";
-        default:
-            return nullptr;
-    }
-}
+const std::map<ItemKind, std::string> kTags{{ItemKind::Table, "Table"},        {ItemKind::Chair, "Chair"},
+                                            {ItemKind::Monitor, "Monitor"},    {ItemKind::Tower, "Tower"},
+                                            {ItemKind::Keyboard, "Keyboard"},  {ItemKind::Mouse, "Mouse"},
+                                            {ItemKind::Decoration, "Pickable"}};
 
 class ItemCatalogueTest : public ::testing::Test {
 protected:
@@ -74,7 +62,7 @@ TEST_F(ItemCatalogueTest, EveryItemHasItsTemplateGhostNamesPriceAndFlags) {
         kv::GameObject* item = kv::Instantiate(b.Prefab, {0, 5, 0}, kv::math::Identity());
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->layer(), layer::Pickables);
-        EXPECT_EQ(item->tag(), c.kind == ItemKind::Table ? "Table" : "Pickable");
+        EXPECT_EQ(item->tag(), kTags.at(c.kind)) << "the hand picks it up, a seat knows its kind by it";
         auto* pick = item->GetComponent<PickablesScript>();
         ASSERT_NE(pick, nullptr);
         EXPECT_EQ(pick->itemToPlace, c.build);
@@ -88,12 +76,6 @@ TEST_F(ItemCatalogueTest, EveryItemHasItsTemplateGhostNamesPriceAndFlags) {
             EXPECT_FALSE(flag->Has(EntityEnum2::ConsolePart));
         } else {
             EXPECT_TRUE(theme != 0 && (theme & (theme - 1)) == 0) << "a seat part has exactly one theme";
-        }
-        if (const char* tag = PartTag(c.kind)) {
-            kv::Transform* part = item->transform().Find("PartTrigger");
-            ASSERT_NE(part, nullptr);
-            EXPECT_EQ(part->gameObject().tag(), tag);
-            EXPECT_TRUE(part->gameObject().GetComponent<kv::BoxCollider>()->isTrigger);
         }
         if (c.kind == ItemKind::Chair) {
             for (const char* anchor : {"SitPosition", "BocahSMPSitPosition", "BocahPos1", "BocahPos2"})
@@ -118,9 +100,9 @@ TEST_F(ItemCatalogueTest, EveryItemHasItsTemplateGhostNamesPriceAndFlags) {
 // and the cheapest seat leaves a new player money in hand.
 TEST_F(ItemCatalogueTest, GradesClimbAndTheFirstSeatIsAffordable) {
     ASSERT_TRUE(RegisterContent(rt));
-    const std::map<ItemKind, const char*> tabs{{ItemKind::Table, "meja"},        {ItemKind::Chair, "bangku"},
-                                               {ItemKind::Tower, "casing"},      {ItemKind::Monitor, "monitor"},
-                                               {ItemKind::Keyboard, "keyboard"}, {ItemKind::Mouse, "mouse"}};
+    const std::map<ItemKind, const char*> tabs{{ItemKind::Table, "Meja"},        {ItemKind::Chair, "Bangku"},
+                                               {ItemKind::Tower, "Casing"},      {ItemKind::Monitor, "Monitor"},
+                                               {ItemKind::Keyboard, "Keyboard"}, {ItemKind::Mouse, "Mouse"}};
     float firstSeat = 0;
     for (const auto& [kind, tab] : tabs) {
         SCOPED_TRACE(tab);
