@@ -21,6 +21,25 @@ struct ModelCache {
 
 }  // namespace
 
+void AddScreen(ItemModelParts& m, kv::Vector3 topLeft, float width, float height) {
+    m.mesh.SetSlot(kScreenSlot);
+    m.screen = {width, height};
+    m.mesh.Grid(topLeft, {width, 0, 0}, {0, -height, 0}, 1, 1, kv::Color::White());
+    m.mesh.SetSlot(0);
+}
+
+void AddChairAnchors(ItemModelParts& m) {
+    m.points = {{"SitPosition", {0, 0, 0}},
+                {"BocahSMPSitPosition", {0, 0, 0}},
+                {"BocahPos1", {-0.6f, 0, -0.35f}},
+                {"BocahPos2", {0.6f, 0, -0.35f}}};
+}
+
+void BeginGlow(ItemModelParts& m, kv::Color glow) {
+    m.mesh.SetSlot(kGlowSlot);
+    m.glow = glow;
+}
+
 bool HasItemModel(std::string_view name) { return BuilderOf(name) != nullptr; }
 
 const ItemModel* FindItemModel(std::string_view name) {

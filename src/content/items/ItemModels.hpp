@@ -35,6 +35,14 @@ struct ItemModel {
     std::vector<std::pair<std::string, kv::Vector3>> points;
 };
 
+// A monitor's glass facing -z, from its top left corner: the screen slot, its wallpaper spanning it.
+void AddScreen(ItemModelParts& m, kv::Vector3 topLeft, float width, float height);
+// Where the people of a seat go, in the chair's frame: the sitter's feet on the floor under the
+// middle of the seat, facing the desk (+z); the watching kids stand beside it.
+void AddChairAnchors(ItemModelParts& m);
+// Shapes that follow go into the glow slot, which shines in this colour.
+void BeginGlow(ItemModelParts& m, kv::Color glow);
+
 bool HasItemModel(std::string_view name);
 // The model of that name, built on first use; null for a name the table lacks.
 const ItemModel* FindItemModel(std::string_view name);

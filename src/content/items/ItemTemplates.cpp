@@ -105,8 +105,12 @@ void AddLook(GameObject* root, const ItemModel& m, kv::Vector3 euler = {0, 0, 0}
 
 kv::GameObject* BuildItemLook(const ItemRow& row) {
     GameObject* root = GameObject::Create(row.id, nullptr, false);
-    // Icons are seen from +z: the item turns its front (-z) to them.
-    if (const ItemModel* m = FindItemModel(row.model)) AddLook(AddNode(root, "Front", {0, 0, 0}, {0, 180, 0}), *m);
+    // Icons are seen from +z: the item turns its front to them; a wall item's front is +z already,
+    // and a ceiling item, modelled hanging from y = 0 upwards, turns over.
+    const Vector3 turn = row.place == ItemPlace::Wall      ? Vector3{0, 0, 0}
+                         : row.place == ItemPlace::Ceiling ? Vector3{180, 0, 0}
+                                                           : Vector3{0, 180, 0};
+    if (const ItemModel* m = FindItemModel(row.model)) AddLook(AddNode(root, "Front", {0, 0, 0}, turn), *m);
     return root;
 }
 

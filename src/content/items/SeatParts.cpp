@@ -10,15 +10,6 @@ namespace {
 
 constexpr float kDeskHeight = 0.75f;
 
-// Where the people of a seat go, in the chair's frame: the sitter's feet on the floor under the
-// middle of the seat, facing the desk (+z); the watching kids stand behind either shoulder.
-void ChairAnchors(ItemModelParts& m) {
-    m.points = {{"SitPosition", {0, 0, 0}},
-                {"BocahSMPSitPosition", {0, 0, 0}},
-                {"BocahPos1", {-0.6f, 0, -0.35f}},
-                {"BocahPos2", {0.6f, 0, -0.35f}}};
-}
-
 // ---- the cheap grade: what a kampung cafe starts with ----
 
 // A plain wooden table on four square legs.
@@ -50,7 +41,7 @@ void ChairWood(ItemModelParts& m) {
     b.DarkenNearGround(0, 0.3f, 0.3f);
     m.boxes = {{{0, 0.23f, 0}, {0.44f, 0.46f, 0.44f}}, {{0, 0.7f, -0.2f}, {0.42f, 0.48f, 0.05f}}};
     m.mass = 5;
-    ChairAnchors(m);
+    AddChairAnchors(m);
 }
 
 // A deep grey tube monitor, its glass a little bulged.
@@ -162,7 +153,7 @@ void ChairOffice(ItemModelParts& m) {
     }
     m.boxes = {{{0, 0.24f, 0}, {0.56f, 0.48f, 0.56f}}, {{0, 0.8f, -0.24f}, {0.44f, 0.52f, 0.08f}}};
     m.mass = 9;
-    ChairAnchors(m);
+    AddChairAnchors(m);
 }
 
 // A flat screen on a neck and a foot.
@@ -280,7 +271,7 @@ void ChairGaming(ItemModelParts& m) {
     }
     m.boxes = {{{0, 0.25f, 0}, {0.6f, 0.5f, 0.6f}}, {{0, 0.95f, -0.27f}, {0.5f, 0.86f, 0.1f}}};
     m.mass = 16;
-    ChairAnchors(m);
+    AddChairAnchors(m);
 }
 
 // A wide screen with a thin bezel on a V-shaped stand, lit from behind.
@@ -314,7 +305,7 @@ void TowerRGB(ItemModelParts& m) {
     for (float x : {-0.09f, 0.09f})
         for (float z : {-0.19f, 0.19f}) b.Box({x, 0.005f, z}, {0.04f, 0.012f, 0.04f}, Paint(Tone::Steel));
     b.SetSlot(kGlowSlot);
-    m.glow = Paint(Tone::Lilac, 0.2f);
+    m.glow = Paint(Tone::AccentTeal, 0.1f);
     for (float y : {0.16f, 0.39f}) {
         b.PushTransform({-0.12f, y, -0.1f}, {0, 0, 90});
         b.Cylinder({0, 0, 0}, 0.07f, 0.004f, m.glow, 14);  // a fan's ring

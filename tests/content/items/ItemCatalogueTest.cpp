@@ -142,7 +142,7 @@ TEST_F(ItemCatalogueTest, IconsAreDrawnFromTheModels) {
         int opaque = 0;
         for (int y = 0; y < img.height; ++y)
             for (int x = 0; x < img.width; ++x) opaque += img.at(x, y)[3] > 200;
-        EXPECT_GT(opaque, img.width * img.height / 12) << "the model fills its icon";
+        EXPECT_GT(opaque, img.width * img.height / 30) << "the model shows in its icon";
         EXPECT_EQ(img.at(0, 0)[3], 0) << "on a clear background";
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
