@@ -39,9 +39,10 @@ protected:
         std::filesystem::create_directories(dir / "audio");
         Write("audio/cash.yaml", "layers: []\n");
         Write("commercials.yaml", kCommercials);
-        // The quest table has every quest of the game; the cases that need it take the real one.
-        std::filesystem::copy_file(std::string(KV_SOURCE_DATA_DIR) + "/quests.yaml", dir / "quests.yaml",
-                                   std::filesystem::copy_options::overwrite_existing);
+        // The quest and item tables are the game's own; the cases that need them take the real ones.
+        for (const char* table : {"quests.yaml", "items.yaml"})
+            std::filesystem::copy_file(std::string(KV_SOURCE_DATA_DIR) + "/" + table, dir / table,
+                                       std::filesystem::copy_options::overwrite_existing);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
     void Write(const char* file, const std::string& text) { std::ofstream(dir / file) << text; }

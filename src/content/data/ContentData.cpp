@@ -93,6 +93,8 @@ bool LoadContentData(const std::string& dataDir, ContentData& out, std::vector<D
     LoadCommercials(commercials, out, street.ok());
     DataReader daylight(dataDir + "/daylight.yaml", problems);
     out.daylight = LoadDaylightTable(daylight);
+    DataReader items(dataDir + "/items.yaml", problems);
+    out.items = LoadItems(items);
     return problems.size() == before;
 }
 

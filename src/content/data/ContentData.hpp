@@ -1,6 +1,7 @@
 #pragma once
 #include "content/data/DataFile.hpp"
 #include "content/data/DaylightTable.hpp"
+#include "content/data/ItemsData.hpp"
 #include "content/data/QuestTable.hpp"
 #include "content/data/SoundTable.hpp"
 #include "game/core/Language.hpp"
@@ -46,7 +47,8 @@ struct ContentData {
     std::vector<Commercial> commercials;
     LanguageTexts commercialFooter;  // under every commercial: where the shops are
     std::vector<DaylightHour> daylight;
-    std::string channelLink;  // the settings panel's link (data/links.yaml)
+    std::string channelLink;     // the settings panel's link (data/links.yaml)
+    std::vector<ItemRow> items;  // data/items.yaml: every item of the cafe
 };
 
 // Loads and checks every table of the content; false when any entry is bad, each one then in
