@@ -4,8 +4,11 @@
 namespace kav {
 
 void GameManager::OnCreated() {}
-void GameManager::Start() {}
-void GameManager::Update() {}
+void GameManager::Start() {
+    StartRoutine(DelayedLoadKaveloObjects());
+    LoadKaveloHandObjects();
+}
+void GameManager::Update() { AutosaveStep(); }
 
 void GameManager::SetMoney(float value) {
     _money = value;

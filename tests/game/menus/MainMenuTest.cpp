@@ -123,7 +123,13 @@ TEST_F(MainMenuTest, DeletingTheDataThenPlayingStartsFromTheDefaultRecord) {
 }
 
 TEST_F(MainMenuTest, TheBlackLiftsOnlyOnceTheCafeHasLoaded) {
-    rt.RegisterScene("cafe", [](Runtime&) { GameObject::Create("GameManager")->AddComponent<GameManager>(); });
+    // A cafe still re-creating its items: its manager never starts here, so the test says when
+    // the loading ends.
+    rt.RegisterScene("cafe", [](Runtime&) {
+        GameObject* cafe = GameObject::Create("GameManager", nullptr, false);
+        cafe->AddComponent<GameManager>()->SetEnabled(false);
+        cafe->SetActive(true);
+    });
     ui::CanvasGroup* cover = MakeFader();
     MakeMenu()->PlayGame();
     PlayUntilTheCafeIsIn();
