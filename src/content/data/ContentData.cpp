@@ -94,6 +94,8 @@ bool LoadContentData(const std::string& dataDir, ContentData& out, std::vector<D
     LoadCommercials(commercials, out, street.ok());
     DataReader daylight(dataDir + "/daylight.yaml", problems);
     out.daylight = LoadDaylightTable(daylight);
+    DataReader billing(dataDir + "/billing.yaml", problems);
+    out.billing = LoadBillingTables(billing);
     return problems.size() == before;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "content/data/BillingTable.hpp"
 #include "content/data/DataFile.hpp"
 #include "content/data/DaylightTable.hpp"
 #include "content/data/QuestTable.hpp"
@@ -47,6 +48,7 @@ struct ContentData {
     LanguageTexts commercialFooter;  // under every commercial: where the shops are
     std::vector<DaylightHour> daylight;
     std::string channelLink;  // the settings panel's link (data/links.yaml)
+    BillingTables billing;    // data/billing.yaml
 };
 
 // Loads and checks every table of the content; false when any entry is bad, each one then in
