@@ -30,6 +30,8 @@ std::string Hour(float at, const char* sun = "#242C44") {
 }
 const std::string kDaylight = "hours:\n" + Hour(0) + Hour(24);
 const char* kLinks = "channel: https://example.org/kavelori\n";
+const char* kBilling =
+    "pc:\n  - {seconds: 60, price: 1, perBonus: 1}\nconsole:\n  - {seconds: 60, price: 1, perBonus: 1}\n";
 
 class DataTest : public ::testing::Test {
 protected:
@@ -39,8 +41,8 @@ protected:
         std::filesystem::create_directories(dir / "audio");
         Write("audio/cash.yaml", "layers: []\n");
         Write("commercials.yaml", kCommercials);
-        // The quest and item tables are the game's own; the cases that need them take the real ones.
-        for (const char* table : {"quests.yaml", "items.yaml"})
+        // The quest, item and billing tables are the game's own; the cases that need them take the real ones.
+        for (const char* table : {"quests.yaml", "items.yaml", "billing.yaml"})
             std::filesystem::copy_file(std::string(KV_SOURCE_DATA_DIR) + "/" + table, dir / table,
                                        std::filesystem::copy_options::overwrite_existing);
     }
@@ -109,6 +111,12 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
         {"daylight.yaml", "hours:\n" + Hour(0) + Hour(24, "#FFFFFF"), 2, "the light at 24 should be the light at 0"},
         {"daylight.yaml", "hours:\n" + Hour(6) + Hour(24), 2, "the hours should run from 0 to 24"},
         {"links.yaml", "channel: file:///etc/passwd\n", 1, "'channel' should be an https:// link"},
+        {"billing.yaml",
+         "pc:\n  - {seconds: 60, price: 1, perBonus: 1}\n  - {seconds: 60, price: 2, perBonus: 1}\nconsole:\n"
+         "  - {seconds: 60, price: 1, perBonus: 1}\n",
+         3, "two 'pc' rows have the same 'seconds'"},
+        {"billing.yaml", "pc:\n  - {seconds: 60, price: 1, perBonus: 1}\nconsole: []\n", 3,
+         "'console' needs at least one row"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -119,6 +127,7 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
         Write("commercials.yaml", kCommercials);
         Write("daylight.yaml", kDaylight);
         Write("links.yaml", kLinks);
+        Write("billing.yaml", kBilling);
         Write(c.file, c.text);
         ContentData data;
         std::vector<DataProblem> problems;

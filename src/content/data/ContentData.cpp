@@ -95,6 +95,8 @@ bool LoadContentData(const std::string& dataDir, ContentData& out, std::vector<D
     out.daylight = LoadDaylightTable(daylight);
     DataReader items(dataDir + "/items.yaml", problems);
     out.items = LoadItems(items);
+    DataReader billing(dataDir + "/billing.yaml", problems);
+    out.billing = LoadBillingTables(billing);
     return problems.size() == before;
 }
 

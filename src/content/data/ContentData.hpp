@@ -1,4 +1,5 @@
 #pragma once
+#include "content/data/BillingTable.hpp"
 #include "content/data/DataFile.hpp"
 #include "content/data/DaylightTable.hpp"
 #include "content/data/ItemsData.hpp"
@@ -49,6 +50,7 @@ struct ContentData {
     std::vector<DaylightHour> daylight;
     std::string channelLink;     // the settings panel's link (data/links.yaml)
     std::vector<ItemRow> items;  // data/items.yaml: every item of the cafe
+    BillingTables billing;       // data/billing.yaml
 };
 
 // Loads and checks every table of the content; false when any entry is bad, each one then in
