@@ -10,7 +10,7 @@ using namespace kav::content;
 
 namespace {
 
-const char* kLooks = "skin: [0.0, -0.2]\nhair: [HairBlack]\nshirts: [AccentRed]\n";
+const char* kLooks = "skin: [0.0, -0.2]\nhair: [HairBlack]\nshirts: [AccentRed]\noutfits: [[AccentRed, Denim]]\n";
 const char* kStreet =
     "shops:\n"
     "  - {name: A, at: Warung, width: 5, floors: 1, plaster: Mint, awning: AccentRed, sign: AccentBlue, trim: Cream, "
@@ -78,6 +78,11 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
         s.replace(s.find(from), from.size(), to);
         return s;
     };
+    auto looks = [](const std::string& from, const std::string& to) {
+        std::string s = kLooks;
+        s.replace(s.find(from), from.size(), to);
+        return s;
+    };
     auto newGame = [](const std::string& from, const std::string& to) {
         std::string s = kNewGame;
         s.replace(s.find(from), from.size(), to);
@@ -92,8 +97,9 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
         {"street.yaml", replace("    trim: Cream\n", ""), 2, "missing 'trim'"},
         {"street.yaml", replace("emblem: cup", "emblem: rocket"), 2, "'rocket' is not an emblem"},
         {"street.yaml", "shops:\n  - {name: [unclosed\n", 3, ""},
-        {"looks.yaml", "skin: [0.0, 2.5]\nhair: [HairBlack]\nshirts: [AccentRed]\n", 1, "'shade' is 2.5"},
-        {"looks.yaml", "skin: [0.0]\nhair: []\nshirts: [AccentRed]\n", 2, "'hair' needs at least one colour"},
+        {"looks.yaml", looks("[0.0, -0.2]", "[0.0, 2.5]"), 1, "'shade' is 2.5"},
+        {"looks.yaml", looks("hair: [HairBlack]", "hair: []"), 2, "'hair' needs at least one colour"},
+        {"looks.yaml", looks("[[AccentRed, Denim]]", "[[AccentRed]]"), 4, "an outfit should be a list of two"},
         {"sounds.yaml", "sounds:\n  - {name: cash, type: loud}\n", 2, "'type' should be 'sfx' or 'bgm'"},
         {"sounds.yaml", "sounds:\n  - {name: cash}\n  - {name: coin}\n", 3, "no recipe 'coin.yaml'"},
         {"sounds.yaml", "sounds:\n  - {name: coin, clip: cash, volume: 1.5}\n", 2, "'volume' is 1.5"},

@@ -31,6 +31,7 @@ struct LookPalettes {
     std::vector<kv::Color> skin;
     std::vector<kv::Color> hair;
     std::vector<kv::Color> shirts;
+    std::vector<std::vector<kv::Color>> outfits;  // a customer's top and bottom, drawn together
 };
 
 // A spoof commercial for a shop of the street, shown as the game's own ads (data/commercials.yaml).
