@@ -21,8 +21,9 @@ class GameObject;
 class Transform;
 class VirtualCamera;
 namespace ui {
+class Graphic;
 class Image;
-}
+}  // namespace ui
 }  // namespace kv
 
 namespace kav {
@@ -74,7 +75,7 @@ public:
     kv::Ref<kv::GameObject> mainControl;
     kv::Ref<kv::GameObject> controlLagiInteract;
     kv::Ref<kv::GameObject> crouchedIconPC;
-    kv::Ref<kv::ui::Image> crouchButtonIcon;
+    kv::Ref<kv::ui::Graphic> crouchButtonIcon;
     kv::Color crouchButtonActiveColor{1, 0.8f, 0.2f, 1};
     kv::Key punchKey = kv::Key::Mouse0;  // none from creation on: the on-screen button punches
     kv::Ref<kv::Animator> handsAnim;
