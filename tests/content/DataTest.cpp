@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -39,9 +40,10 @@ protected:
         std::filesystem::create_directories(dir / "audio");
         Write("audio/cash.yaml", "layers: []\n");
         Write("commercials.yaml", kCommercials);
-        // The quest table has every quest of the game; the cases that need it take the real one.
-        std::filesystem::copy_file(std::string(KV_SOURCE_DATA_DIR) + "/quests.yaml", dir / "quests.yaml",
-                                   std::filesystem::copy_options::overwrite_existing);
+        // The quest and shop tables hold the whole game; the cases that need them take the real ones.
+        for (const char* table : {"quests.yaml", "shop.yaml"})
+            std::filesystem::copy_file(std::string(KV_SOURCE_DATA_DIR) + "/" + table, dir / table,
+                                       std::filesystem::copy_options::overwrite_existing);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
     void Write(const char* file, const std::string& text) { std::ofstream(dir / file) << text; }
@@ -80,6 +82,17 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
         s.replace(s.find(from), from.size(), to);
         return s;
     };
+    // The real shop table with one change, and the line it is on.
+    std::ifstream shopIn(std::string(KV_SOURCE_DATA_DIR) + "/shop.yaml");
+    const std::string realShop((std::istreambuf_iterator<char>(shopIn)), std::istreambuf_iterator<char>());
+    auto shopTable = [&](const std::string& from, const std::string& to) {
+        std::string s = realShop;
+        s.replace(s.find(from), from.size(), to);
+        return s;
+    };
+    auto shopLine = [&](const std::string& at) {
+        return 1 + int(std::count(realShop.begin(), realShop.begin() + long(realShop.find(at)), '\n'));
+    };
     const std::vector<Case> cases{
         {"street.yaml", replace("plaster: Mint", "plaster: Mauve"), 6, "'Mauve' is not a palette colour"},
         {"street.yaml", replace("width: 5", "width: 40"), 4, "'width' is 40 but must lie in [3, 12]"},
@@ -108,6 +121,9 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
         {"daylight.yaml", "hours:\n" + Hour(0) + Hour(24, "#FFFFFF"), 2, "the light at 24 should be the light at 0"},
         {"daylight.yaml", "hours:\n" + Hour(6) + Hour(24), 2, "the hours should run from 0 to 24"},
         {"links.yaml", "channel: file:///etc/passwd\n", 1, "'channel' should be an https:// link"},
+        {"shop.yaml", shopTable("pay: Sp", "pay: Gold"), shopLine("pay: Sp"), "'pay' should be Lp or Sp"},
+        {"shop.yaml", shopTable("pockets: [hotbar3,", "pockets: [hotbar9,"), shopLine("pockets:"),
+         "'hotbar9' is not an unlock"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -118,6 +134,8 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
         Write("commercials.yaml", kCommercials);
         Write("daylight.yaml", kDaylight);
         Write("links.yaml", kLinks);
+        std::filesystem::copy_file(std::string(KV_SOURCE_DATA_DIR) + "/shop.yaml", dir / "shop.yaml",
+                                   std::filesystem::copy_options::overwrite_existing);
         Write(c.file, c.text);
         ContentData data;
         std::vector<DataProblem> problems;

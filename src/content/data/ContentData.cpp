@@ -94,6 +94,8 @@ bool LoadContentData(const std::string& dataDir, ContentData& out, std::vector<D
     LoadCommercials(commercials, out, street.ok());
     DataReader daylight(dataDir + "/daylight.yaml", problems);
     out.daylight = LoadDaylightTable(daylight);
+    DataReader shop(dataDir + "/shop.yaml", problems);
+    LoadShopTable(shop, out.shop);
     return problems.size() == before;
 }
 

@@ -3,6 +3,7 @@
 #include "content/data/DaylightTable.hpp"
 #include "content/data/QuestTable.hpp"
 #include "content/data/SoundTable.hpp"
+#include "content/desk/ShopTable.hpp"
 #include "game/core/Language.hpp"
 #include "game/save/PlayerSaveData.hpp"
 
@@ -47,6 +48,7 @@ struct ContentData {
     LanguageTexts commercialFooter;  // under every commercial: where the shops are
     std::vector<DaylightHour> daylight;
     std::string channelLink;  // the settings panel's link (data/links.yaml)
+    ShopTable shop;           // data/shop.yaml: the shop computer's tabs, the unlocks, the black market
 };
 
 // Loads and checks every table of the content; false when any entry is bad, each one then in
