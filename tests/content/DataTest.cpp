@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -41,8 +42,8 @@ protected:
         std::filesystem::create_directories(dir / "audio");
         Write("audio/cash.yaml", "layers: []\n");
         Write("commercials.yaml", kCommercials);
-        // The quest, item and billing tables are the game's own; the cases that need them take the real ones.
-        for (const char* table : {"quests.yaml", "items.yaml", "billing.yaml"})
+        // The quest, item, billing and shop tables are the game's own; the cases that need them take the real ones.
+        for (const char* table : {"quests.yaml", "items.yaml", "billing.yaml", "shop.yaml"})
             std::filesystem::copy_file(std::string(KV_SOURCE_DATA_DIR) + "/" + table, dir / table,
                                        std::filesystem::copy_options::overwrite_existing);
     }
@@ -88,6 +89,17 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
         s.replace(s.find(from), from.size(), to);
         return s;
     };
+    // The real shop table with one change, and the line it is on.
+    std::ifstream shopIn(std::string(KV_SOURCE_DATA_DIR) + "/shop.yaml");
+    const std::string realShop((std::istreambuf_iterator<char>(shopIn)), std::istreambuf_iterator<char>());
+    auto shopTable = [&](const std::string& from, const std::string& to) {
+        std::string s = realShop;
+        s.replace(s.find(from), from.size(), to);
+        return s;
+    };
+    auto shopLine = [&](const std::string& at) {
+        return 1 + int(std::count(realShop.begin(), realShop.begin() + long(realShop.find(at)), '\n'));
+    };
     const std::vector<Case> cases{
         {"street.yaml", replace("plaster: Mint", "plaster: Mauve"), 6, "'Mauve' is not a palette colour"},
         {"street.yaml", replace("width: 5", "width: 40"), 4, "'width' is 40 but must lie in [3, 12]"},
@@ -123,6 +135,9 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
          3, "two 'pc' rows have the same 'seconds'"},
         {"billing.yaml", "pc:\n  - {seconds: 60, price: 1, perBonus: 1}\nconsole: []\n", 3,
          "'console' needs at least one row"},
+        {"shop.yaml", shopTable("pay: Sp", "pay: Gold"), shopLine("pay: Sp"), "'pay' should be Lp or Sp"},
+        {"shop.yaml", shopTable("pockets: [hotbar3,", "pockets: [hotbar9,"), shopLine("pockets:"),
+         "'hotbar9' is not an unlock"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -134,6 +149,8 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
         Write("daylight.yaml", kDaylight);
         Write("links.yaml", kLinks);
         Write("billing.yaml", kBilling);
+        std::filesystem::copy_file(std::string(KV_SOURCE_DATA_DIR) + "/shop.yaml", dir / "shop.yaml",
+                                   std::filesystem::copy_options::overwrite_existing);
         Write(c.file, c.text);
         ContentData data;
         std::vector<DataProblem> problems;

@@ -107,6 +107,8 @@ bool LoadContentData(const std::string& dataDir, ContentData& out, std::vector<D
     out.items = LoadItems(items);
     DataReader billing(dataDir + "/billing.yaml", problems);
     out.billing = LoadBillingTables(billing);
+    DataReader shop(dataDir + "/shop.yaml", problems);
+    LoadShopTable(shop, out.shop);
     return problems.size() == before;
 }
 

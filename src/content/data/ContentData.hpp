@@ -5,6 +5,7 @@
 #include "content/data/ItemsData.hpp"
 #include "content/data/QuestTable.hpp"
 #include "content/data/SoundTable.hpp"
+#include "content/desk/ShopTable.hpp"
 #include "game/core/Language.hpp"
 #include "game/save/PlayerSaveData.hpp"
 
@@ -52,6 +53,7 @@ struct ContentData {
     std::string channelLink;     // the settings panel's link (data/links.yaml)
     std::vector<ItemRow> items;  // data/items.yaml: every item of the cafe
     BillingTables billing;       // data/billing.yaml
+    ShopTable shop;              // data/shop.yaml: the shop computer's tabs, the unlocks, the black market
 };
 
 // Loads and checks every table of the content; false when any entry is bad, each one then in
