@@ -16,7 +16,10 @@ void GameManager::SaveAll() {}
 void GameManager::SaveKaveloItems() {}
 void GameManager::SaveKaveloItemsInHand() {}
 void GameManager::LoadKaveloHandObjects() {}
-kv::Routine GameManager::DelayedLoadKaveloObjects() { co_return; }
+kv::Routine GameManager::DelayedLoadKaveloObjects() {
+    IsFinishLoading = true;  // nothing to re-create yet: the cafe is ready at once
+    co_return;
+}
 kv::Routine GameManager::LoadKaveloObjects() { co_return; }
 void GameManager::AutosaveStep() {}
 
