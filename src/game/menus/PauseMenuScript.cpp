@@ -20,7 +20,7 @@ namespace {
 
 constexpr float kFadeSeconds = 1;
 // A disk slower than the loader still gets its say before the player is told.
-constexpr float kWriteWaitSeconds = 5;
+constexpr float kWriteWaitSeconds = 10;
 
 void SetText(const kv::Ref<kv::ui::Text>& text, const std::string& value) {
     if (kv::ui::Text* t = text.get()) t->SetText(value);
