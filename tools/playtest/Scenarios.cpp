@@ -13,6 +13,8 @@ std::span<const Scenario> Scenarios() {
          PlayTour},
         {"ads", "asks for a bonus, watches the commercial through and is paid on closing it", PlayAds},
         {"items", "the tour's showroom alone: a seat of every grade and set, the decorations, every icon", PlayItems},
+        {"cafe-reload", "a prepared cafe of seats, decorations and a hotbar comes back where it was and is saved so",
+         PlayCafeReload},
     };
     return kAll;
 }
