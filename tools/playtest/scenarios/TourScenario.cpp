@@ -54,6 +54,7 @@ void PlayTour(Playtest& t) {
     TourMainMenu(t);
     for (QualityLevel q : {QualityLevel::Low, QualityLevel::High})
         for (bool night : {false, true}) Visit(t, q, night);
+    TourItems(t);
     // The ads come last: their stand is a scene of the playtester's own.
     TourSignIn(t);
     TourAds(t);
