@@ -2,12 +2,12 @@
 // parts and one finished, and the billing window beside them, as the operator desk shows it.
 #include "Seats.hpp"
 
+#include "content/Content.hpp"
 #include "content/cafe/CafeScene.hpp"
 #include "content/data/ContentData.hpp"
 #include "content/items/ItemCatalogue.hpp"
 #include "content/kit/Palette.hpp"
 #include "content/kit/Solids.hpp"
-#include "content/places/Furniture.hpp"
 #include "content/screens/Theme.hpp"
 #include "content/screens/Widgets.hpp"
 #include "content/seats/BillingRow.hpp"
@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 
 namespace kv::playtest {
 
@@ -76,38 +77,19 @@ TemplateRef CheapestPart(std::string_view tag) {
     return best;
 }
 
-// Until the catalogue has seat parts, the cafe's own furniture stands in for them.
-GameObject* MakePart(GameObject* parent, std::string_view tag, Vector3 at) {
-    if (TemplateRef t = CheapestPart(tag)) return Instantiate(t, at, Quaternion(1, 0, 0, 0), &parent->transform());
-    using Place = GameObject* (*)(GameObject*, Vector3, float);
-    const std::pair<std::string_view, Place> kinds[]{{ComputerSetScript::kChairTag, kav::content::PlaceChair},
-                                                     {ComputerSetScript::kMonitorTag, kav::content::PlaceMonitor},
-                                                     {ComputerSetScript::kKeyboardTag, kav::content::PlaceKeyboard},
-                                                     {ComputerSetScript::kTowerTag, kav::content::PlaceTower},
-                                                     {ComputerSetScript::kMouseTag, kav::content::PlaceMouse},
-                                                     {"Table", kav::content::PlaceDesk}};
-    for (const auto& [kind, place] : kinds)
-        if (kind == tag) {
-            GameObject* go = place(parent, at, 0);
-            go->SetTag(std::string(tag));
-            go->AddComponent<kav::PickablesScript>();
-            return go;
-        }
-    return nullptr;
-}
+// The templates the stand is furnished from, looked up before it is built.
+struct StandParts {
+    std::map<std::string, TemplateRef, std::less<>> byTag;
+};
 
-GameObject* Table(GameObject* parent, Vector3 at) {
-    if (TemplateRef t = CheapestPart("Table")) return Instantiate(t, at, Quaternion(1, 0, 0, 0), &parent->transform());
-    GameObject* desk = kav::content::PlaceDesk(parent, at, 0);
-    desk->SetTag("Table");
-    desk->AddComponent<kav::PickablesScript>();
-    kav::content::AddComputerSet(desk, false);
-    return desk;
+GameObject* MakePart(GameObject* parent, std::string_view tag, Vector3 at) {
+    const auto& parts = RT().Statics<StandParts>().byTag;
+    return Instantiate(parts.find(tag)->second, at, Quaternion(1, 0, 0, 0), &parent->transform());
 }
 
 // A table at x with the parts of `tags` set where a player would put them.
 void Seat(GameObject* parent, float x, std::initializer_list<std::string_view> tags) {
-    GameObject* table = Table(parent, {x, 0, 0});
+    GameObject* table = MakePart(parent, "Table", {x, 0, 0});
     float top = 0.75f;
     if (const auto* solids = table->GetComponent<kav::content::Solids>())
         for (const auto& b : solids->boxes) top = std::max(top, b.center.y + b.size.y * 0.5f);
@@ -143,13 +125,15 @@ void BuildSeatStand(Runtime& rt) {
     floor->kind = kav::content::SolidKind::Ground;
     floor->boxes = {{{0, -0.05f, 0}, {8, 0.1f, 8}}};
     GameObject* managers = GameObject::Create("Managers", room);
+    // The hub registers but never starts: the stand has no items to load and no opening hours.
     auto* gm = managers->AddComponent<kav::GameManager>();
+    gm->SetEnabled(false);
     kav::content::CafeScene scene{*data, room, managers, nullptr, nullptr, gm};
     kav::content::AddSeatSystems(scene);
 
     // The billing window's list, as the operator screen holds it.
     ui::Canvas* canvas = th::MakeScreenCanvas("BillingStand");
-    GameObject* panel = th::Panel(&canvas->gameObject(), "Billing", {{1, 0}, {-24, 24}, {600, 250}});
+    GameObject* panel = th::Panel(&canvas->gameObject(), "Billing", {{1, 0}, {-24, 24}, {600, 300}});
     th::TitleBar(panel, "Billing", 52);
     GameObject* list = GameObject::Create("Rows", panel);
     list->AddComponent<ui::RectTransform>()->Stretch({20, 16}, {20, 64});
@@ -171,6 +155,14 @@ void BuildSeatStand(Runtime& rt) {
 
 void TourSeats(Playtest& t) {
     Runtime& rt = t.runtime();
+    auto& parts = rt.Statics<StandParts>().byTag;
+    for (std::string_view tag :
+         {std::string_view("Table"), ComputerSetScript::kChairTag, ComputerSetScript::kMonitorTag,
+          ComputerSetScript::kKeyboardTag, ComputerSetScript::kTowerTag, ComputerSetScript::kMouseTag}) {
+        TemplateRef part = CheapestPart(tag);
+        if (!part) throw Playtest::Failed{"furnish the seat stand", "the catalogue sells no " + std::string(tag)};
+        parts.emplace(tag, part);
+    }
     rt.RegisterScene("PlaytestSeatStand", BuildSeatStand);
     rt.LoadScene("PlaytestSeatStand");
     t.Step("the finished table works as seat 1", 3, [&] { return WorkingSeats(rt) == 1; });
@@ -182,10 +174,10 @@ void TourSeats(Playtest& t) {
     auto* billing = kav::BillingManager::Instance();
     GameObject* stand = rt.Find("Stand");
     GameObject* extra = GameObject::Create("More", stand, false);
-    Seat(extra, 2.6f,
+    Seat(extra, 6.0f,
          {ComputerSetScript::kChairTag, ComputerSetScript::kMonitorTag, ComputerSetScript::kKeyboardTag,
           ComputerSetScript::kTowerTag, ComputerSetScript::kMouseTag});
-    Seat(extra, 4.2f,
+    Seat(extra, 8.0f,
          {ComputerSetScript::kChairTag, ComputerSetScript::kMonitorTag, ComputerSetScript::kKeyboardTag,
           ComputerSetScript::kTowerTag, ComputerSetScript::kMouseTag});
     extra->SetActive(true);
@@ -194,8 +186,10 @@ void TourSeats(Playtest& t) {
     billing->SetBillingState(1, PCState::WaitBilling);
     billing->SetBillingProposal(2, 120, 4.5f, false, kav::CustomerType::Alien, false, 6);
     billing->SetBillingState(2, PCState::WaitBilling);
-    SeatNumbered(rt, 1)->billingDuration = 180;
-    SeatNumbered(rt, 1)->SetState(PCState::InUse);
+    ComputerSetScript* playing = SeatNumbered(rt, 1);
+    playing->billingDuration = 180;
+    playing->SetState(PCState::WaitBilling);
+    playing->SetState(PCState::InUse);
     billing->SetIsWindowOpen(true);
     billing->BillingSpawnParent->root()->gameObject().SetActive(true);  // the window opens
     for (kav::Language lang : {kav::Language::English, kav::Language::Indonesia}) {
@@ -203,6 +197,11 @@ void TourSeats(Playtest& t) {
         t.Play(1.5f);
         t.SavePicture(std::string("billing-rows-") + (lang == kav::Language::English ? "en" : "id"));
     }
+}
+
+void PlaySeats(Playtest& t) {
+    if (!kav::content::RegisterContent(t.runtime())) throw Playtest::Failed{"content", "the content did not load"};
+    TourSeats(t);
 }
 
 }  // namespace kv::playtest

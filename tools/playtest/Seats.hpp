@@ -14,5 +14,7 @@ int WorkingSeats(Runtime& rt);
 // The tour's stop at the seats: a table still missing parts with its status card, a finished one
 // with its number and screen, and the billing rows in both languages.
 void TourSeats(Playtest& t);
+// The same stop alone.
+void PlaySeats(Playtest& t);
 
 }  // namespace kv::playtest

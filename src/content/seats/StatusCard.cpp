@@ -157,18 +157,18 @@ void BuildStatusCard(ComputerSetScript& seat, GameObject* parent, kv::Vector3 at
 }
 
 void BuildTableNumberSigns(ComputerSetScript& seat, GameObject* table, kv::Vector3 min, kv::Vector3 max) {
-    // Two tent cards standing on the top: one at the chair's side (local -z) facing the chair's
-    // user, one at the far corner facing the room behind the table.
+    // A tent card standing on the top at the chair's side, its two faces leaning together, one
+    // read from the chair (local -z) and one from behind the table.
+    const float x = min.x + 0.12f, y = max.y + 0.05f, z = min.z + 0.08f;
     const struct {
         const char* name;
         kv::Vector3 at;
         float yaw;
-    } signs[]{{"NumberFront", {min.x + 0.1f, max.y + 0.055f, min.z + 0.05f}, 0},
-              {"NumberBack", {max.x - 0.1f, max.y + 0.055f, max.z - 0.05f}, 180}};
+    } signs[]{{"NumberFront", {x, y, z - 0.012f}, 0}, {"NumberBack", {x, y, z + 0.012f}, 180}};
     for (const auto& s : signs) {
         GameObject* sign = GameObject::Create(s.name, table, false);
         sign->transform().SetLocalPosition(s.at);
-        sign->transform().SetLocalEulerAngles({-12, s.yaw, 0});
+        sign->transform().SetLocalEulerAngles({14, s.yaw, 0});
         sign->transform().SetLocalScale(kv::Vector3(0.0016f));
         auto* canvas = sign->AddComponent<kv::ui::Canvas>();
         canvas->renderMode = kv::ui::CanvasRenderMode::WorldSpace;
