@@ -12,6 +12,7 @@ std::span<const Scenario> Scenarios() {
          "the main menu, the street and the cafe's rooms by day and night at both quality levels, then its screens",
          PlayTour},
         {"ads", "asks for a bonus, watches the commercial through and is paid on closing it", PlayAds},
+        {"customers", "every kind of customer walks to a desk, sits, rages and pays, by day and night", PlayCustomers},
     };
     return kAll;
 }
