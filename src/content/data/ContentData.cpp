@@ -3,6 +3,7 @@
 #include "content/data/CommercialData.hpp"
 #include "content/data/NewGameData.hpp"
 #include "content/kit/Palette.hpp"
+#include "content/places/Spots.hpp"
 
 namespace kav::content {
 
@@ -27,13 +28,11 @@ void LoadStreet(DataReader& r, ContentData& out) {
             r.Fail(s.line, "a shop should be a map");
             continue;
         }
-        r.Only(s, {"name", "side", "width", "floors", "plaster", "awning", "sign", "trim", "emblem"});
+        r.Only(s, {"name", "at", "width", "floors", "plaster", "awning", "sign", "trim", "emblem"});
         ShopFront f;
         f.name = r.String(s, "name");
-        const std::string side = r.String(s, "side");
-        if (side != "cafe" && side != "across")
-            r.Fail(s.line, "'side' should be 'cafe' or 'across', not '" + side + "'");
-        f.acrossRoad = side == "across";
+        f.at = r.String(s, "at");
+        if (!FindStreetSpot(f.at)) r.Fail(s.line, "'" + f.at + "' is not a spot of the map");
         f.width = r.Number(s, "width", 3, 12);
         f.floors = r.Number(s, "floors", 1, 2);
         f.plaster = r.Tone(s, "plaster");
@@ -104,6 +103,12 @@ bool LoadContentData(const std::string& dataDir, ContentData& out, std::vector<D
     LoadCommercials(commercials, out, street.ok());
     DataReader daylight(dataDir + "/daylight.yaml", problems);
     out.daylight = LoadDaylightTable(daylight);
+    DataReader items(dataDir + "/items.yaml", problems);
+    out.items = LoadItems(items);
+    DataReader billing(dataDir + "/billing.yaml", problems);
+    out.billing = LoadBillingTables(billing);
+    DataReader shop(dataDir + "/shop.yaml", problems);
+    LoadShopTable(shop, out.shop);
     return problems.size() == before;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.hpp"
 #include "game/cafe/BillingManager.hpp"
 #include "game/cafe/ComputerSetScript.hpp"
+#include "game/cafe/ControllerHandPosition.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/npc/CustomerNPCSpawner.hpp"
 #include "game/npc/CustomerReactionCanvasScript.hpp"
@@ -211,6 +212,15 @@ void CustomerNPCScript::SetReactionBayar(float jumlah, float jumlahWP) {
 void CustomerNPCScript::SetExitTarget(Transform* exit, float runSpeed) {
     exitTarget = exit;
     kaburMoveSpeed = runSpeed;
+}
+
+void CustomerNPCScript::ActivateControllerOnHand(GameObject* obj, const ControllerHandPosition* handPos) {
+    Transform* hand = controllerOnHandParent.get();
+    if (!hand || !obj) return;
+    obj->transform().SetParent(hand, false);
+    obj->transform().SetLocalPosition(handPos ? handPos->positionInCustHand : kv::Vector3{0, 0, 0});
+    obj->transform().SetLocalRotation(math::Euler(handPos ? handPos->rotationInCustHand : kv::Vector3{0, 0, 0}));
+    controllerOnHand = obj;
 }
 
 void CustomerNPCScript::DeactivateControllerOnHand() {
