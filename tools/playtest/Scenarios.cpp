@@ -17,6 +17,7 @@ std::span<const Scenario> Scenarios() {
         {"items", "the tour's showroom alone: a seat of every grade and set, the decorations, every icon", PlayItems},
         {"cafe-reload", "a prepared cafe of seats, decorations and a hotbar comes back where it was and is saved so",
          PlayCafeReload},
+        {"customers", "every kind of customer walks to a desk, sits, rages and pays, by day and night", PlayCustomers},
     };
     return kAll;
 }
