@@ -12,6 +12,7 @@ std::span<const Scenario> Scenarios() {
          "the main menu, the street and the cafe's rooms by day and night at both quality levels, then its screens",
          PlayTour},
         {"ads", "asks for a bonus, watches the commercial through and is paid on closing it", PlayAds},
+        {"hands", "picks an item up, keeps it in the hotbar, throws it and sets it down on the floor", PlayHands},
     };
     return kAll;
 }
