@@ -22,6 +22,7 @@ void PlayMenu(Playtest& t);
 void PlayTour(Playtest& t);
 void PlayAds(Playtest& t);
 void PlayHands(Playtest& t);
+void PlayCafeReload(Playtest& t);
 // Steps of the tour, each in its own file.
 void TourAds(Playtest& t);
 void TourSignIn(Playtest& t);  // the sign-in corner and the cloud save's pop-ups

@@ -13,6 +13,8 @@ std::span<const Scenario> Scenarios() {
          PlayTour},
         {"ads", "asks for a bonus, watches the commercial through and is paid on closing it", PlayAds},
         {"hands", "picks an item up, keeps it in the hotbar, throws it and sets it down on the floor", PlayHands},
+        {"cafe-reload", "a prepared cafe of seats, decorations and a hotbar comes back where it was and is saved so",
+         PlayCafeReload},
     };
     return kAll;
 }

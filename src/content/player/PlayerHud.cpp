@@ -196,14 +196,15 @@ void Rotate(GameObject* parent, PlayerScript* player, const std::string& name, c
 
 }  // namespace
 
-void BuildPlayerHud(GameObject* canvas, const PlayerHudTargets& t, bool touch) {
+GameObject* BuildPlayerHud(GameObject* canvas, const PlayerHudTargets& t, bool touch) {
     PlayerScript* player = t.player;
     player->crosshair = Crosshair(canvas);
     player->itemNameText = Prompt(canvas);
     Hotbar(canvas, t);
 
     GameObject* main = Node(canvas, "MainControl");
-    if (touch) TouchSticks(main, t);
+    GameObject* sticks = Node(main, "TouchControls");
+    TouchSticks(sticks, t);
     FirstPersonController* controller = t.controller;
     // Without the touch buttons the crouch takes the interact button's place by the punch.
     kv::ui::Button* crouch =
@@ -249,6 +250,7 @@ void BuildPlayerHud(GameObject* canvas, const PlayerHudTargets& t, bool touch) {
         });
         player->controlLagiBukaTablet = closeTablet;
     }
+    return sticks;
 }
 
 }  // namespace kav::content
