@@ -22,6 +22,7 @@ void PlayMenu(Playtest& t);
 void PlayTour(Playtest& t);
 void PlayAds(Playtest& t);
 void PlayItems(Playtest& t);
+void PlayHands(Playtest& t);
 void PlayCafeReload(Playtest& t);
 void PlayCustomers(Playtest& t);
 // Steps of the tour, each in its own file.
