@@ -123,7 +123,12 @@ TEST_F(MainMenuTest, DeletingTheDataThenPlayingStartsFromTheDefaultRecord) {
 }
 
 TEST_F(MainMenuTest, TheBlackLiftsOnlyOnceTheCafeHasLoaded) {
-    rt.RegisterScene("cafe", [](Runtime&) { GameObject::Create("GameManager")->AddComponent<GameManager>(); });
+    // A cafe busy re-creating its items: its manager is there, and never starts its own load here.
+    rt.RegisterScene("cafe", [](Runtime&) {
+        GameObject* go = GameObject::Create("GameManager", nullptr, false);
+        go->AddComponent<GameManager>()->SetEnabled(false);
+        go->SetActive(true);
+    });
     ui::CanvasGroup* cover = MakeFader();
     MakeMenu()->PlayGame();
     PlayUntilTheCafeIsIn();
