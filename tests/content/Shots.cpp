@@ -112,6 +112,16 @@ int main(int argc, char** argv) {
          StreetSpot("MeatballCart").position + kv::Vector3(0, 0.9f, 0)},
         {"yard", kv::Vector3(-6.0f, 1.6f, 4.6f), kv::Vector3(-8.0f, 1.2f, 10.0f)},
         {"behind_the_cafe", kv::Vector3(-9, 1.7f, 24), kv::Vector3(0, 2, 10)},
+        {"depot_from_cafe", StreetSpot("CafeDoor").position + eye + kv::Vector3(0.5f, 0, -2.0f),
+         StreetSpot("Depot").position + kv::Vector3(0, 1.6f, -2.0f)},
+        {"depot_inside", StreetSpot("Depot").position + eye + kv::Vector3(-1.0f, 0.3f, 0.8f),
+         StreetSpot("DepotDrop3").position + kv::Vector3(0.6f, 0.2f, 0)},
+        {"recycle_yard", StreetSpot("RecycleYardGate").position + eye + kv::Vector3(-2.0f, 0.4f, 3.0f),
+         StreetSpot("RecycleYard").position + kv::Vector3(0, 0.8f, 0)},
+        {"trash_area", StreetSpot("TrashArea").position + eye + kv::Vector3(0.4f, 0.2f, -3.6f),
+         StreetSpot("TrashArea").position + kv::Vector3(0, 0.6f, 0)},
+        {"second_room", StreetSpot("SecondRoom").position + eye + kv::Vector3(3.5f, 0, 1.8f),
+         StreetSpot("SecondRoomWall").position + kv::Vector3(-2.0f, 1.0f, 0)},
     };
     struct Hour {
         float at;

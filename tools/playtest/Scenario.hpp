@@ -21,6 +21,7 @@ void PlayCloud(Playtest& t);
 void PlayMenu(Playtest& t);
 void PlayTour(Playtest& t);
 void PlayAds(Playtest& t);
+void PlayCafeReload(Playtest& t);
 // Steps of the tour, each in its own file.
 void TourAds(Playtest& t);
 void TourSignIn(Playtest& t);  // the sign-in corner and the cloud save's pop-ups

@@ -12,6 +12,8 @@ std::span<const Scenario> Scenarios() {
          "the main menu, the street and the cafe's rooms by day and night at both quality levels, then its screens",
          PlayTour},
         {"ads", "asks for a bonus, watches the commercial through and is paid on closing it", PlayAds},
+        {"cafe-reload", "a prepared cafe of seats, decorations and a hotbar comes back where it was and is saved so",
+         PlayCafeReload},
     };
     return kAll;
 }

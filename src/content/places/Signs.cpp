@@ -1,7 +1,9 @@
 #include "content/places/Signs.hpp"
 
+#include "content/kit/KitNames.hpp"
 #include "content/kit/Palette.hpp"
 #include "content/kit/Picture.hpp"
+#include "content/kit/Props.hpp"
 
 #include <cctype>
 #include <string>
@@ -91,6 +93,31 @@ kv::TextureRef PaintCafeSign(std::string_view name) {
     p.Stripes(90, 64, 332, 5, 10, Paint(Tone::AccentYellow), board, true);
     p.Letter(name, 84, 8, 344, 54, 48, Paint(Tone::AccentYellow, 0.3f));
     return p.ToTexture("Sign/Cafe");
+}
+
+kv::TextureRef PaintBoard(std::string_view text, Color board, Color ink, bool arrow) {
+    Picture p(320, 64, Shade(board, -0.35f));
+    p.RoundedRect(3, 3, 314, 58, 8, board);
+    p.Gradient(6, 6, 308, 26, Shade(board, 0.08f), board);
+    p.Letter(text, 14, 6, arrow ? 250 : 292, 52, 40, ink);
+    if (arrow) {
+        p.Line(270, 32, 304, 32, 8, ink);
+        p.Line(290, 18, 306, 32, 8, ink);
+        p.Line(290, 46, 306, 32, 8, ink);
+    }
+    return p.ToTexture("Board/" + std::string(text));
+}
+
+GameObject* AddBoard(GameObject* parent, std::string_view text, Color board, Color ink, Vector3 position, float yaw,
+                     float width, float height, bool arrow) {
+    auto m = std::make_shared<kv::Material>();
+    m->name = "Board/" + std::string(text);
+    m->mainTexture = PaintBoard(text, board, ink, arrow);
+    m->tiling = {1.0f / width, -1.0f / height};
+    m->offset = {0, 1};
+    MeshBuilder face;
+    face.Grid({-width * 0.5f, height, 0}, {width, 0, 0}, {0, -height, 0}, 1, 1, Color::White());
+    return AddMesh(parent, "Board", face, position, {0, yaw, 0}, {m});
 }
 
 kv::TextureRef PaintDesktop() {

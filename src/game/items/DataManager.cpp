@@ -1,10 +1,11 @@
 #include "game/items/DataManager.hpp"
 
-// Placeholder bodies so that callers link; the owner of this class replaces them.
 namespace kav {
+
 BuildItemRef DataManager::GetBuildItemPrefab(std::string_view id) const {
     for (const BuildItemRef& item : _buildItems)
         if (item && item->assetName == id) return item;
     return nullptr;
 }
+
 }  // namespace kav

@@ -209,7 +209,8 @@ TEST_F(SaveManagerTest, BalanceChangesAreSavedOnceAfterTheDebounceAndRetriedWhil
     EXPECT_NEAR(writes[0], first + 3, 2 * kFrame);
     EXPECT_EQ(saves().Load("KaveloKW")->Money, 10);
 
-    // A cafe still re-creating its items, whose load never finishes by itself here.
+    // A cafe still re-creating its items: its manager never starts here, so the test says when
+    // the loading ends.
     kv::GameObject* cafeObject = kv::GameObject::Create("Cafe", nullptr, false);
     auto* cafe = cafeObject->AddComponent<GameManager>();
     cafe->SetEnabled(false);

@@ -1,0 +1,204 @@
+#include "Saves.hpp"
+
+#include "content/Content.hpp"
+#include "content/items/ItemCatalogue.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "game/save/SaveLoadDataManager.hpp"
+#include "game/save/SaveSystem.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+#include <unistd.h>
+
+namespace kv::playtest {
+
+namespace {
+
+using kav::KaveloObjectData;
+
+constexpr float kSeatCell = 2.4f;  // a desk, its chair in front and room to walk round
+constexpr float kItemCell = 0.9f;
+constexpr float kFloorLow = -0.3f, kFloorHigh = 0.35f;  // the road lies a kerb below the pavement
+constexpr const char* kSeatParts[] = {"Desk", "Chair", "Monitor", "Keyboard", "Mouse", "Tower"};
+
+// How an item sits: how far its origin stands above its base, and its half extents.
+struct Footprint {
+    float lift = 0;
+    Vector3 extents{0.2f};
+};
+
+Footprint Measure(const kav::BuildItem& item) {
+    Footprint f;
+    GameObject* go = Instantiate(item.Prefab, Vector3{0, -500, 0}, math::Identity());
+    if (!go) return f;
+    std::vector<Renderer*> drawn;
+    go->GetComponentsInChildren(drawn, true);
+    std::optional<Bounds> box;
+    for (const Renderer* r : drawn) {
+        if (box)
+            box->Encapsulate(r->bounds());
+        else
+            box = r->bounds();
+    }
+    if (box) f = {go->transform().position().y - box->min().y, box->extents};
+    RT().DestroyImmediate(go);
+    return f;
+}
+
+// A stretch of free floor: ground under it, nothing solid standing in it, and whether it is indoors.
+struct FreeSpot {
+    Vector3 floor;
+    bool indoors = false;
+};
+
+class Surveyor {
+public:
+    Surveyor() {
+        ground_ = RT().layers().NameToLayer("Ground");
+        ceiling_ = RT().layers().NameToLayer("Ceiling");
+    }
+    std::optional<FreeSpot> Free(float x, float z, float width, float depth) const {
+        RaycastHit hit;
+        if (!Physics::Raycast({x, 2.4f, z}, {0, -1, 0}, hit, 3, LayerMask::All(), QueryTriggerInteraction::Ignore))
+            return std::nullopt;
+        const Collider* c = hit.collider.get();
+        if (!c || c->gameObject().layer() != ground_ || hit.point.y < kFloorLow || hit.point.y > kFloorHigh)
+            return std::nullopt;
+        const Vector3 centre{x, hit.point.y + 0.85f, z};
+        if (!Physics::OverlapBox(centre, {width * 0.5f, 0.75f, depth * 0.5f}, math::Identity(), ~LayerMask::Of(ground_),
+                                 QueryTriggerInteraction::Ignore)
+                 .empty())
+            return std::nullopt;
+        RaycastHit above;
+        const bool roofed = Physics::Raycast(hit.point + Vector3{0, 0.5f, 0}, {0, 1, 0}, above, 4,
+                                             LayerMask::Of(ceiling_), QueryTriggerInteraction::Ignore);
+        return FreeSpot{hit.point, roofed};
+    }
+
+private:
+    int ground_ = -1, ceiling_ = -1;
+};
+
+// Free cells of one size over the town, indoors first, then nearest the cafe door.
+std::vector<FreeSpot> FreeCells(const Surveyor& survey, float cell, bool indoorsOnly) {
+    std::vector<FreeSpot> cells;
+    for (float x = -30; x <= 30; x += cell)
+        for (float z = -20; z <= 22; z += cell)
+            if (auto s = survey.Free(x, z, cell * 0.9f, cell * 0.9f); s && (s->indoors || !indoorsOnly))
+                cells.push_back(*s);
+    std::ranges::stable_sort(cells, [](const FreeSpot& a, const FreeSpot& b) {
+        if (a.indoors != b.indoors) return a.indoors;
+        return math::Length(a.floor - Vector3{0, 0, 6.5f}) < math::Length(b.floor - Vector3{0, 0, 6.5f});
+    });
+    return cells;
+}
+
+bool Overlaps(const Vector3& p, float half, const std::vector<std::pair<Vector3, float>>& taken) {
+    return std::ranges::any_of(taken, [&](const auto& t) {
+        return std::abs(p.x - t.first.x) < half + t.second && std::abs(p.z - t.first.z) < half + t.second;
+    });
+}
+
+KaveloObjectData Entry(const kav::BuildItem& item, const Footprint& f, Vector3 base) {
+    return {item.assetName, base + Vector3{0, f.lift + 0.005f, 0}, math::Identity(), ""};
+}
+
+// One seat: the desk, its chair on the sitting side (-z), the screen at the back of the top, the
+// keyboard and mouse at its front, the tower at its right end.
+void AddSeat(std::vector<KaveloObjectData>& out, Vector3 at) {
+    const kav::BuildItem* parts[6] = {};
+    Footprint size[6];
+    for (int i = 0; i < 6; ++i) {
+        const auto* c = kav::content::FindCatalogueItem(kSeatParts[i]);
+        if (!c || !c->build || !c->build->Prefab) return;
+        parts[i] = c->build.get();
+        size[i] = Measure(*parts[i]);
+    }
+    const Footprint& desk = size[0];
+    const float top = at.y + desk.extents.y * 2;  // the base stands on the floor
+    const Vector3 onTop{at.x, top, at.z};
+    out.push_back(Entry(*parts[0], desk, at));
+    out.push_back(Entry(*parts[1], size[1], at + Vector3{0, 0, -(desk.extents.z + size[1].extents.z * 0.8f)}));
+    out.push_back(Entry(*parts[2], size[2], onTop + Vector3{0, 0, desk.extents.z * 0.35f}));
+    const float front = -desk.extents.z * 0.5f;
+    out.push_back(Entry(*parts[3], size[3], onTop + Vector3{0, 0, front}));
+    out.push_back(Entry(*parts[4], size[4], onTop + Vector3{size[3].extents.x + size[4].extents.x + 0.06f, 0, front}));
+    out.push_back(Entry(*parts[5], size[5], onTop + Vector3{desk.extents.x - size[5].extents.x - 0.02f, 0, 0}));
+}
+
+std::vector<KaveloObjectData> LayOut(const PreparedCafe& cafe) {
+    std::vector<KaveloObjectData> placed;
+    const Surveyor survey;
+    std::vector<std::pair<Vector3, float>> taken;
+    for (const FreeSpot& s : FreeCells(survey, kSeatCell, true)) {
+        if (static_cast<int>(placed.size()) / 6 >= cafe.seats || static_cast<int>(placed.size()) + 6 > cafe.items)
+            break;
+        AddSeat(placed, s.floor);
+        taken.push_back({s.floor, kSeatCell * 0.5f});
+    }
+    // Decorations on the floor that fit a cell, taken in turn.
+    std::vector<std::pair<const kav::BuildItem*, Footprint>> decorations;
+    for (const auto& c : kav::content::ItemCatalogue()) {
+        if (!c.build || !c.build->Prefab || !c.tab.starts_with("Dekor") || c.build->isWallObject ||
+            c.build->isCeilingObject)
+            continue;
+        const Footprint f = Measure(*c.build);
+        if (f.extents.x <= kItemCell * 0.45f && f.extents.z <= kItemCell * 0.45f)
+            decorations.push_back({c.build.get(), f});
+    }
+    if (decorations.empty()) return placed;
+    std::size_t next = 0;
+    for (const FreeSpot& s : FreeCells(survey, kItemCell, false)) {
+        if (static_cast<int>(placed.size()) >= cafe.items) break;
+        if (Overlaps(s.floor, kItemCell * 0.5f, taken)) continue;
+        const auto& [item, size] = decorations[next++ % decorations.size()];
+        placed.push_back(Entry(*item, size, s.floor));
+    }
+    return placed;
+}
+
+}  // namespace
+
+kav::PlayerSaveData PrepareCafeRecord(const PreparedCafe& cafe) {
+    Runtime* previous = Runtime::HasCurrent() ? &Runtime::Current() : nullptr;
+    const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / ("kv-prepared-" + std::to_string(::getpid()));
+    kav::PlayerSaveData record;
+    {
+        Runtime rt{3};
+        rt.MakeCurrent();
+        rt.Service<kav::SaveSystem>().Configure(scratch);  // a new player's folder, thrown away after
+        if (!kav::content::RegisterContent(rt)) {
+            Log::Error("The prepared save has no content to lay out");
+        } else {
+            rt.LoadScene("street");
+            rt.Frame(1.0f / 60.0f);
+            record = kav::SaveLoadDataManager::Instance()->playerSaveData();
+            record.KaveloObjects = LayOut(cafe);
+            record.KaveloHandObjects.clear();
+            for (const std::string& id : cafe.hotbar)
+                if (id.empty())
+                    record.KaveloHandObjects.emplace_back();
+                else
+                    record.KaveloHandObjects.push_back(KaveloObjectData{id, {0, 0, 0}, math::Identity(), ""});
+        }
+        rt.Service<kav::SaveSystem>().WaitForPendingWrites(kav::SaveSystem::kWaitMs);
+    }
+    std::filesystem::remove_all(scratch);
+    if (previous) previous->MakeCurrent();
+    return record;
+}
+
+void WritePreparedSave(Runtime& rt, const PreparedCafe& cafe) {
+    const kav::PlayerSaveData record = PrepareCafeRecord(cafe);
+    rt.MakeCurrent();
+    rt.Service<kav::SaveSystem>().Save(kav::SaveLoadDataManager::PLAYER_FILE_NAME, record);
+}
+
+}  // namespace kv::playtest

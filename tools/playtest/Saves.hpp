@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/scene/Runtime.hpp"
+#include "game/save/PlayerSaveData.hpp"
+
+#include <string>
+#include <vector>
+
+namespace kv::playtest {
+
+// A cafe furnished for a run: complete seats of the cheapest grade, then decorations, standing on
+// free floor (the cafe's rooms first, then the ground around it), and a hotbar.
+struct PreparedCafe {
+    int seats = 0;
+    int items = 0;                    // placed items in all, the seats' six parts each included
+    std::vector<std::string> hotbar;  // item ids by slot; "" leaves a slot empty
+};
+
+// The new player's record with that cafe in it, laid out in a street scene built for the purpose
+// in a Runtime of its own. Fewer items than asked when the map has no more free floor.
+kav::PlayerSaveData PrepareCafeRecord(const PreparedCafe& cafe);
+
+// Writes that record as the main save file of rt's save folder, so that the game finds it when it
+// starts, as it would find a returning player's.
+void WritePreparedSave(Runtime& rt, const PreparedCafe& cafe);
+
+}  // namespace kv::playtest
