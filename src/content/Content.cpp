@@ -7,7 +7,6 @@
 #include "content/characters/PersonAnimation.hpp"
 #include "content/data/ContentData.hpp"
 #include "content/items/ItemCatalogue.hpp"
-#include "content/places/Furniture.hpp"
 #include "content/places/MainMenuScene.hpp"
 #include "content/places/StreetScene.hpp"
 #include "content/quests/QuestBook.hpp"
@@ -35,17 +34,6 @@ constexpr PersonTemplate kPeople[]{
     {"Characters/Guard", PersonRole::Guard, BodySize::Adult},
     {"Characters/Mother", PersonRole::Mother, BodySize::Adult},
     {"Characters/RichMan", PersonRole::RichMan, BodySize::Adult},
-};
-
-using Placer = kv::GameObject* (*)(kv::GameObject*, kv::Vector3, float);
-struct ItemTemplate {
-    const char* path;
-    Placer place;
-};
-constexpr ItemTemplate kItems[]{
-    {"Items/Desk", PlaceDesk},   {"Items/Chair", PlaceChair},       {"Items/Monitor", PlaceMonitor},
-    {"Items/Tower", PlaceTower}, {"Items/Keyboard", PlaceKeyboard}, {"Items/Mouse", PlaceMouse},
-    {"Items/Cup", PlaceCup},     {"Items/Snack", PlaceSnack},       {"Items/NoodleCup", PlaceNoodleCup},
 };
 
 // Objects are named by the last part of their template's path: paths use '/' as object paths do.
@@ -97,15 +85,6 @@ std::optional<ContentIndex> RegisterContent(kv::Runtime& rt, const std::string& 
                     kv::RT().resources().Load<kv::AnimatorController>(std::string(person::kController));
                 return root;
             }));
-        index.templates.push_back(t.path);
-    }
-    for (const ItemTemplate& it : kItems) {
-        const ItemTemplate t = it;
-        rt.resources().AddTemplate(t.path, kv::MakeTemplate(t.path, [t] {
-                                       kv::GameObject* root = kv::GameObject::Create(LeafName(t.path), nullptr, false);
-                                       t.place(root, {0, 0, 0}, 0);
-                                       return root;
-                                   }));
         index.templates.push_back(t.path);
     }
     return index;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -10,10 +11,10 @@ using namespace kav::content;
 
 namespace {
 
-const char* kLooks = "skin: [0.0, -0.2]\nhair: [HairBlack]\nshirts: [AccentRed]\n";
+const char* kLooks = "skin: [0.0, -0.2]\nhair: [HairBlack]\nshirts: [AccentRed]\noutfits: [[AccentRed, Denim]]\n";
 const char* kStreet =
     "shops:\n"
-    "  - {name: A, side: cafe, width: 5, floors: 1, plaster: Mint, awning: AccentRed, sign: AccentBlue, trim: Cream, "
+    "  - {name: A, at: Warung, width: 5, floors: 1, plaster: Mint, awning: AccentRed, sign: AccentBlue, trim: Cream, "
     "emblem: cup}\n";
 const char* kSounds = "sounds:\n  - {name: cash}\n";
 const char* kCommercials =
@@ -30,6 +31,8 @@ std::string Hour(float at, const char* sun = "#242C44") {
 }
 const std::string kDaylight = "hours:\n" + Hour(0) + Hour(24);
 const char* kLinks = "channel: https://example.org/kavelori\n";
+const char* kBilling =
+    "pc:\n  - {seconds: 60, price: 1, perBonus: 1}\nconsole:\n  - {seconds: 60, price: 1, perBonus: 1}\n";
 
 class DataTest : public ::testing::Test {
 protected:
@@ -39,9 +42,10 @@ protected:
         std::filesystem::create_directories(dir / "audio");
         Write("audio/cash.yaml", "layers: []\n");
         Write("commercials.yaml", kCommercials);
-        // The quest table has every quest of the game; the cases that need it take the real one.
-        std::filesystem::copy_file(std::string(KV_SOURCE_DATA_DIR) + "/quests.yaml", dir / "quests.yaml",
-                                   std::filesystem::copy_options::overwrite_existing);
+        // The quest, item, billing and shop tables are the game's own; the cases that need them take the real ones.
+        for (const char* table : {"quests.yaml", "items.yaml", "billing.yaml", "shop.yaml"})
+            std::filesystem::copy_file(std::string(KV_SOURCE_DATA_DIR) + "/" + table, dir / table,
+                                       std::filesystem::copy_options::overwrite_existing);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
     void Write(const char* file, const std::string& text) { std::ofstream(dir / file) << text; }
@@ -68,10 +72,15 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
         const char* reason;
     };
     const std::string shop =
-        "shops:\n  - name: A\n    side: cafe\n    width: 5\n    floors: 1\n    plaster: Mint\n"
+        "shops:\n  - name: A\n    at: Warung\n    width: 5\n    floors: 1\n    plaster: Mint\n"
         "    awning: AccentRed\n    sign: AccentBlue\n    trim: Cream\n    emblem: cup\n";
     auto replace = [&](const std::string& from, const std::string& to) {
         std::string s = shop;
+        s.replace(s.find(from), from.size(), to);
+        return s;
+    };
+    auto looks = [](const std::string& from, const std::string& to) {
+        std::string s = kLooks;
         s.replace(s.find(from), from.size(), to);
         return s;
     };
@@ -80,17 +89,29 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
         s.replace(s.find(from), from.size(), to);
         return s;
     };
+    // The real shop table with one change, and the line it is on.
+    std::ifstream shopIn(std::string(KV_SOURCE_DATA_DIR) + "/shop.yaml");
+    const std::string realShop((std::istreambuf_iterator<char>(shopIn)), std::istreambuf_iterator<char>());
+    auto shopTable = [&](const std::string& from, const std::string& to) {
+        std::string s = realShop;
+        s.replace(s.find(from), from.size(), to);
+        return s;
+    };
+    auto shopLine = [&](const std::string& at) {
+        return 1 + int(std::count(realShop.begin(), realShop.begin() + long(realShop.find(at)), '\n'));
+    };
     const std::vector<Case> cases{
         {"street.yaml", replace("plaster: Mint", "plaster: Mauve"), 6, "'Mauve' is not a palette colour"},
         {"street.yaml", replace("width: 5", "width: 40"), 4, "'width' is 40 but must lie in [3, 12]"},
         {"street.yaml", replace("width: 5", "width: wide"), 4, "'width' should be a number"},
-        {"street.yaml", replace("side: cafe", "side: left"), 2, "'side' should be 'cafe' or 'across'"},
+        {"street.yaml", replace("at: Warung", "at: Moon"), 2, "'Moon' is not a spot of the map"},
         {"street.yaml", replace("emblem: cup", "emblem: cup\n    colour: Mint"), 11, "unknown key 'colour'"},
         {"street.yaml", replace("    trim: Cream\n", ""), 2, "missing 'trim'"},
         {"street.yaml", replace("emblem: cup", "emblem: rocket"), 2, "'rocket' is not an emblem"},
         {"street.yaml", "shops:\n  - {name: [unclosed\n", 3, ""},
-        {"looks.yaml", "skin: [0.0, 2.5]\nhair: [HairBlack]\nshirts: [AccentRed]\n", 1, "'shade' is 2.5"},
-        {"looks.yaml", "skin: [0.0]\nhair: []\nshirts: [AccentRed]\n", 2, "'hair' needs at least one colour"},
+        {"looks.yaml", looks("[0.0, -0.2]", "[0.0, 2.5]"), 1, "'shade' is 2.5"},
+        {"looks.yaml", looks("hair: [HairBlack]", "hair: []"), 2, "'hair' needs at least one colour"},
+        {"looks.yaml", looks("[[AccentRed, Denim]]", "[[AccentRed]]"), 4, "an outfit should be a list of two"},
         {"sounds.yaml", "sounds:\n  - {name: cash, type: loud}\n", 2, "'type' should be 'sfx' or 'bgm'"},
         {"sounds.yaml", "sounds:\n  - {name: cash}\n  - {name: coin}\n", 3, "no recipe 'coin.yaml'"},
         {"sounds.yaml", "sounds:\n  - {name: coin, clip: cash, volume: 1.5}\n", 2, "'volume' is 1.5"},
@@ -108,6 +129,15 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
         {"daylight.yaml", "hours:\n" + Hour(0) + Hour(24, "#FFFFFF"), 2, "the light at 24 should be the light at 0"},
         {"daylight.yaml", "hours:\n" + Hour(6) + Hour(24), 2, "the hours should run from 0 to 24"},
         {"links.yaml", "channel: file:///etc/passwd\n", 1, "'channel' should be an https:// link"},
+        {"billing.yaml",
+         "pc:\n  - {seconds: 60, price: 1, perBonus: 1}\n  - {seconds: 60, price: 2, perBonus: 1}\nconsole:\n"
+         "  - {seconds: 60, price: 1, perBonus: 1}\n",
+         3, "two 'pc' rows have the same 'seconds'"},
+        {"billing.yaml", "pc:\n  - {seconds: 60, price: 1, perBonus: 1}\nconsole: []\n", 3,
+         "'console' needs at least one row"},
+        {"shop.yaml", shopTable("pay: Sp", "pay: Gold"), shopLine("pay: Sp"), "'pay' should be Lp or Sp"},
+        {"shop.yaml", shopTable("pockets: [hotbar3,", "pockets: [hotbar9,"), shopLine("pockets:"),
+         "'hotbar9' is not an unlock"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -118,6 +148,9 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
         Write("commercials.yaml", kCommercials);
         Write("daylight.yaml", kDaylight);
         Write("links.yaml", kLinks);
+        Write("billing.yaml", kBilling);
+        std::filesystem::copy_file(std::string(KV_SOURCE_DATA_DIR) + "/shop.yaml", dir / "shop.yaml",
+                                   std::filesystem::copy_options::overwrite_existing);
         Write(c.file, c.text);
         ContentData data;
         std::vector<DataProblem> problems;

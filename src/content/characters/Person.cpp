@@ -22,14 +22,19 @@ constexpr Body kChild{0.52f, 0.23f, 0.23f, 0.06f, 0.14f, 0.18f, 0.04f, 0.07f, 0.
 
 const Body& BodyOf(BodySize s) { return s == BodySize::Adult ? kAdult : kChild; }
 
-// The head's size is set apart from the body so that both sizes read as the same comic rig.
-float HeadRadius(BodySize s) { return s == BodySize::Adult ? 0.16f : 0.145f; }
+// The head's size is set apart from the body so that both sizes read as the same comic rig; an
+// alien's is half as big again.
+float HeadRadius(BodySize s, PersonRole role) {
+    const float r = s == BodySize::Adult ? 0.16f : 0.145f;
+    return role == PersonRole::Alien ? r * 1.45f : r;
+}
 
 const Color kWhite = Color::White();
 
 struct Outfit {
     bool longSleeves = false, shorts = false, dress = false, cap = false, bun = false;
     bool tie = false, backpack = false, chain = false, sunglasses = false, badge = false, belt = false;
+    bool alien = false;
     Color shoes = Paint(Tone::Charcoal);
 };
 
@@ -55,6 +60,10 @@ Outfit OutfitOf(PersonRole role) {
             o.chain = o.sunglasses = o.belt = true;
             o.shoes = Paint(Tone::WoodDark, -0.3f);
             break;
+        case PersonRole::Alien:
+            o.alien = o.longSleeves = o.belt = true;
+            o.shoes = Paint(Tone::Steel, -0.2f);
+            break;
     }
     return o;
 }
@@ -67,8 +76,40 @@ void Limb(MeshBuilder& b, float length, float rTop, float rBottom, int slot) {
     b.Lathe(profile, kWhite, 10);
 }
 
+// A bald dome, tapering to a small chin, with two black almond eyes and two antennae.
+void BuildAlienHead(MeshBuilder& b, float r) {
+    const Vector3 c{0, r * 0.9f, 0.01f};
+    b.SetSlot(PersonSlot::Skin);
+    b.Sphere(c + Vector3(0, r * 0.1f, 0), {r, r * 0.92f, r * 0.95f}, kWhite, 8, 14);
+    b.Sphere(c + Vector3(0, -r * 0.45f, r * 0.18f), {r * 0.55f, r * 0.5f, r * 0.6f}, kWhite, 6, 10);  // jaw
+    b.SetSlot(PersonSlot::Fixed);
+    for (float side : {-1.0f, 1.0f}) {
+        b.PushTransform(c + Vector3(side * r * 0.38f, -r * 0.05f, r * 0.8f), {0, side * 18, side * -28}, {1, 1, 1});
+        b.Sphere({0, 0, 0}, {r * 0.3f, r * 0.17f, r * 0.12f}, Paint(Tone::Charcoal, -0.6f), 4, 10);
+        b.Sphere({r * 0.1f, r * 0.05f, r * 0.09f}, {0.012f, 0.012f, 0.008f}, Paint(Tone::PlasterWhite), 3, 6);
+        b.PopTransform();
+    }
+    b.Box(c + Vector3(0, -r * 0.6f, r * 0.7f), {0.05f, 0.008f, 0.02f}, Paint(Tone::Charcoal, -0.4f));  // a thin mouth
+    b.SetSlot(PersonSlot::Skin);
+    for (float side : {-1.0f, 1.0f}) {
+        const Vector3 base = c + Vector3(side * r * 0.45f, r * 0.8f, -r * 0.05f);
+        b.PushTransform(base, {-12, 0, side * -22}, {1, 1, 1});
+        b.Cylinder({0, 0, 0}, 0.012f, r * 0.9f, kWhite, 6);
+        b.PopTransform();
+        const Vector3 tip = base + Vector3(side * std::sin(22 * kv::math::Deg2Rad) * r * 0.9f,
+                                           std::cos(22 * kv::math::Deg2Rad) * r * 0.9f, -r * 0.15f);
+        b.SetSlot(PersonSlot::Fixed);
+        b.Sphere(tip, Vector3(0.035f), Paint(Tone::AccentYellow), 4, 8);
+        b.SetSlot(PersonSlot::Skin);
+    }
+}
+
 void BuildHead(MeshBuilder& b, BodySize size, const Outfit& o, PersonRole role) {
-    const float r = HeadRadius(size);
+    const float r = HeadRadius(size, role);
+    if (o.alien) {
+        BuildAlienHead(b, r);
+        return;
+    }
     const Vector3 c{0, r * 0.95f, 0.01f};
     b.SetSlot(PersonSlot::Skin);
     b.Sphere(c, {r, r * 1.02f, r * 0.95f}, kWhite, 8, 14);
@@ -178,6 +219,23 @@ std::string MeshKey(PersonRole role, BodySize size, const char* part) {
     return "Person/" + std::to_string(int(role)) + "/" + std::to_string(int(size)) + "/" + part;
 }
 
+// Eyelids: skin-coloured caps over the eyes that the blink closes.
+void AddEyelids(GameObject* head, PersonRole role, BodySize size, const std::vector<kv::MaterialRef>& mats) {
+    const float r = HeadRadius(size, role);
+    auto* blink = head->AddComponent<Blink>();
+    kv::MeshRef lidMesh = SharedMesh(MeshKey(role, size, "Eyelid"), [](MeshBuilder& b) {
+        b.SetSlot(PersonSlot::Skin);
+        b.Sphere({0, -0.035f, 0}, {0.038f, 0.045f, 0.024f}, Shade(kWhite, -0.08f), 4, 8);
+    });
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject* lid =
+            AddMesh(head, side < 0 ? "Eyelid.L" : "Eyelid.R", lidMesh,
+                    {side * r * 0.36f, r * 0.95f + r * 0.12f + 0.04f, 0.01f + r * 0.82f + 0.004f}, {0, 0, 0}, mats);
+        lid->transform().SetLocalScale({1, Blink::kOpen, 1});
+        (side < 0 ? blink->leftLid : blink->rightLid) = &lid->transform();
+    }
+}
+
 }  // namespace
 
 PersonLook RoleLook(PersonRole role) {
@@ -200,6 +258,12 @@ PersonLook RoleLook(PersonRole role) {
         case PersonRole::RichMan:
             l.top = Paint(Tone::Brick);
             l.bottom = Paint(Tone::PlasterWhite, -0.1f);
+            break;
+        case PersonRole::Alien:
+            l.skin = Paint(Tone::LeafGreen, 0.25f);
+            l.hair = l.skin;
+            l.top = Paint(Tone::Steel, 0.2f);
+            l.bottom = Paint(Tone::Steel, 0.05f);
             break;
     }
     return l;
@@ -249,20 +313,7 @@ GameObject* BuildPerson(std::string name, PersonRole role, BodySize size, const 
     GameObject* head = AddNode(neck, "Head", {0, k.head, 0});
     part(head, "Head", [&](MeshBuilder& b) { BuildHead(b, size, o, role); });
 
-    // Eyelids: skin-coloured caps over the eyes that the blink closes.
-    const float r = HeadRadius(size);
-    auto* blink = head->AddComponent<Blink>();
-    kv::MeshRef lidMesh = SharedMesh(MeshKey(role, size, "Eyelid"), [](MeshBuilder& b) {
-        b.SetSlot(PersonSlot::Skin);
-        b.Sphere({0, -0.035f, 0}, {0.038f, 0.045f, 0.024f}, Shade(kWhite, -0.08f), 4, 8);
-    });
-    for (float side : {-1.0f, 1.0f}) {
-        GameObject* lid =
-            AddMesh(head, side < 0 ? "Eyelid.L" : "Eyelid.R", lidMesh,
-                    {side * r * 0.36f, r * 0.95f + r * 0.12f + 0.04f, 0.01f + r * 0.82f + 0.004f}, {0, 0, 0}, mats);
-        lid->transform().SetLocalScale({1, Blink::kOpen, 1});
-        (side < 0 ? blink->leftLid : blink->rightLid) = &lid->transform();
-    }
+    if (!o.alien) AddEyelids(head, role, size, mats);
 
     for (float side : {-1.0f, 1.0f}) {
         const char* s = side < 0 ? ".L" : ".R";

@@ -14,6 +14,7 @@ enum class PersonRole {
     Guard,      // navy uniform, peaked cap, belt and boots
     Mother,     // long house dress, hair bun, sandals
     RichMan,    // batik shirt, gold chain and watch, sunglasses
+    Alien,      // green, a big bald head with antennae and black eyes, a silver suit
 };
 enum class BodySize { Adult, Child };  // 1.7 m and 1.25 m
 

@@ -243,15 +243,64 @@ std::shared_ptr<kv::AnimatorController> MakeController() {
     return c;
 }
 
-// A customer never stands about: he walks in, sits, and walks or runs out.
+// Seated and furious: fists pound the desk in turn, the head shakes and the shoulders heave.
+kv::AnimationClipRef MakeSitAngryClip() {
+    auto c = std::make_shared<AnimationClip>("sit-angry", 0.8f, true);
+    Bone(*c, "Spine", {{0, {10, 0, 0}}, {0.25f, {14, 0, 0}}, {0.5f, {10, 0, 0}}, {0.75f, {14, 0, 0}}});
+    Bone(*c, "Chest", {{0, {2, -6, 0}}, {0.25f, {6, 0, 0}}, {0.5f, {2, 6, 0}}, {0.75f, {6, 0, 0}}});
+    Bone(*c, "Neck", {{0, {-6, 0, 0}}, {0.5f, {-6, 0, 0}}});
+    Bone(*c, "Head", {{0, {-8, -14, 0}}, {0.25f, {-4, 0, 0}}, {0.5f, {-8, 14, 0}}, {0.75f, {-4, 0, 0}}});
+    // Each arm lifts high and comes down on the desk half a cycle after the other.
+    Sides(*c, "Shoulder", {{0, {0, 3, -4}}, {0.25f, {0, 3, 0}}, {0.5f, {0, 3, -1}}, {0.75f, {0, 3, -1}}}, 0.5f);
+    Sides(*c, "UpperArm", {{0, {-95, 0, -14}}, {0.22f, {-48, 0, -9}}, {0.5f, {-55, 0, -9}}, {0.75f, {-80, 0, -12}}},
+          0.5f);
+    Sides(*c, "LowerArm", {{0, {-70, 6, 0}}, {0.22f, {-40, 6, 0}}, {0.5f, {-46, 6, 0}}, {0.75f, {-65, 6, 0}}}, 0.5f);
+    Sides(*c, "Hand", {{0, {-20, 0, 0}}, {0.22f, {6, 0, 0}}, {0.5f, {0, 0, 0}}}, 0.5f);
+    Sides(*c, "UpperLeg", {{0, {-88, -5, 0}}, {0.5f, {-86, -6, 0}}});
+    Sides(*c, "LowerLeg", {{0, {86, 0, 0}}, {0.5f, {80, 0, 0}}});
+    Sides(*c, "Foot", {{0, {2, 0, 0}}, {0.5f, {8, 0, 0}}});
+    return c;
+}
+
+// Seated with a console's controller: both hands together before the chest, thumbs working,
+// leaning back a little towards the TV.
+kv::AnimationClipRef MakeSitControllerClip() {
+    auto c = std::make_shared<AnimationClip>("sit-controller", 3.0f, true);
+    Bone(*c, "Spine", {{0, {2, 0, 0}}, {0.5f, {3, 0, 0.5f}}});
+    Bone(*c, "Chest", {{0, {1, 0, 0}}, {0.3f, {-1, 2, 0}}, {0.6f, {1, -2, 0}}});
+    Bone(*c, "Neck", {{0, {-2, 0, 0}}, {0.5f, {-3, 0, 0}}});
+    Bone(*c, "Head", {{0, {-3, 0, 0}}, {0.35f, {-2, 4, 1}}, {0.7f, {-4, -3, -1}}});
+    Sides(*c, "UpperArm", {{0, {-28, 20, -16}}, {0.5f, {-30, 20, -15}}});
+    Sides(*c, "LowerArm", {{0, {-80, 38, 0}}, {0.5f, {-78, 38, 0}}});
+    Bone(*c, "Hand.L", {{0, {10, 0, 20}}, {0.2f, {14, 0, 20}}, {0.4f, {9, 0, 20}}, {0.7f, {13, 0, 20}}});
+    Bone(*c, "Hand.R", {{0, {12, 0, -20}}, {0.3f, {8, 0, -20}}, {0.5f, {14, 0, -20}}, {0.8f, {9, 0, -20}}});
+    Sides(*c, "UpperLeg", {{0, {-86, -8, 0}}, {0.5f, {-86, -9, 0}}});
+    Sides(*c, "LowerLeg", {{0, {80, 0, 0}}, {0.5f, {82, 0, 0}}});
+    Sides(*c, "Foot", {{0, {4, 0, 0}}, {0.5f, {2, 0, 0}}});
+    return c;
+}
+
+// A customer never stands about: he walks in, sits (typing, or holding a console's controller,
+// or raging), and walks or runs out.
 std::shared_ptr<kv::AnimatorController> MakeCustomerController() {
     auto c = std::make_shared<kv::AnimatorController>("customer");
     c->AddFloat("Speed", 0, 0.12f).AddBool("Sit").AddFloat(std::string(kPace), 1);
+    c->AddBool(std::string(kAngry)).AddBool(std::string(kHoldsController));
     kv::AnimatorLayer& base = c->AddLayer("Base");
     kv::AnimatorState& move = base.AddBlendTree("Locomotion", "Speed", {{0, MakeWalkClip(), 1}, {1, MakeRunClip(), 1}});
     move.speedParameter = kPace;
     move.AddTransition("Sit").If("Sit").Duration(0.4f);
-    base.AddState("Sit", MakeSitClip()).AddTransition("Locomotion").IfNot("Sit").Duration(0.35f);
+    kv::AnimatorState& sit = base.AddState("Sit", MakeSitClip());
+    sit.AddTransition("Locomotion").IfNot("Sit").Duration(0.35f);
+    sit.AddTransition("SitAngry").If(std::string(kAngry)).Duration(0.25f);
+    sit.AddTransition("SitController").If(std::string(kHoldsController)).Duration(0.3f);
+    kv::AnimatorState& angry = base.AddState("SitAngry", MakeSitAngryClip());
+    angry.AddTransition("Locomotion").IfNot("Sit").Duration(0.3f);
+    angry.AddTransition("Sit").IfNot(std::string(kAngry)).Duration(0.4f);
+    kv::AnimatorState& pad = base.AddState("SitController", MakeSitControllerClip());
+    pad.AddTransition("Locomotion").IfNot("Sit").Duration(0.35f);
+    pad.AddTransition("SitAngry").If(std::string(kAngry)).Duration(0.25f);
+    pad.AddTransition("Sit").IfNot(std::string(kHoldsController)).Duration(0.3f);
     return c;
 }
 

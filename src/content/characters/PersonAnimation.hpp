@@ -22,8 +22,11 @@ namespace kav::content {
 namespace person {
 
 inline constexpr std::string_view kController = "Animation/person";
-// The same body as a customer: float "Speed" (0 walks, 1 runs), bool "Sit", float "pace".
+// The same body as a customer: float "Speed" (0 walks, 1 runs), bool "Sit", float "pace", and
+// while seated bool "Angry" (pounds the desk) and bool "Controller" (holds a console's pad).
 inline constexpr std::string_view kCustomerController = "Animation/customer";
+inline constexpr std::string_view kAngry = "Angry";
+inline constexpr std::string_view kHoldsController = "Controller";
 inline constexpr std::string_view kSpeed = "speed";
 inline constexpr std::string_view kSit = "sit";
 inline constexpr std::string_view kPace = "pace";
@@ -52,6 +55,8 @@ kv::AnimationClipRef MakeIdleClip();
 kv::AnimationClipRef MakeWalkClip();
 kv::AnimationClipRef MakeRunClip();
 kv::AnimationClipRef MakeSitClip();
+kv::AnimationClipRef MakeSitAngryClip();
+kv::AnimationClipRef MakeSitControllerClip();
 std::shared_ptr<kv::AnimatorController> MakeController();
 std::shared_ptr<kv::AnimatorController> MakeCustomerController();
 

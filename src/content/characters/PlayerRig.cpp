@@ -8,6 +8,7 @@
 #include "engine/physics/CharacterController.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "game/player/CameraCrop.hpp"
 #include "game/player/FirstPersonController.hpp"
 #include "game/player/FirstPersonInputs.hpp"
 
@@ -56,6 +57,7 @@ GameObject* BuildPlayer(const Vector3& position, float yawDegrees) {
     auto* brain = camObj->AddComponent<CameraBrain>();
     brain->camera = Ref<Camera>(cam);
     brain->blendTime = 0;
+    camObj->AddComponent<CameraCrop>();
     camObj->AddComponent<AudioListener>();
     return player;
 }

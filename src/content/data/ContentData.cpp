@@ -3,6 +3,7 @@
 #include "content/data/CommercialData.hpp"
 #include "content/data/NewGameData.hpp"
 #include "content/kit/Palette.hpp"
+#include "content/places/Spots.hpp"
 
 namespace kav::content {
 
@@ -27,13 +28,11 @@ void LoadStreet(DataReader& r, ContentData& out) {
             r.Fail(s.line, "a shop should be a map");
             continue;
         }
-        r.Only(s, {"name", "side", "width", "floors", "plaster", "awning", "sign", "trim", "emblem"});
+        r.Only(s, {"name", "at", "width", "floors", "plaster", "awning", "sign", "trim", "emblem"});
         ShopFront f;
         f.name = r.String(s, "name");
-        const std::string side = r.String(s, "side");
-        if (side != "cafe" && side != "across")
-            r.Fail(s.line, "'side' should be 'cafe' or 'across', not '" + side + "'");
-        f.acrossRoad = side == "across";
+        f.at = r.String(s, "at");
+        if (!FindStreetSpot(f.at)) r.Fail(s.line, "'" + f.at + "' is not a spot of the map");
         f.width = r.Number(s, "width", 3, 12);
         f.floors = r.Number(s, "floors", 1, 2);
         f.plaster = r.Tone(s, "plaster");
@@ -53,7 +52,7 @@ void LoadStreet(DataReader& r, ContentData& out) {
 void LoadLooks(DataReader& r, LookPalettes& out) {
     auto doc = r.ParseFile();
     if (!doc) return;
-    r.Only(*doc, {"skin", "hair", "shirts"});
+    r.Only(*doc, {"skin", "hair", "shirts", "outfits"});
     if (const DataNode* skin = r.Require(*doc, "skin", DataNode::Kind::List))
         for (const DataNode& n : skin->items)
             out.skin.push_back(Paint(Tone::Skin, r.NumberValue(n, "shade", -0.6f, 0.6f)));
@@ -62,6 +61,16 @@ void LoadLooks(DataReader& r, LookPalettes& out) {
         if (!n) continue;
         for (const DataNode& item : n->items) list->push_back(r.ToneValue(item, key));
         if (list->empty()) r.Fail(n->line, std::string("'") + key + "' needs at least one colour");
+    }
+    if (const DataNode* outfits = r.Require(*doc, "outfits", DataNode::Kind::List)) {
+        for (const DataNode& set : outfits->items) {
+            if (set.kind != DataNode::Kind::List || set.items.size() != 2) {
+                r.Fail(set.line, "an outfit should be a list of two colours: top and bottom");
+                continue;
+            }
+            out.outfits.push_back({r.ToneValue(set.items[0], "outfits"), r.ToneValue(set.items[1], "outfits")});
+        }
+        if (outfits->items.empty()) r.Fail(outfits->line, "'outfits' needs at least one top and bottom");
     }
     if (out.skin.empty()) r.Fail(doc->line, "'skin' needs at least one shade");
 }
@@ -94,6 +103,12 @@ bool LoadContentData(const std::string& dataDir, ContentData& out, std::vector<D
     LoadCommercials(commercials, out, street.ok());
     DataReader daylight(dataDir + "/daylight.yaml", problems);
     out.daylight = LoadDaylightTable(daylight);
+    DataReader items(dataDir + "/items.yaml", problems);
+    out.items = LoadItems(items);
+    DataReader billing(dataDir + "/billing.yaml", problems);
+    out.billing = LoadBillingTables(billing);
+    DataReader shop(dataDir + "/shop.yaml", problems);
+    LoadShopTable(shop, out.shop);
     return problems.size() == before;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
+#include "content/data/BillingTable.hpp"
 #include "content/data/DataFile.hpp"
 #include "content/data/DaylightTable.hpp"
+#include "content/data/ItemsData.hpp"
 #include "content/data/QuestTable.hpp"
 #include "content/data/SoundTable.hpp"
+#include "content/desk/ShopTable.hpp"
 #include "game/core/Language.hpp"
 #include "game/save/PlayerSaveData.hpp"
 
@@ -17,8 +20,8 @@ enum class Emblem { Cup, Bowl, Cross, Scissors, PaintDrop, Bolt, Turtle };
 // A shop along the main street, as data/street.yaml lists them.
 struct ShopFront {
     std::string name;
-    bool acrossRoad = false;  // on the far side of the road from the cafe
-    float width = 6;          // metres of frontage
+    std::string at;   // the spot of the middle of its front
+    float width = 6;  // metres of frontage
     float floors = 1;
     Emblem emblem = Emblem::Cup;
     kv::Color plaster, awning, sign, trim;
@@ -29,6 +32,7 @@ struct LookPalettes {
     std::vector<kv::Color> skin;
     std::vector<kv::Color> hair;
     std::vector<kv::Color> shirts;
+    std::vector<std::vector<kv::Color>> outfits;  // a customer's top and bottom, drawn together
 };
 
 // A spoof commercial for a shop of the street, shown as the game's own ads (data/commercials.yaml).
@@ -46,7 +50,10 @@ struct ContentData {
     std::vector<Commercial> commercials;
     LanguageTexts commercialFooter;  // under every commercial: where the shops are
     std::vector<DaylightHour> daylight;
-    std::string channelLink;  // the settings panel's link (data/links.yaml)
+    std::string channelLink;     // the settings panel's link (data/links.yaml)
+    std::vector<ItemRow> items;  // data/items.yaml: every item of the cafe
+    BillingTables billing;       // data/billing.yaml
+    ShopTable shop;              // data/shop.yaml: the shop computer's tabs, the unlocks, the black market
 };
 
 // Loads and checks every table of the content; false when any entry is bad, each one then in

@@ -15,13 +15,19 @@ struct CatalogueItem {
     BuildItemRef build;
     ShopItemPCRef shop;
     std::string tab;
+    ItemKind kind = ItemKind::Decoration;
 };
 
 // Every item of data/items.yaml, in its order, for the Runtime the items were registered in.
 const std::vector<CatalogueItem>& ItemCatalogue();
 const CatalogueItem* FindCatalogueItem(std::string_view id);
 
-// Registers the item templates, their ghosts and icons, and the catalogue.
+// Registers the item templates, their ghosts and icons, and the catalogue. The icons are drawn
+// at once when the Runtime draws; otherwise they wait for DrawItemIcons.
 void RegisterItems(kv::Runtime& rt, const ContentData& data, ContentIndex& index);
+
+// Draws every icon not yet drawn into its item's picture (the same picture the definition and the
+// shop record hold). Needs the RenderSystem initialised on a current GL context.
+void DrawItemIcons(kv::Runtime& rt);
 
 }  // namespace kav::content

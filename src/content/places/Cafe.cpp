@@ -1,6 +1,7 @@
 #include "content/places/Cafe.hpp"
 #include "content/kit/KitNames.hpp"
 
+#include "content/kit/GameLayers.hpp"
 #include "content/kit/Palette.hpp"
 #include "content/kit/Picture.hpp"
 #include "content/kit/Props.hpp"
@@ -8,6 +9,8 @@
 #include "content/places/Furniture.hpp"
 #include "content/places/Signs.hpp"
 #include "content/places/Spots.hpp"
+#include "engine/navigation/NavMeshObstacle.hpp"
+#include "engine/physics/Collider.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/Runtime.hpp"
@@ -18,9 +21,10 @@ namespace kav::content {
 
 namespace {
 
-// The cafe's frame: x across its front, z from the front wall (0) to the back wall (10).
-constexpr float kWidth = 10, kDepth = 10, kDivider = 6, kHeight = 3.8f, kCeiling = 3.2f;
+// The cafe's frame: x across its front, z from the front wall (0) to the back wall (12).
+constexpr float kWidth = 10, kDepth = 12, kDivider = 7, kHeight = 3.8f, kCeiling = 3.2f;
 constexpr float kRise = 2.0f;
+constexpr float kLiningGap = 0.01f;  // linings stand this far in front of the shell's walls
 
 Vector3 Local(std::string_view spot) { return StreetSpot(spot).position - StreetSpot("Cafe").position; }
 
@@ -61,20 +65,22 @@ void Lining(GameObject* parent, const std::string& name, Vector3 origin, Vector3
     AddMesh(parent, name, b, {0, 0, 0}, {0, 0, 0}, {OwnPaint("Paint/" + name, paint)});
 }
 
-void Room(GameObject* cafe, const char* suffix, float z0, float z1, Color paint, bool front) {
+// A room's linings face into it. The first room has the street front with its door and windows;
+// the second the cafe's back wall; between them stands the divider with the wall unlock.
+void Room(GameObject* cafe, const char* suffix, float z0, float z1, Color paint, bool first) {
     const kv::Bounds room =
         kv::Bounds::FromMinMax({-kWidth * 0.5f + 0.2f, 0, z0}, {kWidth * 0.5f - 0.2f, kCeiling, z1});
     const Vector3 mn = room.min(), mx = room.max();
+    const Vector3 across{mx.x - mn.x, 0, 0}, along{0, 0, mx.z - mn.z}, up{0, kCeiling, 0};
     const std::string s = suffix;
-    if (front) {
+    if (first) {
         std::vector<Opening> holes{DoorOpening(), kWindows[0], kWindows[1]};
-        Lining(cafe, "Wall.Front" + s, {mn.x, 0, mn.z}, {mx.x - mn.x, 0, 0}, {0, kCeiling, 0}, paint, room, holes);
+        Lining(cafe, "Wall.Front" + s, {mn.x, 0, mn.z}, across, up, paint, room, holes);
     } else {
-        Lining(cafe, "Wall.Front" + s, {mn.x, 0, mn.z}, {0, kCeiling, 0}, {mx.x - mn.x, 0, 0}, paint, room);
+        Lining(cafe, "Wall.Back" + s, {mn.x, 0, mx.z - kLiningGap}, up, across, paint, room);
     }
-    Lining(cafe, "Wall.Back" + s, {mn.x, 0, mx.z}, {mx.x - mn.x, 0, 0}, {0, kCeiling, 0}, paint, room);
-    Lining(cafe, "Wall.West" + s, {mn.x, 0, mn.z}, {0, 0, mx.z - mn.z}, {0, kCeiling, 0}, paint, room);
-    Lining(cafe, "Wall.East" + s, {mx.x, 0, mn.z}, {0, kCeiling, 0}, {0, 0, mx.z - mn.z}, paint, room);
+    Lining(cafe, "Wall.West" + s, {mn.x + kLiningGap, 0, mn.z}, up, along, paint, room);
+    Lining(cafe, "Wall.East" + s, {mx.x - kLiningGap, 0, mn.z}, along, up, paint, room);
 
     MeshBuilder floor;
     floor.Grid({mn.x, 0.005f, mn.z}, {0, 0, mx.z - mn.z}, {mx.x - mn.x, 0, 0}, 24, 16, Color::White());
@@ -86,13 +92,17 @@ void Room(GameObject* cafe, const char* suffix, float z0, float z1, Color paint,
     ceiling.Grid({mn.x, kCeiling, mn.z}, {mx.x - mn.x, 0, 0}, {0, 0, mx.z - mn.z}, 10, 6, Paint(Tone::PlasterWhite));
     ceiling.DarkenInside(room, 0.8f, 0.3f);
     // The ceiling faces only the floor: a little glow stands for the light the room throws up.
-    AddMesh(cafe, "Ceiling" + s, ceiling, {0, 0, 0}, {0, 0, 0}, {GlowMaterial(Color(0.3f, 0.29f, 0.27f))});
+    GameObject* c =
+        AddMesh(cafe, "Ceiling" + s, ceiling, {0, 0, 0}, {0, 0, 0}, {GlowMaterial(Color(0.3f, 0.29f, 0.27f))});
+    c->SetLayer(layer::Ceiling);
+    AddSolids(c, SolidKind::Static,
+              {{{room.center.x, kCeiling + 0.05f, room.center.z}, {mx.x - mn.x, 0.1f, mx.z - mn.z}}});
 }
 
 // A tube lamp on the ceiling with the light it gives: rooms are lit at every hour.
-void CeilingLamp(GameObject* cafe, Vector3 at, float intensity) {
+GameObject* CeilingLamp(GameObject* cafe, const std::string& name, Vector3 at, float intensity) {
     GameObject* lamp =
-        AddMesh(cafe, "CeilingLamp",
+        AddMesh(cafe, name,
                 SharedMesh("Cafe/CeilingLamp",
                            [](MeshBuilder& b) {
                                b.Box({0, -0.04f, 0}, {1.3f, 0.06f, 0.2f}, Paint(Tone::PlasterWhite), 0.01f);
@@ -108,6 +118,7 @@ void CeilingLamp(GameObject* cafe, Vector3 at, float intensity) {
     l->color = Paint(Tone::LampWarm);
     l->intensity = intensity;
     l->range = 8.5f;
+    return lamp;
 }
 
 void Shell(GameObject* cafe) {
@@ -148,8 +159,11 @@ void Shell(GameObject* cafe) {
     b.Mottle(0.035f, 0.8f);
     GutterAndDownpipes(b, w, h, 0.7f, kRise, d);
     b.Roof({0, h, d * 0.5f}, w, d, kRise, 0.7f, Paint(Tone::Terracotta, -0.04f));
-    GameObject* shell = AddMesh(cafe, "Shell", b, {0, 0, 0}, {0, 0, 0}, {LitMaterial(), WindowMaterial()});
-    AddSolids(shell, SolidKind::Static,
+    AddMesh(cafe, "Shell", b, {0, 0, 0}, {0, 0, 0}, {LitMaterial(), WindowMaterial()});
+    // The walls take wall items inside and out: they are on the layer the placer hangs them on.
+    GameObject* walls = AddNode(cafe, "Walls");
+    walls->SetLayer(layer::Wall);
+    AddSolids(walls, SolidKind::Static,
               {{{-w * 0.5f + 0.1f, h * 0.5f, d * 0.5f}, {0.2f, h, d}},
                {{w * 0.5f - 0.1f, h * 0.5f, d * 0.5f}, {0.2f, h, d}},
                {{0, h * 0.5f, d - 0.1f}, {w, h, 0.2f}},
@@ -207,7 +221,7 @@ void Fittings(GameObject* cafe) {
                         b.Box({-0.09f + 0.06f * float(i), 0, -0.092f}, {0.02f, 0.01f, 0.004f}, Paint(Tone::AccentTeal));
                     b.Box({0, -0.04f, 0.02f}, {0.3f, 0.03f, 0.22f}, Paint(Tone::Wood));
                 }),
-            {4.6f, 2.2f, 3.4f}, {0, 90, 0});
+            Local("Router"), {0, StreetSpot("Router").yaw, 0});
     // The fuse box by the door.
     AddMesh(cafe, "FuseBox",
             SharedMesh("Cafe/FuseBox",
@@ -218,7 +232,7 @@ void Fittings(GameObject* cafe) {
                            b.Box({0, 0.12f, -0.072f}, {0.14f, 0.1f, 0.005f}, Paint(Tone::AccentYellow));
                            b.Beam({0, 0.25f, 0.02f}, {0, 1.05f, 0.02f}, 0.035f, Paint(Tone::PlasterWhite, -0.1f));
                        }),
-            {-4.72f, 1.6f, 1.2f}, {0, -90, 0});
+            Local("FuseBox"), {0, StreetSpot("FuseBox").yaw, 0});
     // A water dispenser with its upturned gallon bottle, in the corner behind the desk.
     GameObject* water = AddMesh(
         cafe, "WaterDispenser",
@@ -245,23 +259,58 @@ void Fittings(GameObject* cafe) {
         m->offset = {0, 1};
         MeshBuilder p;
         p.Grid({0, 0.8f, 0}, {0.6f, 0, 0}, {0, -0.8f, 0}, 1, 1, Color::White());
-        AddMesh(cafe, "Poster", p, {-4.79f, 1.3f, 1.6f + 1.3f * float(i)}, {0, -90, 0}, {m});
+        AddMesh(cafe, "Poster", p, {-4.77f, 1.3f, 1.6f + 1.3f * float(i)}, {0, -90, 0}, {m});
     }
 }
 
-void SecondRoom(GameObject* cafe) {
-    // The wall that the unlock takes away, whole until then.
+// The divider between the rooms: a wide arch whose opening the wall unlock fills until it is
+// bought. The wall is an obstacle cut from the walkable mesh, so that once it is hidden people
+// walk on into the second room.
+void Divider(GameObject* cafe) {
+    constexpr float kPier = 0.6f, kArch = 2.6f, kT = 0.2f;
+    const float inner = kWidth * 0.5f - 0.2f, open = inner - kPier;
+    MeshBuilder arch;
+    for (float sx : {-1.0f, 1.0f})
+        arch.Box({sx * (inner - kPier * 0.5f), kCeiling * 0.5f, kDivider}, {kPier, kCeiling, kT}, Color::White(), 0, 3);
+    arch.Box({0, (kArch + kCeiling) * 0.5f, kDivider}, {2 * open, kCeiling - kArch, kT}, Color::White(), 0, 4);
+    arch.DarkenNearGround(0, 0.8f, 0.35f);
+    GameObject* a =
+        AddMesh(cafe, "Wall.Divider", arch, {0, 0, 0}, {0, 0, 0}, {OwnPaint("Paint/Wall.Divider", Paint(Tone::Cream))});
+    a->SetLayer(layer::Wall);
+    AddSolids(a, SolidKind::Static,
+              {{{-(inner - kPier * 0.5f), kCeiling * 0.5f, kDivider}, {kPier, kCeiling, kT}},
+               {{inner - kPier * 0.5f, kCeiling * 0.5f, kDivider}, {kPier, kCeiling, kT}},
+               {{0, (kArch + kCeiling) * 0.5f, kDivider}, {2 * open, kCeiling - kArch, kT}}});
+
+    // The wall that goes is a plywood partition, so it reads as temporary. Nothing hangs on it: it
+    // is not on the wall layer. It reaches into the arch's head, so no seam shows along its top.
     MeshBuilder wall;
-    wall.Box({0, kCeiling * 0.5f, kDivider}, {kWidth - 0.4f, kCeiling, 0.2f}, Paint(Tone::PlasterWhite), 0, 6);
+    const Color ply = Paint(Tone::Wood, 0.3f);
+    wall.Box({0, (kArch + 0.04f) * 0.5f, 0}, {2 * open, kArch + 0.04f, kT * 0.8f}, ply, 0, 4);
+    for (int i = 1; i < 7; ++i)
+        for (float side : {-1.0f, 1.0f})
+            wall.OpenBox({-open + 2 * open * float(i) / 7.0f, kArch * 0.5f, side * kT * 0.4f}, {0.03f, kArch, 0.01f},
+                         Shade(ply, -0.25f), side < 0 ? MeshBuilder::kNegZ : MeshBuilder::kPosZ);
     wall.DarkenNearGround(0, 0.8f, 0.35f);
-    GameObject* w = AddMesh(cafe, "SecondRoomWall", wall, {0, 0, 0}, {0, 0, 0},
-                            {OwnPaint("Paint/SecondRoomWall", Paint(Tone::Mint, 0.3f))});
-    AddSolids(w, SolidKind::Static, {{{0, kCeiling * 0.5f, kDivider}, {kWidth - 0.4f, kCeiling, 0.2f}}});
+    wall.Mottle(0.05f, 0.5f);
+    GameObject* w = AddMesh(cafe, "UnlockWallKavelo", wall, {0, 0, kDivider});
+    auto* solid = w->AddComponent<kv::BoxCollider>();
+    solid->center = {0, kArch * 0.5f, 0};
+    solid->size = {2 * open, kArch, kT};
+    auto* cut = w->AddComponent<kv::NavMeshObstacle>();
+    cut->center = solid->center;
+    cut->size = solid->size;
+    // A notice on it tells the player there is more to the cafe.
+    AddBoard(w, "SEGERA DIBUKA", Paint(Tone::AccentBlue, -0.1f), Paint(Tone::AccentYellow, 0.2f),
+             {0, 1.3f, -kT * 0.4f - 0.012f}, 0, 2.4f, 0.48f);
+}
+
+void SecondRoom(GameObject* cafe) {
     GameObject* room = AddNode(cafe, "SecondRoom");
-    // Stacked boxes and a spare chair: the room is a store until it is opened.
+    // Stacked boxes: the room is a store until it is opened.
     for (int i = 0; i < 4; ++i) {
         GameObject* box =
-            AddNode(room, "Carton", {3.2f + float(i % 2) * 0.05f, 0.4f * float(i / 2), 9.2f - 0.5f * float(i % 2)},
+            AddNode(room, "Carton", {3.2f + float(i % 2) * 0.05f, 0.4f * float(i / 2), 11.2f - 0.5f * float(i % 2)},
                     {0, float(i) * 7.0f, 0});
         AddMesh(box, "Mesh", SharedMesh("Cafe/Carton", [](MeshBuilder& b) {
                     b.Box({0, 0.2f, 0}, {0.6f, 0.4f, 0.45f}, Paint(Tone::Wood, 0.2f), 0.01f);
@@ -269,8 +318,6 @@ void SecondRoom(GameObject* cafe) {
                 }));
         AddSolids(box, SolidKind::SmallDynamic, {{{0, 0.2f, 0}, {0.6f, 0.4f, 0.45f}}}, 3);
     }
-    PlaceChair(room, {-3.0f, 0, 8.6f}, 140);
-    PlaceDesk(room, {-3.4f, 0, 9.3f}, 0);
 }
 
 }  // namespace
@@ -289,14 +336,12 @@ GameObject* BuildCafe(GameObject* parent) {
     Shell(cafe);
     Room(cafe, ".First", 0.2f, kDivider - 0.1f, Paint(Tone::Cream, 0.2f), true);
     Room(cafe, ".Second", kDivider + 0.1f, kDepth - 0.2f, Paint(Tone::Apricot, 0.3f), false);
+    Divider(cafe);
     SecondRoom(cafe);
     Fittings(cafe);
-    for (float x : {-2.5f, 2.5f}) CeilingLamp(cafe, {x, kCeiling, 3.0f}, 1.2f);
-    CeilingLamp(cafe, {0, kCeiling, 8.0f}, 1.0f);
-
-    const Vector3 desk = Local("OperatorDesk");
-    PlaceOperatorDesk(cafe, desk, StreetSpot("OperatorDesk").yaw);
-    PlacePcSeat(cafe, "FirstSeat", Local("FirstSeat"), StreetSpot("FirstSeat").yaw);
+    for (float x : {-2.5f, 2.5f}) CeilingLamp(cafe, "CeilingLamp", {x, kCeiling, 3.4f}, 1.2f);
+    // The second room's lamp comes on with the wall unlock.
+    CeilingLamp(cafe, "UnlockLampu", {0, kCeiling, 9.6f}, 1.0f)->SetActive(false);
     // A doormat and the terrace stools outside.
     AddMesh(cafe, "Doormat",
             SharedMesh("Cafe/Doormat",

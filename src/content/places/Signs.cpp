@@ -1,7 +1,9 @@
 #include "content/places/Signs.hpp"
 
+#include "content/kit/KitNames.hpp"
 #include "content/kit/Palette.hpp"
 #include "content/kit/Picture.hpp"
+#include "content/kit/Props.hpp"
 
 #include <cctype>
 #include <string>
@@ -91,6 +93,35 @@ kv::TextureRef PaintCafeSign(std::string_view name) {
     p.Stripes(90, 64, 332, 5, 10, Paint(Tone::AccentYellow), board, true);
     p.Letter(name, 84, 8, 344, 54, 48, Paint(Tone::AccentYellow, 0.3f));
     return p.ToTexture("Sign/Cafe");
+}
+
+kv::TextureRef PaintBoard(std::string_view text, Color board, Color ink, Arrow arrow) {
+    Picture p(320, 64, Shade(board, -0.35f));
+    p.RoundedRect(3, 3, 314, 58, 8, board);
+    p.Gradient(6, 6, 308, 26, Shade(board, 0.08f), board);
+    const float textX = arrow == Arrow::Left ? 64.0f : 14.0f;
+    p.Letter(text, textX, 6, arrow == Arrow::None ? 292.0f : 242.0f, 52, 40, ink);
+    if (arrow != Arrow::None) {
+        // The shaft and the head, at the end that points.
+        const float tip = arrow == Arrow::Right ? 306.0f : 14.0f, back = arrow == Arrow::Right ? 268.0f : 52.0f;
+        const float barb = arrow == Arrow::Right ? tip - 16 : tip + 16;
+        p.Line(back, 32, tip, 32, 8, ink);
+        p.Line(barb, 18, tip, 32, 8, ink);
+        p.Line(barb, 46, tip, 32, 8, ink);
+    }
+    return p.ToTexture("Board/" + std::string(text));
+}
+
+GameObject* AddBoard(GameObject* parent, std::string_view text, Color board, Color ink, Vector3 position, float yaw,
+                     float width, float height, Arrow arrow) {
+    auto m = std::make_shared<kv::Material>();
+    m->name = "Board/" + std::string(text);
+    m->mainTexture = PaintBoard(text, board, ink, arrow);
+    m->tiling = {1.0f / width, -1.0f / height};
+    m->offset = {0, 1};
+    MeshBuilder face;
+    face.Grid({-width * 0.5f, height, 0}, {width, 0, 0}, {0, -height, 0}, 1, 1, Color::White());
+    return AddMesh(parent, "Board", face, position, {0, yaw, 0}, {m});
 }
 
 kv::TextureRef PaintDesktop() {

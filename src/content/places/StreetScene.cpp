@@ -10,10 +10,14 @@
 #include "content/places/Buildings.hpp"
 #include "content/places/Cafe.hpp"
 #include "content/places/Daylight.hpp"
+#include "content/places/Depot.hpp"
 #include "content/places/Furniture.hpp"
 #include "content/places/Landscape.hpp"
+#include "content/places/Quarters.hpp"
 #include "content/places/Spots.hpp"
 #include "content/places/StreetProps.hpp"
+#include "content/places/Yards.hpp"
+#include "engine/physics/Collider.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/RenderSettings.hpp"
 #include "game/core/DayNightManager.hpp"
@@ -24,32 +28,17 @@ namespace kav::content {
 namespace {
 
 constexpr float kCafeHalfWidth = 5.0f;
-constexpr float kYard = 4.0f;  // the side yard west of the cafe, with its washing line
-constexpr float kAlley = 1.0f;
+constexpr float kYard = 4.0f;  // the side yard west of the cafe, with its washing line and bins
 
 void Shops(GameObject* street, const ContentData& data) {
     GameObject* shops = AddNode(street, "Shops");
-    // Cafe side: alternately west (past the yard) and east of the cafe. Across: centred on it.
-    float west = -kCafeHalfWidth - kYard, east = kCafeHalfWidth + kAlley;
-    float acrossWidth = 0;
-    for (const ShopFront& s : data.shops)
-        if (s.acrossRoad) acrossWidth += s.width + kAlley;
-    float across = -acrossWidth * 0.5f;
-    bool goWest = true;
     for (const ShopFront& s : data.shops) {
-        if (s.acrossRoad) {
-            // Facing north across the road: its own +x runs west, so place by its centre.
-            BuildShop(shops, s, {across + s.width * 0.5f, 0, -kPavementEdge}, 180);
-            across += s.width + kAlley;
-        } else if (goWest) {
-            BuildShop(shops, s, {west - s.width * 0.5f, 0, kPavementEdge}, 0);
-            west -= s.width + kAlley;
-            goWest = false;
-        } else {
-            BuildShop(shops, s, {east + s.width * 0.5f, 0, kPavementEdge}, 0);
-            east += s.width + kAlley;
-            goWest = true;
-        }
+        const Spot& at = StreetSpot(s.at);
+        // The courier's shop front is the depot, where what the cafe buys arrives.
+        if (at.name == "Depot")
+            BuildDepot(shops, s);
+        else
+            BuildShop(shops, s, at.position, at.yaw);
     }
 }
 
@@ -66,9 +55,9 @@ void StreetLife(GameObject* street) {
     PlaceStool(props, cart.position + Vector3(0.2f, 0, -1.0f), Paint(Tone::AccentBlue));
     PlaceStool(props, cart.position + Vector3(1.2f, 0, -0.7f), Paint(Tone::AccentRed));
     // The yard beside the cafe: washing, a banana tree, the tank on its stand.
-    PlaceWashingLine(props, {-kCafeHalfWidth - kYard * 0.5f, 0, 11.0f}, 90);
-    PlaceBananaTree(props, {-kCafeHalfWidth - kYard * 0.5f, 0, 7.8f}, 30);
-    PlaceWaterTank(props, {3.0f, 0, 17.6f}, Paint(Tone::AccentOrange));
+    PlaceWashingLine(props, {-kCafeHalfWidth - kYard * 0.5f, 0, 12.8f}, 90);
+    PlaceBananaTree(props, {-kCafeHalfWidth - kYard * 0.5f, 0, 16.4f}, 30);
+    PlaceWaterTank(props, {3.0f, 0, 24.2f}, Paint(Tone::AccentOrange));
     PlaceWaterTank(props, {-8.0f, 0, -15.6f}, Paint(Tone::AccentBlue, -0.1f));
     PlaceWaterTank(props, {14.0f, 0, 15.8f}, Paint(Tone::Steel, 0.1f));
     // A stool and crates outside the shop across the road.
@@ -126,15 +115,43 @@ void Lighting(GameObject* street, const ContentData& data) {
     }
 }
 
-// Unseen walls round the town's edge, so nobody walks out into the fields and off the map.
+// Unseen walls round the first town, so nobody walks out into the fields and off the map. The road
+// leaves through gaps that only the player is stopped at: people walk on out of town.
 void Edge(GameObject* street) {
-    constexpr float kX = 34, kZ = 24, kH = 4, kT = 0.5f;
+    constexpr float kX = 44, kSouth = -20, kNorth = 80, kH = 4, kT = 0.5f, kGap = kRoadHalf + 0.2f;
+    const float sideLength = kNorth - kGap, sideZ = (kNorth + kGap) * 0.5f;
+    const float backLength = kGap - kSouth, backZ = (kSouth - kGap) * 0.5f;
     GameObject* edge = AddNode(street, "TownEdge");
     AddSolids(edge, SolidKind::Static,
-              {{{0, kH * 0.5f, kZ}, {2 * kX, kH, kT}},
-               {{0, kH * 0.5f, -kZ}, {2 * kX, kH, kT}},
-               {{kX, kH * 0.5f, 0}, {kT, kH, 2 * kZ}},
-               {{-kX, kH * 0.5f, 0}, {kT, kH, 2 * kZ}}});
+              {{{0, kH * 0.5f, kNorth}, {2 * kX, kH, kT}},
+               {{0, kH * 0.5f, kSouth}, {2 * kX, kH, kT}},
+               {{kX, kH * 0.5f, sideZ}, {kT, kH, sideLength}},
+               {{-kX, kH * 0.5f, sideZ}, {kT, kH, sideLength}},
+               {{kX, kH * 0.5f, backZ}, {kT, kH, backLength}},
+               {{-kX, kH * 0.5f, backZ}, {kT, kH, backLength}}});
+    for (float x : {-kX, kX}) {
+        auto* gate =
+            AddNode(edge, x < 0 ? "RoadOutWest" : "RoadOutEast", {x, kH * 0.5f, 0})->AddComponent<kv::BoxCollider>();
+        gate->size = {kT, kH, 2 * kGap};
+    }
+}
+
+// The second city and the four arenas lie apart in the fields, walled round: only a teleport or
+// the story takes anyone there.
+void ClosedPlaces(GameObject* street) {
+    constexpr float kH = 4, kT = 0.5f;
+    GameObject* closed = AddNode(street, "ClosedPlaces");
+    auto wallRound = [&](std::string_view spot, float halfX, float halfZ) {
+        const Spot& s = StreetSpot(spot);
+        GameObject* go = AddNode(closed, std::string(spot), s.position);
+        AddSolids(go, SolidKind::Static,
+                  {{{0, kH * 0.5f, halfZ}, {2 * halfX, kH, kT}},
+                   {{0, kH * 0.5f, -halfZ}, {2 * halfX, kH, kT}},
+                   {{halfX, kH * 0.5f, 0}, {kT, kH, 2 * halfZ}},
+                   {{-halfX, kH * 0.5f, 0}, {kT, kH, 2 * halfZ}}});
+    };
+    wallRound("SecondCity", 30, 16);
+    for (const char* arena : {"Arena1", "Arena2", "Arena3", "Arena4"}) wallRound(arena, 12, 12);
 }
 
 void SpotMarkers(GameObject* street) {
@@ -147,11 +164,15 @@ void SpotMarkers(GameObject* street) {
 GameObject* BuildStreet(const ContentData& data) {
     GameObject* street = GameObject::Create("Street", nullptr, false);
     BuildLandscape(street);
+    BuildQuarters(street);
     BuildCafe(street);
     Shops(street, data);
+    BuildRecycleYard(street);
+    BuildTrashArea(street);
     StreetLife(street);
     SpotMarkers(street);
     Edge(street);
+    ClosedPlaces(street);
     Lighting(street, data);
     AddWalkableMesh(street);
     AddStroller(street, "Characters/Customer", {"CustomerSpawnWest", "MeatballCart", "StreetEast", "BusStopAcross"});

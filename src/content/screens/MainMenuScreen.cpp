@@ -2,6 +2,7 @@
 
 #include "content/kit/Palette.hpp"
 #include "content/screens/MainMenuWords.hpp"
+#include "content/screens/OverlayLock.hpp"
 #include "content/screens/PanelMotion.hpp"
 #include "content/screens/SettingsPanel.hpp"
 #include "content/screens/SignInCorner.hpp"
@@ -74,22 +75,6 @@ Text* Shadowed(Text* t, kv::Color color) {
     t->shadowOffset = {0, -2.5f};
     return t;
 }
-
-// Keeps the menu's own buttons still while a notice, the confirmation or the settings lie over
-// them: a key that closes one of those must not press a button behind it in the same frame.
-class MenuLock : public kv::Component {
-public:
-    kv::Ref<kv::ui::CanvasGroup> menu;
-    std::vector<kv::Ref<GameObject>> overlays;
-
-    void LateUpdate() override {
-        kv::ui::CanvasGroup* g = menu.get();
-        if (!g) return;
-        bool covered = false;
-        for (const auto& o : overlays) covered = covered || (o && o->activeSelf());
-        g->interactable = !covered;
-    }
-};
 
 // A dialog over the whole screen: a backdrop that takes every click behind it, and a panel with
 // a title and a text. Built inactive; returns the panel.
@@ -196,8 +181,8 @@ MainMenuScript* BuildMainMenuScreen(const MainMenuSetup& setup) {
     SettingsScript* settings = BuildSettingsPanel(root, setup.link);
     menu->settings = settings;
 
-    auto* lock = root->AddComponent<MenuLock>();
-    lock->menu = group;
+    auto* lock = root->AddComponent<OverlayLock>();
+    lock->screen = group;
     lock->overlays = {kv::Ref<GameObject>(noticeRoot), kv::Ref<GameObject>(confirmRoot),
                       kv::Ref<GameObject>(&settings->gameObject())};
     return menu;

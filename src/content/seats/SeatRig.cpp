@@ -1,6 +1,71 @@
 #include "content/seats/SeatRig.hpp"
 
-// Placeholder body: the owner of the seats replaces it.
+#include "content/kit/Solids.hpp"
+#include "content/seats/StatusCard.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "game/cafe/ComputerSetScript.hpp"
+
+#include <algorithm>
+
 namespace kav::content {
-void AddComputerSet(kv::GameObject*, bool) {}
+
+namespace {
+
+using kv::Vector3;
+
+// The table's own extent, from the boxes it declared as its solids.
+struct Extent {
+    Vector3 min{-0.6f, 0, -0.3f}, max{0.6f, 0.75f, 0.3f};
+};
+
+Extent TableExtent(const kv::GameObject& table) {
+    Extent e;
+    const auto* solids = table.GetComponent<Solids>();
+    if (!solids || solids->boxes.empty()) return e;
+    e.min = Vector3(1e9f);
+    e.max = Vector3(-1e9f);
+    for (const SolidBox& b : solids->boxes) {
+        e.min = glm::min(e.min, b.center - b.size * 0.5f);
+        e.max = glm::max(e.max, b.center + b.size * 0.5f);
+    }
+    return e;
+}
+
+constexpr float kChairRoom = 0.9f;   // in front of the table (its local -z), where the chair stands
+constexpr float kPartsRoom = 0.75f;  // above the top: the tallest monitor
+constexpr float kSideRoom = 0.35f;   // beside the table: a tower on the floor
+
+kv::Transform* Point(kv::GameObject* parent, const char* name, Vector3 at) {
+    kv::GameObject* go = kv::GameObject::Create(name, parent);
+    go->transform().SetLocalPosition(at);
+    return &go->transform();
+}
+
+}  // namespace
+
+void AddComputerSet(kv::GameObject* table, bool console) {
+    if (!table) return;
+    const Extent e = TableExtent(*table);
+    const float top = e.max.y;
+    // Built switched off, so that the seat wakes with its card and signs in place.
+    kv::GameObject* seatGo = kv::GameObject::Create("ComputerSet", table, false);
+
+    // The volume takes in what stands on the table, beside it and on the floor in front of it.
+    auto* volume = seatGo->AddComponent<kv::BoxCollider>();
+    volume->isTrigger = true;
+    const Vector3 lo{e.min.x - kSideRoom, 0.02f, e.min.z - kChairRoom};
+    const Vector3 hi{e.max.x + kSideRoom, top + kPartsRoom, e.max.z + 0.05f};
+    volume->center = (lo + hi) * 0.5f;
+    volume->size = hi - lo;
+
+    auto* seat = seatGo->AddComponent<ComputerSetScript>();
+    const float midX = (e.min.x + e.max.x) * 0.5f, midZ = (e.min.z + e.max.z) * 0.5f;
+    seat->canvasLowPos = Point(seatGo, "CardLow", {midX, top + 0.4f, midZ});
+    seat->canvasHighPos = Point(seatGo, "CardHigh", {midX, top + 0.95f, midZ});
+    BuildStatusCard(*seat, seatGo, {midX, top + 0.4f, midZ}, console);
+    BuildTableNumberSigns(*seat, table, e.min, e.max);
+    seatGo->SetActive(true);
+}
+
 }  // namespace kav::content

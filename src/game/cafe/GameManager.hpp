@@ -7,6 +7,7 @@
 #include "game/core/Singleton.hpp"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,7 @@ class DayNightManager;
 class FirstPersonController;
 class GuidebookMenuScript;
 class MobileBalancingManager;
+class NPCManager;
 class OPKaveloUpgrade;
 class PauseMenuScript;
 class PlayerInteractScript;
@@ -84,6 +86,11 @@ public:
     std::vector<kv::SpriteRef> inUseWallpaper;
     kv::SpriteRef currencyTypeLp, currencyTypeSpecialToken, currencyTypeGold, currencyTypeGem;
     kv::SpriteRef currencyTypeLpPanel, currencyTypeSpecialTokenPanel, currencyTypeGoldPanel;
+    // The integer wallets' anti-cheat ceilings: a value at or above one is stored as it.
+    int hardLimitSpecialToken = 999'999'999;
+    int hardLimitGold = 999'999'999;
+    int hardLimitWP = 999'999'999;
+    int hardLimitGachaKey = 9'999;
 
     // Balance events.
     kv::Event<float> OnMoneyChange;
@@ -115,6 +122,7 @@ public:
     kv::Ref<FirstPersonController> playerFirstPersonController;
     kv::Ref<CustomerNPCSpawner> customerSpawner;
     kv::Ref<RandomColorManager> randomColorManager;
+    kv::Ref<NPCManager> npcManager;
     kv::Ref<DayNightManager> dayNightManager;
     kv::Ref<MobileBalancingManager> mobileBalancingManager;
     kv::Ref<OPKaveloUpgrade> kaveloUpgradeScript;
@@ -128,18 +136,21 @@ public:
     kv::Ref<GuidebookMenuScript> guidebookMenu;
 
     // Balances: each setter raises its event and writes the record, arming the debounced save.
+    // The integer ones take 64 bits and saturate: a sum widened before it is passed in
+    // (`SetGold(std::int64_t{Gold()} + prize)`) stops at the ceiling, or at the int's floor,
+    // instead of wrapping round. Below zero they are stored as they are.
     float Money() const { return _money; }
     void SetMoney(float value);
     int SpecialToken() const { return _specialToken; }
-    void SetSpecialToken(int value);
+    void SetSpecialToken(std::int64_t value);
     int Gold() const { return _gold; }
-    void SetGold(int value);
+    void SetGold(std::int64_t value);
     int GachaKey() const { return _gachaKey; }
-    void SetGachaKey(int value);
+    void SetGachaKey(std::int64_t value);
     int WP() const { return _wp; }
-    void SetWP(int value);
+    void SetWP(std::int64_t value);
     float GetPreciseCurrency(MoneyType type) const;
-    // Subtracts val from the balance of that kind.
+    // Subtracts val from the balance of that kind (truncated toward zero for the integer ones).
     void SetPreciseCurrency(MoneyType type, float val);
     kv::SpriteRef GetCurrencyImage(MoneyType type) const;
 
@@ -153,8 +164,8 @@ public:
     bool IsLagiBerantem() const { return _isLagiBerantem; }
     void SetIsLagiBerantem(bool value);
     bool IsPaused() const { return _isPaused; }
-    void SetIsPaused(bool value);
-    void PauseGame(bool isPause);
+    void SetIsPaused(bool value);  // time scale 0 and a free cursor while paused
+    void PauseGame(bool isPause);  // the pause flag, then the pause menu
     void TogglePauseMenu(bool isActive);
     float NightBillingMultiplier() const { return _nightBillingMultiplier; }
     bool IsUnlockWall() const { return _isUnlockWall; }
@@ -166,7 +177,7 @@ public:
     void UpdateTableNumbers();
 
     // Unlocks and staff.
-    void SetSkills(std::string_view itemID);
+    void SetSkills(std::string_view itemID);  // applies one owned unlock; others are ignored
     void SetNPCUnlock(QuestNPCType type);
     void UnlockNPC(QuestNPCType type);
 
@@ -191,6 +202,9 @@ protected:
     void OnCreated() override;
 
 private:
+    // The record's decimal text of a balance; other text counts as 0, with a warning.
+    static std::int64_t ParseBalance(std::string_view text, std::string_view name);
+    static int Saturate(std::int64_t value, int ceiling);
     void KaveloTutupUsirCustomer();
     kv::Routine DelayedLoadKaveloObjects();
     kv::Routine LoadKaveloObjects();

@@ -28,6 +28,11 @@ kv::Vector3 Positive(kv::Vector3 degrees) {
 
 }  // namespace
 
+DayNightManager* DayNightManager::OfScene() {
+    if (const GameManager* gm = GameManager::Instance()) return gm->dayNightManager.get();
+    return kv::RT().FindObjectOfType<DayNightManager>();
+}
+
 bool DayNightManager::MusicTakenOver() const {
     return GameManager::HasInstance() && GameManager::Instance()->isBGMOverriden;
 }

@@ -23,6 +23,9 @@ using DayNightLightningPresetRef = std::shared_ptr<const DayNightLightningPreset
 // Day is [dayStartsNightEnds, nightStartsDayEnds); every other hour is night.
 class DayNightManager : public kv::Component {
 public:
+    // The cafe's clock, as its game manager holds it; in another scene the first one loaded.
+    static DayNightManager* OfScene();
+
     kv::Ref<kv::Light> directionalLight;
     DayNightLightningPresetRef lightPreset;  // without one the clock stands still
     float timeOfDay = 9;                     // hours; others may set it, the next frame wraps it

@@ -1,6 +1,5 @@
 #include "game/core/EnvironmentScript.hpp"
 
-#include "engine/scene/Runtime.hpp"
 #include "game/core/DayNightManager.hpp"
 
 namespace kav {
@@ -11,7 +10,7 @@ void EnvironmentScript::SetLights(bool state) {
 }
 
 void EnvironmentScript::Start() {
-    auto* clock = kv::RT().FindObjectOfType<DayNightManager>();
+    auto* clock = DayNightManager::OfScene();
     if (!clock) return;
     clock->OnDayStartEvent.Add(this, [this] { SetLights(false); });
     clock->OnNightStartEvent.Add(this, [this] { SetLights(true); });

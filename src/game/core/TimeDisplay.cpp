@@ -1,6 +1,5 @@
 #include "game/core/TimeDisplay.hpp"
 
-#include "engine/scene/Runtime.hpp"
 #include "game/core/DayNightManager.hpp"
 
 #include <fmt/format.h>
@@ -14,13 +13,11 @@ void TimeDisplay::UpdateTimeDisplay(int hour, int minute, float) {
 }
 
 void TimeDisplay::OnEnable() {
-    if (auto* clock = kv::RT().FindObjectOfType<DayNightManager>())
-        clock->timeChanged.Add(this, &TimeDisplay::UpdateTimeDisplay);
+    if (auto* clock = DayNightManager::OfScene()) clock->timeChanged.Add(this, &TimeDisplay::UpdateTimeDisplay);
 }
 
 void TimeDisplay::OnDisable() {
-    if (auto* clock = kv::RT().FindObjectOfType<DayNightManager>())
-        clock->timeChanged.Remove(this, &TimeDisplay::UpdateTimeDisplay);
+    if (auto* clock = DayNightManager::OfScene()) clock->timeChanged.Remove(this, &TimeDisplay::UpdateTimeDisplay);
 }
 
 }  // namespace kav

@@ -1,7 +1,10 @@
 #pragma once
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
+#include "engine/scene/Resources.hpp"
 #include "game/items/EntityEnumFlag.hpp"
+
+#include <vector>
 
 namespace kv {
 class GameObject;
@@ -12,12 +15,33 @@ namespace kav {
 
 class ComputerSetScript;
 
-// Makes the cafe's visitors at the street's spawn points.
+// Makes the cafe's visitors at the street's spawn points: the kind of customer a calling seat
+// gets follows its theme, the time of day, the chances of the game manager and the limits here.
 class CustomerNPCSpawner final : public kv::Component {
 public:
+    using Templates = std::vector<kv::TemplateRef>;
+
+    std::vector<kv::Ref<kv::Transform>> spawnPoints;
+    Templates customerPrefab;  // ordinary customers
+    int bocahSMPMaxSpawnLimit = 5;
+    int currBocahSMPSpawned = 0;
+    Templates bocahSMPPrefab;  // schoolchildren
+    int sultanMaxSpawnLimit = 5;
+    int currSultanSpawned = 0;
+    Templates sultanPrefab;      // rich customers
+    Templates sultanGoldPrefab;  // for gold sets
+    Templates custPCPelitoPrefab, custConsolePelitoPrefab;
+    Templates alienPrefab, bocahAlienPrefab;
+    Templates bocahSMPConsolePrefab, bocahSDConsolePrefab;  // console kids: schoolchildren, younger ones
+
     // The customer for a calling seat; null when none can come.
     kv::GameObject* SpawnCustomer(kv::Transform* chairTarget, kv::Transform* bocahCustChairTarget,
                                   ComputerSetScript* pc, EntityEnum pcTheme, bool isFullThemedSet, bool isConsoleSet);
+    kv::Transform* GetRandomSpawnPoint() const;
+
+private:
+    // The template and the seat point for a customer of a PC seat without a full themed set.
+    const Templates& PickOrdinaryPCCustomer(bool& atChildPoint);
 };
 
 }  // namespace kav

@@ -5,7 +5,10 @@
 #include "engine/physics/Physics.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "engine/tween/Tweens.hpp"
+#include "game/cafe/GameManager.hpp"
 #include "game/player/FirstPersonInputs.hpp"
+#include "game/player/PlayerScript.hpp"
+#include "game/save/SaveLoadDataManager.hpp"
 
 #include <cmath>
 
@@ -30,9 +33,11 @@ void FirstPersonController::Start() {
     SetRotationSpeedBasedOnSave();
 }
 
+// An old or default record holds 0, which means 1.
 void FirstPersonController::SetRotationSpeedBasedOnSave() {
-    // The saved sensitivity arrives with the save record; until then the default of 1 holds.
-    if (RotationSpeed == 0) RotationSpeed = 1;
+    float saved =
+        SaveLoadDataManager::HasInstance() ? SaveLoadDataManager::Instance()->playerSaveData().CameraSensitivity : 0;
+    RotationSpeed = saved == 0 ? 1 : saved;
 }
 
 void FirstPersonController::Update() {
@@ -125,6 +130,8 @@ void FirstPersonController::ToggleCrouch() {
     }).OnComplete([this, standUp] {
         _isCrouching = !standUp;
         _isInCrouchAnim = false;
+        if (GameManager* gm = GameManager::Instance())
+            if (gm->PlayerScript) gm->PlayerScript->SetCrouchedHUD(_isCrouching);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
+#include "engine/scene/Routine.hpp"
 
 #include <array>
 
@@ -14,7 +15,9 @@ namespace kav {
 
 class HotbarButtonScript;
 
-// The hotbar: eight hand slots, the first MaxUsableSlots usable, one selected.
+// The hotbar: eight hand slots, the first MaxUsableSlots usable, one selected. Carried objects
+// are children of the player's held-item anchor, inert (no collisions, kinematic) and hidden
+// unless selected; they leave the hotbar only by a throw or a placement.
 class InventoryScript final : public kv::Component {
 public:
     static constexpr int kSlotCount = 8;
@@ -26,24 +29,33 @@ public:
     kv::Color _colorHotBarInactive{1, 1, 1, 0.5f};
 
     int MaxUsableSlots() const { return _maxUsableSlots; }
-    void SetMaxUsableSlots(int value);  // at most 8; shows the first that many slot buttons
+    // At most 8; shows exactly the first that many slot buttons. Unlocks only ever raise it.
+    void SetMaxUsableSlots(int value);
     int CurrSelectedItemIdx() const { return _currSelectedItemIdx; }
     void SetCurrSelectedItemIdx(int v) { _currSelectedItemIdx = v; }
 
+    // Selects slot idx and returns what it holds.
     kv::GameObject* SwitchItem(int idx);
     void AssignCurrentlyHeldItem(kv::GameObject* item);
     void RemoveCurrentlyHeldItem();
     void SetPickedUpObjectProperties(kv::GameObject* obj);
+    // One physics step later, the layers the object had when made (or "Default" for all).
     void RestoreObjectPropertiesAndLayers(kv::GameObject* obj, bool restoreToDefaultLayer);
     // The hotbar's re-created objects, one per slot (an entry may be null).
     void LoadKaveloObjectsInHand(const std::array<kv::GameObject*, kSlotCount>& loadedObj);
+    // The slot after and before the selected one, wrapping within the usable ones.
     int NextItem() const;
     int PrevItem() const;
     void SetActiveHotbar(bool isActive);
 
     void Awake() override;
+    void Start() override;
 
 private:
+    void SetHotbarBG();
+    void SetSlotIcon(int idx, kv::GameObject* item);
+    kv::Routine RestoreRoutine(kv::Ref<kv::GameObject> obj, bool restoreToDefaultLayer);
+
     int _maxUsableSlots = 2;
     int _currSelectedItemIdx = 0;
 };

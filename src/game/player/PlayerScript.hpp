@@ -7,7 +7,9 @@
 #include "engine/scene/Layers.hpp"
 #include "engine/scene/Ref.hpp"
 #include "engine/scene/Resources.hpp"
+#include "engine/scene/Routine.hpp"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,8 +21,9 @@ class GameObject;
 class Transform;
 class VirtualCamera;
 namespace ui {
+class Graphic;
 class Image;
-}
+}  // namespace ui
 }  // namespace kv
 
 namespace kav {
@@ -36,7 +39,8 @@ class PlayerInteractScript;
 class TabletMenuScript;
 
 // The player's view object: the look ray with its prompt, interact and punch, the hands and the
-// held item, and the player's modes (frozen, interaction view, desk camera, tablet).
+// held item, and the player's modes (frozen, interaction view, desk camera, tablet). Its forward
+// is the view: the look, interact, punch and throw rays start here.
 class PlayerScript final : public kv::Component {
 public:
     kv::LayerMask raycastLayers;
@@ -71,9 +75,9 @@ public:
     kv::Ref<kv::GameObject> mainControl;
     kv::Ref<kv::GameObject> controlLagiInteract;
     kv::Ref<kv::GameObject> crouchedIconPC;
-    kv::Ref<kv::ui::Image> crouchButtonIcon;
+    kv::Ref<kv::ui::Graphic> crouchButtonIcon;
     kv::Color crouchButtonActiveColor{1, 0.8f, 0.2f, 1};
-    kv::Key punchKey = kv::Key::None;
+    kv::Key punchKey = kv::Key::Mouse0;  // none from creation on: the on-screen button punches
     kv::Ref<kv::Animator> handsAnim;
     float handMoveDur = 0.2f;
     float handDownY = -0.25f;
@@ -110,6 +114,7 @@ public:
     // Interaction and punch.
     void Interact();
     void Punch();
+    // The punch clip's events: the swing sound, the blow, and ready for the next punch.
     void HitEvent();
     void PunchSwingSound();
     void ReadyToHit();
@@ -117,6 +122,7 @@ public:
     // Hands.
     void StartSwitchItem(int idx);
     void ThrowHeldObj();
+    // The hand side of a placement, once the placer has put the held object at the ghost's pose.
     void PlaceObject(kv::GameObject* placedObj, bool isKinematicAfterPlace);
 
     void Awake() override;
@@ -124,6 +130,23 @@ public:
     void Update() override;
 
 private:
+    // Look prompt (PlayerLook.cpp).
+    void UpdateLook();
+    void ShowInteractionTriggerName();
+    void ClearItemName();
+    void ShowPrompt(const std::string& en, const std::string& id, kv::Color color);
+    void SetCrosshair(kv::Color c);
+    bool CastLookRay();
+    void HandleInput();
+    // Hands (PlayerHands.cpp).
+    kv::Routine Pickup();
+    void SwitchItem(kv::GameObject* newHeldObj);
+    void ShowHoldingButtons(bool holding);
+    void MoveHands(float y, std::function<void()> onArrive = {});
+    void MoveAnchor(float y, std::function<void()> onArrive = {});
+    void ReleaseHandLock();
+    kv::Transform* Hands() const;
+
     kv::Ref<FirstPersonController> _playerController;
     kv::Ref<kv::CharacterController> _charController;
     float _playerMoveSpeed = 0, _playerSprintSpeed = 0, _playerJumpHeight = 0;
@@ -133,6 +156,7 @@ private:
     float _initialHandsYPosition = 0;
     bool _isOnKaveloCamera = false;
     bool _IsInTabletAnim = false;
+    int _pickablesLayer = -1, _interactableNPCLayer = -1;
 };
 
 }  // namespace kav

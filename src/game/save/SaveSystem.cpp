@@ -58,6 +58,7 @@ void SaveSystem::SaveInBackground(std::string_view saveName, Bytes bytes) {
     {
         std::lock_guard hold(lock_);
         int version = ++latestVersion_[path.string()];
+        outcome_[path.string()] = WriteOutcome::Pending;
         queue_.push_back({std::move(path), std::move(bytes), version});
         ++requested_;
         if (!worker_.joinable()) worker_ = std::thread([this] { Run(); });
@@ -69,7 +70,12 @@ void SaveSystem::Save(std::string_view saveName, const PlayerSaveData& record) {
     std::filesystem::path path = GetPath(saveName);
     EnsureFolder();
     WaitForPendingWrites(kWaitMs);
-    WriteAtomic(path, SaveToBytes(record));
+    const bool written = WriteAtomic(path, SaveToBytes(record));
+    {
+        std::lock_guard hold(lock_);
+        ++latestVersion_[path.string()];
+        outcome_[path.string()] = written ? WriteOutcome::Written : WriteOutcome::Failed;
+    }
     ReportWarnings();
 }
 
@@ -82,16 +88,21 @@ void SaveSystem::Run() {
         queue_.pop_front();
         bool latest = latestVersion_[r.path.string()] == r.version;
         hold.unlock();
-        if (latest) WriteAtomic(r.path, *r.bytes);
+        const bool written = latest && WriteAtomic(r.path, *r.bytes);
         hold.lock();
+        if (latest && latestVersion_[r.path.string()] == r.version)
+            outcome_[r.path.string()] = written ? WriteOutcome::Written : WriteOutcome::Failed;
         ++done_;
         finished_.notify_all();
     }
 }
 
-void SaveSystem::WriteAtomic(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+bool SaveSystem::WriteAtomic(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
     std::string error;
-    auto failed = [&] { Warn("Gagal menulis save ke " + path.string() + ". Save lama tidak diubah.\n" + error); };
+    auto failed = [&] {
+        Warn("Gagal menulis save ke " + path.string() + ". Save lama tidak diubah.\n" + error);
+        return false;
+    };
     std::filesystem::path tmp = Twin(path);
     int handle = files_->Create(tmp, &error);
     if (handle < 0) return failed();
@@ -108,6 +119,7 @@ void SaveSystem::WriteAtomic(const std::filesystem::path& path, const std::vecto
     }
     // The rename lives in the folder: sync it too, so that it survives a power cut.
     if (!files_->SyncFolder(path.parent_path(), &error)) Warn("Folder save belum tersinkron: " + error);
+    return true;
 }
 
 bool SaveSystem::WaitForPendingWrites(int timeoutMs) {
@@ -154,6 +166,14 @@ bool SaveSystem::Delete(std::string_view fileName) {
         }
     }
     return ok;
+}
+
+SaveSystem::WriteStatus SaveSystem::LastWrite(std::string_view fileName) {
+    const std::string path = GetPath(fileName).string();
+    std::lock_guard hold(lock_);
+    auto version = latestVersion_.find(path);
+    if (version == latestVersion_.end()) return {};
+    return {version->second, outcome_[path]};
 }
 
 bool SaveSystem::IsFileExist(std::string_view fileName) {

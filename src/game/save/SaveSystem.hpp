@@ -31,6 +31,13 @@ public:
 
     using Bytes = std::shared_ptr<const std::vector<std::uint8_t>>;
 
+    enum class WriteOutcome { None, Pending, Written, Failed };
+    // The newest write asked of a file: its number (0 before any) and how it has gone.
+    struct WriteStatus {
+        int request = 0;
+        WriteOutcome outcome = WriteOutcome::None;
+    };
+
     explicit SaveSystem(kv::Runtime&);
     ~SaveSystem() override;  // carries out the writes still queued
 
@@ -43,6 +50,8 @@ public:
     void Save(std::string_view saveName, const PlayerSaveData& record);  // on this thread, unversioned
     bool WaitForPendingWrites(int timeoutMs);  // false, with a warning, when writes are still running
     std::optional<PlayerSaveData> Load(std::string_view fileName);
+    // Lets a caller tell the player whether the save it asked for reached the disk.
+    WriteStatus LastWrite(std::string_view fileName);
     bool Delete(std::string_view fileName);       // the twin, then the file; false when one stays
     bool IsFileExist(std::string_view fileName);  // the file or its twin
 
@@ -60,7 +69,7 @@ private:
 
     void EnsureFolder();
     void Run();
-    void WriteAtomic(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+    bool WriteAtomic(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
     std::optional<PlayerSaveData> LoadFromPath(const std::filesystem::path& path);
     void Warn(std::string message);
     void ReportWarnings();
@@ -72,6 +81,7 @@ private:
     std::condition_variable wake_, finished_;
     std::deque<Request> queue_;
     std::map<std::string, int> latestVersion_;
+    std::map<std::string, WriteOutcome> outcome_;  // of each file's latest version
     std::vector<std::string> warnings_;
     std::uint64_t requested_ = 0, done_ = 0;
     bool stopping_ = false;

@@ -123,12 +123,11 @@ TEST_F(MainMenuTest, DeletingTheDataThenPlayingStartsFromTheDefaultRecord) {
 }
 
 TEST_F(MainMenuTest, TheBlackLiftsOnlyOnceTheCafeHasLoaded) {
-    // A cafe still re-creating its items: its manager never starts here, so the test says when
-    // the loading ends.
+    // A cafe busy re-creating its items: its manager is there, and never starts its own load here.
     rt.RegisterScene("cafe", [](Runtime&) {
-        GameObject* cafe = GameObject::Create("GameManager", nullptr, false);
-        cafe->AddComponent<GameManager>()->SetEnabled(false);
-        cafe->SetActive(true);
+        GameObject* go = GameObject::Create("GameManager", nullptr, false);
+        go->AddComponent<GameManager>()->SetEnabled(false);
+        go->SetActive(true);
     });
     ui::CanvasGroup* cover = MakeFader();
     MakeMenu()->PlayGame();

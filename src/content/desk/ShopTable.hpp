@@ -1,0 +1,48 @@
+#pragma once
+#include "content/data/DataFile.hpp"
+#include "game/cafe/MoneyType.hpp"
+#include "game/core/Language.hpp"
+
+#include <string>
+#include <vector>
+
+namespace kav::content {
+
+// One tab of the shop computer: the catalogue tab it sells and, when given, its three items.
+struct ShopTab {
+    std::string tab;
+    LanguageTexts name;
+    std::vector<std::string> items;
+};
+
+// Something bought once and kept, as the cards show it.
+struct UnlockRow {
+    std::string id;
+    float price = 0;
+    MoneyType pay = MoneyType::Normal;
+    LanguageTexts name, description;
+    char32_t glyph = 0;
+    kv::Color tint;
+};
+
+struct BlackMarketRow {
+    std::string item;
+    float price = 0;
+    MoneyType pay = MoneyType::SpecialToken;
+    std::string disc;
+};
+
+// data/shop.yaml: the tabs, the unlocks, which unlocks each card list shows, the black market.
+struct ShopTable {
+    std::vector<ShopTab> tabs;
+    std::vector<UnlockRow> unlocks;
+    std::vector<std::pair<std::string, std::vector<std::string>>> lists;
+    std::vector<BlackMarketRow> blackMarket;
+
+    const UnlockRow* Unlock(std::string_view id) const;
+    const std::vector<std::string>& List(std::string_view name) const;
+};
+
+void LoadShopTable(DataReader& r, ShopTable& out);
+
+}  // namespace kav::content

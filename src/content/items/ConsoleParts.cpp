@@ -1,0 +1,119 @@
+#include "content/items/ItemModels.hpp"
+#include "content/kit/KitNames.hpp"
+#include "content/kit/Palette.hpp"
+
+#include <array>
+
+namespace kav::content {
+
+namespace {
+
+constexpr float kCabinetHeight = 0.45f;
+
+// A low TV cabinet: two doors, an open shelf in the middle for the machine.
+void ConsoleTable(ItemModelParts& m) {
+    MeshBuilder& b = m.mesh;
+    const Color wood = Paint(Tone::Wood, -0.1f), door = Paint(Tone::Cream, -0.05f), dark = Paint(Tone::WoodDark);
+    b.Box({0, kCabinetHeight - 0.02f, 0}, {1.3f, 0.04f, 0.46f}, wood, 0.01f, 3);
+    b.Box({0, 0.05f, 0}, {1.28f, 0.04f, 0.44f}, wood, 0.008f);
+    for (float x : {-0.63f, -0.2f, 0.2f, 0.63f}) b.Box({x, 0.24f, 0}, {0.03f, 0.36f, 0.44f}, wood);
+    b.Box({0, 0.24f, 0.21f}, {1.26f, 0.36f, 0.02f}, dark);  // the back
+    b.Box({0, 0.22f, 0}, {0.38f, 0.02f, 0.42f}, wood);      // the shelf
+    for (float x : {-0.415f, 0.415f}) {
+        b.Box({x, 0.245f, -0.215f}, {0.4f, 0.34f, 0.02f}, door, 0.006f);
+        b.Box({x + (x < 0 ? 0.16f : -0.16f), 0.25f, -0.23f}, {0.015f, 0.08f, 0.015f}, Paint(Tone::Steel));
+    }
+    for (float x : {-0.6f, 0.6f})
+        for (float z : {-0.19f, 0.19f}) b.Box({x, 0.015f, z}, {0.04f, 0.03f, 0.04f}, dark);
+    b.DarkenNearGround(0, 0.3f, 0.3f);
+    m.boxes = {{{0, 0.24f, 0}, {1.3f, 0.44f, 0.46f}}};
+    m.mass = 22;
+}
+
+// A low black machine lying flat: a disc slot, a glowing stripe, two ports.
+void ConsoleMachine(ItemModelParts& m) {
+    MeshBuilder& b = m.mesh;
+    const Color body = Paint(Tone::Charcoal, 0.08f);
+    b.Box({0, 0.04f, 0}, {0.32f, 0.07f, 0.26f}, body, 0.012f);
+    b.Box({0, 0.078f, 0.02f}, {0.3f, 0.008f, 0.2f}, Paint(Tone::PlasterWhite, -0.1f), 0.004f);  // the white lid
+    b.Box({-0.05f, 0.05f, -0.131f}, {0.16f, 0.006f, 0.004f}, Paint(Tone::Charcoal, -0.4f));     // disc slot
+    for (float x : {0.08f, 0.11f}) b.Box({x, 0.03f, -0.131f}, {0.018f, 0.01f, 0.004f}, Paint(Tone::Steel));
+    BeginGlow(m, Paint(Tone::AccentBlue, 0.35f));
+    b.Box({0, 0.018f, -0.131f}, {0.3f, 0.004f, 0.004f}, m.glow);
+    m.boxes = {{{0, 0.042f, 0}, {0.32f, 0.084f, 0.26f}}};
+    m.mass = 3;
+}
+
+// A gamepad: two grips, a cross, four coloured buttons and two sticks.
+void Controller(ItemModelParts& m) {
+    MeshBuilder& b = m.mesh;
+    const Color body = Paint(Tone::Charcoal, 0.1f);
+    b.Box({0, 0.02f, 0}, {0.12f, 0.03f, 0.07f}, body, 0.012f);
+    for (float x : {-0.06f, 0.06f}) b.Sphere({x, 0.018f, 0.018f}, {0.03f, 0.02f, 0.045f}, body, 4, 8);  // grips
+    b.Box({-0.055f, 0.037f, -0.005f}, {0.03f, 0.006f, 0.01f}, Paint(Tone::SteelDark));                  // the cross
+    b.Box({-0.055f, 0.037f, -0.005f}, {0.01f, 0.006f, 0.03f}, Paint(Tone::SteelDark));
+    const std::array<std::pair<Vector3, Tone>, 4> buttons{{{{0.055f, 0.037f, -0.018f}, Tone::AccentYellow},
+                                                           {{0.055f, 0.037f, 0.008f}, Tone::AccentBlue},
+                                                           {{0.042f, 0.037f, -0.005f}, Tone::AccentRed},
+                                                           {{0.068f, 0.037f, -0.005f}, Tone::LeafGreen}}};
+    for (const auto& [at, tone] : buttons) b.Cylinder(at, 0.006f, 0.005f, Paint(tone), 8);
+    for (float x : {-0.022f, 0.022f}) {
+        b.Cylinder({x, 0.034f, 0.018f}, 0.006f, 0.008f, Paint(Tone::SteelDark), 8);
+        b.Cylinder({x, 0.042f, 0.018f}, 0.011f, 0.004f, Paint(Tone::Charcoal, -0.2f), 10);
+    }
+    m.boxes = {{{0, 0.022f, 0.008f}, {0.18f, 0.044f, 0.1f}}};
+    m.mass = 0.25f;
+}
+
+// A flat TV on two feet, a speaker bar under its screen.
+void ConsoleTV(ItemModelParts& m) {
+    MeshBuilder& b = m.mesh;
+    const Color body = Paint(Tone::Charcoal, -0.05f);
+    for (float x : {-0.36f, 0.36f}) {
+        b.Beam({x - 0.05f, 0.006f, -0.06f}, {x, 0.05f, 0.02f}, 0.02f, Paint(Tone::Steel));
+        b.Beam({x + 0.05f, 0.006f, 0.08f}, {x, 0.05f, 0.02f}, 0.02f, Paint(Tone::Steel));
+    }
+    b.Box({0, 0.34f, 0.02f}, {0.96f, 0.56f, 0.04f}, body, 0.01f);
+    b.Box({0, 0.34f, 0.05f}, {0.7f, 0.4f, 0.04f}, Shade(body, 0.06f), 0.015f);
+    b.Box({0, 0.085f, -0.002f}, {0.5f, 0.03f, 0.004f}, Paint(Tone::SteelDark));  // the speaker grille
+    b.Box({0.4f, 0.085f, -0.003f}, {0.012f, 0.012f, 0.004f}, Paint(Tone::AccentRed));
+    AddScreen(m, {-0.46f, 0.605f, -0.0005f}, 0.92f, 0.49f);
+    m.boxes = {{{0, 0.31f, 0.02f}, {0.96f, 0.62f, 0.2f}}};
+    m.mass = 10;
+}
+
+// A bucket gaming chair on a swivel disc, speakers in its head wings.
+void ConsoleChair(ItemModelParts& m) {
+    MeshBuilder& b = m.mesh;
+    const Color shell = Paint(Tone::AccentTeal, -0.2f), dark = Paint(Tone::Charcoal);
+    b.Cylinder({0, 0, 0}, 0.26f, 0.04f, dark, 16);
+    b.Cylinder({0, 0.04f, 0}, 0.05f, 0.3f, Paint(Tone::Steel), 10);
+    b.Box({0, 0.4f, 0}, {0.56f, 0.12f, 0.5f}, shell, 0.05f);
+    b.Box({0, 0.46f, 0.02f}, {0.44f, 0.04f, 0.42f}, dark, 0.02f);
+    b.PushTransform({0, 0.8f, -0.25f}, {-12, 0, 0});
+    b.Box({0, 0, 0}, {0.56f, 0.74f, 0.12f}, shell, 0.05f);
+    b.Box({0, -0.04f, 0.06f}, {0.42f, 0.58f, 0.03f}, dark, 0.02f);
+    for (float x : {-0.3f, 0.3f}) {
+        b.Box({x, 0.22f, 0.06f}, {0.08f, 0.24f, 0.16f}, shell, 0.03f);  // head wings
+        b.PushTransform({x * 1.02f, 0.22f, 0.14f}, {90, 0, 0});
+        b.Cylinder({0, 0, 0}, 0.035f, 0.008f, Paint(Tone::SteelDark), 10);  // speakers
+        b.PopTransform();
+    }
+    b.PopTransform();
+    for (float x : {-0.3f, 0.3f}) b.Box({x, 0.55f, -0.02f}, {0.07f, 0.16f, 0.38f}, shell, 0.03f);
+    m.boxes = {{{0, 0.25f, 0}, {0.6f, 0.5f, 0.56f}}, {{0, 0.8f, -0.26f}, {0.64f, 0.74f, 0.14f}}};
+    m.mass = 12;
+    AddChairAnchors(m);
+}
+
+}  // namespace
+
+std::vector<NamedModel> ConsoleModels() {
+    return {{"ConsoleTable", ConsoleTable},
+            {"ConsoleMachine", ConsoleMachine},
+            {"Controller", Controller},
+            {"ConsoleTV", ConsoleTV},
+            {"ConsoleChair", ConsoleChair}};
+}
+
+}  // namespace kav::content

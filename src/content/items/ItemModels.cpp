@@ -1,0 +1,71 @@
+#include "content/items/ItemModels.hpp"
+
+#include "engine/scene/Runtime.hpp"
+
+#include <map>
+#include <set>
+
+namespace kav::content {
+
+namespace {
+
+ItemModelBuilder BuilderOf(std::string_view name) {
+    for (auto family : {SeatPartModels, ThemedPartModels, ConsoleModels, DecorationModels})
+        for (const NamedModel& m : family())
+            if (m.name == name) return m.build;
+    return nullptr;
+}
+
+struct ModelCache {
+    std::map<std::string, ItemModel, std::less<>> models;
+};
+
+}  // namespace
+
+void AddScreen(ItemModelParts& m, kv::Vector3 topLeft, float width, float height) {
+    m.mesh.SetSlot(kScreenSlot);
+    m.screen = {width, height};
+    m.mesh.Grid(topLeft, {width, 0, 0}, {0, -height, 0}, 1, 1, kv::Color::White());
+    m.mesh.SetSlot(0);
+}
+
+void AddChairAnchors(ItemModelParts& m) {
+    m.points = {{"SitPosition", {0, 0, 0}},
+                {"BocahSMPSitPosition", {0, 0, 0}},
+                {"BocahPos1", {-0.6f, 0, -0.35f}},
+                {"BocahPos2", {0.6f, 0, -0.35f}}};
+}
+
+void BeginGlow(ItemModelParts& m, kv::Color glow) {
+    m.mesh.SetSlot(kGlowSlot);
+    m.glow = glow;
+}
+
+bool HasItemModel(std::string_view name) { return BuilderOf(name) != nullptr; }
+
+const ItemModel* FindItemModel(std::string_view name) {
+    auto& cache = kv::RT().Statics<ModelCache>().models;
+    if (auto it = cache.find(name); it != cache.end()) return &it->second;
+    ItemModelBuilder build = BuilderOf(name);
+    if (!build) return nullptr;
+    ItemModelParts parts;
+    build(parts);
+    ItemModel& m = cache[std::string(name)];
+    m.mesh = parts.mesh.Build("Items/" + std::string(name));
+    // The screen's wallpaper spans its glass from the top left: its uv runs 0..1 across it.
+    if (m.mesh->submeshes.size() > kScreenSlot && parts.screen.x > 0) {
+        std::set<std::uint32_t> glass(m.mesh->submeshes[kScreenSlot].begin(), m.mesh->submeshes[kScreenSlot].end());
+        for (std::uint32_t i : glass) {
+            kv::Vector2& uv = m.mesh->vertices[i].uv;
+            uv = {uv.x / parts.screen.x, 1 - uv.y / parts.screen.y};
+        }
+    }
+    m.boxes = std::move(parts.boxes);
+    m.mass = parts.mass;
+    m.screen = parts.screen;
+    m.glow = parts.glow;
+    m.points = std::move(parts.points);
+    return &m;
+}
+
+}  // namespace kav::content

@@ -1,0 +1,124 @@
+#include "content/player/Hands.hpp"
+
+#include "content/kit/MeshBuilder.hpp"
+#include "content/kit/Palette.hpp"
+#include "content/kit/Props.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/animation/ParticleSystem.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "game/player/AnimEventScript.hpp"
+
+#include <memory>
+
+namespace kav::content {
+
+using kv::Color;
+using kv::GameObject;
+using kv::Vector3;
+
+namespace {
+
+// Seen from the eye: the forearms rise from below the view towards the fists, which sit in the
+// lower corners.
+constexpr Vector3 kRightArm{0.27f, -0.29f, 0.12f};
+constexpr Vector3 kLeftArm{-0.27f, -0.29f, 0.12f};
+constexpr Vector3 kRightRest{-20, -9, 0};
+constexpr Vector3 kLeftRest{-20, 9, 0};
+constexpr float kPunchLength = 0.42f;
+
+// One forearm along +z from the elbow: the sleeve and its cuff, the wrist, and a fist, its
+// fingers curled under the knuckles and the thumb across them. Side -1 mirrors it for the left.
+void Arm(MeshBuilder& b, float side) {
+    const Color sleeve = Paint(Tone::AccentTeal);
+    const Color cuff = Paint(Tone::AccentTeal, -0.3f);
+    const Color skin = Paint(Tone::Skin);
+    const Color crease = Paint(Tone::Skin, -0.28f);
+    b.Box({0, 0, 0.1f}, {0.1f, 0.092f, 0.22f}, sleeve, 0.025f);
+    b.Box({0, 0, 0.215f}, {0.106f, 0.098f, 0.026f}, cuff, 0.008f);
+    b.Box({0, -0.004f, 0.262f}, {0.068f, 0.06f, 0.08f}, skin, 0.01f);
+    b.Box({0, 0, 0.33f}, {0.088f, 0.078f, 0.082f}, skin, 0.012f);
+    // Three creases between the four curled fingers on the fist's face.
+    for (int i = 0; i < 3; ++i) {
+        float x = (-0.021f + 0.021f * float(i)) * side;
+        b.Box({x, -0.006f, 0.3715f}, {0.003f, 0.05f, 0.002f}, crease, 0);
+    }
+    b.Box({-0.024f * side, -0.026f, 0.362f}, {0.05f, 0.022f, 0.024f}, Paint(Tone::Skin, -0.06f), 0.008f);
+}
+
+kv::AnimationClipRef IdleClip() {
+    auto c = std::make_shared<kv::AnimationClip>("handsIdle", 2.4f, true);
+    for (const char* arm : {"ArmR", "ArmL"}) {
+        const float lag = arm[3] == 'R' ? 0 : 0.004f;
+        c->OffsetKey(arm, 0, {0, 0, 0}).OffsetKey(arm, 1.2f, {0, 0.006f + lag, 0.003f}).OffsetKey(arm, 2.4f, {0, 0, 0});
+    }
+    return c;
+}
+
+// A right jab: a short wind-up, the arm thrown forward and in towards the crosshair, and back.
+// The blow lands at full reach; the next punch is allowed as the arm comes home.
+kv::AnimationClipRef PunchClip() {
+    auto c = std::make_shared<kv::AnimationClip>("punch", kPunchLength, false);
+    c->OffsetKey("ArmR", 0, {0, 0, 0})
+        .OffsetKey("ArmR", 0.06f, {0.01f, -0.015f, -0.05f})
+        .OffsetKey("ArmR", 0.14f, {-0.15f, 0.1f, 0.22f})
+        .OffsetKey("ArmR", 0.22f, {-0.14f, 0.09f, 0.2f})
+        .OffsetKey("ArmR", kPunchLength, {0, 0, 0});
+    c->RotationKey("ArmR", 0, kRightRest)
+        .RotationKey("ArmR", 0.06f, {-8, -5, 6})
+        .RotationKey("ArmR", 0.14f, {-24, -20, -10})
+        .RotationKey("ArmR", 0.22f, {-22, -18, -8})
+        .RotationKey("ArmR", kPunchLength, kRightRest);
+    c->OffsetKey("ArmL", 0, {0, 0, 0})
+        .OffsetKey("ArmL", 0.14f, {0, -0.02f, -0.04f})
+        .OffsetKey("ArmL", kPunchLength, {0, 0, 0});
+    c->Event(0.05f, "PunchSwingSFX").Event(0.14f, "Hit").Event(0.34f, "ReadyToHit");
+    return c;
+}
+
+kv::AnimatorControllerRef HandsController() {
+    auto c = std::make_shared<kv::AnimatorController>("hands");
+    c->AddTrigger("punch");
+    kv::AnimatorLayer& base = c->AddLayer("Base");
+    base.AddState("Idle", IdleClip());
+    base.AddAnyStateTransition("Punch").If("punch").Duration(0.04f);
+    base.AddState("Punch", PunchClip()).AddTransition("Idle").ExitTime(1).Duration(0.08f);
+    return c;
+}
+
+}  // namespace
+
+kv::Ref<kv::Animator> BuildHands(GameObject* view) {
+    GameObject* hands = AddNode(view, "Hands");
+    kv::MeshRef right = SharedMesh("PlayerArmR", [](MeshBuilder& b) { Arm(b, 1); });
+    kv::MeshRef left = SharedMesh("PlayerArmL", [](MeshBuilder& b) { Arm(b, -1); });
+    AddMesh(AddNode(hands, "ArmR", kRightArm, kRightRest), "Mesh", right);
+    AddMesh(AddNode(hands, "ArmL", kLeftArm, kLeftRest), "Mesh", left);
+    auto* anim = hands->AddComponent<kv::Animator>();
+    anim->controller = HandsController();
+    hands->AddComponent<AnimEventScript>();
+    return anim;
+}
+
+kv::TemplateRef PunchHitEffect() {
+    return kv::MakeTemplate("Effects/PunchHit", [] {
+        GameObject* go = GameObject::Create("PunchHit", nullptr, false);
+        auto* sparks = go->AddComponent<kv::ParticleSystem>();
+        sparks->looping = false;
+        sparks->duration = 0.4f;
+        sparks->rateOverTime = 0;
+        sparks->bursts = {{0, 14}};
+        sparks->shape = kv::ParticleShape::Sphere;
+        sparks->shapeRadius = 0.05f;
+        sparks->startLifetime = {0.18f, 0.32f};
+        sparks->startSpeed = {1.5f, 3.0f};
+        sparks->startSize = {0.04f, 0.08f};
+        sparks->startColor = Paint(Tone::AccentYellow);
+        sparks->gravityModifier = 0.4f;
+        sparks->simulationSpace = kv::SimulationSpace::World;
+        sparks->additive = true;
+        sparks->stopAction = kv::ParticleStopAction::Destroy;
+        return go;
+    });
+}
+
+}  // namespace kav::content

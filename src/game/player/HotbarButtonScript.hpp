@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/scene/Component.hpp"
+#include "engine/scene/Ref.hpp"
+
+namespace kv::ui {
+class Image;
+}
+
+namespace kav {
+
+// One slot of the hotbar: its background, which shows the selection, and the carried item's
+// icon. A click on it selects the slot through the player.
+class HotbarButtonScript final : public kv::Component {
+public:
+    kv::Ref<kv::ui::Image> buttonBG;
+    kv::Ref<kv::ui::Image> itemImage;
+};
+
+}  // namespace kav

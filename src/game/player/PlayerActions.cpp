@@ -1,0 +1,102 @@
+// The player's input each frame, interact and the punch with its dispatch by what it hits.
+#include "engine/physics/Collider.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "game/building/ObjectPlacer.hpp"
+#include "game/cafe/GameManager.hpp"
+#include "game/core/AudioManager.hpp"
+#include "game/npc/CustomerNPCScript.hpp"
+#include "game/player/HandsAnimator.hpp"
+#include "game/player/InventoryScript.hpp"
+#include "game/player/PlayerInteractScript.hpp"
+#include "game/player/PlayerScript.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace kav {
+
+using kv::GameObject;
+using kv::Key;
+
+namespace {
+constexpr std::array<Key, InventoryScript::kSlotCount> kSlotKeys{Key::Alpha1, Key::Alpha2, Key::Alpha3, Key::Alpha4,
+                                                                 Key::Alpha5, Key::Alpha6, Key::Alpha7, Key::Alpha8};
+
+void Play(std::string_view clip) {
+    if (AudioManager::HasInstance()) AudioManager::Instance()->PlayAudio(clip);
+}
+}  // namespace
+
+void PlayerScript::HandleInput() {
+    const kv::Input& in = kv::RT().Service<kv::Input>();
+    if (kv::RT().time().timeScale != 0) {
+        if (in.GetKeyDown(throwKey)) ThrowHeldObj();
+        if (in.GetKeyDown(interactKey)) Interact();
+        if (punchKey != Key::None && in.GetKeyDown(punchKey)) Punch();
+        for (int i = 0; i < InventoryScript::kSlotCount; ++i)
+            if (in.GetKeyDown(kSlotKeys[std::size_t(i)])) StartSwitchItem(i);
+        if (inventoryScript) {
+            // The wheel down steps to the next slot, up to the previous one.
+            if (in.mouseScroll() < 0) StartSwitchItem(inventoryScript->NextItem());
+            if (in.mouseScroll() > 0) StartSwitchItem(inventoryScript->PrevItem());
+        }
+        if (in.GetKeyDown(Key::Tab)) ToggleTabletMenu(!isTabletOpen);
+    }
+    if (in.GetKeyDown(Key::Escape))
+        if (GameManager* gm = GameManager::Instance()) gm->PauseGame(!gm->IsPaused());
+}
+
+void PlayerScript::Interact() {
+    // A chapter's skippable dialogue line takes the interact first; the story managers join here.
+    if (!canPickupThrowSwitch || isTabletOpen || _IsInTabletAnim) return;
+    if (heldObj) {
+        if (_playerInteractScript && _playerInteractScript->CurrentTriggerEvent())
+            _playerInteractScript->Interact();
+        else if (objPlacerScript)
+            objPlacerScript->PlaceGhostObject();
+        return;
+    }
+    if (CastLookRay() && hit.collider && hit.collider->gameObject().layer() == _pickablesLayer) {
+        // Paint racks and shop stands are used here as they come; other objects of the layer do
+        // nothing, not even the current interactable.
+        const std::string& tag = hit.collider->gameObject().tag();
+        if (std::find(pickableTags.begin(), pickableTags.end(), tag) != pickableTags.end()) StartRoutine(Pickup());
+        return;
+    }
+    if (_playerInteractScript) _playerInteractScript->Interact();
+}
+
+void PlayerScript::Punch() {
+    if (heldObj || isTabletOpen || !readyToHit) return;
+    if (_playerInteractScript && _playerInteractScript->HasEntered()) return;
+    readyToHit = false;
+    if (handsAnim) SetHandsTrigger(*handsAnim, "punch");
+}
+
+void PlayerScript::PunchSwingSound() {
+    static const std::array<std::string, 2> kSwings{"punchSwing1", "punchSwing2"};
+    if (AudioManager::HasInstance()) AudioManager::Instance()->PlayAudio(kSwings);
+}
+
+void PlayerScript::ReadyToHit() { readyToHit = true; }
+
+// Dispatched by the tag of what the blow lands on; thieves, police, the rival's door and the
+// bosses join the table as their rules come. Untagged targets take nothing, not even a sound.
+void PlayerScript::HitEvent() {
+    if (heldObj || !canPickupThrowSwitch) return;
+    if (!CastLookRay() || !hit.collider) return;
+    GameObject& target = hit.collider->gameObject();
+    if (target.layer() != _interactableNPCLayer) return;
+    if (target.CompareTag("CustomerKabur")) {
+        if (auto* customer = target.GetComponent<CustomerNPCScript>()) customer->DitonjokPasKabur();
+    } else {
+        return;
+    }
+    // The effect keeps its template's own rotation.
+    if (GameObject* effect = hitEffect ? kv::Instantiate(hitEffect) : nullptr)
+        effect->transform().SetPosition(hit.point);
+    Play("punchHit");
+}
+
+}  // namespace kav

@@ -1,0 +1,108 @@
+// The look ray: what the player looks at colours the crosshair and names itself in the prompt.
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/ui/Image.hpp"
+#include "game/core/LanguageText.hpp"
+#include "game/items/PickablesScript.hpp"
+#include "game/menus/MoneyHUDDisplayScript.hpp"
+#include "game/player/ITriggerEvent.hpp"
+#include "game/player/PlayerInteractScript.hpp"
+#include "game/player/PlayerScript.hpp"
+#include "game/widgets/AnimationOpenClose.hpp"
+
+#include <algorithm>
+
+namespace kav {
+
+using kv::GameObject;
+
+namespace {
+constexpr kv::Color kGreen{0, 1, 0, 1};
+constexpr kv::Color kRed{1, 0, 0, 1};
+}  // namespace
+
+// Volumes are left to the player's sensor: the ray sees only what is solid, so a seat's volume
+// over its table never hides the table.
+bool PlayerScript::CastLookRay() {
+    return kv::Physics::Raycast(transform().position(), transform().forward(), hit, raycastDist, raycastLayers,
+                                kv::QueryTriggerInteraction::Ignore);
+}
+
+void PlayerScript::SetCrosshair(kv::Color c) {
+    if (crosshair) crosshair->color = c;
+}
+
+void PlayerScript::ShowPrompt(const std::string& en, const std::string& id, kv::Color color) {
+    if (!itemNameText) return;
+    itemNameText->stringText = {en, id};
+    itemNameText->color = color;
+    itemNameText->UpdateCurrentLanguage();
+}
+
+void PlayerScript::UpdateLook() {
+    // With an item in hand nothing is looked at: the placer's ghost shows where it goes.
+    const bool looked = !heldObj && CastLookRay() && hit.collider;
+    GameObject* obj = looked ? &hit.collider->gameObject() : nullptr;
+    if (obj && obj->layer() == _pickablesLayer) {
+        SetCrosshair(kGreen);
+        if (previouslyLookedAtObject == obj) return;
+        if (std::find(pickableTags.begin(), pickableTags.end(), obj->tag()) != pickableTags.end()) {
+            auto* pickable = obj->GetComponent<PickablesScript>();
+            if (pickable && pickable->itemToPlace) {
+                const BuildItem& item = *pickable->itemToPlace;
+                ShowPrompt(item.itemNameEn, item.itemNameId, item.itemNameTextColor);
+            }
+        }
+        // Paint racks and shop stands add their names and prices here as they come; any other
+        // object of the layer keeps the prompt's text.
+        if (itemNameAnim) itemNameAnim->AnimationOpen();
+        previouslyLookedAtObject = obj;
+        previousInteractionTrigger.reset();
+        return;
+    }
+    if (obj && obj->layer() == _interactableNPCLayer) {
+        SetCrosshair(kRed);
+        ClearItemName();
+        return;
+    }
+    if (_playerInteractScript && _playerInteractScript->CurrentTriggerEvent()) {
+        ShowInteractionTriggerName();
+    } else {
+        SetCrosshair(kv::Color::White());
+        ClearItemName();
+    }
+}
+
+void PlayerScript::ShowInteractionTriggerName() {
+    SetCrosshair(kGreen);
+    ITriggerEvent* current = _playerInteractScript->CurrentTriggerEvent();
+    kv::Component* currentComponent = dynamic_cast<kv::Component*>(current);
+    if (previousInteractionTrigger == currentComponent) return;
+    ShowPrompt(current->InteractionNameEn(), current->InteractionNameId(), current->InteractionNameTextColor());
+    if (itemNameAnim) itemNameAnim->AnimationOpen();
+    previousInteractionTrigger = currentComponent;
+    previouslyLookedAtObject.reset();
+    // The paying interactables open the money display for their price's kind as they come;
+    // every other one closes what a priced thing opened.
+    if (moneyDisplay && (previouslyLookedAtBuyable.assigned() || previousInteractionTriggerBuyable.assigned()))
+        moneyDisplay->AnimClose();
+    previouslyLookedAtBuyable.reset();
+}
+
+// Closes the prompt once: a prompt already closed and at rest is left alone.
+void PlayerScript::ClearItemName() {
+    if (!previouslyLookedAtObject.assigned() && !previousInteractionTrigger.assigned()) {
+        if (!itemNameText || (itemNameAnim && itemNameAnim->IsAnimating())) return;
+        if (itemNameText->transform().localScale() != kv::Vector3{1, 1, 1}) return;
+    }
+    if (itemNameAnim) itemNameAnim->AnimationClose();
+    if (moneyDisplay && (previouslyLookedAtBuyable.assigned() || previousInteractionTriggerBuyable.assigned()))
+        moneyDisplay->AnimClose();
+    previouslyLookedAtObject.reset();
+    previousInteractionTrigger.reset();
+    previouslyLookedAtBuyable.reset();
+    previousInteractionTriggerBuyable.reset();
+}
+
+}  // namespace kav

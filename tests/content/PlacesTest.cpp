@@ -1,0 +1,125 @@
+// The map and the cafe's rooms: where people can walk, how far things are, and which surfaces take
+// which placed items.
+#include "content/Content.hpp"
+#include "content/kit/GameLayers.hpp"
+#include "content/places/Spots.hpp"
+#include "engine/navigation/NavMesh.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/render/Light.hpp"
+#include "engine/scene/Runtime.hpp"
+#include "game/player/FirstPersonController.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace kav::content;
+
+namespace {
+
+class Places : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt.SetLogSink([this](kv::LogLevel level, std::string_view m) {
+            if (level == kv::LogLevel::Error) errors.emplace_back(m);
+        });
+        ASSERT_TRUE(RegisterContent(rt).has_value());
+        ASSERT_TRUE(rt.LoadScene("street").valid());
+        rt.Frame(1.0f / 60.0f);
+    }
+    kv::Runtime rt{5};
+    std::vector<std::string> errors;
+};
+
+// The map is kept small: every place people walk to is reached on foot from the cafe's door, anything
+// in the first town within 40 s, and the depot within 10 s of the operator desk.
+TEST_F(Places, EveryPlacePeopleWalkToIsReachableAndNear) {
+    auto* walker = rt.FindObjectOfType<kav::FirstPersonController>();
+    ASSERT_NE(walker, nullptr);
+    const float speed = walker->MoveSpeed;
+    auto secondsOnFoot = [&](kv::Vector3 from, kv::Vector3 to) {
+        const kv::NavMeshPath path = kv::NavMesh::CalculatePath(from, to);
+        return path.status() == kv::NavMeshPathStatus::Complete ? path.length() / speed : -1.0f;
+    };
+    const kv::Vector3 door = StreetSpot("CafeDoor").position;
+    int walked = 0;
+    for (const Spot& s : StreetSpots()) {
+        if (!s.walkTo) continue;
+        ++walked;
+        const float seconds = secondsOnFoot(door, s.position);
+        EXPECT_GE(seconds, 0.0f) << s.name << " cannot be reached from the cafe's door";
+        const bool outOfTown = s.name.starts_with("RoadOut");
+        if (!outOfTown) {
+            EXPECT_LT(seconds, 40.0f) << s.name;
+        }
+    }
+    EXPECT_GE(walked, 40);
+    // The operator's side of the desk is inside the cafe, and the depot's drops are near it.
+    const kv::Vector3 operatorSide = StreetSpot("OperatorDesk").position + kv::Vector3(0.8f, 0, 0);
+    for (const char* drop : {"DepotDrop1", "DepotDrop2", "DepotDrop3", "DepotDrop4"}) {
+        const float seconds = secondsOnFoot(operatorSide, StreetSpot(drop).position);
+        EXPECT_GE(seconds, 0.0f) << drop;
+        EXPECT_LT(seconds, 10.0f) << drop;
+    }
+    // The second room stays shut behind its wall until the wall is taken away, and the second city
+    // and the arenas are reached by teleport alone.
+    for (const char* apart : {"SecondRoom", "SecondCity", "Arena1", "Arena4"})
+        EXPECT_LT(secondsOnFoot(door, StreetSpot(apart).position), 0.0f) << apart;
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The placer hangs wall items on walls, ceiling items on the ceiling and puts the rest on floors:
+// from inside each room a look in each direction meets the surface of the right layer first.
+TEST_F(Places, EachRoomsSurfacesAreOnTheLayersThePlacerUses) {
+    const kv::LayerMask any = kv::LayerMask::All();
+    struct Look {
+        kv::Vector3 direction;
+        int layer;
+    };
+    const Look looks[]{
+        {{0, -1, 0}, layer::Ground}, {{0, 1, 0}, layer::Ceiling}, {{-1, 0, 0}, layer::Wall}, {{1, 0, 0}, layer::Wall}};
+    for (const char* room : {"FirstSeat", "SecondRoom"}) {
+        const kv::Vector3 eye = StreetSpot(room).position + kv::Vector3(0.5f, 1.5f, 0);
+        for (const Look& look : looks) {
+            kv::RaycastHit hit;
+            ASSERT_TRUE(kv::Physics::Raycast(eye, look.direction, hit, 12, any)) << room;
+            EXPECT_EQ(hit.transform()->gameObject().layer(), look.layer)
+                << room << " looking along " << look.direction.x << "," << look.direction.y << " meets "
+                << hit.transform()->gameObject().name();
+        }
+    }
+    // The street front takes wall items too, from inside, and the back of the second room.
+    kv::RaycastHit hit;
+    ASSERT_TRUE(
+        kv::Physics::Raycast(StreetSpot("FirstSeat").position + kv::Vector3(0, 1.5f, -3), {0, 0, -1}, hit, 12, any));
+    EXPECT_EQ(hit.transform()->gameObject().layer(), layer::Wall);
+    ASSERT_TRUE(
+        kv::Physics::Raycast(StreetSpot("SecondRoom").position + kv::Vector3(0, 1.5f, 0), {0, 0, 1}, hit, 12, any));
+    EXPECT_EQ(hit.transform()->gameObject().layer(), layer::Wall);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The wall unlock hides the wall and shows the lamp: then people walk on into the second room, and
+// the room is lit.
+TEST_F(Places, TakingTheWallAwayOpensTheSecondRoom) {
+    kv::Transform& cafe = rt.Find("Street/Cafe")->transform();
+    kv::GameObject& wall = cafe.Find("UnlockWallKavelo")->gameObject();
+    kv::GameObject& lamp = cafe.Find("UnlockLampu")->gameObject();
+    const kv::Vector3 door = StreetSpot("CafeDoor").position, room = StreetSpot("SecondRoom").position;
+    EXPECT_NE(kv::NavMesh::CalculatePath(door, room).status(), kv::NavMeshPathStatus::Complete);
+    EXPECT_TRUE(kv::Physics::Raycast(room + kv::Vector3(0, 1, -1.5f), {0, 0, -1}, 2));
+
+    wall.SetActive(false);
+    lamp.SetActive(true);
+    rt.Frame(1.0f / 60.0f);
+    EXPECT_EQ(kv::NavMesh::CalculatePath(door, room).status(), kv::NavMeshPathStatus::Complete);
+    EXPECT_FALSE(kv::Physics::Raycast(room + kv::Vector3(0, 1, -1.5f), {0, 0, -1}, 2));
+    auto* light = lamp.GetComponentInChildren<kv::Light>();
+    ASSERT_NE(light, nullptr);
+    EXPECT_TRUE(light->isActiveAndEnabled());
+    EXPECT_GT(light->intensity, 0.5f);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
