@@ -213,6 +213,10 @@ void WritePreparedSave(Runtime& rt, const PreparedCafe& cafe) {
     const kav::PlayerSaveData record = PrepareCafeRecord(cafe);
     rt.MakeCurrent();
     rt.Service<kav::SaveSystem>().Save(kav::SaveLoadDataManager::PLAYER_FILE_NAME, record);
+    // A game already past its start keeps the record it read: it is handed the new one, as a
+    // returning player's record would have been read.
+    if (kav::SaveLoadDataManager::HasInstance() && kav::SaveLoadDataManager::Instance()->Done())
+        kav::SaveLoadDataManager::Instance()->SetPlayerSaveData(record);
 }
 
 }  // namespace kv::playtest

@@ -57,6 +57,7 @@ void PlayTour(Playtest& t) {
     for (QualityLevel q : {QualityLevel::Low, QualityLevel::High})
         for (bool night : {false, true}) Visit(t, q, night);
     TourItems(t);
+    TourPlacing(t);
     TourSeats(t);
     TourCustomers(t);
     // The ads come last: their stand is a scene of the playtester's own.
