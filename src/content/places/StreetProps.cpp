@@ -254,6 +254,45 @@ GameObject* PlaceCoconutTree(GameObject* parent, Vector3 position, float yaw, fl
     return go;
 }
 
+GameObject* PlaceStall(GameObject* parent, Vector3 position, float yaw, Color tarp) {
+    GameObject* go = AddNode(parent, "Stall", position, {0, yaw, 0});
+    const std::string key = "Street/Stall/" + std::to_string(int(tarp.r * 255)) + std::to_string(int(tarp.g * 255));
+    AddMesh(go, "Mesh", SharedMesh(key, [tarp](MeshBuilder& b) {
+                const Color wood = Paint(Tone::Wood, -0.05f);
+                b.Box({0, 0.78f, 0}, {1.9f, 0.05f, 0.85f}, wood);
+                b.OpenBox({0, 0.45f, -0.4f}, {1.85f, 0.6f, 0.02f}, Shade(tarp, -0.2f), MeshBuilder::kNegZ);
+                for (float x : {-0.9f, 0.9f})
+                    for (float z : {-0.38f, 0.38f}) {
+                        b.Box({x, 0.38f, z}, {0.05f, 0.76f, 0.05f}, Paint(Tone::WoodDark));
+                        b.Box({x, 1.2f, z + 0.2f}, {0.04f, 2.4f - 0.38f * 2 + (z > 0 ? 0.3f : 0), 0.04f},
+                              Paint(Tone::Steel));
+                    }
+                // The tarp slopes down to the road.
+                b.PushTransform({0, 2.05f, 0.15f}, {-8, 0, 0});
+                b.OpenBox({0, 0, 0}, {2.1f, 0.03f, 1.5f}, tarp,
+                          MeshBuilder::kTop | MeshBuilder::kBottom | MeshBuilder::kNegZ);
+                b.PopTransform();
+                // Goods: buckets, brooms, stacked basins and boxes of soap.
+                static constexpr Tone kGoods[]{Tone::AccentRed, Tone::AccentBlue, Tone::AccentYellow, Tone::Mint,
+                                               Tone::AccentOrange};
+                for (int i = 0; i < 5; ++i) {
+                    const Color c = Paint(kGoods[i]);
+                    const float x = -0.72f + 0.36f * float(i);
+                    if (i % 2 == 0)
+                        b.Cylinder({x, 0.805f, -0.1f}, 0.14f, 0.22f, c, 8);
+                    else
+                        b.Box({x, 0.89f, -0.1f}, {0.26f, 0.17f, 0.2f}, c, 0.01f);
+                    b.Cylinder({x + 0.05f, 0.805f, 0.22f}, 0.12f, 0.05f + 0.04f * float(i % 3), Shade(c, 0.2f), 8);
+                }
+                b.Beam({1.0f, 0.05f, -0.45f}, {1.08f, 1.3f, -0.5f}, 0.03f, Paint(Tone::Wood, 0.2f));
+                b.Cone({1.0f, 0.02f, -0.45f}, 0.1f, 0.3f, Paint(Tone::Lemon, -0.2f), 6);
+                b.DarkenNearGround(0, 0.6f, 0.3f);
+            }));
+    AddSolids(go, SolidKind::Static, {{{0, 0.4f, 0}, {1.9f, 0.8f, 0.85f}}});
+    CastBlobShadow(go);
+    return go;
+}
+
 GameObject* PlacePowerLine(GameObject* parent, const std::vector<Vector3>& poles, int lampEvery) {
     GameObject* line = AddNode(parent, "PowerLine");
     constexpr float kTop = 7.2f;
