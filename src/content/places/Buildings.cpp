@@ -169,6 +169,7 @@ GameObject* BuildHouse(GameObject* parent, const std::string& name, const HouseL
     std::vector<Opening> all = front;
     all.insert(all.end(), upstairs.begin(), upstairs.end());
     WallWithOpenings(b, -w * 0.5f, w * 0.5f, 0, h, 0.1f, 0.2f, all, look.plaster);
+    // Shutters on the front's windows only: the sides are seen from afar, where louvres are lost.
     for (std::size_t i = 1; i < all.size(); ++i) WindowPane(b, all[i], 0, look.trim, true);
     // The door: a wooden leaf set back in its frame, a step before it.
     b.Box({look.doorX, 1.05f, 0.16f}, {1.0f, 2.1f, 0.06f}, Paint(Tone::WoodDark), 0.01f);
@@ -181,7 +182,7 @@ GameObject* BuildHouse(GameObject* parent, const std::string& name, const HouseL
     for (float sx : {-1.0f, 1.0f}) {
         b.PushTransform({sx * w * 0.5f, 0, d * 0.5f}, {0, sx < 0 ? 90.0f : -90.0f, 0});
         WallWithOpenings(b, -d * 0.5f + 0.2f, d * 0.5f - 0.2f, 0, h, 0.1f, 0.2f, side, look.plaster);
-        for (const Opening& o : side) WindowPane(b, o, 0, look.trim, true);
+        for (const Opening& o : side) WindowPane(b, o, 0, look.trim, false);
         b.PopTransform();
     }
     BackWall(b, w, h, d, {{-0.5f, 0.5f, 1.2f, 2.2f}}, look.plaster, look.trim);
@@ -229,7 +230,7 @@ GameObject* BuildShop(GameObject* parent, const ShopFront& shop, Vector3 positio
     for (float s : {-1.0f, 1.0f}) {
         b.PushTransform({s * w * 0.5f, 0, d * 0.5f}, {0, s < 0 ? 90.0f : -90.0f, 0});
         WallWithOpenings(b, -d * 0.5f + 0.2f, d * 0.5f - 0.2f, 0, h, 0.1f, 0.2f, side, shop.plaster);
-        for (const Opening& o : side) WindowPane(b, o, 0, shop.trim, true);
+        for (const Opening& o : side) WindowPane(b, o, 0, shop.trim, false);
         b.PopTransform();
     }
     std::vector<Opening> back{{-w * 0.25f - 0.45f, -w * 0.25f + 0.45f, 1.3f, 2.3f}};

@@ -198,7 +198,7 @@ GameObject* PlaceBananaTree(GameObject* parent, Vector3 position, float yaw) {
     AddMesh(
         go, "Mesh", SharedMesh("Street/BananaTree", [](MeshBuilder& b) {
             const std::array stem{Vector2{0.16f, 0}, Vector2{0.14f, 1.2f}, Vector2{0.1f, 2.3f}, Vector2{0.05f, 2.45f}};
-            b.Lathe(stem, Paint(Tone::PaddyGreen, -0.2f), 9);
+            b.Lathe(stem, Paint(Tone::PaddyGreen, -0.2f), 6);
             static constexpr float kTilts[]{-20, -35, -10, -45, -28, -15, -38};
             for (int i = 0; i < 7; ++i) {
                 b.PushTransform({0, 2.3f, 0}, {kTilts[i], float(i) * 51.4f, 0});
@@ -221,7 +221,7 @@ GameObject* PlaceCoconutTree(GameObject* parent, Vector3 position, float yaw, fl
     const int key = int(lean);
     AddMesh(go, "Mesh", SharedMesh("Street/CoconutTree/" + std::to_string(key), [lean](MeshBuilder& b) {
                 // A ringed trunk curving up to a crown of drooping fronds and a cluster of nuts.
-                constexpr int kRings = 8;
+                constexpr int kRings = 5;
                 Vector3 p{0, 0, 0};
                 Vector3 top{0, 0, 0};
                 for (int i = 0; i < kRings; ++i) {
@@ -233,7 +233,7 @@ GameObject* PlaceCoconutTree(GameObject* parent, Vector3 position, float yaw, fl
                         a, kv::math::FromToRotation(kv::math::Up, kv::math::Normalized(c - a)), {1, 1, 1}));
                     // One band a ring: its colour, alternating, draws the rings.
                     const std::array seg{Vector2{r, 0}, Vector2{r * 0.95f, kv::math::Distance(a, c)}};
-                    b.Lathe(seg, Paint(Tone::TrunkBrown, i % 2 ? 0.06f : -0.04f), 7, i + 1 == kRings);
+                    b.Lathe(seg, Paint(Tone::TrunkBrown, i % 2 ? 0.06f : -0.04f), 6, i + 1 == kRings);
                     b.PopTransform();
                     p = c;
                 }
