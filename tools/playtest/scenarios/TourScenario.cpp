@@ -1,7 +1,9 @@
 // The tour: the main menu, then the street and the cafe's rooms by day and by night at both quality levels, walked as
 // a player walks, with a picture at each stop.
+#include "Customers.hpp"
 #include "Saves.hpp"
 #include "Scenario.hpp"
+#include "Seats.hpp"
 #include "Walking.hpp"
 #include "content/Content.hpp"
 #include "content/characters/Stroller.hpp"
@@ -132,6 +134,9 @@ void PlayTour(Playtest& t) {
                 VisitQuarters(t,
                               fmt::format("{}-{}", q == QualityLevel::Low ? "low" : "high", night ? "night" : "day"));
         }
+    TourItems(t);
+    TourSeats(t);
+    TourCustomers(t);
     // The ads come last: their stand is a scene of the playtester's own.
     TourSignIn(t);
     TourAds(t);
