@@ -96,6 +96,20 @@ void AddLook(GameObject* root, const ItemModel& m, kv::Vector3 euler = {0, 0, 0}
 
 }  // namespace
 
+kv::GameObject* PlaceItemProp(kv::GameObject* parent, std::string_view model, Vector3 position, float yaw,
+                              SolidKind kind) {
+    GameObject* go = AddNode(parent, std::string(model), position, {0, yaw, 0});
+    const ItemModel* m = FindItemModel(model);
+    if (!m) {
+        kv::Log::Error("there is no item model '{}'", model);
+        return go;
+    }
+    AddMesh(go, "Mesh", m->mesh, {0, 0, 0}, {0, 0, 0}, LookMaterials(*m));
+    AddSolids(go, kind, m->boxes, m->mass);
+    CastBlobShadow(go);
+    return go;
+}
+
 kv::GameObject* BuildItemLook(const ItemRow& row) {
     GameObject* root = GameObject::Create(row.id, nullptr, false);
     // Icons are seen from +z: the item turns its front to them; a wall item's front is +z already,

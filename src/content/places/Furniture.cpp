@@ -1,6 +1,7 @@
 #include "content/places/Furniture.hpp"
 #include "content/kit/KitNames.hpp"
 
+#include "content/items/ItemTemplates.hpp"
 #include "content/kit/Palette.hpp"
 #include "content/kit/Props.hpp"
 
@@ -8,6 +9,18 @@
 #include <string>
 
 namespace kav::content {
+
+GameObject* PlacePcSeat(GameObject* parent, const char* name, Vector3 position, float yaw) {
+    GameObject* seat = AddNode(parent, name, position, {0, yaw, 0});
+    constexpr float top = 0.75f;
+    PlaceItemProp(seat, "DeskWood", {0, 0, 0}, 0, SolidKind::Static);
+    PlaceItemProp(seat, "MonitorTube", {0, top, 0.12f}, 0, SolidKind::Static);
+    PlaceItemProp(seat, "KeyboardBasic", {-0.05f, top, -0.14f}, 0, SolidKind::Static);
+    PlaceItemProp(seat, "MouseBall", {0.36f, top, -0.12f}, 0, SolidKind::Static);
+    PlaceItemProp(seat, "TowerBeige", {0.8f, 0, 0.04f}, 0, SolidKind::Static);
+    PlaceItemProp(seat, "ChairWood", {0, 0, -0.62f}, 0, SolidKind::SmallDynamic);
+    return seat;
+}
 
 GameObject* PlaceStool(GameObject* parent, Vector3 position, Color color) {
     GameObject* go = AddNode(parent, "Stool", position);
