@@ -135,6 +135,7 @@ void PlayTour(Playtest& t) {
                               fmt::format("{}-{}", q == QualityLevel::Low ? "low" : "high", night ? "night" : "day"));
         }
     TourItems(t);
+    TourPlacing(t);
     TourSeats(t);
     TourCustomers(t);
     // The ads come last: their stand is a scene of the playtester's own.
