@@ -11,7 +11,6 @@
 #include "game/npc/CustomerNPCSpawner.hpp"
 #include "game/shop/ShopItems.hpp"
 
-
 // The seat's cycle: calling a customer, the proposal, play, payment, and the world's events.
 namespace kav {
 
