@@ -40,6 +40,7 @@ void Show(Playtest& t, bool night) {
     using Phase = kav::content::CustomerParade::Phase;
     Runtime& rt = t.runtime();
     rt.LoadScene("street");
+    t.Play(0.2f);  // the cafe sets its clock from the save as it starts; the hour is set after that
     kav::content::SetTimeOfDay(night ? kav::content::kLateEvening : kav::content::kNoon);
     const std::string tag = night ? "night" : "day";
     GameObject* street = rt.Find("Street");
