@@ -21,6 +21,8 @@ std::span<const Scenario> Scenarios() {
         {"cafe-reload", "a prepared cafe of seats, decorations and a hotbar comes back where it was and is saved so",
          PlayCafeReload},
         {"customers", "every kind of customer walks to a desk, sits, rages and pays, by day and night", PlayCustomers},
+        {"customer-visit", "a customer walks in from the street to a seat of a prepared cafe and asks for billing",
+         PlayCustomerVisit},
     };
     return kAll;
 }
