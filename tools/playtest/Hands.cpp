@@ -172,4 +172,10 @@ void TourHands(Playtest& t) {
     t.SavePicture("hud-holding");
 }
 
+void ToggleTablet(Playtest& t, const std::string& step, bool open) {
+    kav::PlayerScript& ps = TheHands(t);
+    t.player().Tap(Key::Tab);
+    t.Step(step, 3, [&] { return ps.isTabletOpen == open && !ps.IsInTabletAnim() && HandsFree(ps); });
+}
+
 }  // namespace kv::playtest
