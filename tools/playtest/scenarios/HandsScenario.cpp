@@ -1,5 +1,6 @@
 // The hands: an item is looked at, picked up, put away in the hotbar and taken out again, kept
-// in hand while the tablet opens and closes, thrown, picked up once more and set down on the floor.
+// in hand while the tablet opens and closes, thrown, picked up once more and set down on the
+// floor; then the empty hands punch.
 #include "Hands.hpp"
 #include "Scenario.hpp"
 #include "content/Content.hpp"
@@ -26,10 +27,12 @@ void PlayHands(Playtest& t) {
     t.Play(1.5f);
     PickUp(t, "pick it up where it fell", *item);
     LookAtFloor(t, "look down at the floor");
+
     Place(t, "set it down on the floor");
     t.Step("it stands where it was set down", 2, [&] {
         return held && held->activeInHierarchy() && !held->transform().IsChildOf(TheHands(t).heldItemParent.get());
     });
+    Punch(t, "punch with empty hands");
 }
 
 }  // namespace kv::playtest
