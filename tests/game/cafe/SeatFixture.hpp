@@ -42,6 +42,7 @@ protected:
         gm->waitBillingWallpaper = Wallpaper("wait");
         gm->inUseWallpaper = {Wallpaper("desktop")};
         managers->SetActive(true);
+        rt.Frame(0.02f);  // the game manager starts, as the cafe does, before any seat
     }
 
     static kv::SpriteRef Wallpaper(const std::string& name) {
