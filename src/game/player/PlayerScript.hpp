@@ -61,7 +61,7 @@ public:
     float disableThrowRaycastDist = 1;
     float disableThrowMaxXLookAngle = 60;
     bool canPickupThrowSwitch = true;  // the hand lock
-    kv::Ref<kv::ui::Image> crosshair;
+    kv::Ref<kv::ui::Graphic> crosshair;
     kv::Ref<LanguageText> itemNameText;
     kv::Ref<AnimationOpenClose> itemNameAnim;
     kv::Ref<kv::GameObject> previouslyLookedAtObject;
