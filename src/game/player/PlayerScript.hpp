@@ -22,7 +22,6 @@ class Transform;
 class VirtualCamera;
 namespace ui {
 class Graphic;
-class Image;
 }  // namespace ui
 }  // namespace kv
 
