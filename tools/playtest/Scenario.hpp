@@ -21,10 +21,12 @@ void PlayCloud(Playtest& t);
 void PlayMenu(Playtest& t);
 void PlayTour(Playtest& t);
 void PlayAds(Playtest& t);
+void PlayDesk(Playtest& t);
 void PlayCafeReload(Playtest& t);
 // Steps of the tour, each in its own file.
 void TourAds(Playtest& t);
 void TourSignIn(Playtest& t);  // the sign-in corner and the cloud save's pop-ups
+void TourDesk(Playtest& t);    // the operator desk's apps and the tablet, in both languages
 
 // The tour's stop at the main menu.
 void TourMainMenu(Playtest& t);

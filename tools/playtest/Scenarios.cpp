@@ -11,6 +11,7 @@ std::span<const Scenario> Scenarios() {
         {"tour",
          "the main menu, the street and the cafe's rooms by day and night at both quality levels, then its screens",
          PlayTour},
+        {"desk", "walks to the operator desk, buys a case in the shop, accepts a billing and gets up", PlayDesk},
         {"ads", "asks for a bonus, watches the commercial through and is paid on closing it", PlayAds},
         {"cafe-reload", "a prepared cafe of seats, decorations and a hotbar comes back where it was and is saved so",
          PlayCafeReload},

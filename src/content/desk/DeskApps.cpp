@@ -63,8 +63,8 @@ GameObject* UnlockCards(GameObject* host, GameObject* parent, const std::string&
     return content->parentObject();
 }
 
-void BuildBillingApp(DeskWindows& desk, GameObject* parent, GameObject* icons) {
-    BillingManager* billing = BillingManager::Instance();
+void BuildBillingApp(DeskWindows& desk, GameObject* parent, GameObject* icons, DeskSystems& systems) {
+    BillingManager* billing = systems.billing;
     kv::Ref<BillingManager> ref(billing);
     GameObject* body = AppWindow(desk, parent, "BillingWindow", kBilling, [ref](bool shown) {
         if (BillingManager* b = ref.get()) b->SetIsWindowOpen(shown);

@@ -145,7 +145,7 @@ GameObject* BuildDeskScreen(GameObject* anchor, float glassWidth, DeskSystems& s
     icons->AddComponent<kv::ui::RectTransform>()->Stretch({0, kTaskbar}, {0, 0});
     GameObject* windows = GameObject::Create("Windows", go);
     windows->AddComponent<kv::ui::RectTransform>()->Stretch();
-    BuildBillingApp(*desk, windows, icons);
+    BuildBillingApp(*desk, windows, icons, systems);
     BuildShopApp(*desk, windows, icons, systems);
     BuildUpgradesApp(*desk, windows, icons, systems);
     BuildBonusApp(*desk, windows, icons, go);

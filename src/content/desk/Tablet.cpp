@@ -150,7 +150,7 @@ void StatusBar(GameObject* screen, TabletManager& tiers) {
 }  // namespace
 
 TabletMenuScript* BuildTablet(GameObject* parent, GameObject* host, const ContentData& data, TabletManager& tiers,
-                              BlackMarketManager* blackMarket) {
+                              BlackMarketManager* blackMarket, BillingManager* billing) {
     tiers._objectTiers.resize(6);
     GameObject* go = GameObject::Create("Tablet", parent, false);
     go->AddComponent<kv::ui::RectTransform>();
@@ -175,7 +175,6 @@ TabletMenuScript* BuildTablet(GameObject* parent, GameObject* host, const Conten
         kv::Color(1, 1, 1, 0.8f);
     StatusBar(screen, tiers);
 
-    BillingManager* billing = BillingManager::Instance();
     kv::Ref<BillingManager> billingRef(billing);
     GameObject* billingPage = Page(screen, pages, "BillingPage", kBilling, [billingRef](bool shown) {
         if (BillingManager* b = billingRef.get()) b->SetIsTabletOpen(shown);
