@@ -81,9 +81,11 @@ void StockBlackMarket(BlackMarketManager& market, const ShopTable& table) {
             continue;
         }
         auto goods = std::make_shared<ShopItemPC>(*item->shop);
-        goods->_price = row.price;
-        goods->_prices = {};
-        goods->_moneyType = row.pay;
+        if (row.price) {
+            goods->_price = *row.price;
+            goods->_prices = {};
+            goods->_moneyType = row.pay;
+        }
         market._blackMarketItems.push_back({goods, row.disc});
     }
 }

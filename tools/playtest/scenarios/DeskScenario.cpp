@@ -5,6 +5,7 @@
 #include "Menus.hpp"
 #include "Saves.hpp"
 #include "Scenario.hpp"
+#include "Walking.hpp"
 #include "content/Content.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/player/PlayerScript.hpp"
@@ -54,6 +55,7 @@ std::vector<GameObject*> ShopTabs(Playtest& t) {
 void WriteTourSave(Runtime& rt) {
     kav::PlayerSaveData record = PrepareCafeRecord({.seats = 1, .items = 6});
     record.ListSkills = {"tablet1", "tablet2", "tablet3", "pcOP1"};
+    record.Money = 20000000;  // enough for the desk's upgrades
     rt.MakeCurrent();
     rt.Service<kav::SaveSystem>().Save(kav::SaveLoadDataManager::PLAYER_FILE_NAME, record);
 }
@@ -94,11 +96,29 @@ void PictureDesk(Playtest& t, const std::string& lang) {
     }
 }
 
+// The grand table and the turbo PC, the first two cards of the desk's upgrades after the name.
+void BuyDeskUpgrades(Playtest& t) {
+    OpenDeskApp(t, "Upgrade", "UpgradesWindow");
+    ClickSeen(t, *ScreenPart(t, "UpgradesWindow/Body/DeskTab"));
+    t.Play(0.2f);
+    kav::GameManager* gm = kav::GameManager::Instance();
+    for (int card = 1; card <= 2; ++card) {
+        GameObject* list = ScreenPart(t, "UpgradesWindow/Body/Desk/Content");
+        GameObject* buy = &list->transform().GetChild(card)->Find("Buy")->gameObject();
+        const float before = gm->Money();
+        ClickSeen(t, *buy);
+        t.Step("the desk upgrade is paid for", 2, [&] { return gm->Money() < before; });
+    }
+    t.SavePicture("desk-upgrades-bought");
+    CloseDeskApp(t);
+}
+
 // The tablet from the floor, with the apps its owner has bought so far.
 void PictureTablet(Playtest& t, const std::string& lang) {
     kav::PlayerScript* player = kav::GameManager::Instance()->PlayerScript.get();
     t.player().Tap(Key::Tab);
     t.Step("the tablet opens", 2, [&] { return player->isTabletOpen && !player->IsInTabletAnim(); });
+    t.Play(0.4f);  // the tablet springs up into view
     t.SavePicture("tablet-home-" + lang);
     t.player().Tap(Key::Tab);
     t.Step("the tablet closes", 2, [&] { return !player->isTabletOpen && !player->IsInTabletAnim(); });
@@ -137,11 +157,14 @@ void TourDesk(Playtest& t) {
         EnterCafe(t);
         PictureTablet(t, lang);
         WalkToDesk(t);
+        TurnTo(t, "face the desk", -90);
+        t.SavePicture("desk-" + std::string(lang == "id" ? "plain" : "upgraded"));
         SitAtDesk(t);
         PictureDesk(t, lang);
         OpenDeskApp(t, lang == "en" ? "Cafe name" : "Nama warnet", "NameWindow");
         t.SavePicture("desk-NameWindow-" + lang);
         CloseDeskApp(t);
+        if (lang == "id") BuyDeskUpgrades(t);
         LeaveDesk(t);
         LeaveForMainMenu(t);
     }
