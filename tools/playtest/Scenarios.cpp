@@ -13,6 +13,7 @@ std::span<const Scenario> Scenarios() {
          "the main menu, the street and the cafe's rooms by day and night at both quality levels, then its screens",
          PlayTour},
         {"seats", "a table missing parts, a finished seat and the billing rows in both languages", PlaySeats},
+        {"desk", "walks to the operator desk, buys a case in the shop, accepts a billing and gets up", PlayDesk},
         {"ads", "asks for a bonus, watches the commercial through and is paid on closing it", PlayAds},
         {"items", "the tour's showroom alone: a seat of every grade and set, the decorations, every icon", PlayItems},
         {"hands", "picks an item up, keeps it in the hotbar, throws it and sets it down on the floor", PlayHands},

@@ -141,6 +141,7 @@ void PlayTour(Playtest& t) {
     // The ads come last: their stand is a scene of the playtester's own.
     TourSignIn(t);
     TourAds(t);
+    TourDesk(t);
 }
 
 }  // namespace kv::playtest
