@@ -21,10 +21,14 @@ void PlayCloud(Playtest& t);
 void PlayMenu(Playtest& t);
 void PlayTour(Playtest& t);
 void PlayAds(Playtest& t);
+void PlayItems(Playtest& t);
+void PlayHands(Playtest& t);
 void PlayCafeReload(Playtest& t);
+void PlayCustomers(Playtest& t);
 // Steps of the tour, each in its own file.
 void TourAds(Playtest& t);
 void TourSignIn(Playtest& t);  // the sign-in corner and the cloud save's pop-ups
+void TourItems(Playtest& t);   // every item in a showroom, and every icon
 
 // The tour's stop at the main menu.
 void TourMainMenu(Playtest& t);

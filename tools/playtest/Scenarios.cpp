@@ -1,4 +1,5 @@
 #include "Scenario.hpp"
+#include "Seats.hpp"
 
 namespace kv::playtest {
 
@@ -11,9 +12,13 @@ std::span<const Scenario> Scenarios() {
         {"tour",
          "the main menu, the street and the cafe's rooms by day and night at both quality levels, then its screens",
          PlayTour},
+        {"seats", "a table missing parts, a finished seat and the billing rows in both languages", PlaySeats},
         {"ads", "asks for a bonus, watches the commercial through and is paid on closing it", PlayAds},
+        {"items", "the tour's showroom alone: a seat of every grade and set, the decorations, every icon", PlayItems},
+        {"hands", "picks an item up, keeps it in the hotbar, throws it and sets it down on the floor", PlayHands},
         {"cafe-reload", "a prepared cafe of seats, decorations and a hotbar comes back where it was and is saved so",
          PlayCafeReload},
+        {"customers", "every kind of customer walks to a desk, sits, rages and pays, by day and night", PlayCustomers},
     };
     return kAll;
 }

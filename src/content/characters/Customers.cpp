@@ -119,6 +119,7 @@ GameObject* BuildCustomer(const Kind& k, const LookPalettes& looks) {
     body->radius = k.size == BodySize::Adult ? 0.28f : 0.22f;
     body->height = height;
     body->center = {0, height * 0.5f, 0};
+    body->isTrigger = true;  // he never shoves a chair off its seat; the punch still finds him
     auto* agent = root->AddComponent<NavMeshAgent>();
     agent->speed = k.size == BodySize::Adult ? 1.35f : 1.15f;
     agent->radius = body->radius;

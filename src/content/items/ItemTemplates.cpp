@@ -1,5 +1,7 @@
 #include "content/items/ItemTemplates.hpp"
 
+#include "content/building/DropAreas.hpp"
+#include "content/building/GhostLook.hpp"
 #include "content/items/ItemCatalogue.hpp"
 #include "content/kit/GameLayers.hpp"
 #include "content/kit/Props.hpp"
@@ -9,6 +11,8 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Runtime.hpp"
+#include "game/cafe/ControllerHandPosition.hpp"
+#include "game/cafe/MonitorScreenScript.hpp"
 #include "game/items/EntityEnumFlag.hpp"
 #include "game/items/PickablesScript.hpp"
 
@@ -52,27 +56,10 @@ std::vector<SolidBox> Shifted(const ItemModel& m) {
     return boxes;
 }
 
-struct ItemMaterials {
-    kv::MaterialRef ghost;
-};
-
 // A monitor's screen shows a desktop until its seat gives it wallpapers.
 kv::MaterialRef ScreenMaterial() {
     return TexturedMaterial(
         "Items/Screen", [] { return PaintDesktop(); }, true);
-}
-
-kv::MaterialRef GhostMaterial() {
-    kv::MaterialRef& g = kv::RT().Statics<ItemMaterials>().ghost;
-    if (!g) {
-        g = std::make_shared<kv::Material>();
-        g->name = "Items/Ghost";
-        g->shader = kv::ShaderKind::Ghost;
-        g->blend = kv::BlendMode::Transparent;
-        g->color = kv::Color(0.55f, 0.85f, 1.0f, 0.45f);
-        g->renderQueue = 3000;
-    }
-    return g;
 }
 
 std::vector<kv::MaterialRef> LookMaterials(const ItemModel& m) {
@@ -131,7 +118,20 @@ kv::GameObject* BuildItemObject(const ItemRow& row, const CatalogueItem& item) {
     auto* pick = root->AddComponent<PickablesScript>();
     pick->itemToPlace = item.build;
     pick->Shopitem = item.shop;
+    pick->trashedEffect = ItemConsumedEffect();
     HandPose(*pick, *m);
+    if (m->screen.x > 0) {
+        auto* screen = root->AddComponent<MonitorScreenScript>();
+        screen->mesh = root->transform().Find("Mesh")->gameObject().GetComponent<kv::MeshRenderer>();
+        screen->screenMatIdx = {kScreenSlot};
+        screen->imgChangeDur = 6;
+    }
+    // A customer holds the controller's copy in his right hand, its grips towards him.
+    if (row.console && row.kind == ItemKind::Keyboard) {
+        auto* hand = root->AddComponent<ControllerHandPosition>();
+        hand->positionInCustHand = {-0.07f, -0.02f, 0.05f};
+        hand->rotationInCustHand = {20, 180, 0};
+    }
     AddSolids(root, SolidKind::SmallDynamic, Shifted(*m), m->mass);
     if (row.kind == ItemKind::Table) AddComputerSet(root, row.console);
     SetLayerDeep(root, layer::Pickables);
@@ -139,19 +139,12 @@ kv::GameObject* BuildItemObject(const ItemRow& row, const CatalogueItem& item) {
 }
 
 kv::GameObject* BuildItemGhost(const ItemRow& row) {
-    GameObject* root = GameObject::Create(row.id, nullptr, false);
-    const ItemModel* m = FindItemModel(row.model);
-    if (!m) return root;
-    AddMesh(root, "Mesh", m->mesh, -Origin(*m), {0, 0, 0},
-            std::vector<kv::MaterialRef>(m->mesh->submeshes.size(), GhostMaterial()));
-    for (const SolidBox& b : Shifted(*m)) {
-        auto* c = root->AddComponent<kv::BoxCollider>();
-        c->isTrigger = true;
-        c->center = b.center;
-        c->size = b.size;
-    }
-    SetLayerDeep(root, layer::ObjectGhost);
-    return root;
+    GameObject* model = GameObject::Create(row.id, nullptr, false);
+    if (const ItemModel* m = FindItemModel(row.model)) AddLook(model, *m);
+    GameObject* ghost = BuildGhost(*model);
+    kv::RT().DestroyImmediate(model);
+    SetLayerDeep(ghost, layer::ObjectGhost);
+    return ghost;
 }
 
 }  // namespace kav::content

@@ -13,6 +13,7 @@
 #include "content/places/Depot.hpp"
 #include "content/places/Furniture.hpp"
 #include "content/places/Landscape.hpp"
+#include "content/places/Quarters.hpp"
 #include "content/places/Spots.hpp"
 #include "content/places/StreetProps.hpp"
 #include "content/places/Yards.hpp"
@@ -163,6 +164,7 @@ void SpotMarkers(GameObject* street) {
 GameObject* BuildStreet(const ContentData& data) {
     GameObject* street = GameObject::Create("Street", nullptr, false);
     BuildLandscape(street);
+    BuildQuarters(street);
     BuildCafe(street);
     Shops(street, data);
     BuildRecycleYard(street);

@@ -171,14 +171,14 @@ void TouchSticks(GameObject* parent, const PlayerHudTargets& t) {
     stick->movementRange = 64;
     stick->onValueChanged.Add(inputs, [inputs](Vector2 v) { inputs->MoveInput(v); });
 
-    Held(Control(parent, "Jump", glyph::kJump, {-270, 100}, 96))->onStateChanged.Add(inputs, [inputs](bool on) {
+    Held(Control(parent, "Jump", glyph::kJump, {-250, 100}, 96))->onStateChanged.Add(inputs, [inputs](bool on) {
         inputs->JumpInput(on);
     });
-    Held(Control(parent, "Sprint", glyph::kSprint, {-400, 100}, 84))->onStateChanged.Add(inputs, [inputs](bool on) {
+    Held(Control(parent, "Sprint", glyph::kSprint, {-380, 100}, 84))->onStateChanged.Add(inputs, [inputs](bool on) {
         inputs->SprintInput(on);
     });
     PlayerScript* player = t.player;
-    Control(parent, "Tablet", glyph::kTablet, {-400, 240}, 84)->onClick.Add(player, [player] {
+    Control(parent, "Tablet", glyph::kTablet, {-380, 250}, 84)->onClick.Add(player, [player] {
         player->ToggleTabletMenu(!player->isTabletOpen);
     });
 }
@@ -196,16 +196,19 @@ void Rotate(GameObject* parent, PlayerScript* player, const std::string& name, c
 
 }  // namespace
 
-void BuildPlayerHud(GameObject* canvas, const PlayerHudTargets& t, bool touch) {
+GameObject* BuildPlayerHud(GameObject* canvas, const PlayerHudTargets& t, bool touch) {
     PlayerScript* player = t.player;
     player->crosshair = Crosshair(canvas);
     player->itemNameText = Prompt(canvas);
     Hotbar(canvas, t);
 
     GameObject* main = Node(canvas, "MainControl");
-    if (touch) TouchSticks(main, t);
+    GameObject* sticks = Node(main, "TouchControls");
+    TouchSticks(sticks, t);
     FirstPersonController* controller = t.controller;
-    kv::ui::Button* crouch = Control(main, "Crouch", glyph::kCrouch, {-270, 236}, 84);
+    // Without the touch buttons the crouch takes the interact button's place by the punch.
+    kv::ui::Button* crouch =
+        Control(main, "Crouch", glyph::kCrouch, touch ? Vector2{-250, 250} : Vector2{-110, 250}, 84);
     crouch->onClick.Add(controller, [controller] { controller->ToggleCrouch(); });
     player->crouchButtonIcon = crouch->transform().Find("Face")->Find("Glyph")->GetComponent<kv::ui::Text>();
 
@@ -220,8 +223,8 @@ void BuildPlayerHud(GameObject* canvas, const PlayerHudTargets& t, bool touch) {
     player->mainInteractButton = empty;
 
     GameObject* holding = Node(main, "HoldingObject");
-    Rotate(holding, player, "RotateLeft", glyph::kRotateLeft, {-270, 370}, kv::Key::Z, false);
-    Rotate(holding, player, "RotateRight", glyph::kRotateRight, {-140, 370}, kv::Key::X, true);
+    Rotate(holding, player, "RotateLeft", glyph::kRotateLeft, {-250, 380}, kv::Key::Z, false);
+    Rotate(holding, player, "RotateRight", glyph::kRotateRight, {-110, 380}, kv::Key::X, true);
     if (touch) {
         Control(holding, "Place", glyph::kPlace, {-110, 100}, 120)->onClick.Add(player, [player] {
             player->Interact();
@@ -247,6 +250,7 @@ void BuildPlayerHud(GameObject* canvas, const PlayerHudTargets& t, bool touch) {
         });
         player->controlLagiBukaTablet = closeTablet;
     }
+    return sticks;
 }
 
 }  // namespace kav::content

@@ -48,7 +48,8 @@ void AddComputerSet(kv::GameObject* table, bool console) {
     if (!table) return;
     const Extent e = TableExtent(*table);
     const float top = e.max.y;
-    kv::GameObject* seatGo = kv::GameObject::Create("ComputerSet", table);
+    // Built switched off, so that the seat wakes with its card and signs in place.
+    kv::GameObject* seatGo = kv::GameObject::Create("ComputerSet", table, false);
 
     // The volume takes in what stands on the table, beside it and on the floor in front of it.
     auto* volume = seatGo->AddComponent<kv::BoxCollider>();
@@ -60,10 +61,11 @@ void AddComputerSet(kv::GameObject* table, bool console) {
 
     auto* seat = seatGo->AddComponent<ComputerSetScript>();
     const float midX = (e.min.x + e.max.x) * 0.5f, midZ = (e.min.z + e.max.z) * 0.5f;
-    seat->canvasLowPos = Point(seatGo, "CardLow", {midX, top + 0.45f, midZ});
+    seat->canvasLowPos = Point(seatGo, "CardLow", {midX, top + 0.4f, midZ});
     seat->canvasHighPos = Point(seatGo, "CardHigh", {midX, top + 0.95f, midZ});
-    BuildStatusCard(*seat, seatGo, {midX, top + 0.45f, midZ}, console);
+    BuildStatusCard(*seat, seatGo, {midX, top + 0.4f, midZ}, console);
     BuildTableNumberSigns(*seat, table, e.min, e.max);
+    seatGo->SetActive(true);
 }
 
 }  // namespace kav::content

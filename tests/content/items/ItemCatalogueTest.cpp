@@ -4,9 +4,13 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/render/Renderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "engine/scene/Transform.hpp"
+#include "game/cafe/ComputerSetScript.hpp"
+#include "game/cafe/ControllerHandPosition.hpp"
+#include "game/cafe/MonitorScreenScript.hpp"
 #include "game/items/EntityEnumFlag.hpp"
 #include "game/items/PickablesScript.hpp"
 
@@ -77,6 +81,20 @@ TEST_F(ItemCatalogueTest, EveryItemHasItsTemplateGhostNamesPriceAndFlags) {
         } else {
             EXPECT_TRUE(theme != 0 && (theme & (theme - 1)) == 0) << "a seat part has exactly one theme";
         }
+        if (c.kind == ItemKind::Table) {
+            auto* seat = item->GetComponentInChildren<ComputerSetScript>(true);
+            ASSERT_NE(seat, nullptr) << "every table carries a seat";
+            EXPECT_EQ(seat->isConsoleSet, flag->Has(EntityEnum2::ConsolePart));
+        }
+        if (c.kind == ItemKind::Monitor) {
+            auto* screen = item->GetComponent<MonitorScreenScript>();
+            ASSERT_NE(screen, nullptr) << "a monitor shows its seat's wallpapers";
+            ASSERT_TRUE(screen->mesh && !screen->screenMatIdx.empty());
+            EXPECT_LT(std::size_t(screen->screenMatIdx[0]), screen->mesh->sharedMaterials.size());
+        }
+        EXPECT_EQ(item->GetComponent<ControllerHandPosition>() != nullptr,
+                  c.kind == ItemKind::Keyboard && flag->Has(EntityEnum2::ConsolePart))
+            << "a controller, and only it, has its pose in a customer's hand";
         if (c.kind == ItemKind::Chair) {
             for (const char* anchor : {"SitPosition", "BocahSMPSitPosition", "BocahPos1", "BocahPos2"})
                 EXPECT_NE(item->transform().Find(anchor), nullptr) << anchor;

@@ -86,6 +86,7 @@ TEST_F(SeatTest, TheLastKindRegistersTheSeatAndLosingOneUnregistersIt) {
     EXPECT_FALSE(seat->IsMade);
     EXPECT_EQ(billing->ListBillingPC.size(), 1u);
     EXPECT_EQ(billing->ListBillingTablet.size(), 1u);
+    EXPECT_EQ(seat->ComputerIndex(), -1);
 }
 
 TEST_F(SeatTest, ThemedCountsFollowThePartsAndPickingUpTheTableClearsAll) {
@@ -114,6 +115,7 @@ TEST_F(SeatTest, ThemedCountsFollowThePartsAndPickingUpTheTableClearsAll) {
     EXPECT_EQ(gold->themedSetParts.chair + gold->themedSetParts.pc + gold->themedSetParts.monitor +
                   gold->themedSetParts.keyboard + gold->themedSetParts.mouse,
               0);
+    EXPECT_TRUE(gm->computers.empty());
 
     // A console seat is full without a mouse; an alien table is an alien seat whatever else it has.
     ComputerSetScript* console = Seat(EntityEnum::NormalPCSet, true);
@@ -227,17 +229,27 @@ TEST_F(SeatTest, ACustomerGivingUpOnHisWayFreesTheSeatAndAStaleOneIsOnlySentOut)
     EXPECT_EQ(seat->State(), PCState::MatiListrik);
 }
 
-TEST_F(SeatTest, TableNumberSignsShowTheNumberOrHide) {
-    ComputerSetScript* seat = Seat();
-    GameObject* sign = GameObject::Create("Sign", &seat->gameObject(), false);
-    GameObject* textGo = GameObject::Create("Number", sign);
-    seat->tableNumCanvas = {sign};
-    seat->tableNumText = {textGo->AddComponent<kv::ui::Text>()};
-    seat->SetCanvasTableNum(3);
-    EXPECT_TRUE(sign->activeSelf());
-    EXPECT_EQ(seat->tableNumText[0]->text(), "3");
-    seat->SetCanvasTableNum(-1);
-    EXPECT_FALSE(sign->activeSelf());
+TEST_F(SeatTest, TableNumbersFollowTheWorkingSeatsWhenOneStopsWorking) {
+    std::vector<ComputerSetScript*> seats;
+    for (int i = 0; i < 3; ++i) {
+        ComputerSetScript* seat = Seat();
+        GameObject* sign = GameObject::Create("Sign", &seat->gameObject(), false);
+        seat->tableNumCanvas = {sign};
+        seat->tableNumText = {GameObject::Create("Number", sign)->AddComponent<kv::ui::Text>()};
+        Complete(seat);
+        seats.push_back(seat);
+    }
+    auto shown = [](const ComputerSetScript* seat) {
+        return seat->tableNumCanvas[0]->activeSelf() ? seat->tableNumText[0]->text() : "";
+    };
+    EXPECT_EQ(shown(seats[2]), "3");
+    Leave(seats[1], seats[1]->keyboard[0].get());
+    EXPECT_EQ(shown(seats[0]), "1");
+    EXPECT_EQ(shown(seats[1]), "");
+    EXPECT_EQ(shown(seats[2]), "2");
+    EXPECT_EQ(seats[1]->ComputerIndex(), -1);
+    ASSERT_EQ(billing->ListBillingTablet.size(), 2u);
+    EXPECT_EQ(billing->ListBillingTablet[1]->PCNumberText->text(), "PC #2");
 }
 
 }  // namespace

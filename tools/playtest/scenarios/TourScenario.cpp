@@ -1,6 +1,8 @@
 // The tour: the main menu, then the street and the cafe's rooms by day and by night at both quality levels, walked as
 // a player walks, with a picture at each stop.
+#include "Customers.hpp"
 #include "Scenario.hpp"
+#include "Seats.hpp"
 #include "Walking.hpp"
 #include "content/Content.hpp"
 #include "content/characters/Stroller.hpp"
@@ -54,6 +56,9 @@ void PlayTour(Playtest& t) {
     TourMainMenu(t);
     for (QualityLevel q : {QualityLevel::Low, QualityLevel::High})
         for (bool night : {false, true}) Visit(t, q, night);
+    TourItems(t);
+    TourSeats(t);
+    TourCustomers(t);
     // The ads come last: their stand is a scene of the playtester's own.
     TourSignIn(t);
     TourAds(t);

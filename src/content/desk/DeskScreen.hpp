@@ -1,0 +1,46 @@
+#pragma once
+#include "content/data/ContentData.hpp"
+#include "content/screens/Widgets.hpp"
+#include "engine/scene/GameObject.hpp"
+
+namespace kav {
+class BlackMarketManager;
+class OPKaveloUpgrade;
+class ShopInstance;
+}  // namespace kav
+
+namespace kav::content::desk {
+
+class DeskWindows;
+
+// What the desk's screens are wired to: the shop computer, the black market, the desk's upgrades.
+struct DeskSystems {
+    const ContentData& data;
+    ShopInstance* shop = nullptr;
+    BlackMarketManager* blackMarket = nullptr;
+    OPKaveloUpgrade* upgrades = nullptr;
+};
+
+// The operator screen: a world canvas of 1280 x 720 units laid over the monitor's glass (the
+// anchor's -z side faces the operator), a small desktop with the balances, the clock, the open
+// switch and the apps. Returns the canvas's object.
+kv::GameObject* BuildDeskScreen(kv::GameObject* anchor, float glassWidth, DeskSystems& systems);
+
+// The windows of the apps, each in its own file.
+void BuildBillingApp(DeskWindows& desk, kv::GameObject* parent, kv::GameObject* icons);
+void BuildShopApp(DeskWindows& desk, kv::GameObject* parent, kv::GameObject* icons, DeskSystems& systems);
+void BuildUpgradesApp(DeskWindows& desk, kv::GameObject* parent, kv::GameObject* icons, DeskSystems& systems);
+void BuildBlackMarketApp(DeskWindows& desk, kv::GameObject* parent, kv::GameObject* icons, DeskSystems& systems);
+void BuildNameApp(DeskWindows& desk, kv::GameObject* parent, kv::GameObject* icons, DeskSystems& systems);
+void BuildBonusApp(DeskWindows& desk, kv::GameObject* parent, kv::GameObject* icons, kv::GameObject* screen);
+
+// A scrolling list of unlock cards whose GenericShopUnlock sits on host; returns the list.
+kv::GameObject* UnlockCards(kv::GameObject* host, kv::GameObject* parent, const std::string& name, theme::Slot slot,
+                            const ShopTable& table, std::string_view list);
+
+// An app icon on the desktop's grid (column, row) that opens its window.
+kv::GameObject* DesktopIcon(DeskWindows& desk, kv::GameObject* icons, const std::string& name,
+                            const LanguageTexts& label, char32_t glyph, kv::Color tile, int column, int row,
+                            kv::GameObject* window);
+
+}  // namespace kav::content::desk

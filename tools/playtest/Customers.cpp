@@ -1,0 +1,71 @@
+#include "Customers.hpp"
+
+#include "Walking.hpp"
+#include "content/characters/CustomerParade.hpp"
+#include "content/places/Daylight.hpp"
+#include "content/places/Spots.hpp"
+#include "engine/scene/Transform.hpp"
+#include "game/npc/CustomerNPCScript.hpp"
+
+#include <cmath>
+#include <vector>
+
+namespace kv::playtest {
+
+kav::CustomerNPCScript& WaitForSeatedCustomer(Playtest& t, const std::string& step, float limitSeconds) {
+    kav::CustomerNPCScript* seated = nullptr;
+    t.Step(step, limitSeconds, [&] {
+        std::vector<kav::CustomerNPCScript*> all;
+        for (GameObject* root : t.runtime().AllRootObjects()) root->GetComponentsInChildren(all);
+        for (kav::CustomerNPCScript* c : all)
+            if (c->state == kav::CustomerState::OnPC) seated = c;
+        return seated != nullptr;
+    });
+    return *seated;
+}
+
+namespace {
+
+// Looks along the row of desks from the kerb, in three pictures.
+void Pictures(Playtest& t, const std::string& what, const std::string& tag) {
+    const float yaws[]{-38, 0, 38};
+    const char* parts[]{"left", "middle", "right"};
+    for (int i = 0; i < 3; ++i) {
+        TurnTo(t, "look at the customers " + what + ", " + parts[i] + " (" + tag + ")", yaws[i]);
+        t.SavePicture("customers-" + what + "-" + parts[i] + "-" + tag);
+    }
+}
+
+void Show(Playtest& t, bool night) {
+    using Phase = kav::content::CustomerParade::Phase;
+    Runtime& rt = t.runtime();
+    rt.LoadScene("street");
+    kav::content::SetTimeOfDay(night ? kav::content::kLateEvening : kav::content::kNoon);
+    const std::string tag = night ? "night" : "day";
+    GameObject* street = rt.Find("Street");
+    if (!street) throw Playtest::Failed{"customers (" + tag + ")", "no street"};
+    // Desks side on to the road, so that the seated are seen from beside the screen.
+    auto* parade = kav::content::AddCustomerParade(street, {-4.6f, 0, 5.3f}, {1.3f, 0, 0}, 90, 5.5f);
+    WalkTo(t, "stand back from the desks (" + tag + ")", {-0.4f, 0, 0.2f}, 10, 0.3f);
+    Pictures(t, "walking", tag);
+    auto reach = [&](const char* step, Phase phase) {
+        t.Step(std::string(step) + " (" + tag + ")", 30, [&] { return parade->phase() == phase; });
+        t.Play(1.0f);
+    };
+    reach("every customer sits at his desk", Phase::Seated);
+    Pictures(t, "sitting", tag);
+    reach("the aliens rage", Phase::Raging);
+    Pictures(t, "raging", tag);
+    reach("they pay", Phase::Paying);
+    Pictures(t, "paying", tag);
+    reach("they leave, one of them running", Phase::Leaving);
+    Pictures(t, "leaving", tag);
+}
+
+}  // namespace
+
+void TourCustomers(Playtest& t) {
+    for (bool night : {false, true}) Show(t, night);
+}
+
+}  // namespace kv::playtest
