@@ -18,6 +18,13 @@ std::span<const Scenario> Scenarios() {
         {"hands", "picks an item up, keeps it in the hotbar, throws it and sets it down on the floor", PlayHands},
         {"cafe-reload", "a prepared cafe of seats, decorations and a hotbar comes back where it was and is saved so",
          PlayCafeReload},
+        {"first-customer",
+         "a new player buys six parts, builds a seat, bills the first customer, is paid, and finds it all after a "
+         "reload",
+         PlayFirstCustomer},
+        {"cafe-day",
+         "a prepared cafe of 20 seats through a day and a night: every seat earns, nothing drifts, five reloads",
+         PlayCafeDay},
         {"customers", "every kind of customer walks to a desk, sits, rages and pays, by day and night", PlayCustomers},
     };
     return kAll;
