@@ -21,6 +21,13 @@ std::span<const Scenario> Scenarios() {
          PlayPlacing},
         {"cafe-reload", "a prepared cafe of seats, decorations and a hotbar comes back where it was and is saved so",
          PlayCafeReload},
+        {"first-customer",
+         "a new player buys six parts, builds a seat, bills the first customer, is paid, and finds it all after a "
+         "reload",
+         PlayFirstCustomer},
+        {"cafe-day",
+         "a prepared cafe of 20 seats through a day and a night: every seat earns, nothing drifts, five reloads",
+         PlayCafeDay},
         {"customers", "every kind of customer walks to a desk, sits, rages and pays, by day and night", PlayCustomers},
         {"customer-visit", "a customer walks in from the street to a seat of a prepared cafe and asks for billing",
          PlayCustomerVisit},
