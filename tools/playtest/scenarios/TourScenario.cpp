@@ -141,11 +141,13 @@ void PlayTour(Playtest& t) {
             if (q == QualityLevel::Low && !night) VisitQuarters(t, "low-day");
         }
     TourItems(t);
+    TourPlacing(t);
     TourSeats(t);
     TourCustomers(t);
     // The ads come last: their stand is a scene of the playtester's own.
     TourSignIn(t);
     TourAds(t);
+    TourDesk(t);
 }
 
 }  // namespace kv::playtest
