@@ -40,7 +40,6 @@ protected:
 };
 
 TEST_F(ModesTest, TheTabletOpensOnlyForAFreePlayerAndItsCloseAlwaysReleasesHim) {
-    player->readyToHit = false;
     player->SetPlayerCanMove(false, false, false);
     player->ToggleTabletMenu(true);
     EXPECT_FALSE(player->isTabletOpen) << "frozen";
@@ -57,6 +56,7 @@ TEST_F(ModesTest, TheTabletOpensOnlyForAFreePlayerAndItsCloseAlwaysReleasesHim) 
     EXPECT_EQ(controller->MoveSpeed, 0);  // the tablet holds the player still
     EXPECT_FALSE(player->canSwitch);
 
+    player->readyToHit = false;
     player->SetPlayerCanMove(false, true, false);  // a cutscene freezes him meanwhile
     player->ToggleTabletMenu(false);
     EXPECT_FALSE(player->isTabletOpen);
