@@ -46,6 +46,9 @@ int main(int argc, char** argv) {
     kv::Runtime rt(1);
     if (!kav::content::RegisterContent(rt)) return 1;
     rt.LoadScene("street");
+    // Until the cafe has loaded its loader covers the view; the pictures are of the place, without the HUD.
+    for (int i = 0; i < 120; ++i) rt.Frame(1.0f / 60.0f);
+    if (kv::GameObject* hud = rt.Find("Street/HUD")) hud->SetActive(false);
     // People standing about, to see the rig and its outfits beside the buildings.
     const struct {
         const char* path;
@@ -120,6 +123,15 @@ int main(int argc, char** argv) {
          StreetSpot("RecycleYard").position + kv::Vector3(0, 0.8f, 0)},
         {"trash_area", StreetSpot("TrashArea").position + eye + kv::Vector3(0.4f, 0.2f, -3.6f),
          StreetSpot("TrashArea").position + kv::Vector3(0, 0.6f, 0)},
+        {"lane_to_square", StreetSpot("LaneWest").position + eye + kv::Vector3(2.5f, 0, -3.0f),
+         StreetSpot("Square").position + kv::Vector3(0, 3, 0)},
+        {"square", StreetSpot("Square").position + eye + kv::Vector3(9, 0, -8),
+         StreetSpot("Square").position + kv::Vector3(0, 3, 0)},
+        {"alien_alley", StreetSpot("LaneEast").position + eye + kv::Vector3(0.5f, 0, 14),
+         StreetSpot("AlienAlley").position + kv::Vector3(8, 3, 2)},
+        {"outskirts", StreetSpot("BackLane").position + eye + kv::Vector3(0, 0, 4),
+         StreetSpot("WishingWell").position + kv::Vector3(0, 2, 0)},
+        {"village_gate", StreetSpot("StreetWest").position + eye + kv::Vector3(2, 0, 1.5f), kv::Vector3(-36, 4, 0)},
         {"second_room", StreetSpot("SecondRoom").position + eye + kv::Vector3(3.5f, 0, 1.8f),
          StreetSpot("SecondRoomWall").position + kv::Vector3(-2.0f, 1.0f, 0)},
     };

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/cafe/GameManager.hpp"
+#include "game/menus/MoneyHUDDisplayScript.hpp"
 #include "game/player/FirstPersonController.hpp"
 #include "game/player/FirstPersonInputs.hpp"
 #include "game/player/InventoryScript.hpp"
@@ -45,7 +46,7 @@ kv::GameObject* HudCanvas(CafeScene& scene) {
     if (scene.hud) return scene.hud;
     GameObject* go = GameObject::Create("HUD", scene.root);
     go->AddComponent<kv::ui::RectTransform>();
-    go->AddComponent<kv::ui::Canvas>()->sortingOrder = 10;
+    go->AddComponent<kv::ui::Canvas>()->sortingOrder = 100;
     go->AddComponent<theme::FitReference>();
     scene.hud = go;
     return go;
@@ -84,9 +85,12 @@ void AddPlayerParts(CafeScene& scene) {
         ps->PlayerFollowCamera = follow->GetComponent<kv::VirtualCamera>();
 
     const bool touch = kv::RT().Service<kv::Input>().touchMode();
-    BuildPlayerHud(HudCanvas(scene), {ps, inventory, controller, inputs, interact}, touch);
+    GameObject* hud = HudCanvas(scene);
+    GameObject* sticks = BuildPlayerHud(hud, {ps, inventory, controller, inputs, interact}, touch);
+    ps->moneyDisplay = hud->GetComponentInChildren<MoneyHUDDisplayScript>(true);
 
     if (GameManager* gm = scene.gameManager) {
+        gm->mobileUICanvas = sticks;
         gm->PlayerScript = ps;
         gm->playerInteractScript = interact;
         gm->playerFirstPersonController = controller;

@@ -14,8 +14,8 @@ using namespace kv::ui;
 
 namespace {
 
-constexpr Vector2 kBubble{300, 150};      // canvas units
-constexpr float kMetresPerUnit = 0.004f;  // 1.2 m wide: readable across the room
+constexpr Vector2 kBubble{300, 150};       // canvas units
+constexpr float kMetresPerUnit = 0.0036f;  // about a metre wide: readable across the room
 
 // A coin of a balance, as the wallet shows it.
 GameObject* Coin(GameObject* parent, const char* name, theme::Balance balance, float size) {
@@ -90,16 +90,17 @@ GameObject* AddAngerSteam(GameObject* person, float height) {
     go->transform().SetLocalPosition({0, height, 0});
     go->transform().SetLocalEulerAngles({-90, 0, 0});  // the cone points up
     auto* ps = go->AddComponent<ParticleSystem>();
-    ps->rateOverTime = 9;
-    ps->startLifetime = {0.6f, 0.9f};
-    ps->startSpeed = {0.5f, 0.9f};
-    ps->startSize = {0.07f, 0.12f};
+    ps->rateOverTime = 18;
+    ps->startLifetime = {0.7f, 1.0f};
+    ps->startSpeed = {0.6f, 1.0f};
+    ps->startSize = {0.1f, 0.17f};
     ps->shapeAngle = 35;
     ps->shapeRadius = 0.08f;
     ps->gravityModifier = -0.05f;
     ps->simulationSpace = SimulationSpace::World;
-    ps->startColor = Paint(Tone::AccentRed, 0.1f);
-    ps->colorOverLifetime = Gradient::Between(Color(1, 1, 1, 0.95f), Color(1, 0.6f, 0.5f, 0));
+    ps->startColor = Paint(Tone::AccentRed);
+    // Hot red at the head, cooling to a grey puff as it rises and thins.
+    ps->colorOverLifetime = Gradient::Between(Color(1, 1, 1, 1), Color(0.75f, 0.7f, 0.7f, 0));
     ps->sizeOverLifetime = AnimationCurve::Linear(0, 0.6f, 1, 1.6f);
     ps->texture = CircleSprite(32)->texture;
     return go;

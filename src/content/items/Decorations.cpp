@@ -31,7 +31,7 @@ void Pot(MeshBuilder& b, float radius, float height) {
     b.Cylinder({0, height * 0.8f, 0}, radius * 0.93f, height * 0.14f, Paint(Tone::Soil), 14);
 }
 
-// ---- Dekor1: plants ----
+// ---- plants ----
 
 // A leafy plant in a big pot, for a corner of the floor.
 void PottedPlant(ItemModelParts& m) {
@@ -77,7 +77,7 @@ void HangingPlant(ItemModelParts& m) {
     m.mass = 2;
 }
 
-// ---- Dekor2: on the wall (their back on the wall at z = 0, their face towards +z) ----
+// ---- on the wall (their back on the wall at z = 0, their face towards +z) ----
 
 // A round wall clock with a red second hand.
 void WallClock(ItemModelParts& m) {
@@ -148,7 +148,7 @@ void LandscapeFrame(ItemModelParts& m) {
     m.mass = 2;
 }
 
-// ---- Dekor3: air and water ----
+// ---- air and water ----
 
 // A standing fan: a round base, a pole, a caged blade head.
 void StandFan(ItemModelParts& m) {
@@ -212,7 +212,7 @@ void WaterDispenser(ItemModelParts& m) {
     m.mass = 14;
 }
 
-// ---- Dekor4: the waiting corner ----
+// ---- the waiting corner ----
 
 // A two-seat sofa with plump cushions.
 void Sofa(ItemModelParts& m) {
@@ -249,19 +249,7 @@ void SnackShelf(ItemModelParts& m) {
     m.mass = 12;
 }
 
-// A pedal bin with a lid.
-void TrashBin(ItemModelParts& m) {
-    MeshBuilder& b = m.mesh;
-    const std::array bin{Vector2{0.13f, 0}, Vector2{0.15f, 0.42f}};
-    b.Lathe(bin, Paint(Tone::LeafGreen, -0.15f), 14, true);
-    b.Cylinder({0, 0.42f, 0}, 0.16f, 0.03f, Paint(Tone::LeafGreen, -0.3f), 14);
-    b.Box({0, 0.46f, 0.0f}, {0.08f, 0.015f, 0.02f}, Paint(Tone::Steel));
-    b.Box({0, 0.02f, -0.15f}, {0.08f, 0.02f, 0.06f}, Paint(Tone::Steel));  // the pedal
-    m.boxes = {{{0, 0.23f, 0}, {0.32f, 0.46f, 0.32f}}};
-    m.mass = 2;
-}
-
-// ---- Dekor5: on the table ----
+// ---- on the table ----
 
 void Cup(ItemModelParts& m) {
     MeshBuilder& b = m.mesh;
@@ -298,7 +286,7 @@ void NoodleCup(ItemModelParts& m) {
     m.mass = 0.15f;
 }
 
-// ---- Dekor6: light and sound ----
+// ---- light and sound ----
 
 // A desk lamp on a jointed arm, its bulb lit.
 void DeskLamp(ItemModelParts& m) {
@@ -331,6 +319,26 @@ void Speaker(ItemModelParts& m) {
     }
     m.boxes = {{{0, 0.13f, 0}, {0.16f, 0.26f, 0.18f}}};
     m.mass = 3;
+}
+
+// A rattan pendant lamp on its cord, modelled upside down from the ceiling.
+void PendantLamp(ItemModelParts& m) {
+    MeshBuilder& b = m.mesh;
+    b.PushTransform({0, 0.7f, 0}, {180, 0, 0});
+    b.Cylinder({0, 0.68f, 0}, 0.05f, 0.02f, Paint(Tone::PlasterWhite), 10);  // ceiling rose
+    b.Cylinder({0, 0.24f, 0}, 0.004f, 0.44f, Paint(Tone::Charcoal), 4);
+    const std::array shade{Vector2{0.22f, 0.02f}, Vector2{0.2f, 0.08f}, Vector2{0.12f, 0.2f}, Vector2{0.03f, 0.25f}};
+    b.Lathe(shade, Paint(Tone::Wood, 0.15f), 16, false);
+    for (int i = 0; i < 8; ++i) {
+        b.PushTransform({0, 0, 0}, {0, float(i) * 45.0f, 0});
+        b.Beam({0, 0.24f, 0.035f}, {0, 0.02f, 0.222f}, 0.006f, Paint(Tone::WoodDark));  // the weave's ribs
+        b.PopTransform();
+    }
+    BeginGlow(m, Paint(Tone::LampWarm));
+    b.Sphere({0, 0.1f, 0}, Vector3(0.05f), m.glow, 4, 10);
+    b.PopTransform();
+    m.boxes = {{{0, 0.35f, 0}, {0.46f, 0.7f, 0.46f}}};
+    m.mass = 1.5f;
 }
 
 // A neon gamepad on a dark backing board, for the wall.
@@ -370,7 +378,7 @@ std::vector<NamedModel> DecorationModels() {
             {"WaterDispenser", WaterDispenser},
             {"Sofa", Sofa},
             {"SnackShelf", SnackShelf},
-            {"TrashBin", TrashBin},
+            {"PendantLamp", PendantLamp},
             {"Cup", Cup},
             {"Snack", Snack},
             {"NoodleCup", NoodleCup},

@@ -3,6 +3,7 @@
 #include "engine/scene/Runtime.hpp"
 
 #include <map>
+#include <set>
 
 namespace kav::content {
 
@@ -52,11 +53,13 @@ const ItemModel* FindItemModel(std::string_view name) {
     ItemModel& m = cache[std::string(name)];
     m.mesh = parts.mesh.Build("Items/" + std::string(name));
     // The screen's wallpaper spans its glass from the top left: its uv runs 0..1 across it.
-    if (m.mesh->submeshes.size() > kScreenSlot && parts.screen.x > 0)
-        for (std::uint32_t i : m.mesh->submeshes[kScreenSlot]) {
+    if (m.mesh->submeshes.size() > kScreenSlot && parts.screen.x > 0) {
+        std::set<std::uint32_t> glass(m.mesh->submeshes[kScreenSlot].begin(), m.mesh->submeshes[kScreenSlot].end());
+        for (std::uint32_t i : glass) {
             kv::Vector2& uv = m.mesh->vertices[i].uv;
             uv = {uv.x / parts.screen.x, 1 - uv.y / parts.screen.y};
         }
+    }
     m.boxes = std::move(parts.boxes);
     m.mass = parts.mass;
     m.screen = parts.screen;

@@ -1,5 +1,7 @@
 #include "content/items/ItemTemplates.hpp"
 
+#include "content/building/DropAreas.hpp"
+#include "content/building/GhostLook.hpp"
 #include "content/items/ItemCatalogue.hpp"
 #include "content/kit/GameLayers.hpp"
 #include "content/kit/Props.hpp"
@@ -9,6 +11,8 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Runtime.hpp"
+#include "game/cafe/ControllerHandPosition.hpp"
+#include "game/cafe/MonitorScreenScript.hpp"
 #include "game/items/EntityEnumFlag.hpp"
 #include "game/items/PickablesScript.hpp"
 
@@ -52,27 +56,10 @@ std::vector<SolidBox> Shifted(const ItemModel& m) {
     return boxes;
 }
 
-struct ItemMaterials {
-    kv::MaterialRef ghost;
-};
-
 // A monitor's screen shows a desktop until its seat gives it wallpapers.
 kv::MaterialRef ScreenMaterial() {
     return TexturedMaterial(
         "Items/Screen", [] { return PaintDesktop(); }, true);
-}
-
-kv::MaterialRef GhostMaterial() {
-    kv::MaterialRef& g = kv::RT().Statics<ItemMaterials>().ghost;
-    if (!g) {
-        g = std::make_shared<kv::Material>();
-        g->name = "Items/Ghost";
-        g->shader = kv::ShaderKind::Ghost;
-        g->blend = kv::BlendMode::Transparent;
-        g->color = kv::Color(0.55f, 0.85f, 1.0f, 0.45f);
-        g->renderQueue = 3000;
-    }
-    return g;
 }
 
 std::vector<kv::MaterialRef> LookMaterials(const ItemModel& m) {
@@ -87,13 +74,19 @@ void SetLayerDeep(GameObject* go, int layer) {
     for (kv::Transform* child : go->transform().children()) SetLayerDeep(&child->gameObject(), layer);
 }
 
-// Held in front of the view, lower and further away the bigger it is.
-void HandPose(PickablesScript& p, const ItemModel& m) {
+// Held in front of the view: the model's middle lower and further away the bigger it is, small
+// things off to the right where a hand holds them, the face of each towards the player (a wall
+// item's face is +z, a ceiling item hangs from its base).
+void HandPose(PickablesScript& p, const ItemRow& row, const ItemModel& m) {
     const kv::Bounds& b = m.mesh->bounds();
     const float reach = std::max({b.extents.x, b.extents.y, b.extents.z});
     const bool small = reach < 0.3f;
-    p.positionOnCam = {small ? 0.28f : 0.0f, -0.22f - b.extents.y * 0.6f, 0.45f + reach * 1.1f};
-    p.rotationOnCam = {0, small ? -15.0f : 10.0f, 0};
+    const float yaw = small ? -15.0f : 10.0f;
+    p.rotationOnCam = row.place == ItemPlace::Wall      ? Vector3{0, 180 + yaw, 0}
+                      : row.place == ItemPlace::Ceiling ? Vector3{180, yaw, 0}
+                                                        : Vector3{0, yaw, 0};
+    const Vector3 middle{small ? 0.25f : 0.0f, -0.2f - b.extents.y * 0.7f, 0.42f + reach * 1.2f};
+    p.positionOnCam = middle - kv::math::Euler(p.rotationOnCam) * (b.center - Origin(m));
 }
 
 // The item's meshes under root, its origin drawn back onto its body's centre.
@@ -102,6 +95,20 @@ void AddLook(GameObject* root, const ItemModel& m, kv::Vector3 euler = {0, 0, 0}
 }
 
 }  // namespace
+
+kv::GameObject* PlaceItemProp(kv::GameObject* parent, std::string_view model, Vector3 position, float yaw,
+                              SolidKind kind) {
+    GameObject* go = AddNode(parent, std::string(model), position, {0, yaw, 0});
+    const ItemModel* m = FindItemModel(model);
+    if (!m) {
+        kv::Log::Error("there is no item model '{}'", model);
+        return go;
+    }
+    AddMesh(go, "Mesh", m->mesh, {0, 0, 0}, {0, 0, 0}, LookMaterials(*m));
+    AddSolids(go, kind, m->boxes, m->mass);
+    CastBlobShadow(go);
+    return go;
+}
 
 kv::GameObject* BuildItemLook(const ItemRow& row) {
     GameObject* root = GameObject::Create(row.id, nullptr, false);
@@ -131,7 +138,20 @@ kv::GameObject* BuildItemObject(const ItemRow& row, const CatalogueItem& item) {
     auto* pick = root->AddComponent<PickablesScript>();
     pick->itemToPlace = item.build;
     pick->Shopitem = item.shop;
-    HandPose(*pick, *m);
+    pick->trashedEffect = ItemConsumedEffect();
+    HandPose(*pick, row, *m);
+    if (m->screen.x > 0) {
+        auto* screen = root->AddComponent<MonitorScreenScript>();
+        screen->mesh = root->transform().Find("Mesh")->gameObject().GetComponent<kv::MeshRenderer>();
+        screen->screenMatIdx = {kScreenSlot};
+        screen->imgChangeDur = 6;
+    }
+    // A customer holds the controller's copy in his right hand, its grips towards him.
+    if (row.console && row.kind == ItemKind::Keyboard) {
+        auto* hand = root->AddComponent<ControllerHandPosition>();
+        hand->positionInCustHand = {-0.07f, -0.02f, 0.05f};
+        hand->rotationInCustHand = {20, 180, 0};
+    }
     AddSolids(root, SolidKind::SmallDynamic, Shifted(*m), m->mass);
     if (row.kind == ItemKind::Table) AddComputerSet(root, row.console);
     SetLayerDeep(root, layer::Pickables);
@@ -139,19 +159,12 @@ kv::GameObject* BuildItemObject(const ItemRow& row, const CatalogueItem& item) {
 }
 
 kv::GameObject* BuildItemGhost(const ItemRow& row) {
-    GameObject* root = GameObject::Create(row.id, nullptr, false);
-    const ItemModel* m = FindItemModel(row.model);
-    if (!m) return root;
-    AddMesh(root, "Mesh", m->mesh, -Origin(*m), {0, 0, 0},
-            std::vector<kv::MaterialRef>(m->mesh->submeshes.size(), GhostMaterial()));
-    for (const SolidBox& b : Shifted(*m)) {
-        auto* c = root->AddComponent<kv::BoxCollider>();
-        c->isTrigger = true;
-        c->center = b.center;
-        c->size = b.size;
-    }
-    SetLayerDeep(root, layer::ObjectGhost);
-    return root;
+    GameObject* model = GameObject::Create(row.id, nullptr, false);
+    if (const ItemModel* m = FindItemModel(row.model)) AddLook(model, *m);
+    GameObject* ghost = BuildGhost(*model);
+    kv::RT().DestroyImmediate(model);
+    SetLayerDeep(ghost, layer::ObjectGhost);
+    return ghost;
 }
 
 }  // namespace kav::content

@@ -16,6 +16,8 @@ namespace {
 
 constexpr float kRoadLength = 160;  // the road runs on out of town into the fields
 
+}  // namespace
+
 kv::MaterialRef PavingMaterial() {
     return TexturedMaterial("Kit/Paving", [] {
         Picture p(128, 128);
@@ -23,6 +25,8 @@ kv::MaterialRef PavingMaterial() {
         return p.ToTexture("Paving");
     });
 }
+
+namespace {
 
 // Rows of young rice standing in the water: darker bands over the paddies' own colours.
 kv::MaterialRef RiceRows() {
@@ -42,7 +46,7 @@ kv::MaterialRef RiceRows() {
 void Road(GameObject* parent) {
     const float L = kRoadLength, y = -kRoadDrop;
     MeshBuilder road;
-    road.Grid({-L * 0.5f, y, -kRoadHalf + 0.3f}, {0, 0, 2 * kRoadHalf - 0.6f}, {L, 0, 0}, 4, 160, Paint(Tone::Asphalt));
+    road.Grid({-L * 0.5f, y, -kRoadHalf + 0.3f}, {0, 0, 2 * kRoadHalf - 0.6f}, {L, 0, 0}, 2, 80, Paint(Tone::Asphalt));
     road.Mottle(0.06f, 1.3f);
     // Dashed centre line, solid edge lines.
     for (float x = -L * 0.5f; x < L * 0.5f; x += 4.0f)
@@ -59,7 +63,8 @@ void Road(GameObject* parent) {
         road.Box({0, y - 0.02f, s * (kRoadHalf - 0.31f)}, {L, 0.08f, 0.04f}, Paint(Tone::Kerb, -0.15f));
         road.Box({0, -kRoadDrop * 0.5f - 0.03f, s * (kRoadHalf + 0.1f)}, {L, kRoadDrop + 0.06f, 0.2f},
                  Paint(Tone::Kerb), 0.02f);
-        for (float x = -L * 0.5f; x < L * 0.5f; x += 1.0f)  // painted kerb stones, red and white
+        // Painted kerb stones, red and white, through the town; out of it the kerb is bare.
+        for (float x = -kStreetHalfLength; x < kStreetHalfLength; x += 1.0f)
             road.OpenBox(
                 {x + 0.5f, -0.005f, s * (kRoadHalf + 0.1f)}, {0.98f, 0.02f, 0.21f},
                 (int(std::floor(x)) % 2 == 0) ? Paint(Tone::AccentRed, -0.1f) : Paint(Tone::PlasterWhite, -0.05f),
@@ -110,8 +115,11 @@ void RiceFields(MeshBuilder& b, MeshBuilder& dikes, float x0, float x1, float z0
 
 void Surroundings(GameObject* parent) {
     // Fields behind the buildings on both sides and on round the ends of the street.
+    // Behind the cafe's row the town goes on north to its edge, with fields all round it.
     MeshBuilder fields, dikes;
-    RiceFields(fields, dikes, -80, 80, 17, 90, 12, 7);
+    RiceFields(fields, dikes, -90, 90, kTownNorth, 120, 12, 7);
+    RiceFields(fields, dikes, -90, -kTownHalfWidth, kRowBack, kTownNorth, 10, 19);
+    RiceFields(fields, dikes, kTownHalfWidth, 90, kRowBack, kTownNorth, 10, 23);
     RiceFields(fields, dikes, -80, 80, -90, -17, 12, 11);
     RiceFields(fields, dikes, -80, -kStreetHalfLength, -17, -kPavementEdge, 8, 3);
     RiceFields(fields, dikes, kStreetHalfLength, 80, -17, -kPavementEdge, 8, 5);
@@ -129,12 +137,16 @@ void Surroundings(GameObject* parent) {
         ground.Grid({-kStreetHalfLength, -0.02f, z0}, {0, 0, 17.0f - kPavementEdge}, {2 * kStreetHalfLength, 0, 0}, 6,
                     20, Paint(Tone::Soil, 0.18f));
     }
-    ground.Grid({-400, -0.3f, -400}, {0, 0, 800}, {800, 0, 0}, 20, 20, Paint(Tone::LeafGreen, -0.1f));
+    // The town's grass behind the row, out to its edge.
+    ground.Grid({-kTownHalfWidth, -0.02f, kRowBack}, {0, 0, kTownNorth - kRowBack}, {2 * kTownHalfWidth, 0, 0}, 8, 12,
+                Paint(Tone::LeafGreen, 0.12f));
+    ground.Grid({-400, -0.3f, -400}, {0, 0, 800}, {800, 0, 0}, 10, 10, Paint(Tone::LeafGreen, -0.1f));
     ground.Mottle(0.08f, 4.0f);
     GameObject* g = AddMesh(parent, "Ground", ground);
     const float yard = 17.0f - kPavementEdge, yardZ = (17.0f + kPavementEdge) * 0.5f;
     AddSolids(g, SolidKind::Ground,
               {{{0, -0.4f, 0}, {200, 0.2f, 200}},
+               {{0, -0.07f, (kRowBack + kTownNorth) * 0.5f}, {2 * kTownHalfWidth, 0.1f, kTownNorth - kRowBack}},
                {{0, -0.07f, yardZ}, {2 * kStreetHalfLength, 0.1f, yard}},
                {{0, -0.07f, -yardZ}, {2 * kStreetHalfLength, 0.1f, yard}}});
 
@@ -147,7 +159,7 @@ void Surroundings(GameObject* parent) {
         // Domes: what would lie under the ground is never built.
         static constexpr std::array kDome{Vector2{1, 0}, Vector2{0.87f, 0.5f}, Vector2{0.5f, 0.87f}, Vector2{0, 1}};
         far.PushTransform({std::cos(a) * r, -4, std::sin(a) * r}, {0, 0, 0}, {45, hgt, 30});
-        far.Lathe(kDome, Paint(Tone::LeafGreen, -0.25f + 0.05f * float(i % 3)), 10, false);
+        far.Lathe(kDome, Paint(Tone::LeafGreen, -0.25f + 0.05f * float(i % 3)), 8, false);
         far.PopTransform();
     }
     const std::array slope{Vector2{160, -2}, Vector2{110, 18}, Vector2{70, 42}, Vector2{38, 68}, Vector2{22, 80}};
@@ -163,13 +175,15 @@ void Surroundings(GameObject* parent) {
 
     // Palms and bananas dotted along the dikes.
     GameObject* trees = AddNode(parent, "Trees");
-    const std::array<Vector3, 12> palms{Vector3{-26, 0, 19}, {-14, 0, 24}, {-3, 0, 20},   {12, 0, 22},
-                                        {24, 0, 19},         {34, 0, 12},  {-35, 0, -10}, {-20, 0, -21},
-                                        {-6, 0, -25},        {9, 0, -20},  {21, 0, -24},  {36, 0, -9}};
+    const std::array palms{Vector3{-31, 0, 20.5f}, Vector3{-8, 0, 27},   Vector3{6, 0, 25.5f}, Vector3{22, 0, 20.5f},
+                           Vector3{38, 0, 16},     Vector3{-36, 0, -10}, Vector3{-22, 0, -19}, Vector3{-6, 0, -25},
+                           Vector3{9, 0, -22},     Vector3{21, 0, -24},  Vector3{37, 0, -9},   Vector3{-20, 0, 52},
+                           Vector3{16, 0, 47},     Vector3{33, 0, 40},   Vector3{-37, 0, 57}};
     for (std::size_t i = 0; i < palms.size(); ++i)
         PlaceCoconutTree(trees, palms[i], float(i) * 67.0f, 8.0f + 6.0f * float(i % 3));
-    const std::array<Vector3, 8> bananas{Vector3{-7, 0, 17.5f}, {6.5f, 0, 17.5f}, {16, 0, 17.8f}, {-18, 0, 18},
-                                         {-12, 0, -18},         {3, 0, -18.5f},   {14, 0, -18},   {28, 0, 8}};
+    const std::array bananas{Vector3{-8.4f, 0, 18.6f}, Vector3{6.5f, 0, 17.5f}, Vector3{16, 0, 17.8f},
+                             Vector3{-21, 0, 18.5f},   Vector3{-12, 0, -18},    Vector3{3, 0, -18.5f},
+                             Vector3{14, 0, -18},      Vector3{38, 0, 9}};
     for (std::size_t i = 0; i < bananas.size(); ++i) PlaceBananaTree(trees, bananas[i], float(i) * 41.0f);
 }
 

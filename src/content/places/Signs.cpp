@@ -95,21 +95,25 @@ kv::TextureRef PaintCafeSign(std::string_view name) {
     return p.ToTexture("Sign/Cafe");
 }
 
-kv::TextureRef PaintBoard(std::string_view text, Color board, Color ink, bool arrow) {
+kv::TextureRef PaintBoard(std::string_view text, Color board, Color ink, Arrow arrow) {
     Picture p(320, 64, Shade(board, -0.35f));
     p.RoundedRect(3, 3, 314, 58, 8, board);
     p.Gradient(6, 6, 308, 26, Shade(board, 0.08f), board);
-    p.Letter(text, 14, 6, arrow ? 250 : 292, 52, 40, ink);
-    if (arrow) {
-        p.Line(270, 32, 304, 32, 8, ink);
-        p.Line(290, 18, 306, 32, 8, ink);
-        p.Line(290, 46, 306, 32, 8, ink);
+    const float textX = arrow == Arrow::Left ? 64.0f : 14.0f;
+    p.Letter(text, textX, 6, arrow == Arrow::None ? 292.0f : 242.0f, 52, 40, ink);
+    if (arrow != Arrow::None) {
+        // The shaft and the head, at the end that points.
+        const float tip = arrow == Arrow::Right ? 306.0f : 14.0f, back = arrow == Arrow::Right ? 268.0f : 52.0f;
+        const float barb = arrow == Arrow::Right ? tip - 16 : tip + 16;
+        p.Line(back, 32, tip, 32, 8, ink);
+        p.Line(barb, 18, tip, 32, 8, ink);
+        p.Line(barb, 46, tip, 32, 8, ink);
     }
     return p.ToTexture("Board/" + std::string(text));
 }
 
 GameObject* AddBoard(GameObject* parent, std::string_view text, Color board, Color ink, Vector3 position, float yaw,
-                     float width, float height, bool arrow) {
+                     float width, float height, Arrow arrow) {
     auto m = std::make_shared<kv::Material>();
     m->name = "Board/" + std::string(text);
     m->mainTexture = PaintBoard(text, board, ink, arrow);

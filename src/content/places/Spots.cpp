@@ -82,7 +82,8 @@ constexpr std::array kSpots{
     Spot{"RoadOutEast", {78.0f, 0, 1.8f}, 90, kWalk, Q::MainStreet},
 
     // The square, up the west lane.
-    Spot{"Square", {-27.0f, 0, 34.0f}, 0, kWalk, Q::Square},  // the monument in its middle
+    Spot{"Square", {-27.0f, 0, 34.0f}, 0, kApart, Q::Square},      // the monument in its middle
+    Spot{"SquareFront", {-27.0f, 0, 30.5f}, 0, kWalk, Q::Square},  // before the monument, facing it
     Spot{"MayorOffice", {-27.0f, 0, 45.0f}, 0, kApart, Q::Square},
     Spot{"MayorOfficeDoor", {-27.0f, 0, 44.2f}, 180, kWalk, Q::Square},
     Spot{"PolicePost", {-39.0f, 0, 35.0f}, -90, kApart, Q::Square},

@@ -18,28 +18,33 @@ using kv::Vector3;
 
 namespace {
 
-// Seen from the eye: the arms come up from below the view, forearms pointing ahead, so that
-// the fists sit in the lower corners.
-constexpr Vector3 kRightArm{0.2f, -0.24f, 0.16f};
-constexpr Vector3 kLeftArm{-0.2f, -0.24f, 0.16f};
+// Seen from the eye: the forearms rise from below the view towards the fists, which sit in the
+// lower corners.
+constexpr Vector3 kRightArm{0.27f, -0.29f, 0.12f};
+constexpr Vector3 kLeftArm{-0.27f, -0.29f, 0.12f};
+constexpr Vector3 kRightRest{-20, -9, 0};
+constexpr Vector3 kLeftRest{-20, 9, 0};
 constexpr float kPunchLength = 0.42f;
 
-// One forearm along +z from the elbow: the sleeve, the wrist, a fist with its knuckles and a
-// thumb across them. Side -1 for the left arm mirrors the thumb.
+// One forearm along +z from the elbow: the sleeve and its cuff, the wrist, and a fist wider than
+// the wrist. Side -1 mirrors it for the left.
 void Arm(MeshBuilder& b, float side) {
     const Color sleeve = Paint(Tone::AccentTeal);
-    const Color cuff = Paint(Tone::AccentTeal, -0.25f);
+    const Color cuff = Paint(Tone::AccentTeal, -0.3f);
     const Color skin = Paint(Tone::Skin);
-    const Color knuckle = Paint(Tone::Skin, -0.12f);
-    b.Box({0, 0, 0.09f}, {0.11f, 0.1f, 0.2f}, sleeve, 0.03f);
-    b.Box({0, 0, 0.2f}, {0.118f, 0.108f, 0.03f}, cuff, 0.01f);
-    b.Box({0, -0.005f, 0.26f}, {0.08f, 0.072f, 0.1f}, skin, 0.02f);
-    b.Box({0, 0, 0.34f}, {0.1f, 0.09f, 0.09f}, skin, 0.03f);
-    for (int i = 0; i < 4; ++i) {
-        float x = (-0.036f + 0.024f * float(i)) * side;
-        b.Box({x, 0.022f, 0.385f}, {0.02f, 0.026f, 0.018f}, knuckle, 0.006f);
+    const Color knuckle = Paint(Tone::Skin, 0.08f);
+    const Color crease = Paint(Tone::Skin, -0.3f);
+    b.Box({0, 0, 0.1f}, {0.1f, 0.092f, 0.22f}, sleeve, 0.025f);
+    b.Box({0, 0, 0.215f}, {0.106f, 0.098f, 0.026f}, cuff, 0.008f);
+    b.Box({0, -0.006f, 0.255f}, {0.058f, 0.052f, 0.07f}, skin, 0.01f);
+    b.Box({0, 0, 0.335f}, {0.104f, 0.094f, 0.098f}, skin, 0.014f);
+    // The knuckles' ridge, three creases between the curled fingers, and the thumb across them.
+    b.Box({0, 0.028f, 0.381f}, {0.1f, 0.028f, 0.018f}, knuckle, 0.006f);
+    for (int i = 0; i < 3; ++i) {
+        float x = (-0.025f + 0.025f * float(i)) * side;
+        b.Box({x, -0.004f, 0.3855f}, {0.004f, 0.06f, 0.002f}, crease, 0);
     }
-    b.Box({-0.045f * side, -0.02f, 0.355f}, {0.03f, 0.03f, 0.06f}, skin, 0.01f);
+    b.Box({-0.026f * side, -0.03f, 0.374f}, {0.056f, 0.026f, 0.028f}, Paint(Tone::Skin, -0.06f), 0.008f);
 }
 
 kv::AnimationClipRef IdleClip() {
@@ -57,14 +62,14 @@ kv::AnimationClipRef PunchClip() {
     auto c = std::make_shared<kv::AnimationClip>("punch", kPunchLength, false);
     c->OffsetKey("ArmR", 0, {0, 0, 0})
         .OffsetKey("ArmR", 0.06f, {0.01f, -0.015f, -0.05f})
-        .OffsetKey("ArmR", 0.14f, {-0.13f, 0.11f, 0.24f})
-        .OffsetKey("ArmR", 0.22f, {-0.12f, 0.1f, 0.22f})
+        .OffsetKey("ArmR", 0.14f, {-0.15f, 0.1f, 0.22f})
+        .OffsetKey("ArmR", 0.22f, {-0.14f, 0.09f, 0.2f})
         .OffsetKey("ArmR", kPunchLength, {0, 0, 0});
-    c->RotationKey("ArmR", 0, {0, -6, 0})
-        .RotationKey("ArmR", 0.06f, {6, -4, 6})
-        .RotationKey("ArmR", 0.14f, {-12, -22, -10})
-        .RotationKey("ArmR", 0.22f, {-10, -20, -8})
-        .RotationKey("ArmR", kPunchLength, {0, -6, 0});
+    c->RotationKey("ArmR", 0, kRightRest)
+        .RotationKey("ArmR", 0.06f, {-8, -5, 6})
+        .RotationKey("ArmR", 0.14f, {-24, -20, -10})
+        .RotationKey("ArmR", 0.22f, {-22, -18, -8})
+        .RotationKey("ArmR", kPunchLength, kRightRest);
     c->OffsetKey("ArmL", 0, {0, 0, 0})
         .OffsetKey("ArmL", 0.14f, {0, -0.02f, -0.04f})
         .OffsetKey("ArmL", kPunchLength, {0, 0, 0});
@@ -88,8 +93,8 @@ kv::Ref<kv::Animator> BuildHands(GameObject* view) {
     GameObject* hands = AddNode(view, "Hands");
     kv::MeshRef right = SharedMesh("PlayerArmR", [](MeshBuilder& b) { Arm(b, 1); });
     kv::MeshRef left = SharedMesh("PlayerArmL", [](MeshBuilder& b) { Arm(b, -1); });
-    AddMesh(AddNode(hands, "ArmR", kRightArm, {0, -6, 0}), "Mesh", right);
-    AddMesh(AddNode(hands, "ArmL", kLeftArm, {0, 6, 0}), "Mesh", left);
+    AddMesh(AddNode(hands, "ArmR", kRightArm, kRightRest), "Mesh", right);
+    AddMesh(AddNode(hands, "ArmL", kLeftArm, kLeftRest), "Mesh", left);
     auto* anim = hands->AddComponent<kv::Animator>();
     anim->controller = HandsController();
     hands->AddComponent<AnimEventScript>();

@@ -24,9 +24,9 @@ struct PlayerHudTargets {
 
 // The player's HUD on a screen canvas: the crosshair, the look prompt, the hotbar of eight slots
 // at the bottom, and the on-screen controls. The punch, crouch and rotate buttons are there on
-// every screen (the punch bound to the left mouse button, the rotations to Z and X); the sticks,
-// the look area and the other buttons only for a touch player. Sets the player's and the
-// hotbar's references to them.
-void BuildPlayerHud(kv::GameObject* canvas, const PlayerHudTargets& targets, bool touch);
+// every screen (the punch bound to the left mouse button, the rotations to Z and X); the other
+// buttons are made only for a touch player. Sets the player's and the hotbar's references, and
+// returns the sticks, the look area and their buttons, which the game shows only to touch players.
+kv::GameObject* BuildPlayerHud(kv::GameObject* canvas, const PlayerHudTargets& targets, bool touch);
 
 }  // namespace kav::content

@@ -20,6 +20,9 @@ using kv::ui::RectTransform;
 using kv::ui::TextAnchor;
 namespace th = theme;
 
+// The row is dark, so that a busy list reads at a glance; its lettering is light.
+Color Ink() { return Paint(Tone::PlasterWhite); }
+
 GameObject* Box(GameObject* parent, const std::string& name, th::Slot slot, bool active = true) {
     GameObject* go = GameObject::Create(name, parent, active);
     go->AddComponent<RectTransform>()->Place(slot.anchor, slot.position, slot.size);
@@ -69,7 +72,7 @@ void Proposal(GameObject* row, BillingPrefab& p) {
     GameObject* view = Box(row, "BillingOptions", {{1, 0.5f}, {-8, 0}, {412, 56}});
     p.BillingOptionsParent = view;
     p.ProposalText = Bilingual(view, "Proposal", {"2 hour(s)", "Paket 2 jam"}, {{0, 0.5f}, {4, 0}, {118, 44}},
-                               th::kTextSize, th::UiColors().text, th::BoldFont());
+                               th::kTextSize, Ink(), th::BoldFont());
     p._fontTypeNormal = th::BoldFont();
     p._fontTypeAlien = th::DisplayFont();
     GameObject* price = Box(view, "PricePill", {{0, 0.5f}, {124, 0}, {132, 40}});
@@ -82,6 +85,7 @@ void Proposal(GameObject* row, BillingPrefab& p) {
     th::Label(view, "WpUnit", "Wp", {{0, 0.5f}, {262, 0}, {30, 30}}, th::TextRole::Small, TextAnchor::MiddleRight)
         ->color = Paint(Tone::AccentOrange);
     p.WpText = th::Label(view, "Wp", "0", {{0, 0.5f}, {294, 0}, {30, 30}}, th::TextRole::Heading);
+    p.WpText->color = Ink();
     p.Accept = th::IconButton(view, "Accept", th::glyphs::kCheck, {{1, 0.5f}, {-46, 0}, {40, 40}});
     p.Reject = th::IconButton(view, "Reject", th::glyphs::kClose, {{1, 0.5f}, {-2, 0}, {40, 40}});
     if (auto* face = p.Accept->targetGraphic.get()) face->color = Paint(Tone::LeafGreen, 0.1f);
@@ -108,6 +112,7 @@ void TimeLeft(GameObject* row, BillingPrefab& p) {
     p.BillingFill = slider;
     p.DurationText = th::Label(view, "Duration", "00:00", {{1, 0.5f}, {-4, 0}, {96, 40}}, th::TextRole::Heading,
                                TextAnchor::MiddleRight);
+    p.DurationText->color = Ink();
     view->SetActive(false);
 }
 
@@ -125,7 +130,7 @@ GameObject* BuildRow() {
     p->BillingHolderStatus->raycastTarget = false;
     p->BillingHolderStatus->color = Color::White();
     p->PCNumberText = th::Label(row, "Number", "PC #1", {{0, 0.5f}, {40, 0}, {100, 40}}, th::TextRole::Heading);
-    p->PCNumberText->color = th::UiColors().panel;
+    p->PCNumberText->color = Ink();
 
     GameObject* empty = Box(row, "BillingKosong", {{1, 0.5f}, {-8, 0}, {412, 56}});
     p->BillingKosongParent = empty;

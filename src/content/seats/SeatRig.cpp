@@ -1,5 +1,6 @@
 #include "content/seats/SeatRig.hpp"
 
+#include "content/kit/GameLayers.hpp"
 #include "content/kit/Solids.hpp"
 #include "content/seats/StatusCard.hpp"
 #include "engine/physics/Collider.hpp"
@@ -48,9 +49,12 @@ void AddComputerSet(kv::GameObject* table, bool console) {
     if (!table) return;
     const Extent e = TableExtent(*table);
     const float top = e.max.y;
-    kv::GameObject* seatGo = kv::GameObject::Create("ComputerSet", table);
+    // Built switched off, so that the seat wakes with its card and signs in place.
+    kv::GameObject* seatGo = kv::GameObject::Create("ComputerSet", table, false);
 
     // The volume takes in what stands on the table, beside it and on the floor in front of it.
+    // Its layer touches only items, so that no look or placing ray stops at it.
+    seatGo->SetLayer(layer::SeatVolume);
     auto* volume = seatGo->AddComponent<kv::BoxCollider>();
     volume->isTrigger = true;
     const Vector3 lo{e.min.x - kSideRoom, 0.02f, e.min.z - kChairRoom};
@@ -60,10 +64,11 @@ void AddComputerSet(kv::GameObject* table, bool console) {
 
     auto* seat = seatGo->AddComponent<ComputerSetScript>();
     const float midX = (e.min.x + e.max.x) * 0.5f, midZ = (e.min.z + e.max.z) * 0.5f;
-    seat->canvasLowPos = Point(seatGo, "CardLow", {midX, top + 0.45f, midZ});
+    seat->canvasLowPos = Point(seatGo, "CardLow", {midX, top + 0.4f, midZ});
     seat->canvasHighPos = Point(seatGo, "CardHigh", {midX, top + 0.95f, midZ});
-    BuildStatusCard(*seat, seatGo, {midX, top + 0.45f, midZ}, console);
+    BuildStatusCard(*seat, seatGo, {midX, top + 0.4f, midZ}, console);
     BuildTableNumberSigns(*seat, table, e.min, e.max);
+    seatGo->SetActive(true);
 }
 
 }  // namespace kav::content

@@ -24,7 +24,7 @@ using kv::ui::RectTransform;
 using kv::ui::TextAnchor;
 namespace th = theme;
 
-constexpr float kCardScale = 0.0018f;  // metres per canvas unit
+constexpr float kCardScale = 0.0024f;  // metres per canvas unit
 constexpr float kIconW = 64, kIconH = 92, kIconGap = 8;
 
 GameObject* Box(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 at, Vector2 size) {
@@ -99,7 +99,7 @@ std::vector<GameObject*> Layout(GameObject* card, const char* name, const Langua
     layout->AddComponent<RectTransform>()->Stretch();
     auto* heading = th::Label(layout, "Title", title.front(), {{0.5f, 1}, {0, -6}, {width - 24, 30}},
                               th::TextRole::Heading, TextAnchor::MiddleCenter);
-    heading->color = th::UiColors().title;
+    heading->color = th::UiColors().text;
     Say(heading, title);
     GameObject* row = Box(layout, "Parts", {0.5f, 0}, {0, 10}, {width - 24, kIconH});
     std::vector<GameObject*> icons;
@@ -157,20 +157,26 @@ void BuildStatusCard(ComputerSetScript& seat, GameObject* parent, kv::Vector3 at
 }
 
 void BuildTableNumberSigns(ComputerSetScript& seat, GameObject* table, kv::Vector3 min, kv::Vector3 max) {
-    const float midX = (min.x + max.x) * 0.5f;
-    // The front faces the chair's side (local -z), the back the room behind the table.
-    const std::pair<const char*, float> faces[]{{"NumberFront", min.z - 0.004f}, {"NumberBack", max.z + 0.004f}};
-    for (const auto& [name, z] : faces) {
-        GameObject* sign = GameObject::Create(name, table, false);
-        sign->transform().SetLocalPosition({midX, max.y - 0.07f, z});
-        if (z > 0) sign->transform().SetLocalEulerAngles({0, 180, 0});
-        sign->transform().SetLocalScale(kv::Vector3(0.0022f));
+    // A tent card standing on the top at the chair's side, its two faces leaning together, one
+    // read from the chair (local -z) and one from behind the table.
+    const float x = min.x + 0.12f, y = max.y + 0.05f, z = min.z + 0.08f;
+    const struct {
+        const char* name;
+        kv::Vector3 at;
+        float yaw;
+    } signs[]{{"NumberFront", {x, y, z - 0.012f}, 0}, {"NumberBack", {x, y, z + 0.012f}, 180}};
+    for (const auto& s : signs) {
+        GameObject* sign = GameObject::Create(s.name, table, false);
+        sign->transform().SetLocalPosition(s.at);
+        sign->transform().SetLocalEulerAngles({14, s.yaw, 0});
+        sign->transform().SetLocalScale(kv::Vector3(0.0016f));
         auto* canvas = sign->AddComponent<kv::ui::Canvas>();
         canvas->renderMode = kv::ui::CanvasRenderMode::WorldSpace;
         canvas->worldPixelsPerUnit = 2;
-        sign->AddComponent<RectTransform>()->sizeDelta = {90, 52};
-        Rounded(Box(sign, "Plate", {0.5f, 0.5f}, {0, 0}, {90, 52}), 12, Paint(Tone::AccentYellow));
-        auto* number = th::Label(sign, "Number", "1", {{0.5f, 0.5f}, {0, 0}, {84, 48}}, th::TextRole::Title,
+        sign->AddComponent<RectTransform>()->sizeDelta = {80, 64};
+        Rounded(Box(sign, "Rim", {0.5f, 0.5f}, {0, 0}, {80, 64}), 12, Paint(Tone::Charcoal));
+        Rounded(Box(sign, "Plate", {0.5f, 0.5f}, {0, 0}, {72, 56}), 9, Paint(Tone::AccentYellow));
+        auto* number = th::Label(sign, "Number", "1", {{0.5f, 0.5f}, {0, 0}, {68, 54}}, th::TextRole::Title,
                                  TextAnchor::MiddleCenter);
         number->color = Paint(Tone::Charcoal);
         number->font = th::DisplayFont();

@@ -9,11 +9,7 @@
 #include "game/items/PickablesScript.hpp"
 #include "game/npc/CustomerNPCScript.hpp"
 #include "game/npc/CustomerNPCSpawner.hpp"
-#include "game/quests/QuestManager.hpp"
 #include "game/shop/ShopItems.hpp"
-
-#include <array>
-#include <string_view>
 
 // The seat's cycle: calling a customer, the proposal, play, payment, and the world's events.
 namespace kav {
@@ -103,10 +99,7 @@ void ComputerSetScript::Update() {
 void ComputerSetScript::CustomerBayar() {
     CustomerNPCScript* cust = customer.get();
     if (!cust) return;
-    if (cust->custType == CustomerType::Alien) {
-        static constexpr std::array<std::string_view, 3> kAlienQuests{"CustAlien1", "CustAlien2", "CustAlien3"};
-        for (std::string_view id : kAlienQuests) QuestManager::Instance()->AddQuestProgress(id, 1);
-    }
+    cust->AddPaidQuestProgress();
     float amount = 0;
     if (auto* billing = BillingManager::Instance())
         amount = billing->PayBilling(billingDuration, totalBonus, cust->IsAngry(), cust->isSultan, cust->custType,

@@ -311,7 +311,7 @@ void GameManager::SetSkills(std::string_view itemID) {
             inventory->SetMaxUsableSlots(inventory->MaxUsableSlots() + 1);
     } else if (const auto tablet = std::find(UNLOCK_TABLET.begin(), UNLOCK_TABLET.end(), itemID);
                tablet != UNLOCK_TABLET.end()) {
-        if (TabletManager* tablets = runtime().FindObjectOfType<TabletManager>(true))
+        if (TabletManager* tablets = TabletManager::Instance())
             tablets->UnlockTier(static_cast<int>(tablet - UNLOCK_TABLET.begin()));
     } else if (itemID == PC[0]) {
         upgrade(UpgradePCType::ChangeName);

@@ -120,7 +120,7 @@ void PauseMenuScript::BeginSave(bool thenLeave) {
     kv::Ref<PlayerScript> player = gm->PlayerScript;
     SetCanInput(player, false);
     ui->PopUpTextLanguage(SAVING_LOADING);
-    ui->StartLoaderScreenLanguage(-1, {}, {}, SAVING_LOADING);
+    ui->StartLoaderScreen(-1, {}, {}, SAVING_LOADING);
     ui->StartRoutine(FinishSave(this, player, before, thenLeave));
 }
 

@@ -5,7 +5,9 @@
 
 namespace kav {
 
-void NPCCanvasScript::Start() { mainCam = CafePlayerTransform(); }
+void NPCCanvasScript::Start() {
+    if (kv::Transform* player = CafePlayerTransform()) mainCam = player;
+}
 
 void NPCCanvasScript::UpdateLookAtPlayer() {
     kv::Transform* player = mainCam.get();

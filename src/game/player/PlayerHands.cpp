@@ -130,7 +130,7 @@ void PlayerScript::ThrowHeldObj() {
     const float pitch = kv::math::Repeat(transform().eulerAngles().x, 360);
     if (pitch > disableThrowMaxXLookAngle && pitch <= 270) return;
     if (kv::Physics::Raycast(transform().position(), transform().forward(), throwRayHit, disableThrowRaycastDist,
-                             raycastLayers))
+                             raycastLayers, kv::QueryTriggerInteraction::Ignore))
         return;
     GameObject* obj = heldObj.get();
     ShowHoldingButtons(false);

@@ -22,8 +22,11 @@ constexpr kv::Color kGreen{0, 1, 0, 1};
 constexpr kv::Color kRed{1, 0, 0, 1};
 }  // namespace
 
+// Volumes are left to the player's sensor: the ray sees only what is solid, so a seat's volume
+// over its table never hides the table.
 bool PlayerScript::CastLookRay() {
-    return kv::Physics::Raycast(transform().position(), transform().forward(), hit, raycastDist, raycastLayers);
+    return kv::Physics::Raycast(transform().position(), transform().forward(), hit, raycastDist, raycastLayers,
+                                kv::QueryTriggerInteraction::Ignore);
 }
 
 void PlayerScript::SetCrosshair(kv::Color c) {

@@ -4,9 +4,13 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/render/Renderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "engine/scene/Transform.hpp"
+#include "game/cafe/ComputerSetScript.hpp"
+#include "game/cafe/ControllerHandPosition.hpp"
+#include "game/cafe/MonitorScreenScript.hpp"
 #include "game/items/EntityEnumFlag.hpp"
 #include "game/items/PickablesScript.hpp"
 
@@ -77,6 +81,20 @@ TEST_F(ItemCatalogueTest, EveryItemHasItsTemplateGhostNamesPriceAndFlags) {
         } else {
             EXPECT_TRUE(theme != 0 && (theme & (theme - 1)) == 0) << "a seat part has exactly one theme";
         }
+        if (c.kind == ItemKind::Table) {
+            auto* seat = item->GetComponentInChildren<ComputerSetScript>(true);
+            ASSERT_NE(seat, nullptr) << "every table carries a seat";
+            EXPECT_EQ(seat->isConsoleSet, flag->Has(EntityEnum2::ConsolePart));
+        }
+        if (c.kind == ItemKind::Monitor) {
+            auto* screen = item->GetComponent<MonitorScreenScript>();
+            ASSERT_NE(screen, nullptr) << "a monitor shows its seat's wallpapers";
+            ASSERT_TRUE(screen->mesh && !screen->screenMatIdx.empty());
+            EXPECT_LT(std::size_t(screen->screenMatIdx[0]), screen->mesh->sharedMaterials.size());
+        }
+        EXPECT_EQ(item->GetComponent<ControllerHandPosition>() != nullptr,
+                  c.kind == ItemKind::Keyboard && flag->Has(EntityEnum2::ConsolePart))
+            << "a controller, and only it, has its pose in a customer's hand";
         if (c.kind == ItemKind::Chair) {
             for (const char* anchor : {"SitPosition", "BocahSMPSitPosition", "BocahPos1", "BocahPos2"})
                 EXPECT_NE(item->transform().Find(anchor), nullptr) << anchor;
@@ -125,7 +143,7 @@ TEST_F(ItemCatalogueTest, GradesClimbAndTheFirstSeatIsAffordable) {
 }
 
 // With drawing, each item's picture (held by its definition and its shop record alike) is its
-// model's icon.
+// model's icon once the first frame is done.
 TEST_F(ItemCatalogueTest, IconsAreDrawnFromTheModels) {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
     std::string error;
@@ -133,6 +151,7 @@ TEST_F(ItemCatalogueTest, IconsAreDrawnFromTheModels) {
     if (!gl) GTEST_SKIP() << "no GL: " << error;
     ASSERT_TRUE(rt.Service<kv::RenderSystem>().Initialize(&error)) << error;
     ASSERT_TRUE(RegisterContent(rt));
+    rt.Frame(1.0f / 60.0f);
     for (const CatalogueItem& c : ItemCatalogue()) {
         SCOPED_TRACE(c.build->assetName);
         const kv::SpriteRef& icon = c.build->UiPicture;

@@ -1,6 +1,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "game/cafe/ComputerSetScript.hpp"
 #include "game/cafe/GameManager.hpp"
+#include "game/cafe/OPKaveloUpgrade.hpp"
 #include "game/player/InventoryScript.hpp"
 #include "game/player/PlayerScript.hpp"
 #include "game/quests/QuestManager.hpp"
@@ -177,6 +178,36 @@ TEST_F(GameManagerTest, StartAppliesOwnedUnlocksAndOpensTheCafe) {
     EXPECT_TRUE(gm->IsKaveloOpen());
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(gm->computers[0]->State(), PCState::Standby);
+}
+
+// The desk's unlock ids do not follow the order of its upgrade kinds: each must reach its own.
+TEST_F(GameManagerTest, EachDeskUnlockUpgradesItsOwnPart) {
+    GameManager* gm = MakeHub();
+    GameObject* deskGo = GameObject::Create("Desk", &gm->gameObject());
+    auto* desk = deskGo->AddComponent<OPKaveloUpgrade>();
+    auto part = [&](const char* name) {
+        GameObject* go = GameObject::Create(name, deskGo);
+        go->SetActive(false);
+        return go;
+    };
+    desk->changeKaveloNameBtn = part("NameButton");
+    desk->UpgradeMouseObj = part("Mouse");
+    desk->UpgradeKeyboardObj = part("Keyboard");
+    desk->UpgradeChairObj = part("Chair");
+    desk->UpgradeTableObj = part("Table");
+    desk->UpgradeCPUObj = part("CPU");
+    gm->kaveloUpgradeScript = desk;
+    gm->gameObject().SetActive(true);
+    const std::pair<const char*, GameObject*> table[]{
+        {"pcOP1", desk->changeKaveloNameBtn.get()}, {"pcOP2", desk->UpgradeMouseObj.get()},
+        {"pcOP3", desk->UpgradeKeyboardObj.get()},  {"pcOP4", desk->UpgradeChairObj.get()},
+        {"pcOP5", desk->UpgradeTableObj.get()},     {"pcOP6", desk->UpgradeCPUObj.get()},
+    };
+    for (const auto& [id, upgraded] : table) {
+        gm->SetSkills(id);
+        for (const auto& [other, object] : table)
+            EXPECT_EQ(object->activeSelf(), std::string_view(other) <= std::string_view(id)) << id << " " << other;
+    }
 }
 
 TEST_F(GameManagerTest, PauseStopsScaledTimeAndResumeRestoresIt) {

@@ -39,14 +39,17 @@ TEST_F(SeatTest, PartsAreTakenByKindConsoleBitAndOwnership) {
         ComputerSetScript* seat = Seat(EntityEnum::NormalPCSet, c.consoleSeat);
         GameObject* part = Part(c.tag, c.theme, c.flags2);
         if (c.takenBefore) part->GetComponent<PickablesScript>()->SetIsPartOfSet(true);
+        auto* secondBox = part->AddComponent<kv::BoxCollider>();  // parts are often several boxes
         Enter(seat, part);
-        Enter(seat, part);  // a second collider of the same part adds nothing
+        seat->OnTriggerEnter(*secondBox);
         const std::size_t count =
             seat->chair.size() + seat->monitor.size() + seat->keyboard.size() + seat->tower.size() + seat->mouse.size();
         EXPECT_EQ(count, c.taken ? 1u : 0u);
         EXPECT_EQ(part->GetComponent<PickablesScript>()->IsPartOfSet(), c.taken || c.takenBefore);
         if (c.taken) {
-            Leave(seat, part);
+            Leave(seat, part);  // one box out: the part is still there
+            EXPECT_TRUE(part->GetComponent<PickablesScript>()->IsPartOfSet());
+            seat->OnTriggerExit(*secondBox);
             EXPECT_FALSE(part->GetComponent<PickablesScript>()->IsPartOfSet());
         }
     }
@@ -86,6 +89,7 @@ TEST_F(SeatTest, TheLastKindRegistersTheSeatAndLosingOneUnregistersIt) {
     EXPECT_FALSE(seat->IsMade);
     EXPECT_EQ(billing->ListBillingPC.size(), 1u);
     EXPECT_EQ(billing->ListBillingTablet.size(), 1u);
+    EXPECT_EQ(seat->ComputerIndex(), -1);
 }
 
 TEST_F(SeatTest, ThemedCountsFollowThePartsAndPickingUpTheTableClearsAll) {
@@ -114,6 +118,7 @@ TEST_F(SeatTest, ThemedCountsFollowThePartsAndPickingUpTheTableClearsAll) {
     EXPECT_EQ(gold->themedSetParts.chair + gold->themedSetParts.pc + gold->themedSetParts.monitor +
                   gold->themedSetParts.keyboard + gold->themedSetParts.mouse,
               0);
+    EXPECT_TRUE(gm->computers.empty());
 
     // A console seat is full without a mouse; an alien table is an alien seat whatever else it has.
     ComputerSetScript* console = Seat(EntityEnum::NormalPCSet, true);
@@ -227,17 +232,27 @@ TEST_F(SeatTest, ACustomerGivingUpOnHisWayFreesTheSeatAndAStaleOneIsOnlySentOut)
     EXPECT_EQ(seat->State(), PCState::MatiListrik);
 }
 
-TEST_F(SeatTest, TableNumberSignsShowTheNumberOrHide) {
-    ComputerSetScript* seat = Seat();
-    GameObject* sign = GameObject::Create("Sign", &seat->gameObject(), false);
-    GameObject* textGo = GameObject::Create("Number", sign);
-    seat->tableNumCanvas = {sign};
-    seat->tableNumText = {textGo->AddComponent<kv::ui::Text>()};
-    seat->SetCanvasTableNum(3);
-    EXPECT_TRUE(sign->activeSelf());
-    EXPECT_EQ(seat->tableNumText[0]->text(), "3");
-    seat->SetCanvasTableNum(-1);
-    EXPECT_FALSE(sign->activeSelf());
+TEST_F(SeatTest, TableNumbersFollowTheWorkingSeatsWhenOneStopsWorking) {
+    std::vector<ComputerSetScript*> seats;
+    for (int i = 0; i < 3; ++i) {
+        ComputerSetScript* seat = Seat();
+        GameObject* sign = GameObject::Create("Sign", &seat->gameObject(), false);
+        seat->tableNumCanvas = {sign};
+        seat->tableNumText = {GameObject::Create("Number", sign)->AddComponent<kv::ui::Text>()};
+        Complete(seat);
+        seats.push_back(seat);
+    }
+    auto shown = [](const ComputerSetScript* seat) {
+        return seat->tableNumCanvas[0]->activeSelf() ? seat->tableNumText[0]->text() : "";
+    };
+    EXPECT_EQ(shown(seats[2]), "3");
+    Leave(seats[1], seats[1]->keyboard[0].get());
+    EXPECT_EQ(shown(seats[0]), "1");
+    EXPECT_EQ(shown(seats[1]), "");
+    EXPECT_EQ(shown(seats[2]), "2");
+    EXPECT_EQ(seats[1]->ComputerIndex(), -1);
+    ASSERT_EQ(billing->ListBillingTablet.size(), 2u);
+    EXPECT_EQ(billing->ListBillingTablet[1]->PCNumberText->text(), "PC #2");
 }
 
 }  // namespace
