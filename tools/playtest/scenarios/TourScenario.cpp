@@ -1,6 +1,7 @@
 // The tour: the main menu, then the street and the cafe's rooms by day and by night at both quality levels, walked as
 // a player walks, with a picture at each stop.
 #include "Customers.hpp"
+#include "Pause.hpp"
 #include "Scenario.hpp"
 #include "Seats.hpp"
 #include "Walking.hpp"
@@ -56,6 +57,7 @@ void PlayTour(Playtest& t) {
     TourMainMenu(t);
     for (QualityLevel q : {QualityLevel::Low, QualityLevel::High})
         for (bool night : {false, true}) Visit(t, q, night);
+    TourPause(t);
     TourItems(t);
     TourSeats(t);
     TourCustomers(t);
