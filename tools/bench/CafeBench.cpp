@@ -45,7 +45,8 @@ struct CafeRig {
         rt.MakeCurrent();
         rt.Service<kav::SaveSystem>().Configure(folder);
         if (!kav::content::RegisterContent(rt)) return "the content did not load";
-        kav::SaveLoadDataManager::Instance()->SetPlayerSaveData(record);
+        // The returning player's file, which the save manager reads when it starts.
+        rt.Service<kav::SaveSystem>().Save(kav::SaveLoadDataManager::PLAYER_FILE_NAME, record);
         placed = static_cast<int>(record.KaveloObjects.size());
         return "";
     }
@@ -110,7 +111,9 @@ void Step(benchmark::State& state) {
     const double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() /
                          static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["floors"] = frame / floor;
-    state.counters["items"] = rig.placed;
+    const kav::GameManager* gm = kav::GameManager::Instance();
+    state.counters["items"] = gm && gm->KaveloItemParent ? gm->KaveloItemParent->childCount() : 0;
+    state.counters["seats"] = gm ? static_cast<double>(gm->computers.size()) : 0;
     state.counters["busy_seats"] = rig.BusySeats();
 }
 

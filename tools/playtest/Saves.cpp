@@ -2,6 +2,7 @@
 
 #include "content/Content.hpp"
 #include "content/items/ItemCatalogue.hpp"
+#include "content/places/Spots.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
@@ -22,8 +23,9 @@ namespace {
 
 using kav::KaveloObjectData;
 
-constexpr float kSeatCell = 2.4f;  // a desk, its chair in front and room to walk round
+constexpr float kSeatWidth = 2.0f, kSeatDepth = 2.4f;  // a desk, its chair in front and room to pass
 constexpr float kItemCell = 0.9f;
+constexpr float kClearance = 1.2f;                      // metres kept free round the door and the operator's desk
 constexpr float kFloorLow = -0.3f, kFloorHigh = 0.35f;  // the road lies a kerb below the pavement
 constexpr const char* kSeatParts[] = {"Desk", "Chair", "Monitor", "Keyboard", "Mouse", "Tower"};
 
@@ -62,8 +64,13 @@ public:
     Surveyor() {
         ground_ = RT().layers().NameToLayer("Ground");
         ceiling_ = RT().layers().NameToLayer("Ceiling");
+        for (const auto& spot : kav::content::StreetSpots())
+            if (spot.name == "CafeDoor" || spot.name == "OperatorDesk") keepClear_.push_back(spot.position);
     }
     std::optional<FreeSpot> Free(float x, float z, float width, float depth) const {
+        for (const Vector3& p : keepClear_)
+            if (math::HorizontalDistance(p, {x, 0, z}) < kClearance + std::max(width, depth) * 0.5f)
+                return std::nullopt;
         RaycastHit hit;
         if (!Physics::Raycast({x, 2.4f, z}, {0, -1, 0}, hit, 3, LayerMask::All(), QueryTriggerInteraction::Ignore))
             return std::nullopt;
@@ -83,14 +90,15 @@ public:
 
 private:
     int ground_ = -1, ceiling_ = -1;
+    std::vector<Vector3> keepClear_;  // the way in and the operator's place
 };
 
 // Free cells of one size over the town, indoors first, then nearest the cafe door.
-std::vector<FreeSpot> FreeCells(const Surveyor& survey, float cell, bool indoorsOnly) {
+std::vector<FreeSpot> FreeCells(const Surveyor& survey, float width, float depth, bool indoorsOnly) {
     std::vector<FreeSpot> cells;
-    for (float x = -30; x <= 30; x += cell)
-        for (float z = -20; z <= 22; z += cell)
-            if (auto s = survey.Free(x, z, cell * 0.9f, cell * 0.9f); s && (s->indoors || !indoorsOnly))
+    for (float x = -30; x <= 30; x += width)
+        for (float z = -20; z <= 22; z += depth)
+            if (auto s = survey.Free(x, z, width * 0.9f, depth * 0.9f); s && (s->indoors || !indoorsOnly))
                 cells.push_back(*s);
     std::ranges::stable_sort(cells, [](const FreeSpot& a, const FreeSpot& b) {
         if (a.indoors != b.indoors) return a.indoors;
@@ -110,7 +118,7 @@ KaveloObjectData Entry(const kav::BuildItem& item, const Footprint& f, Vector3 b
 }
 
 // One seat: the desk, its chair on the sitting side (-z), the screen at the back of the top, the
-// keyboard and mouse at its front, the tower at its right end.
+// keyboard and mouse at its front, the tower at its right end; nothing touches anything else.
 void AddSeat(std::vector<KaveloObjectData>& out, Vector3 at) {
     const kav::BuildItem* parts[6] = {};
     Footprint size[6];
@@ -120,27 +128,29 @@ void AddSeat(std::vector<KaveloObjectData>& out, Vector3 at) {
         parts[i] = c->build.get();
         size[i] = Measure(*parts[i]);
     }
-    const Footprint& desk = size[0];
-    const float top = at.y + desk.extents.y * 2;  // the base stands on the floor
-    const Vector3 onTop{at.x, top, at.z};
+    const auto& [desk, chair, monitor, keyboard, mouse, tower] = size;
+    const Vector3 top{at.x, at.y + desk.extents.y * 2, at.z};  // the base stands on the floor
+    constexpr float kGap = 0.03f;
+    const float left = -desk.extents.x * 0.2f;
+    const float front = -desk.extents.z + keyboard.extents.z + kGap;
     out.push_back(Entry(*parts[0], desk, at));
-    out.push_back(Entry(*parts[1], size[1], at + Vector3{0, 0, -(desk.extents.z + size[1].extents.z * 0.8f)}));
-    out.push_back(Entry(*parts[2], size[2], onTop + Vector3{0, 0, desk.extents.z * 0.35f}));
-    const float front = -desk.extents.z * 0.5f;
-    out.push_back(Entry(*parts[3], size[3], onTop + Vector3{0, 0, front}));
-    out.push_back(Entry(*parts[4], size[4], onTop + Vector3{size[3].extents.x + size[4].extents.x + 0.06f, 0, front}));
-    out.push_back(Entry(*parts[5], size[5], onTop + Vector3{desk.extents.x - size[5].extents.x - 0.02f, 0, 0}));
+    out.push_back(Entry(*parts[1], chair, at + Vector3{0, 0, -(desk.extents.z + chair.extents.z + 0.08f)}));
+    out.push_back(Entry(*parts[2], monitor, top + Vector3{left, 0, desk.extents.z - monitor.extents.z - kGap}));
+    out.push_back(Entry(*parts[3], keyboard, top + Vector3{left, 0, front}));
+    out.push_back(
+        Entry(*parts[4], mouse, top + Vector3{left + keyboard.extents.x + mouse.extents.x + 0.06f, 0, front}));
+    out.push_back(Entry(*parts[5], tower, top + Vector3{desk.extents.x - tower.extents.x - kGap, 0, 0}));
 }
 
 std::vector<KaveloObjectData> LayOut(const PreparedCafe& cafe) {
     std::vector<KaveloObjectData> placed;
     const Surveyor survey;
     std::vector<std::pair<Vector3, float>> taken;
-    for (const FreeSpot& s : FreeCells(survey, kSeatCell, true)) {
+    for (const FreeSpot& s : FreeCells(survey, kSeatWidth, kSeatDepth, true)) {
         if (static_cast<int>(placed.size()) / 6 >= cafe.seats || static_cast<int>(placed.size()) + 6 > cafe.items)
             break;
         AddSeat(placed, s.floor);
-        taken.push_back({s.floor, kSeatCell * 0.5f});
+        taken.push_back({s.floor, kSeatDepth * 0.5f});
     }
     // Decorations on the floor that fit a cell, taken in turn.
     std::vector<std::pair<const kav::BuildItem*, Footprint>> decorations;
@@ -154,7 +164,7 @@ std::vector<KaveloObjectData> LayOut(const PreparedCafe& cafe) {
     }
     if (decorations.empty()) return placed;
     std::size_t next = 0;
-    for (const FreeSpot& s : FreeCells(survey, kItemCell, false)) {
+    for (const FreeSpot& s : FreeCells(survey, kItemCell, kItemCell, false)) {
         if (static_cast<int>(placed.size()) >= cafe.items) break;
         if (Overlaps(s.floor, kItemCell * 0.5f, taken)) continue;
         const auto& [item, size] = decorations[next++ % decorations.size()];
@@ -181,6 +191,10 @@ kav::PlayerSaveData PrepareCafeRecord(const PreparedCafe& cafe) {
             rt.Frame(1.0f / 60.0f);
             record = kav::SaveLoadDataManager::Instance()->playerSaveData();
             record.KaveloObjects = LayOut(cafe);
+            // A furnished cafe uses both rooms: the wall between them is bought away.
+            if (!record.KaveloObjects.empty() &&
+                std::ranges::find(record.ListSkills, "special1") == record.ListSkills.end())
+                record.ListSkills.push_back("special1");
             record.KaveloHandObjects.clear();
             for (const std::string& id : cafe.hotbar)
                 if (id.empty())
@@ -199,6 +213,10 @@ void WritePreparedSave(Runtime& rt, const PreparedCafe& cafe) {
     const kav::PlayerSaveData record = PrepareCafeRecord(cafe);
     rt.MakeCurrent();
     rt.Service<kav::SaveSystem>().Save(kav::SaveLoadDataManager::PLAYER_FILE_NAME, record);
+    // A game already past its start keeps the record it read: it is handed the new one, as a
+    // returning player's record would have been read.
+    if (kav::SaveLoadDataManager::HasInstance() && kav::SaveLoadDataManager::Instance()->Done())
+        kav::SaveLoadDataManager::Instance()->SetPlayerSaveData(record);
 }
 
 }  // namespace kv::playtest

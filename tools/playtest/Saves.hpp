@@ -20,7 +20,8 @@ struct PreparedCafe {
 kav::PlayerSaveData PrepareCafeRecord(const PreparedCafe& cafe);
 
 // Writes that record as the main save file of rt's save folder, so that the game finds it when it
-// starts, as it would find a returning player's.
+// starts, as it would find a returning player's; a game that has already read its save takes the
+// record at once.
 void WritePreparedSave(Runtime& rt, const PreparedCafe& cafe);
 
 }  // namespace kv::playtest

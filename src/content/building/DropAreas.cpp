@@ -22,8 +22,6 @@ struct DropArea {
     kv::Vector3 size;  // metres; the volume stands on the ground at the spot
 };
 
-constexpr float kHeight = 2.0f;
-
 // Dust and sparks in the yard's colours, gone once they settle.
 kv::GameObject* BuildPuff() {
     kv::GameObject* go = kv::GameObject::Create("ItemConsumed", nullptr, false);
@@ -60,8 +58,8 @@ kv::TemplateRef ItemConsumedEffect() {
 
 void AddDropAreas(kv::GameObject* parent) {
     static constexpr DropArea kAreas[] = {
-        {"TrashArea", EntityEnum::TrashArea, {2.4f, kHeight, 2.0f}},
-        {"RecycleYard", EntityEnum::RecycleArea, {3.2f, kHeight, 2.6f}},
+        {"TrashArea", EntityEnum::TrashArea, {1.6f, 1.4f, 2.4f}},
+        {"RecycleYard", EntityEnum::RecycleArea, {3.0f, 2.0f, 3.0f}},
     };
     kv::GameObject* areas = AddNode(parent, "DropAreas");
     for (const DropArea& a : kAreas) {

@@ -63,8 +63,8 @@ GameObject* UnlockCards(GameObject* host, GameObject* parent, const std::string&
     return content->parentObject();
 }
 
-void BuildBillingApp(DeskWindows& desk, GameObject* parent, GameObject* icons) {
-    BillingManager* billing = BillingManager::Instance();
+void BuildBillingApp(DeskWindows& desk, GameObject* parent, GameObject* icons, DeskSystems& systems) {
+    BillingManager* billing = systems.billing;
     kv::Ref<BillingManager> ref(billing);
     GameObject* body = AppWindow(desk, parent, "BillingWindow", kBilling, [ref](bool shown) {
         if (BillingManager* b = ref.get()) b->SetIsWindowOpen(shown);
@@ -183,11 +183,11 @@ void BuildNameApp(DeskWindows& desk, GameObject* parent, GameObject* icons, Desk
     names->currentKaveloText =
         theme::Label(body, "CurrentName", "", At(200, 80, 700, 80), TextRole::Title, TextAnchor::MiddleCenter);
     names->currentKaveloText->wrap = false;
+    names->currentKaveloText->minSize = 10;  // a name of any length fits its line
     kv::ui::InputField* field =
         theme::TextField(body, "NewName", TextFor(kNewName, Language::Indonesia), At(200, 200, 480, 60));
     if (kv::Transform* hint = field->transform().Find("Placeholder"))
         Say(hint->gameObject().GetComponent<kv::ui::Text>(), kNewName);
-    field->characterLimit = 40;
     field->textComponent->richText = false;
     names->inputField = field;
     kv::Ref<KaveloNameScript> self(names);

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.hpp"
 
 namespace kav {
+class BillingManager;
 class BlackMarketManager;
 class OPKaveloUpgrade;
 class ShopInstance;
@@ -19,6 +20,7 @@ struct DeskSystems {
     ShopInstance* shop = nullptr;
     BlackMarketManager* blackMarket = nullptr;
     OPKaveloUpgrade* upgrades = nullptr;
+    BillingManager* billing = nullptr;  // built asleep, so not yet registered as the scene's
 };
 
 // The operator screen: a world canvas of 1280 x 720 units laid over the monitor's glass (the
@@ -27,7 +29,7 @@ struct DeskSystems {
 kv::GameObject* BuildDeskScreen(kv::GameObject* anchor, float glassWidth, DeskSystems& systems);
 
 // The windows of the apps, each in its own file.
-void BuildBillingApp(DeskWindows& desk, kv::GameObject* parent, kv::GameObject* icons);
+void BuildBillingApp(DeskWindows& desk, kv::GameObject* parent, kv::GameObject* icons, DeskSystems& systems);
 void BuildShopApp(DeskWindows& desk, kv::GameObject* parent, kv::GameObject* icons, DeskSystems& systems);
 void BuildUpgradesApp(DeskWindows& desk, kv::GameObject* parent, kv::GameObject* icons, DeskSystems& systems);
 void BuildBlackMarketApp(DeskWindows& desk, kv::GameObject* parent, kv::GameObject* icons, DeskSystems& systems);

@@ -59,8 +59,8 @@ public:
     }
 };
 
+// The home screen, which a page hides while it shows.
 struct Pages {
-    std::vector<kv::Ref<GameObject>> pages;
     kv::Ref<GameObject> home;
 };
 
@@ -88,6 +88,19 @@ void App(GameObject* home, std::shared_ptr<Pages> pages, GameObject* page, const
     tier.DeactivateObjects.emplace_back(&locked->gameObject());
 }
 
+// Tells a page's owner when the page shows and when it goes, by the back button or the tablet
+// closing.
+class TellShown : public kv::Component {
+public:
+    std::function<void(bool)> tell;
+    void OnEnable() override {
+        if (tell) tell(true);
+    }
+    void OnDisable() override {
+        if (tell) tell(false);
+    }
+};
+
 GameObject* Page(GameObject* screen, std::shared_ptr<Pages> pages, const std::string& name, const LanguageTexts& title,
                  std::function<void(bool)> onShown = {}) {
     GameObject* page = GameObject::Create(name, screen);
@@ -96,23 +109,12 @@ GameObject* Page(GameObject* screen, std::shared_ptr<Pages> pages, const std::st
     kv::Ref<GameObject> self(page);
     Pressable(
         page, "Back", kBack, At(kScreenW - 190, 12, 170, 46),
-        [pages, self, onShown] {
+        [pages, self] {
             if (self) self->SetActive(false);
             if (pages->home) pages->home->SetActive(true);
-            if (onShown) onShown(false);
         },
         false);
-    pages->pages.emplace_back(page);
-    if (onShown) {
-        // The billing list is told when it shows, so that it counts the seats' time.
-        struct Shown : kv::Component {
-            std::function<void(bool)> tell;
-            void OnEnable() override {
-                if (tell) tell(true);
-            }
-        };
-        page->AddComponent<Shown>()->tell = onShown;
-    }
+    if (onShown) page->AddComponent<TellShown>()->tell = std::move(onShown);
     page->SetActive(false);
     return page;
 }
@@ -150,7 +152,7 @@ void StatusBar(GameObject* screen, TabletManager& tiers) {
 }  // namespace
 
 TabletMenuScript* BuildTablet(GameObject* parent, GameObject* host, const ContentData& data, TabletManager& tiers,
-                              BlackMarketManager* blackMarket) {
+                              BlackMarketManager* blackMarket, BillingManager* billing) {
     tiers._objectTiers.resize(6);
     GameObject* go = GameObject::Create("Tablet", parent, false);
     go->AddComponent<kv::ui::RectTransform>();
@@ -175,7 +177,6 @@ TabletMenuScript* BuildTablet(GameObject* parent, GameObject* host, const Conten
         kv::Color(1, 1, 1, 0.8f);
     StatusBar(screen, tiers);
 
-    BillingManager* billing = BillingManager::Instance();
     kv::Ref<BillingManager> billingRef(billing);
     GameObject* billingPage = Page(screen, pages, "BillingPage", kBilling, [billingRef](bool shown) {
         if (BillingManager* b = billingRef.get()) b->SetIsTabletOpen(shown);

@@ -1,6 +1,7 @@
 // A busy cafe's whole day: from a prepared save with 20 seats in both rooms, a day and a night at
 // the desk accepting every billing. Every seat earns, nearly every customer reaches a seat, and
 // no part drifts, sinks or leaves its seat by itself, also across five reloads.
+#include "Desk.hpp"
 #include "DeskClicks.hpp"
 #include "Menus.hpp"
 #include "Pause.hpp"
@@ -96,7 +97,7 @@ void PlayCafeDay(Playtest& t) {
         lastHour = hour;
         return hoursPassed >= 24;
     });
-    StandUp(t);
+    LeaveDesk(t);
     std::printf("  %zu customers came, %zu reached a seat, %zu of %d seats earned, Lp%.0f taken\n", came.size(),
                 seated.size(), earned.size(), kSeats, double(Hub().Money() - money));
     if (int(earned.size()) < kSeats) throw Playtest::Failed{"every seat earns", "some seats had no customer all day"};

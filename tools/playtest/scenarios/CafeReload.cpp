@@ -64,7 +64,10 @@ void PlayCafeReload(Playtest& t) {
     const kav::PlayerSaveData saved = manager->playerSaveData();
     std::printf("  a cafe of %zu placed items\n", saved.KaveloObjects.size());
     if (saved.KaveloObjects.size() < 12) throw Playtest::Failed{"the prepared save", "it holds too few items"};
-    PlayFromMenu(t, manager->GetLanguage() == kav::Language::English ? "Play" : "Main");
+    const bool english = manager->GetLanguage() == kav::Language::English;
+    t.Play(0.5f);
+    if (rt.Find("MainMenu/SaveNotice/Panel")) ClickButton(t, english ? "Got it" : "Oke, paham");
+    PlayFromMenu(t, english ? "Play" : "Main");
     t.Step("the cafe has loaded", 10,
            [] { return kav::GameManager::HasInstance() && kav::GameManager::Instance()->IsFinishLoading; });
     kav::GameManager* gm = kav::GameManager::Instance();

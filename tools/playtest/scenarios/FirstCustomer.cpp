@@ -3,6 +3,7 @@
 // customer's billing and be paid within five minutes of game time; then leave for the main menu,
 // come back, and find the seat, the hotbar and the balances as they were.
 #include "Customers.hpp"
+#include "Desk.hpp"
 #include "DeskClicks.hpp"
 #include "Hands.hpp"
 #include "Menus.hpp"
@@ -88,7 +89,7 @@ void PlayFirstCustomer(Playtest& t) {
     ClickNamed(t, "ShopApp");
     const char* tabs[]{"Meja", "Bangku", "Casing", "Monitor", "Keyboard", "Mouse"};
     for (std::size_t i = 0; i < parts.size(); ++i) Buy(t, parts[i], tabs[i]);
-    StandUp(t);
+    LeaveDesk(t);
 
     // Two parts a trip, from the depot to the first seat's place.
     const Vector3 depot = StreetSpot("Depot").position, seat = StreetSpot("FirstSeat").position;
@@ -136,7 +137,7 @@ void PlayFirstCustomer(Playtest& t) {
     t.SavePicture("billing-row");
     ClickInWorld(t, *accept);
     t.Step("the seat is in use", 3, [&] { return SeatState(rt, 1) == kav::PCState::InUse; });
-    StandUp(t);
+    LeaveDesk(t);
     const float beforePay = Hub().Money();
     t.Step("the customer pays", float(kFiveMinutes - (t.gameSeconds() - started)),
            [&] { return Hub().Money() > beforePay; });

@@ -1,0 +1,148 @@
+// The tour's stop at placing: a furnished cafe from a prepared save, the ghost of the plant in
+// hand green on the floor and turned a quarter, the plant put down, a keyboard's ghost on a desk
+// and red where it would overlap the plant, then the trash area and the recycle yard.
+#include "Hands.hpp"
+#include "Saves.hpp"
+#include "Scenario.hpp"
+#include "Walking.hpp"
+#include "content/Content.hpp"
+#include "content/places/Daylight.hpp"
+#include "content/places/Spots.hpp"
+#include "engine/input/PlayerInput.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics.hpp"
+#include "game/building/ObjectPlacer.hpp"
+#include "game/cafe/GameManager.hpp"
+#include "game/player/PlayerScript.hpp"
+#include "game/save/SaveLoadDataManager.hpp"
+
+#include <cmath>
+
+namespace kv::playtest {
+
+namespace {
+
+constexpr float kPixelsPerDegree = 60.0f / PlayerInput::kMouseLookPerPixel;
+constexpr float kMostPixelsPerFrame = 40;
+
+// Turns and tilts the view with the mouse until it looks at a point, as a player aims.
+void LookAtPoint(Playtest& t, const std::string& step, const kav::PlayerScript& view, Vector3 point) {
+    const Transform& body = view.PlayerPrefab->transform();
+    t.Step(step, 4, [&] {
+        const Vector3 d = point - view.transform().position();
+        const float yaw = std::atan2(d.x, d.z) * math::Rad2Deg;
+        const float pitch = -std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * math::Rad2Deg;
+        const float ex = math::DeltaAngle(body.eulerAngles().y, yaw);
+        const float ey = pitch - math::DeltaAngle(0, view.transform().localEulerAngles().x);
+        if (std::fabs(ex) < 1 && std::fabs(ey) < 1) return true;
+        auto px = [](float e) {
+            return math::Clamp(0.5f * e * kPixelsPerDegree, -kMostPixelsPerFrame, kMostPixelsPerFrame);
+        };
+        t.player().MoveMouse({px(ex), -px(ey)});
+        return false;
+    });
+}
+
+// A patch of bare floor in view, from near to far across the room ahead: ground under it and
+// nothing standing on it.
+Vector3 FreeFloorAhead(const kav::PlayerScript& view) {
+    const int ground = RT().layers().NameToLayer("Ground");
+    const Transform& body = view.PlayerPrefab->transform();
+    const Vector3 feet = body.position(), ahead = body.forward(), side = body.right();
+    for (float along = 1.4f; along < 4; along += 0.3f)
+        for (float across : {0.0f, -0.5f, 0.5f, -1.0f, 1.0f}) {
+            const Vector3 p = feet + ahead * along + side * across;
+            RaycastHit hit;
+            if (!Physics::Raycast(p + Vector3{0, 2, 0}, {0, -1, 0}, hit, 3, LayerMask::All(),
+                                  QueryTriggerInteraction::Ignore))
+                continue;
+            if (!hit.collider || hit.collider->gameObject().layer() != ground) continue;
+            if (Physics::OverlapBox(hit.point + Vector3{0, 0.7f, 0}, {0.5f, 0.6f, 0.5f}, math::Identity(),
+                                    ~LayerMask::Of(ground), QueryTriggerInteraction::Ignore)
+                    .empty())
+                return hit.point;
+        }
+    return feet + ahead * 2.0f;
+}
+
+const Transform* FirstOf(const Transform& parent, std::string_view tag) {
+    for (const Transform* item : parent.children())
+        if (item->gameObject().CompareTag(tag)) return item;
+    return nullptr;
+}
+
+}  // namespace
+
+void TourPlacing(Playtest& t) {
+    Runtime& rt = t.runtime();
+    // The save is read at the game's start, before any cafe opens.
+    auto* saves = kav::SaveLoadDataManager::Instance();
+    t.Step("the save is ready", 2, [&] { return saves->Done(); });
+    WritePreparedSave(rt, {.seats = 2, .items = 14, .hotbar = {"PottedPlant", "Keyboard"}});
+    rt.LoadScene("street");
+    kav::content::SetTimeOfDay(kav::content::kNoon);
+    t.Step("the furnished cafe has loaded", 10,
+           [] { return kav::GameManager::HasInstance() && kav::GameManager::Instance()->IsFinishLoading; });
+    kav::GameManager& gm = *kav::GameManager::Instance();
+    kav::PlayerScript& hands = TheHands(t);
+    kav::ObjectPlacer& placer = *hands.objPlacerScript;
+    t.Step("the saved plant is in hand with its ghost", 3, [&] { return hands.heldObj && placer.ghost(); });
+
+    using kav::content::StreetSpot;
+    const Vector3 door = StreetSpot("CafeDoor").position;
+    WalkTo(t, "walk up to the cafe's door", door - Vector3{0, 0, 0.9f}, 10, 0.3f);
+    TurnTo(t, "face the door", 0);
+    WalkTo(t, "walk into the cafe", door + Vector3{0, 0, 1.4f}, 8);
+    TurnTo(t, "face into the room", -20);
+    LookAtPoint(t, "look at bare floor ahead", hands, FreeFloorAhead(hands));
+    t.Step("the plant's ghost stands on the floor, green", 2,
+           [&] { return placer.isOnSurface && !placer.isGhostColliding; });
+    t.SavePicture("placing-ghost-floor");
+    t.player().Tap(Key::R);
+    t.Play(0.2f);
+    t.SavePicture("placing-ghost-turned");
+    Ref<GameObject> plant = hands.heldObj;
+    Place(t, "put the plant down");
+    t.Play(0.6f);
+    t.SavePicture("placing-plant-placed");
+
+    SwitchSlot(t, "take the keyboard", 1);
+    t.Step("the keyboard's ghost is on", 2, [&] { return placer.ghost() != nullptr; });
+    if (plant) {
+        // Just beside the plant's box, so that the ray meets the floor and the keyboard's length
+        // reaches into the plant.
+        const Bounds box = plant->GetComponent<BoxCollider>()->bounds();
+        const Vector3 right = hands.PlayerPrefab->transform().right();
+        const float reach = std::fabs(right.x) * box.extents.x + std::fabs(right.z) * box.extents.z;
+        const Vector3 beside = Vector3{box.center.x, box.min().y, box.center.z} + right * (reach + 0.1f);
+        LookAtPoint(t, "aim the keyboard beside the plant", hands, beside);
+        t.Step("the ghost over the plant turns red", 3, [&] { return placer.isGhostColliding; });
+        t.SavePicture("placing-ghost-overlap");
+    }
+    if (const Transform* desk = FirstOf(*gm.KaveloItemParent, "Table")) {
+        const Vector3 at = desk->position();
+        WalkTo(t, "walk to a desk", at + Vector3{0.9f, 0, -1.5f}, 10, 0.4f);
+        LookAtPoint(t, "look at the desk's top", hands, at + Vector3{0.35f, 0.76f, -0.12f});
+        t.Step("the keyboard's ghost sits on the desk", 2, [&] { return placer.isOnSurface; });
+        t.SavePicture("placing-ghost-desk");
+    }
+
+    // Out along the pavement to the bins in the side yard, then across the road to the yard.
+    WalkTo(t, "walk out of the cafe", door + Vector3{0, 0, -1.5f}, 12, 0.5f);
+    const Vector3 bins = StreetSpot("TrashArea").position;
+    WalkTo(t, "walk along to the side yard", {bins.x + 0.5f, 0, door.z - 1.2f}, 15, 0.6f);
+    LookAtPoint(t, "look at the trash area", hands, bins + Vector3{0, 0.5f, 0});
+    t.SavePicture("placing-trash-area");
+    const Vector3 gate = StreetSpot("RecycleYardGate").position, yard = StreetSpot("RecycleYard").position;
+    WalkTo(t, "walk down the street to the recycle yard", {gate.x, 0, 0}, 40, 0.8f);
+    WalkTo(t, "walk in at the yard's gate", gate, 10, 0.6f);
+    LookAtPoint(t, "look at the recycle yard", hands, yard + Vector3{0, 0.5f, 0});
+    t.SavePicture("placing-recycle-yard");
+}
+
+void PlayPlacing(Playtest& t) {
+    if (!kav::content::RegisterContent(t.runtime())) throw Playtest::Failed{"content", "the content did not load"};
+    TourPlacing(t);
+}
+
+}  // namespace kv::playtest
