@@ -1,6 +1,7 @@
 // The tour: the main menu, then the street and the cafe's rooms by day and by night at both quality levels, walked as
 // a player walks, with a picture at each stop.
 #include "Customers.hpp"
+#include "Pause.hpp"
 #include "Saves.hpp"
 #include "Scenario.hpp"
 #include "Seats.hpp"
@@ -140,6 +141,7 @@ void PlayTour(Playtest& t) {
             Visit(t, q, night);
             if (q == QualityLevel::Low && !night) VisitQuarters(t, "low-day");
         }
+    TourPause(t);
     TourItems(t);
     TourPlacing(t);
     TourSeats(t);
