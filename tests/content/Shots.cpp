@@ -46,6 +46,9 @@ int main(int argc, char** argv) {
     kv::Runtime rt(1);
     if (!kav::content::RegisterContent(rt)) return 1;
     rt.LoadScene("street");
+    // Until the cafe has loaded its loader covers the view; the pictures are of the place, without the HUD.
+    for (int i = 0; i < 120; ++i) rt.Frame(1.0f / 60.0f);
+    if (kv::GameObject* hud = rt.Find("Street/HUD")) hud->SetActive(false);
     // People standing about, to see the rig and its outfits beside the buildings.
     const struct {
         const char* path;

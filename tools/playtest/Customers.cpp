@@ -26,11 +26,11 @@ kav::CustomerNPCScript& WaitForSeatedCustomer(Playtest& t, const std::string& st
 
 namespace {
 
-// Looks along the row of desks from the kerb, in three pictures.
+// Looks along the row of desks from the kerb, in two pictures.
 void Pictures(Playtest& t, const std::string& what, const std::string& tag) {
-    const float yaws[]{-38, 0, 38};
-    const char* parts[]{"left", "middle", "right"};
-    for (int i = 0; i < 3; ++i) {
+    const float yaws[]{-20, 26};
+    const char* parts[]{"left", "right"};
+    for (int i = 0; i < 2; ++i) {
         TurnTo(t, "look at the customers " + what + ", " + parts[i] + " (" + tag + ")", yaws[i]);
         t.SavePicture("customers-" + what + "-" + parts[i] + "-" + tag);
     }
@@ -40,17 +40,19 @@ void Show(Playtest& t, bool night) {
     using Phase = kav::content::CustomerParade::Phase;
     Runtime& rt = t.runtime();
     rt.LoadScene("street");
+    t.Play(0.2f);  // the cafe sets its clock from the save as it starts; the hour is set after that
     kav::content::SetTimeOfDay(night ? kav::content::kLateEvening : kav::content::kNoon);
     const std::string tag = night ? "night" : "day";
     GameObject* street = rt.Find("Street");
     if (!street) throw Playtest::Failed{"customers (" + tag + ")", "no street"};
     // Desks side on to the road, so that the seated are seen from beside the screen.
-    auto* parade = kav::content::AddCustomerParade(street, {-4.6f, 0, 5.3f}, {1.3f, 0, 0}, 90, 5.5f);
+    auto* parade = kav::content::AddCustomerParade(street, {-4.6f, 0, 5.3f}, {1.3f, 0, 0}, 90, 4.5f);
+    parade->pause = 2.5f;
     WalkTo(t, "stand back from the desks (" + tag + ")", {-0.4f, 0, 0.2f}, 10, 0.3f);
     Pictures(t, "walking", tag);
     auto reach = [&](const char* step, Phase phase) {
         t.Step(std::string(step) + " (" + tag + ")", 30, [&] { return parade->phase() == phase; });
-        t.Play(1.0f);
+        t.Play(0.6f);
     };
     reach("every customer sits at his desk", Phase::Seated);
     Pictures(t, "sitting", tag);

@@ -157,6 +157,12 @@ void Place(Playtest& t, const std::string& step, float limitSeconds) {
 
 // The language is part of how a run is prepared, as a save prepares it.
 void TourHands(Playtest& t) {
+    kav::PlayerScript& ps = TheHands(t);
+    t.player().Tap(Key::Mouse0);
+    t.Step("throw a punch", 1, [&] { return !ps.readyToHit; });
+    t.Play(0.1f);
+    t.SavePicture("hands-punch");
+    t.Step("the fist comes back", 2, [&] { return ps.readyToHit; });
     GameObject* item = PrepareItemInView(t);
     LookAt(t, "look at an item", *item);
     auto* save = kav::SaveLoadDataManager::Instance();
@@ -170,6 +176,19 @@ void TourHands(Playtest& t) {
     PickUp(t, "pick the item up", *item);
     t.Play(0.3f);
     t.SavePicture("hud-holding");
+}
+
+void Punch(Playtest& t, const std::string& step) {
+    kav::PlayerScript& ps = TheHands(t);
+    t.player().Tap(Key::Mouse0);
+    t.Step("swing: " + step, 1, [&] { return !ps.readyToHit; });
+    t.Step(step, 2, [&] { return ps.readyToHit; });
+}
+
+void ToggleTablet(Playtest& t, const std::string& step, bool open) {
+    kav::PlayerScript& ps = TheHands(t);
+    t.player().Tap(Key::Tab);
+    t.Step(step, 3, [&] { return ps.isTabletOpen == open && !ps.IsInTabletAnim() && HandsFree(ps); });
 }
 
 }  // namespace kv::playtest

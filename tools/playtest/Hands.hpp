@@ -29,8 +29,13 @@ void Throw(Playtest& t, const std::string& step);
 // Presses F while the ghost sits on what is in view, until the item is placed.
 void Place(Playtest& t, const std::string& step, float limitSeconds = 4);
 
-// Pictures for the tour: the look prompt in both languages, then the HUD with an item in hand;
-// the player keeps holding it.
+// Clicks the left mouse button and waits for the jab to swing and the fist to be ready again.
+void Punch(Playtest& t, const std::string& step);
+// Presses Tab and waits until the tablet has opened (or closed) and the hands have settled.
+void ToggleTablet(Playtest& t, const std::string& step, bool open);
+
+// Pictures for the tour: the hands mid-punch, the look prompt in both languages, then the HUD
+// with an item in hand; the player keeps holding it.
 void TourHands(Playtest& t);
 
 }  // namespace kv::playtest

@@ -23,14 +23,19 @@ void PlayTour(Playtest& t);
 void PlayAds(Playtest& t);
 void PlayItems(Playtest& t);
 void PlayHands(Playtest& t);
+void PlayDesk(Playtest& t);
 void PlayCafeReload(Playtest& t);
 void PlayPlacing(Playtest& t);
 void PlayCustomers(Playtest& t);
+void PlayCustomerVisit(Playtest& t);
+void PlayFirstCustomer(Playtest& t);
+void PlayCafeDay(Playtest& t);
 // Steps of the tour, each in its own file.
 void TourAds(Playtest& t);
 void TourSignIn(Playtest& t);   // the sign-in corner and the cloud save's pop-ups
 void TourItems(Playtest& t);    // every item in a showroom, and every icon
 void TourPlacing(Playtest& t);  // a furnished cafe: the placing ghost, the trash area and the recycle yard
+void TourDesk(Playtest& t);     // the operator desk's apps and the tablet, in both languages
 
 // The tour's stop at the main menu.
 void TourMainMenu(Playtest& t);

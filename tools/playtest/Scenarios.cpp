@@ -13,6 +13,7 @@ std::span<const Scenario> Scenarios() {
          "the main menu, the street and the cafe's rooms by day and night at both quality levels, then its screens",
          PlayTour},
         {"seats", "a table missing parts, a finished seat and the billing rows in both languages", PlaySeats},
+        {"desk", "walks to the operator desk, buys a case in the shop, accepts a billing and gets up", PlayDesk},
         {"ads", "asks for a bonus, watches the commercial through and is paid on closing it", PlayAds},
         {"items", "the tour's showroom alone: a seat of every grade and set, the decorations, every icon", PlayItems},
         {"hands", "picks an item up, keeps it in the hotbar, throws it and sets it down on the floor", PlayHands},
@@ -20,7 +21,16 @@ std::span<const Scenario> Scenarios() {
          PlayPlacing},
         {"cafe-reload", "a prepared cafe of seats, decorations and a hotbar comes back where it was and is saved so",
          PlayCafeReload},
+        {"first-customer",
+         "a new player buys six parts, builds a seat, bills the first customer, is paid, and finds it all after a "
+         "reload",
+         PlayFirstCustomer},
+        {"cafe-day",
+         "a prepared cafe of 20 seats through a day and a night: every seat earns, nothing drifts, five reloads",
+         PlayCafeDay},
         {"customers", "every kind of customer walks to a desk, sits, rages and pays, by day and night", PlayCustomers},
+        {"customer-visit", "a customer walks in from the street to a seat of a prepared cafe and asks for billing",
+         PlayCustomerVisit},
     };
     return kAll;
 }

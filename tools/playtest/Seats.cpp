@@ -123,7 +123,7 @@ void BuildSeatStand(Runtime& rt) {
     GameObject* room = GameObject::Create("Stand", nullptr, false);
     auto* floor = GameObject::Create("Floor", room)->AddComponent<kav::content::Solids>();
     floor->kind = kav::content::SolidKind::Ground;
-    floor->boxes = {{{0, -0.05f, 0}, {8, 0.1f, 8}}};
+    floor->boxes = {{{3, -0.05f, 0}, {16, 0.1f, 8}}};
     GameObject* managers = GameObject::Create("Managers", room);
     // The hub registers but never starts: the stand has no items to load and no opening hours.
     auto* gm = managers->AddComponent<kav::GameManager>();
@@ -183,9 +183,9 @@ void TourSeats(Playtest& t) {
     extra->SetActive(true);
     t.Step("three seats work", 3, [&] { return WorkingSeats(rt) == 3; });
     billing->SetBillingProposal(1, 120, 3, false, kav::CustomerType::Normal, false, 4);
-    billing->SetBillingState(1, PCState::WaitBilling);
+    SeatNumbered(rt, 2)->SetState(PCState::WaitBilling);
     billing->SetBillingProposal(2, 120, 4.5f, false, kav::CustomerType::Alien, false, 6);
-    billing->SetBillingState(2, PCState::WaitBilling);
+    SeatNumbered(rt, 3)->SetState(PCState::WaitBilling);
     ComputerSetScript* playing = SeatNumbered(rt, 1);
     playing->billingDuration = 180;
     playing->SetState(PCState::WaitBilling);
@@ -197,6 +197,14 @@ void TourSeats(Playtest& t) {
         t.Play(1.5f);
         t.SavePicture(std::string("billing-rows-") + (lang == kav::Language::English ? "en" : "id"));
     }
+    // Close up, the screens of a seat waiting for its billing and of one in play.
+    billing->BillingSpawnParent->root()->gameObject().SetActive(false);
+    Camera* camera = Camera::main();
+    camera->transform().SetPosition({6.9f, 1.25f, -0.9f});
+    camera->transform().LookAt({6.0f, 1.0f, 0.1f});
+    t.Play(0.2f);
+    t.Step("seat 2 still waits for its billing", 1, [&] { return SeatState(rt, 2) == PCState::WaitBilling; });
+    t.SavePicture("seat-screen-waiting");
 }
 
 void PlaySeats(Playtest& t) {

@@ -11,6 +11,7 @@
 #include "engine/animation/VirtualCamera.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/Collider.hpp"
+#include "game/cafe/BillingManager.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/cafe/KaveloNameScript.hpp"
 #include "game/cafe/OPKaveloScreenScript.hpp"
@@ -80,9 +81,11 @@ void StockBlackMarket(BlackMarketManager& market, const ShopTable& table) {
             continue;
         }
         auto goods = std::make_shared<ShopItemPC>(*item->shop);
-        goods->_price = row.price;
-        goods->_prices = {};
-        goods->_moneyType = row.pay;
+        if (row.price) {
+            goods->_price = *row.price;
+            goods->_prices = {};
+            goods->_moneyType = row.pay;
+        }
         market._blackMarketItems.push_back({goods, row.disc});
     }
 }
@@ -142,7 +145,8 @@ void AddOperatorDesk(CafeScene& scene) {
     WireUpgrades(*upgrades, desk);
     if (scene.gameManager) scene.gameManager->kaveloUpgradeScript = upgrades;
 
-    desk::DeskSystems systems{scene.data, shop, market, upgrades};
+    auto* billing = scene.managers ? scene.managers->GetComponentInChildren<BillingManager>(true) : nullptr;
+    desk::DeskSystems systems{scene.data, shop, market, upgrades, billing};
     GameObject* screenGo = desk::BuildDeskScreen(desk.screen, kDeskScreenWidth, systems);
     auto* screen = screenGo->GetComponent<OPKaveloScreenScript>();
     FreeDecorations(*screen, *shop, desk);
@@ -155,7 +159,7 @@ void AddOperatorDesk(CafeScene& scene) {
     deskView->fieldOfView = kDeskViewFov;
     deskView->SetEnabled(false);
 
-    TabletMenuScript* tablet = desk::BuildTablet(scene.root, managers, scene.data, *tiers, market);
+    TabletMenuScript* tablet = desk::BuildTablet(scene.root, managers, scene.data, *tiers, market, billing);
     ::kav::PlayerScript* player =
         scene.player ? scene.player->GetComponentInChildren<::kav::PlayerScript>(true) : nullptr;
     if (player) {

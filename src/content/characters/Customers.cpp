@@ -1,9 +1,11 @@
 #include "content/characters/Customers.hpp"
 
+#include "content/characters/Accessories.hpp"
 #include "content/characters/CustomerBubble.hpp"
 #include "content/characters/Gait.hpp"
 #include "content/characters/Person.hpp"
 #include "content/characters/PersonAnimation.hpp"
+#include "content/kit/GameLayers.hpp"
 #include "content/kit/Palette.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -115,11 +117,11 @@ void AddLook(GameObject* root, const Kind& k, const LookPalettes& looks) {
 GameObject* BuildCustomer(const Kind& k, const LookPalettes& looks) {
     const float height = Height(k);
     GameObject* root = BuildPerson(std::string(k.path.substr(k.path.rfind('/') + 1)), k.role, k.size, RoleLook(k.role));
+    root->SetLayer(layer::Customer);  // until he runs off, when the punch may find him
     auto* body = root->AddComponent<CapsuleCollider>();
     body->radius = k.size == BodySize::Adult ? 0.28f : 0.22f;
     body->height = height;
     body->center = {0, height * 0.5f, 0};
-    body->isTrigger = true;  // he never shoves a chair off its seat; the punch still finds him
     auto* agent = root->AddComponent<NavMeshAgent>();
     agent->speed = k.size == BodySize::Adult ? 1.35f : 1.15f;
     agent->radius = body->radius;
@@ -148,6 +150,9 @@ GameObject* BuildCustomer(const Kind& k, const LookPalettes& looks) {
     customer->particleEffectMarah = AddAngerSteam(root, height + 0.05f);
     customer->controllerOnHandParent = FindBone(root, "Hand.R");
     AddLook(root, k, looks);
+    if (k.role == PersonRole::Customer || k.role == PersonRole::Schoolkid)
+        if (Transform* head = FindBone(root, "Head"))
+            AddHeadAccessories(&head->gameObject(), k.size == BodySize::Adult ? 0.16f : 0.145f);
     return root;
 }
 

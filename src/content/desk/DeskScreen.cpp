@@ -137,6 +137,7 @@ GameObject* BuildDeskScreen(GameObject* anchor, float glassWidth, DeskSystems& s
     names->kaveloText->maxSize = names->kaveloText->fontSize = 84;
     names->kaveloText->color = kv::Color(1, 1, 1, 0.9f);
     names->kaveloText->wrap = false;
+    names->kaveloText->minSize = 10;
     names->kaveloText->shadowColor = kv::Color(0, 0, 0, 0.35f);
     names->kaveloText->shadowOffset = {0, -4};
     Taskbar(go, *screen);
@@ -145,7 +146,7 @@ GameObject* BuildDeskScreen(GameObject* anchor, float glassWidth, DeskSystems& s
     icons->AddComponent<kv::ui::RectTransform>()->Stretch({0, kTaskbar}, {0, 0});
     GameObject* windows = GameObject::Create("Windows", go);
     windows->AddComponent<kv::ui::RectTransform>()->Stretch();
-    BuildBillingApp(*desk, windows, icons);
+    BuildBillingApp(*desk, windows, icons, systems);
     BuildShopApp(*desk, windows, icons, systems);
     BuildUpgradesApp(*desk, windows, icons, systems);
     BuildBonusApp(*desk, windows, icons, go);

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.hpp"
 
 namespace kav {
+class BillingManager;
 class BlackMarketManager;
 class OPKaveloUpgrade;
 class ShopInstance;
@@ -19,6 +20,7 @@ struct DeskSystems {
     ShopInstance* shop = nullptr;
     BlackMarketManager* blackMarket = nullptr;
     OPKaveloUpgrade* upgrades = nullptr;
+    BillingManager* billing = nullptr;  // built asleep, so not yet registered as the scene's
 };
 
 // The operator screen: a world canvas of 1280 x 720 units laid over the monitor's glass (the
@@ -27,16 +29,16 @@ struct DeskSystems {
 kv::GameObject* BuildDeskScreen(kv::GameObject* anchor, float glassWidth, DeskSystems& systems);
 
 // The windows of the apps, each in its own file.
-void BuildBillingApp(DeskWindows& desk, kv::GameObject* parent, kv::GameObject* icons);
+void BuildBillingApp(DeskWindows& desk, kv::GameObject* parent, kv::GameObject* icons, DeskSystems& systems);
 void BuildShopApp(DeskWindows& desk, kv::GameObject* parent, kv::GameObject* icons, DeskSystems& systems);
 void BuildUpgradesApp(DeskWindows& desk, kv::GameObject* parent, kv::GameObject* icons, DeskSystems& systems);
 void BuildBlackMarketApp(DeskWindows& desk, kv::GameObject* parent, kv::GameObject* icons, DeskSystems& systems);
 void BuildNameApp(DeskWindows& desk, kv::GameObject* parent, kv::GameObject* icons, DeskSystems& systems);
 void BuildBonusApp(DeskWindows& desk, kv::GameObject* parent, kv::GameObject* icons, kv::GameObject* screen);
 
-// A scrolling list of unlock cards whose GenericShopUnlock sits on host; returns the list.
-kv::GameObject* UnlockCards(kv::GameObject* host, kv::GameObject* parent, const std::string& name, theme::Slot slot,
-                            const ShopTable& table, std::string_view list);
+// Fills `content` with the cards of an unlock list once the cafe has loaded; the list's
+// GenericShopUnlock sits on host, which is always on, so that a hidden list still fills.
+void AddUnlockCards(kv::GameObject* host, kv::GameObject* content, const ShopTable& table, std::string_view list);
 
 // An app icon on the desktop's grid (column, row) that opens its window.
 kv::GameObject* DesktopIcon(DeskWindows& desk, kv::GameObject* icons, const std::string& name,

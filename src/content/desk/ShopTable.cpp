@@ -118,7 +118,11 @@ void LoadShopTable(DataReader& r, ShopTable& out) {
                 continue;
             }
             r.Only(m, {"item", "price", "pay", "disc"});
-            BlackMarketRow row{r.String(m, "item"), r.Number(m, "price", 1, 1e9f), ReadPay(r, m), {}};
+            BlackMarketRow row{r.String(m, "item"), std::nullopt, MoneyType::Normal, {}};
+            if (r.Find(m, "price")) {
+                row.price = r.Number(m, "price", 1, 1e9f);
+                row.pay = ReadPay(r, m);
+            }
             if (const DataNode* disc = r.Find(m, "disc")) row.disc = disc->scalar;
             out.blackMarket.push_back(std::move(row));
         }

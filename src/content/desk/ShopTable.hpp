@@ -3,6 +3,7 @@
 #include "game/cafe/MoneyType.hpp"
 #include "game/core/Language.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,8 @@ struct UnlockRow {
 
 struct BlackMarketRow {
     std::string item;
-    float price = 0;
-    MoneyType pay = MoneyType::SpecialToken;
+    std::optional<float> price;  // else the catalogue's
+    MoneyType pay = MoneyType::Normal;
     std::string disc;
 };
 

@@ -59,8 +59,8 @@ public:
     }
 };
 
+// The home screen, which a page hides while it shows.
 struct Pages {
-    std::vector<kv::Ref<GameObject>> pages;
     kv::Ref<GameObject> home;
 };
 
@@ -88,6 +88,28 @@ void App(GameObject* home, std::shared_ptr<Pages> pages, GameObject* page, const
     tier.DeactivateObjects.emplace_back(&locked->gameObject());
 }
 
+// A scrolling list of cards on a page, each card at its own width.
+GameObject* CardList(GameObject* page) {
+    GameObject* content = theme::ScrollList(page, "Cards", At(150, 70, 600, 400), 8);
+    auto* layout = content->GetComponent<kv::ui::VerticalLayoutGroup>();
+    layout->childControlWidth = false;
+    layout->childAlignment = TextAnchor::UpperCenter;
+    return content;
+}
+
+// Tells a page's owner when the page shows and when it goes, by the back button or the tablet
+// closing.
+class TellShown : public kv::Component {
+public:
+    std::function<void(bool)> tell;
+    void OnEnable() override {
+        if (tell) tell(true);
+    }
+    void OnDisable() override {
+        if (tell) tell(false);
+    }
+};
+
 GameObject* Page(GameObject* screen, std::shared_ptr<Pages> pages, const std::string& name, const LanguageTexts& title,
                  std::function<void(bool)> onShown = {}) {
     GameObject* page = GameObject::Create(name, screen);
@@ -96,23 +118,12 @@ GameObject* Page(GameObject* screen, std::shared_ptr<Pages> pages, const std::st
     kv::Ref<GameObject> self(page);
     Pressable(
         page, "Back", kBack, At(kScreenW - 190, 12, 170, 46),
-        [pages, self, onShown] {
+        [pages, self] {
             if (self) self->SetActive(false);
             if (pages->home) pages->home->SetActive(true);
-            if (onShown) onShown(false);
         },
         false);
-    pages->pages.emplace_back(page);
-    if (onShown) {
-        // The billing list is told when it shows, so that it counts the seats' time.
-        struct Shown : kv::Component {
-            std::function<void(bool)> tell;
-            void OnEnable() override {
-                if (tell) tell(true);
-            }
-        };
-        page->AddComponent<Shown>()->tell = onShown;
-    }
+    if (onShown) page->AddComponent<TellShown>()->tell = std::move(onShown);
     page->SetActive(false);
     return page;
 }
@@ -150,7 +161,7 @@ void StatusBar(GameObject* screen, TabletManager& tiers) {
 }  // namespace
 
 TabletMenuScript* BuildTablet(GameObject* parent, GameObject* host, const ContentData& data, TabletManager& tiers,
-                              BlackMarketManager* blackMarket) {
+                              BlackMarketManager* blackMarket, BillingManager* billing) {
     tiers._objectTiers.resize(6);
     GameObject* go = GameObject::Create("Tablet", parent, false);
     go->AddComponent<kv::ui::RectTransform>();
@@ -175,7 +186,6 @@ TabletMenuScript* BuildTablet(GameObject* parent, GameObject* host, const Conten
         kv::Color(1, 1, 1, 0.8f);
     StatusBar(screen, tiers);
 
-    BillingManager* billing = BillingManager::Instance();
     kv::Ref<BillingManager> billingRef(billing);
     GameObject* billingPage = Page(screen, pages, "BillingPage", kBilling, [billingRef](bool shown) {
         if (BillingManager* b = billingRef.get()) b->SetIsTabletOpen(shown);
@@ -185,18 +195,16 @@ TabletMenuScript* BuildTablet(GameObject* parent, GameObject* host, const Conten
     App(home, pages, billingPage, kBilling, 0xE8B0, Tone::AccentTeal, 0, tiers._objectTiers[0]);
 
     GameObject* pocketsPage = Page(screen, pages, "PocketsPage", kPockets);
-    UnlockCards(host, pocketsPage, "Cards", At(150, 70, 600, 400), data.shop, "pockets");
+    AddUnlockCards(host, CardList(pocketsPage), data.shop, "pockets");
     App(home, pages, pocketsPage, kPockets, 0xE8F9, Tone::LeafGreen, 1, tiers._objectTiers[3]);
 
     GameObject* marketPage = Page(screen, pages, "BlackMarketPage", kBlackMarket);
-    GameObject* goods = theme::ScrollList(marketPage, "Goods", At(150, 70, 600, 400), 8);
-    goods->GetComponent<kv::ui::VerticalLayoutGroup>()->childControlWidth = false;
-    goods->GetComponent<kv::ui::VerticalLayoutGroup>()->childAlignment = TextAnchor::UpperCenter;
+    GameObject* goods = CardList(marketPage);
     if (blackMarket) blackMarket->_blackMarketTabletParent = &goods->transform();
     App(home, pages, marketPage, kBlackMarket, 0xE3A8, Tone::Charcoal, 2, tiers._objectTiers[4]);
 
     GameObject* deskPage = Page(screen, pages, "DeskPage", kDesk);
-    UnlockCards(host, deskPage, "Cards", At(150, 70, 600, 400), data.shop, "desk");
+    AddUnlockCards(host, CardList(deskPage), data.shop, "desk");
     App(home, pages, deskPage, kDesk, 0xE30A, Tone::AccentOrange, 3, tiers._objectTiers[5]);
 
     // Closing goes through the player, who owns the tablet's toggle.

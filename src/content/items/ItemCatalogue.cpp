@@ -15,6 +15,22 @@ struct Catalogue {
 };
 
 std::string ItemPath(const std::string& id) { return "Items/" + id; }
+
+// Draws the icons after the first frame the Runtime draws, between frames, where the renderer is
+// free.
+class ItemIcons final : public kv::RuntimeService {
+public:
+    explicit ItemIcons(kv::Runtime& rt) : rt_(rt) {}
+    void OnEndOfFrame() override {
+        if (done_ || !rt_.FindService<kv::RenderSystem>()) return;
+        done_ = true;
+        DrawItemIcons(rt_);
+    }
+
+private:
+    kv::Runtime& rt_;
+    bool done_ = false;
+};
 std::string GhostPath(const std::string& id) { return "Ghosts/" + id; }
 
 }  // namespace
@@ -80,7 +96,7 @@ void RegisterItems(kv::Runtime& rt, const ContentData& data, ContentIndex& index
         catalogue.items.push_back({std::move(build), std::move(shop), row.tab, row.kind});
         catalogue.rows.push_back(row);
     }
-    if (rt.FindService<kv::RenderSystem>()) DrawItemIcons(rt);
+    rt.Service<ItemIcons>();
 }
 
 void DrawItemIcons(kv::Runtime& rt) {

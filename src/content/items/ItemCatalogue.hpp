@@ -23,7 +23,8 @@ const std::vector<CatalogueItem>& ItemCatalogue();
 const CatalogueItem* FindCatalogueItem(std::string_view id);
 
 // Registers the item templates, their ghosts and icons, and the catalogue. The icons are drawn
-// at once when the Runtime draws; otherwise they wait for DrawItemIcons.
+// after the first frame of a Runtime that draws (before that, and without drawing, their pictures
+// have no texture yet); DrawItemIcons draws them at once.
 void RegisterItems(kv::Runtime& rt, const ContentData& data, ContentIndex& index);
 
 // Draws every icon not yet drawn into its item's picture (the same picture the definition and the

@@ -74,13 +74,19 @@ void SetLayerDeep(GameObject* go, int layer) {
     for (kv::Transform* child : go->transform().children()) SetLayerDeep(&child->gameObject(), layer);
 }
 
-// Held in front of the view, lower and further away the bigger it is.
-void HandPose(PickablesScript& p, const ItemModel& m) {
+// Held in front of the view: the model's middle lower and further away the bigger it is, small
+// things off to the right where a hand holds them, the face of each towards the player (a wall
+// item's face is +z, a ceiling item hangs from its base).
+void HandPose(PickablesScript& p, const ItemRow& row, const ItemModel& m) {
     const kv::Bounds& b = m.mesh->bounds();
     const float reach = std::max({b.extents.x, b.extents.y, b.extents.z});
     const bool small = reach < 0.3f;
-    p.positionOnCam = {small ? 0.28f : 0.0f, -0.22f - b.extents.y * 0.6f, 0.45f + reach * 1.1f};
-    p.rotationOnCam = {0, small ? -15.0f : 10.0f, 0};
+    const float yaw = small ? -15.0f : 10.0f;
+    p.rotationOnCam = row.place == ItemPlace::Wall      ? Vector3{0, 180 + yaw, 0}
+                      : row.place == ItemPlace::Ceiling ? Vector3{180, yaw, 0}
+                                                        : Vector3{0, yaw, 0};
+    const Vector3 middle{small ? 0.25f : 0.0f, -0.2f - b.extents.y * 0.7f, 0.42f + reach * 1.2f};
+    p.positionOnCam = middle - kv::math::Euler(p.rotationOnCam) * (b.center - Origin(m));
 }
 
 // The item's meshes under root, its origin drawn back onto its body's centre.
@@ -89,6 +95,20 @@ void AddLook(GameObject* root, const ItemModel& m, kv::Vector3 euler = {0, 0, 0}
 }
 
 }  // namespace
+
+kv::GameObject* PlaceItemProp(kv::GameObject* parent, std::string_view model, Vector3 position, float yaw,
+                              SolidKind kind) {
+    GameObject* go = AddNode(parent, std::string(model), position, {0, yaw, 0});
+    const ItemModel* m = FindItemModel(model);
+    if (!m) {
+        kv::Log::Error("there is no item model '{}'", model);
+        return go;
+    }
+    AddMesh(go, "Mesh", m->mesh, {0, 0, 0}, {0, 0, 0}, LookMaterials(*m));
+    AddSolids(go, kind, m->boxes, m->mass);
+    CastBlobShadow(go);
+    return go;
+}
 
 kv::GameObject* BuildItemLook(const ItemRow& row) {
     GameObject* root = GameObject::Create(row.id, nullptr, false);
@@ -119,7 +139,7 @@ kv::GameObject* BuildItemObject(const ItemRow& row, const CatalogueItem& item) {
     pick->itemToPlace = item.build;
     pick->Shopitem = item.shop;
     pick->trashedEffect = ItemConsumedEffect();
-    HandPose(*pick, *m);
+    HandPose(*pick, row, *m);
     if (m->screen.x > 0) {
         auto* screen = root->AddComponent<MonitorScreenScript>();
         screen->mesh = root->transform().Find("Mesh")->gameObject().GetComponent<kv::MeshRenderer>();

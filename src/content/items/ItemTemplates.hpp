@@ -2,6 +2,8 @@
 #include "content/data/ItemsData.hpp"
 #include "content/items/ItemModels.hpp"
 
+#include <string_view>
+
 namespace kv {
 class GameObject;
 }
@@ -19,6 +21,11 @@ const char* ItemTag(ItemKind kind);
 kv::GameObject* BuildItemObject(const ItemRow& row, const CatalogueItem& item);
 // The placing mode's preview: the same outline in the ghost look, trigger boxes and no body.
 kv::GameObject* BuildItemGhost(const ItemRow& row);
+// An item's model standing still as a prop, its origin on the floor at position, its boxes of the
+// given kind: for shows that need the look of an item but none of its rules.
+kv::GameObject* PlaceItemProp(kv::GameObject* parent, std::string_view model, kv::Vector3 position, float yaw,
+                              SolidKind kind);
+
 // Only the model's look, for drawing its icon.
 kv::GameObject* BuildItemLook(const ItemRow& row);
 

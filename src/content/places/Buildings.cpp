@@ -150,6 +150,58 @@ void Awning(MeshBuilder& b, float width, float y, Color colour) {
 
 }  // namespace
 
+GameObject* BuildHouse(GameObject* parent, const std::string& name, const HouseLook& look, Vector3 position,
+                       float yaw) {
+    const float w = look.width, d = look.depth, h = look.floors * kStorey + 0.4f;
+    GameObject* go = AddNode(parent, name, position, {0, yaw, 0});
+    MeshBuilder b;
+    const Opening door{look.doorX - 0.5f, look.doorX + 0.5f, 0, 2.1f};
+    std::vector<Opening> front{door};
+    for (float x : look.windows) front.push_back({x - 0.6f, x + 0.6f, 0.9f, 2.1f});
+    std::vector<Opening> upstairs;
+    if (look.floors > 1.5f) {
+        const int n = std::max(1, int(w / 2.4f));
+        for (int i = 0; i < n; ++i) {
+            const float cx = -w * 0.5f + w * (float(i) + 0.5f) / float(n);
+            upstairs.push_back({cx - 0.5f, cx + 0.5f, kStorey + 0.9f, kStorey + 2.2f});
+        }
+    }
+    std::vector<Opening> all = front;
+    all.insert(all.end(), upstairs.begin(), upstairs.end());
+    WallWithOpenings(b, -w * 0.5f, w * 0.5f, 0, h, 0.1f, 0.2f, all, look.plaster);
+    // Shutters on the front's windows only: the sides are seen from afar, where louvres are lost.
+    for (std::size_t i = 1; i < all.size(); ++i) WindowPane(b, all[i], 0, look.trim, true);
+    // The door: a wooden leaf set back in its frame, a step before it.
+    b.Box({look.doorX, 1.05f, 0.16f}, {1.0f, 2.1f, 0.06f}, Paint(Tone::WoodDark), 0.01f);
+    b.Box({look.doorX + 0.35f, 1.0f, 0.11f}, {0.05f, 0.05f, 0.05f}, Paint(Tone::Gold));
+    b.Box({look.doorX, 2.16f, -0.02f}, {1.24f, 0.12f, 0.1f}, look.trim, 0.02f);
+    b.Box({look.doorX, 0.06f, -0.25f}, {1.4f, 0.12f, 0.5f}, Paint(Tone::PlasterWhite, -0.2f), 0.02f);
+    std::vector<Opening> side;
+    if (look.sideWindows && look.floors > 1.5f)
+        for (float z : {-d * 0.22f, d * 0.22f}) side.push_back({z - 0.45f, z + 0.45f, kStorey + 1.0f, kStorey + 2.1f});
+    for (float sx : {-1.0f, 1.0f}) {
+        b.PushTransform({sx * w * 0.5f, 0, d * 0.5f}, {0, sx < 0 ? 90.0f : -90.0f, 0});
+        WallWithOpenings(b, -d * 0.5f + 0.2f, d * 0.5f - 0.2f, 0, h, 0.1f, 0.2f, side, look.plaster);
+        for (const Opening& o : side) WindowPane(b, o, 0, look.trim, false);
+        b.PopTransform();
+    }
+    BackWall(b, w, h, d, {{-0.5f, 0.5f, 1.2f, 2.2f}}, look.plaster, look.trim);
+    for (float x : {-w * 0.5f + 0.15f, w * 0.5f - 0.15f})
+        b.Box({x, h * 0.5f, -0.03f}, {0.32f, h, 0.08f}, look.trim, 0.02f);
+    b.Box({0, h - 0.12f, -0.05f}, {w + 0.1f, 0.24f, 0.14f}, look.trim, 0.03f);
+    if (look.floors > 1.5f) b.Box({0, kStorey, -0.04f}, {w, 0.12f, 0.1f}, look.trim);  // the floor band
+    const float rise = 1.7f;
+    Gable(b, -w * 0.5f + 0.1f, d, d * 0.5f, h, rise, look.plaster);
+    Gable(b, w * 0.5f - 0.1f, d, d * 0.5f, h, rise, look.plaster);
+    b.DarkenNearGround(0, 1.4f, 0.4f);
+    b.Mottle(0.04f, 0.7f);
+    GutterAndDownpipes(b, w, h, 0.6f, rise, d);
+    b.Roof({0, h, d * 0.5f}, w, d, rise, 0.6f, look.roof);
+    AddMesh(go, "Building", b, {0, 0, 0}, {0, 0, 0}, {LitMaterial(), WindowMaterial()});
+    AddSolids(go, SolidKind::Static, {{{0, h * 0.5f, d * 0.5f}, {w, h, d}}});
+    return go;
+}
+
 GameObject* BuildShop(GameObject* parent, const ShopFront& shop, Vector3 position, float yaw) {
     const float w = shop.width, d = kShopDepth;
     // A one-storey front rises a metre above its ceiling, so that the eaves clear the sign board.
@@ -178,7 +230,7 @@ GameObject* BuildShop(GameObject* parent, const ShopFront& shop, Vector3 positio
     for (float s : {-1.0f, 1.0f}) {
         b.PushTransform({s * w * 0.5f, 0, d * 0.5f}, {0, s < 0 ? 90.0f : -90.0f, 0});
         WallWithOpenings(b, -d * 0.5f + 0.2f, d * 0.5f - 0.2f, 0, h, 0.1f, 0.2f, side, shop.plaster);
-        for (const Opening& o : side) WindowPane(b, o, 0, shop.trim, true);
+        for (const Opening& o : side) WindowPane(b, o, 0, shop.trim, false);
         b.PopTransform();
     }
     std::vector<Opening> back{{-w * 0.25f - 0.45f, -w * 0.25f + 0.45f, 1.3f, 2.3f}};

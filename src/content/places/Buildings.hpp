@@ -3,6 +3,7 @@
 #include "content/kit/MeshBuilder.hpp"
 #include "engine/scene/GameObject.hpp"
 
+#include <string>
 #include <vector>
 
 namespace kav::content {
@@ -33,6 +34,19 @@ void GutterAndDownpipes(MeshBuilder& b, float w, float h, float eave, float rise
 // Storey heights of the street's buildings.
 inline constexpr float kStorey = 3.2f;
 inline constexpr float kShopDepth = 8.0f;
+
+// A house of the street: closed front with a door and windows, plaster walls, a tile roof. Its
+// origin is the middle of its front wall at the pavement; it faces -z before its yaw. Ground-floor
+// windows stand where `windows` says (x along the front); the rest of the front is bare wall.
+struct HouseLook {
+    float width = 8, depth = 8, floors = 2;
+    float doorX = 0;             // the door's middle, along the front
+    std::vector<float> windows;  // ground-floor windows' middles
+    kv::Color plaster, trim, roof;
+    bool sideWindows = true;  // upstairs windows in the side walls
+};
+kv::GameObject* BuildHouse(kv::GameObject* parent, const std::string& name, const HouseLook& look, kv::Vector3 position,
+                           float yaw);
 
 // A shop with its open front, goods, awning, painted sign and tile roof. Its origin is the middle
 // of its front wall at the pavement; it faces -z (the road) before its yaw.

@@ -137,6 +137,9 @@ GameObject* BuildDepot(GameObject* parent, const ShopFront& shop) {
         b.PopTransform();
     }
     BackWall(b, w, h, d, {{-1.2f, 1.2f, 2.6f, 3.4f}}, shop.plaster, shop.trim);
+    // A board ceiling under the roof, so the store is not dark overhead.
+    b.Grid({-w * 0.5f + 0.2f, h - 0.25f, 0.2f}, {w - 0.4f, 0, 0}, {0, 0, d - 0.4f}, 4, 3,
+           Paint(Tone::PlasterWhite, -0.1f));
     // A concrete floor, and a band of blue paint round the walls' feet.
     b.Box({0, 0.01f, d * 0.5f}, {w - 0.4f, 0.02f, d - 0.2f}, Paint(Tone::Pavement, -0.15f), 0, 4);
     b.OpenBox({0, 0.4f, d - 0.21f}, {w - 0.4f, 0.8f, 0.01f}, Paint(Tone::AccentBlue, 0.1f), MeshBuilder::kNegZ);
@@ -195,7 +198,7 @@ GameObject* BuildDepot(GameObject* parent, const ShopFront& shop) {
                                m.SetSlot(1);
                                m.Sphere({0, -0.74f, 0}, Vector3(0.07f), Color::White(), 4, 8);
                            }),
-                {x, h - 0.1f, 3.2f}, {0, 0, 0}, {LitMaterial(), GlowMaterial(Paint(Tone::LampWarm, 0.4f))});
+                {x, h - 0.25f, 3.2f}, {0, 0, 0}, {LitMaterial(), GlowMaterial(Paint(Tone::LampWarm, 0.4f))});
     auto* light = AddNode(go, "Light", {0, h - 1.0f, 3.2f})->AddComponent<kv::Light>();
     light->color = Paint(Tone::LampWarm);
     light->range = 8;

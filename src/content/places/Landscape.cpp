@@ -46,7 +46,7 @@ kv::MaterialRef RiceRows() {
 void Road(GameObject* parent) {
     const float L = kRoadLength, y = -kRoadDrop;
     MeshBuilder road;
-    road.Grid({-L * 0.5f, y, -kRoadHalf + 0.3f}, {0, 0, 2 * kRoadHalf - 0.6f}, {L, 0, 0}, 4, 160, Paint(Tone::Asphalt));
+    road.Grid({-L * 0.5f, y, -kRoadHalf + 0.3f}, {0, 0, 2 * kRoadHalf - 0.6f}, {L, 0, 0}, 2, 80, Paint(Tone::Asphalt));
     road.Mottle(0.06f, 1.3f);
     // Dashed centre line, solid edge lines.
     for (float x = -L * 0.5f; x < L * 0.5f; x += 4.0f)
@@ -63,7 +63,8 @@ void Road(GameObject* parent) {
         road.Box({0, y - 0.02f, s * (kRoadHalf - 0.31f)}, {L, 0.08f, 0.04f}, Paint(Tone::Kerb, -0.15f));
         road.Box({0, -kRoadDrop * 0.5f - 0.03f, s * (kRoadHalf + 0.1f)}, {L, kRoadDrop + 0.06f, 0.2f},
                  Paint(Tone::Kerb), 0.02f);
-        for (float x = -L * 0.5f; x < L * 0.5f; x += 1.0f)  // painted kerb stones, red and white
+        // Painted kerb stones, red and white, through the town; out of it the kerb is bare.
+        for (float x = -kStreetHalfLength; x < kStreetHalfLength; x += 1.0f)
             road.OpenBox(
                 {x + 0.5f, -0.005f, s * (kRoadHalf + 0.1f)}, {0.98f, 0.02f, 0.21f},
                 (int(std::floor(x)) % 2 == 0) ? Paint(Tone::AccentRed, -0.1f) : Paint(Tone::PlasterWhite, -0.05f),
@@ -139,7 +140,7 @@ void Surroundings(GameObject* parent) {
     // The town's grass behind the row, out to its edge.
     ground.Grid({-kTownHalfWidth, -0.02f, kRowBack}, {0, 0, kTownNorth - kRowBack}, {2 * kTownHalfWidth, 0, 0}, 8, 12,
                 Paint(Tone::LeafGreen, 0.12f));
-    ground.Grid({-400, -0.3f, -400}, {0, 0, 800}, {800, 0, 0}, 20, 20, Paint(Tone::LeafGreen, -0.1f));
+    ground.Grid({-400, -0.3f, -400}, {0, 0, 800}, {800, 0, 0}, 10, 10, Paint(Tone::LeafGreen, -0.1f));
     ground.Mottle(0.08f, 4.0f);
     GameObject* g = AddMesh(parent, "Ground", ground);
     const float yard = 17.0f - kPavementEdge, yardZ = (17.0f + kPavementEdge) * 0.5f;
@@ -158,7 +159,7 @@ void Surroundings(GameObject* parent) {
         // Domes: what would lie under the ground is never built.
         static constexpr std::array kDome{Vector2{1, 0}, Vector2{0.87f, 0.5f}, Vector2{0.5f, 0.87f}, Vector2{0, 1}};
         far.PushTransform({std::cos(a) * r, -4, std::sin(a) * r}, {0, 0, 0}, {45, hgt, 30});
-        far.Lathe(kDome, Paint(Tone::LeafGreen, -0.25f + 0.05f * float(i % 3)), 10, false);
+        far.Lathe(kDome, Paint(Tone::LeafGreen, -0.25f + 0.05f * float(i % 3)), 8, false);
         far.PopTransform();
     }
     const std::array slope{Vector2{160, -2}, Vector2{110, 18}, Vector2{70, 42}, Vector2{38, 68}, Vector2{22, 80}};

@@ -16,7 +16,7 @@ kv::MaterialRef PavingMaterial();
 inline constexpr float kRoadHalf = 4.0f;
 inline constexpr float kRoadDrop = 0.18f;  // the road lies below the pavement by a kerb
 inline constexpr float kPavementEdge = 6.5f;
-inline constexpr float kStreetHalfLength = 30.0f;
+inline constexpr float kStreetHalfLength = 44.0f;  // the pavements run out to the town's edge
 // The first town, inside its edge: the player walks nowhere else.
 inline constexpr float kTownHalfWidth = 44.0f, kTownSouth = -20.0f, kTownNorth = 80.0f;
 // The back of the cafe's row, where the town's ground behind it begins.

@@ -3,6 +3,7 @@
 
 #include "content/kit/Palette.hpp"
 #include "content/kit/Props.hpp"
+#include "content/places/Buildings.hpp"
 #include "content/places/Landscape.hpp"
 #include "content/places/Signs.hpp"
 #include "content/places/Spots.hpp"
@@ -106,6 +107,51 @@ void Monument(GameObject* parent) {
     b.DarkenNearGround(0, 0.8f, 0.3f);
     AddMesh(go, "Mesh", b);
     AddSolids(go, SolidKind::Static, {{{0, 0.65f, 0}, {4.4f, 1.3f, 4.4f}}, {{3.6f, 2, 3.0f}, {0.2f, 4, 0.2f}}});
+}
+
+// The alien alley is a lane between houses: two on its north side leave room for Aliong's shop
+// between them, one and the long wall that is to carry the graffiti stand on its south side.
+void AlleyHouses(GameObject* parent) {
+    GameObject* houses = AddNode(parent, "AlleyHouses");
+    const Color roof = Paint(Tone::Terracotta, -0.06f);
+    BuildHouse(houses, "House AlleySouth",
+               {.width = 6,
+                .depth = 7,
+                .floors = 2,
+                .windows = {-1.8f, 1.8f},
+                .plaster = Paint(Tone::Lilac, -0.1f),
+                .trim = Paint(Tone::PlasterWhite),
+                .roof = roof},
+               {18.0f, 0, 23.8f}, 180);
+    BuildHouse(houses, "House AlleyNorthWest",
+               {.width = 5.5f,
+                .depth = 7,
+                .floors = 1,
+                .doorX = 1.2f,
+                .windows = {-1.3f},
+                .plaster = Paint(Tone::Sky, -0.15f),
+                .trim = Paint(Tone::Cream),
+                .roof = roof},
+               {16.75f, 0, 32.0f}, 0);
+    BuildHouse(houses, "House AlleyNorthEast",
+               {.width = 6.5f,
+                .depth = 7,
+                .floors = 2,
+                .doorX = -1.5f,
+                .windows = {1.4f},
+                .plaster = Paint(Tone::Apricot, -0.15f),
+                .trim = Paint(Tone::PlasterWhite),
+                .roof = roof},
+               {31.75f, 0, 32.0f}, 0);
+    const Spot& graffiti = StreetSpot("GraffitiWall");
+    GameObject* wall = AddNode(houses, "GraffitiWall", {graffiti.position.x, 0, graffiti.position.z - 0.2f});
+    MeshBuilder b;
+    b.Box({0, 1.3f, 0}, {8.0f, 2.6f, 0.25f}, Paint(Tone::PlasterWhite, -0.15f), 0, 4);
+    b.Box({0, 2.65f, 0}, {8.1f, 0.1f, 0.32f}, Paint(Tone::Pavement, -0.25f));
+    b.DarkenNearGround(0, 1.0f, 0.4f);
+    b.Mottle(0.07f, 0.6f);
+    AddMesh(wall, "Mesh", b);
+    AddSolids(wall, SolidKind::Static, {{{0, 1.3f, 0}, {8.0f, 2.6f, 0.25f}}});
 }
 
 // A flying saucer parked on a pole over the alien alley, its dome and rim lights aglow.
@@ -250,6 +296,7 @@ GameObject* BuildQuarters(GameObject* parent) {
     Grounds(q);
     Gate(q);
     Monument(q);
+    AlleyHouses(q);
     Saucer(q);
     Banyan(q);
     Greenery(q);

@@ -198,7 +198,7 @@ GameObject* PlaceBananaTree(GameObject* parent, Vector3 position, float yaw) {
     AddMesh(
         go, "Mesh", SharedMesh("Street/BananaTree", [](MeshBuilder& b) {
             const std::array stem{Vector2{0.16f, 0}, Vector2{0.14f, 1.2f}, Vector2{0.1f, 2.3f}, Vector2{0.05f, 2.45f}};
-            b.Lathe(stem, Paint(Tone::PaddyGreen, -0.2f), 9);
+            b.Lathe(stem, Paint(Tone::PaddyGreen, -0.2f), 6);
             static constexpr float kTilts[]{-20, -35, -10, -45, -28, -15, -38};
             for (int i = 0; i < 7; ++i) {
                 b.PushTransform({0, 2.3f, 0}, {kTilts[i], float(i) * 51.4f, 0});
@@ -221,7 +221,7 @@ GameObject* PlaceCoconutTree(GameObject* parent, Vector3 position, float yaw, fl
     const int key = int(lean);
     AddMesh(go, "Mesh", SharedMesh("Street/CoconutTree/" + std::to_string(key), [lean](MeshBuilder& b) {
                 // A ringed trunk curving up to a crown of drooping fronds and a cluster of nuts.
-                constexpr int kRings = 8;
+                constexpr int kRings = 5;
                 Vector3 p{0, 0, 0};
                 Vector3 top{0, 0, 0};
                 for (int i = 0; i < kRings; ++i) {
@@ -233,7 +233,7 @@ GameObject* PlaceCoconutTree(GameObject* parent, Vector3 position, float yaw, fl
                         a, kv::math::FromToRotation(kv::math::Up, kv::math::Normalized(c - a)), {1, 1, 1}));
                     // One band a ring: its colour, alternating, draws the rings.
                     const std::array seg{Vector2{r, 0}, Vector2{r * 0.95f, kv::math::Distance(a, c)}};
-                    b.Lathe(seg, Paint(Tone::TrunkBrown, i % 2 ? 0.06f : -0.04f), 7, i + 1 == kRings);
+                    b.Lathe(seg, Paint(Tone::TrunkBrown, i % 2 ? 0.06f : -0.04f), 6, i + 1 == kRings);
                     b.PopTransform();
                     p = c;
                 }
@@ -250,6 +250,45 @@ GameObject* PlaceCoconutTree(GameObject* parent, Vector3 position, float yaw, fl
                 }
             }));
     AddSolids(go, SolidKind::Static, {{{0, 2.0f, 0}, {0.4f, 4.0f, 0.4f}}});
+    CastBlobShadow(go);
+    return go;
+}
+
+GameObject* PlaceStall(GameObject* parent, Vector3 position, float yaw, Color tarp) {
+    GameObject* go = AddNode(parent, "Stall", position, {0, yaw, 0});
+    const std::string key = "Street/Stall/" + std::to_string(int(tarp.r * 255)) + std::to_string(int(tarp.g * 255));
+    AddMesh(go, "Mesh", SharedMesh(key, [tarp](MeshBuilder& b) {
+                const Color wood = Paint(Tone::Wood, -0.05f);
+                b.Box({0, 0.78f, 0}, {1.9f, 0.05f, 0.85f}, wood);
+                b.OpenBox({0, 0.45f, -0.4f}, {1.85f, 0.6f, 0.02f}, Shade(tarp, -0.2f), MeshBuilder::kNegZ);
+                for (float x : {-0.9f, 0.9f})
+                    for (float z : {-0.38f, 0.38f}) {
+                        b.Box({x, 0.38f, z}, {0.05f, 0.76f, 0.05f}, Paint(Tone::WoodDark));
+                        b.Box({x, 1.2f, z + 0.2f}, {0.04f, 2.4f - 0.38f * 2 + (z > 0 ? 0.3f : 0), 0.04f},
+                              Paint(Tone::Steel));
+                    }
+                // The tarp slopes down to the road.
+                b.PushTransform({0, 2.05f, 0.15f}, {-8, 0, 0});
+                b.OpenBox({0, 0, 0}, {2.1f, 0.03f, 1.5f}, tarp,
+                          MeshBuilder::kTop | MeshBuilder::kBottom | MeshBuilder::kNegZ);
+                b.PopTransform();
+                // Goods: buckets, brooms, stacked basins and boxes of soap.
+                static constexpr Tone kGoods[]{Tone::AccentRed, Tone::AccentBlue, Tone::AccentYellow, Tone::Mint,
+                                               Tone::AccentOrange};
+                for (int i = 0; i < 5; ++i) {
+                    const Color c = Paint(kGoods[i]);
+                    const float x = -0.72f + 0.36f * float(i);
+                    if (i % 2 == 0)
+                        b.Cylinder({x, 0.805f, -0.1f}, 0.14f, 0.22f, c, 8);
+                    else
+                        b.Box({x, 0.89f, -0.1f}, {0.26f, 0.17f, 0.2f}, c, 0.01f);
+                    b.Cylinder({x + 0.05f, 0.805f, 0.22f}, 0.12f, 0.05f + 0.04f * float(i % 3), Shade(c, 0.2f), 8);
+                }
+                b.Beam({1.0f, 0.05f, -0.45f}, {1.08f, 1.3f, -0.5f}, 0.03f, Paint(Tone::Wood, 0.2f));
+                b.Cone({1.0f, 0.02f, -0.45f}, 0.1f, 0.3f, Paint(Tone::Lemon, -0.2f), 6);
+                b.DarkenNearGround(0, 0.6f, 0.3f);
+            }));
+    AddSolids(go, SolidKind::Static, {{{0, 0.4f, 0}, {1.9f, 0.8f, 0.85f}}});
     CastBlobShadow(go);
     return go;
 }

@@ -12,6 +12,8 @@ kv::GameObject* PlaceWaterTank(kv::GameObject* parent, kv::Vector3 position, kv:
 kv::GameObject* PlaceWashingLine(kv::GameObject* parent, kv::Vector3 position, float yaw);
 kv::GameObject* PlaceBananaTree(kv::GameObject* parent, kv::Vector3 position, float yaw);
 kv::GameObject* PlaceCoconutTree(kv::GameObject* parent, kv::Vector3 position, float yaw, float lean);
+// A market stall: a table of household goods under a tarp on four poles, the seller's side +z.
+kv::GameObject* PlaceStall(kv::GameObject* parent, kv::Vector3 position, float yaw, kv::Color tarp);
 // Power poles along a line with their sagging wires; every `lampEvery`th pole carries a street
 // lamp with its light.
 kv::GameObject* PlacePowerLine(kv::GameObject* parent, const std::vector<kv::Vector3>& poles, int lampEvery);

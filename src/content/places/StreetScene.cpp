@@ -14,6 +14,7 @@
 #include "content/places/Furniture.hpp"
 #include "content/places/Landscape.hpp"
 #include "content/places/Quarters.hpp"
+#include "content/places/Signs.hpp"
 #include "content/places/Spots.hpp"
 #include "content/places/StreetProps.hpp"
 #include "content/places/Yards.hpp"
@@ -40,6 +41,63 @@ void Shops(GameObject* street, const ContentData& data) {
         else
             BuildShop(shops, s, at.position, at.yaw);
     }
+}
+
+// The neighbours along the street: the house with the four quest walls, the rival cafe, houses
+// at the ends of both rows and the household stalls before one of them.
+void Neighbours(GameObject* street) {
+    GameObject* houses = AddNode(street, "Houses");
+    const Color terracotta = Paint(Tone::Terracotta, 0.04f);
+    auto at = [](const char* spot) { return StreetSpot(spot); };
+    const Spot& walls = at("QuestWalls");
+    BuildHouse(houses, "House QuestWalls",
+               {.width = 8,
+                .floors = 2,
+                .plaster = Paint(Tone::Cream, -0.05f),
+                .trim = Paint(Tone::Apricot, -0.1f),
+                .roof = terracotta},
+               walls.position, walls.yaw);
+    const Spot& rival = at("RivalCafe");
+    const float doorX = at("RivalCafeDoor").position.x - rival.position.x;
+    GameObject* musang = BuildHouse(houses, "RivalCafe",
+                                    {.width = 10,
+                                     .floors = 1,
+                                     .doorX = doorX,
+                                     .windows = {1.2f, 3.4f},
+                                     .plaster = Paint(Tone::Lilac, -0.25f),
+                                     .trim = Paint(Tone::Charcoal, 0.15f),
+                                     .roof = Paint(Tone::TerracottaDark, -0.1f)},
+                                    rival.position, rival.yaw);
+    AddBoard(musang, "WARNET MUSANG", Paint(Tone::Charcoal, -0.1f), Paint(Tone::AccentRed, 0.1f), {0.6f, 2.45f, -0.03f},
+             0, 5.6f, 0.7f);
+    BuildHouse(houses, "House Stalls",
+               {.width = 9,
+                .floors = 2,
+                .windows = {-3.0f, 3.0f},
+                .plaster = Paint(Tone::Mint, -0.1f),
+                .trim = Paint(Tone::PlasterWhite),
+                .roof = terracotta},
+               at("HouseholdStalls").position + Vector3(0, 0, 3.0f), 0);
+    PlaceStall(houses, at("HouseholdStall1").position + Vector3(0, 0, 1.3f), 0, Paint(Tone::AccentBlue, -0.1f));
+    PlaceStall(houses, at("HouseholdStall2").position + Vector3(0, 0, 1.3f), 0, Paint(Tone::AccentOrange));
+    BuildHouse(houses, "House AcrossWest",
+               {.width = 9,
+                .floors = 2,
+                .doorX = 1.0f,
+                .windows = {-2.6f, 3.2f},
+                .plaster = Paint(Tone::Sky, -0.05f),
+                .trim = Paint(Tone::PlasterWhite),
+                .roof = Paint(Tone::TerracottaLight, -0.05f)},
+               {-24.5f, 0, -kPavementEdge}, 180);
+    BuildHouse(houses, "House AcrossEast",
+               {.width = 8,
+                .floors = 1,
+                .doorX = -1.0f,
+                .windows = {1.8f},
+                .plaster = Paint(Tone::Apricot, -0.1f),
+                .trim = Paint(Tone::Cream),
+                .roof = terracotta},
+               {36.0f, 0, -kPavementEdge}, 180);
 }
 
 void StreetLife(GameObject* street) {
@@ -169,6 +227,7 @@ GameObject* BuildStreet(const ContentData& data) {
     Shops(street, data);
     BuildRecycleYard(street);
     BuildTrashArea(street);
+    Neighbours(street);
     StreetLife(street);
     SpotMarkers(street);
     Edge(street);

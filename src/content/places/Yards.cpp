@@ -30,8 +30,8 @@ void ZincFence(MeshBuilder& b, Vector3 a, Vector3 c, float shade) {
                                       : Paint(Tone::Steel, shade + 0.06f * float((i * 5) % 3) - 0.05f);
         b.Box({x, kFence * 0.5f, 0}, {sheet, kFence, 0.04f}, zinc);
         // The ribs catch the light on both faces.
-        for (int r = 0; r < 4; ++r)
-            b.OpenBox({x - sheet * 0.5f + sheet * (float(r) + 0.5f) / 4.0f, kFence * 0.5f, 0}, {0.05f, kFence, 0.06f},
+        for (int r = 0; r < 2; ++r)
+            b.OpenBox({x - sheet * 0.5f + sheet * (float(r) + 0.5f) / 2.0f, kFence * 0.5f, 0}, {0.05f, kFence, 0.06f},
                       Shade(zinc, -0.12f), MeshBuilder::kNegZ | MeshBuilder::kPosZ);
     }
     for (float x = 0; x <= length + 0.01f; x += length / float(sheets))

@@ -26,23 +26,25 @@ constexpr Vector3 kRightRest{-20, -9, 0};
 constexpr Vector3 kLeftRest{-20, 9, 0};
 constexpr float kPunchLength = 0.42f;
 
-// One forearm along +z from the elbow: the sleeve and its cuff, the wrist, and a fist, its
-// fingers curled under the knuckles and the thumb across them. Side -1 mirrors it for the left.
+// One forearm along +z from the elbow: the sleeve and its cuff, the wrist, and a fist wider than
+// the wrist. Side -1 mirrors it for the left.
 void Arm(MeshBuilder& b, float side) {
     const Color sleeve = Paint(Tone::AccentTeal);
     const Color cuff = Paint(Tone::AccentTeal, -0.3f);
     const Color skin = Paint(Tone::Skin);
-    const Color crease = Paint(Tone::Skin, -0.28f);
+    const Color knuckle = Paint(Tone::Skin, 0.08f);
+    const Color crease = Paint(Tone::Skin, -0.3f);
     b.Box({0, 0, 0.1f}, {0.1f, 0.092f, 0.22f}, sleeve, 0.025f);
     b.Box({0, 0, 0.215f}, {0.106f, 0.098f, 0.026f}, cuff, 0.008f);
-    b.Box({0, -0.004f, 0.262f}, {0.068f, 0.06f, 0.08f}, skin, 0.01f);
-    b.Box({0, 0, 0.33f}, {0.088f, 0.078f, 0.082f}, skin, 0.012f);
-    // Three creases between the four curled fingers on the fist's face.
+    b.Box({0, -0.006f, 0.255f}, {0.058f, 0.052f, 0.07f}, skin, 0.01f);
+    b.Box({0, 0, 0.335f}, {0.104f, 0.094f, 0.098f}, skin, 0.014f);
+    // The knuckles' ridge, three creases between the curled fingers, and the thumb across them.
+    b.Box({0, 0.028f, 0.381f}, {0.1f, 0.028f, 0.018f}, knuckle, 0.006f);
     for (int i = 0; i < 3; ++i) {
-        float x = (-0.021f + 0.021f * float(i)) * side;
-        b.Box({x, -0.006f, 0.3715f}, {0.003f, 0.05f, 0.002f}, crease, 0);
+        float x = (-0.025f + 0.025f * float(i)) * side;
+        b.Box({x, -0.004f, 0.3855f}, {0.004f, 0.06f, 0.002f}, crease, 0);
     }
-    b.Box({-0.024f * side, -0.026f, 0.362f}, {0.05f, 0.022f, 0.024f}, Paint(Tone::Skin, -0.06f), 0.008f);
+    b.Box({-0.026f * side, -0.03f, 0.374f}, {0.056f, 0.026f, 0.028f}, Paint(Tone::Skin, -0.06f), 0.008f);
 }
 
 kv::AnimationClipRef IdleClip() {

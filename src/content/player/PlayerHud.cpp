@@ -3,6 +3,7 @@
 #include "content/player/PlacerRotateButton.hpp"
 #include "content/screens/Theme.hpp"
 #include "content/screens/Widgets.hpp"
+#include "engine/ui/Fonts.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Layout.hpp"
 #include "engine/ui/OnScreenControls.hpp"
@@ -41,6 +42,7 @@ constexpr char32_t kCrouch = 0xE637;  // a seated figure
 constexpr char32_t kTablet = 0xE330;
 constexpr char32_t kBack = 0xE5C4;
 constexpr char32_t kClose = 0xE5CD;
+constexpr char32_t kDot = 0xE061;
 }  // namespace glyph
 
 constexpr float kSlot = 68;
@@ -52,16 +54,6 @@ GameObject* Node(GameObject* parent, const std::string& name) {
     return go;
 }
 
-Image* Dot(GameObject* parent, const std::string& name, float size, Color color) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {size, size});
-    auto* img = go->AddComponent<Image>();
-    img->sprite = kv::ui::CircleSprite(32);
-    img->color = color;
-    img->raycastTarget = false;
-    return img;
-}
-
 // A round control in the lower right quarter, placed by its centre from the corner.
 kv::ui::Button* Control(GameObject* parent, const std::string& name, char32_t g, Vector2 fromCorner, float size) {
     return theme::IconButton(parent, name, g, Slot{{1, 0}, fromCorner + Vector2{size / 2, -size / 2}, {size, size}});
@@ -69,12 +61,20 @@ kv::ui::Button* Control(GameObject* parent, const std::string& name, char32_t g,
 
 kv::ui::OnScreenButton* Held(kv::ui::Button* b) { return b->gameObject().AddComponent<kv::ui::OnScreenButton>(); }
 
-// The crosshair: a white dot on a dark ring, so that it shows on any wall.
-Image* Crosshair(GameObject* canvas) {
+// The crosshair: a dot with a dark edge, so that it shows on a white wall too.
+kv::ui::Text* Crosshair(GameObject* canvas) {
     GameObject* go = GameObject::Create("Crosshair", canvas);
-    go->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {16, 16});
-    Dot(go, "Ring", 14, {0, 0, 0, 0.45f});
-    return Dot(go, "Dot", 8, Color::White());
+    go->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {24, 24});
+    auto* dot = go->AddComponent<kv::ui::Text>();
+    dot->font = kv::RT().Service<kv::ui::Fonts>().Get(kv::ui::Fonts::kIcons);
+    dot->fontSize = dot->maxSize = 16;
+    dot->wrap = false;
+    dot->alignment = kv::ui::TextAnchor::MiddleCenter;
+    dot->raycastTarget = false;
+    dot->shadowColor = {0, 0, 0, 0.7f};
+    dot->shadowOffset = {1, -1};
+    dot->SetText(theme::IconGlyph(glyph::kDot));
+    return dot;
 }
 
 // The name of what is looked at, under the crosshair; it pops open and shrinks away.

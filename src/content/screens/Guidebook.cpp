@@ -28,10 +28,12 @@ constexpr char32_t kPrev = 0xE5CB, kNext = 0xE5CC;  // chevrons
 
 Slot At(float x, float y, float w, float h) { return {{0, 1}, {x, -y}, {w, h}}; }
 
+enum class Parts { None, Shown, InOrder };  // the six starter parts under the text, numbered when InOrder
+
 struct Page {
     LanguageTexts title;
     LanguageTexts body;
-    bool parts = false;  // shows the six starter parts under the text
+    Parts parts = Parts::None;
 };
 
 const std::array<Page, 8> kPages{{
@@ -59,7 +61,7 @@ const std::array<Page, 8> kPages{{
       "a PC, a monitor, a keyboard and a mouse. The cheapest ones do fine:",
       "Jalan ke meja operator dekat pintu, terus tekan F. Buka aplikasi Toko dan beli masing-masing satu: meja, "
       "kursi, PC, monitor, keyboard dan mouse. Yang paling murah juga oke:"},
-     true},
+     Parts::Shown},
     {{"2. Fetch them from the depot", "2. Ambil di gudang"},
      {"What you buy is delivered to the Si Lambat depot along the street. Walk there, look at a part and press F "
       "to pick it up, then carry it back into the cafe. Two parts per trip: three trips bring all six.",
@@ -72,7 +74,7 @@ const std::array<Page, 8> kPages{{
       "Pegang mejanya, lihat ke lantai warnet, tekan F buat naruh; bayangan hijau nunjukin tempatnya. Taruh kursi "
       "di depannya, lalu PC, monitor, keyboard dan mouse di atas meja. Kalau keenamnya udah pas, kursinya dapet "
       "nomor meja."},
-     true},
+     Parts::InOrder},
     {{"4. Your first customer", "4. Pelanggan pertama"},
      {"Soon a customer walks in, sits down and asks for a billing. Go to the operator desk, open Billing and "
       "accept it. When the time is up the customer pays you. Someone who runs off without paying can be punched: "
@@ -116,8 +118,22 @@ public:
     }
 };
 
+// A round badge with the step's number, on a card's upper left corner.
+void Badge(GameObject* card, int number) {
+    GameObject* go = GameObject::Create("Step", card, false);
+    go->AddComponent<RectTransform>()->Place({0, 1}, {8, -8}, {34, 34});
+    auto* disc = go->AddComponent<kv::ui::Image>();
+    disc->sprite = kv::ui::CircleSprite(32);
+    disc->color = UiColors().primary;
+    disc->raycastTarget = false;
+    go->SetActive(true);
+    Label(go, "Number", std::to_string(number), {{0.5f, 0.5f}, {0, 0}, {34, 34}}, TextRole::Heading,
+          TextAnchor::MiddleCenter)
+        ->color = UiColors().primaryText;
+}
+
 // The six parts in a row of cards: the part's picture, its name and its price.
-void PartsRow(GameObject* page, float y) {
+void PartsRow(GameObject* page, float y, bool numbered) {
     const std::vector<StarterPart> parts = StarterParts();
     if (parts.empty()) return;
     const float inner = kWidth - 2 * kMargin;
@@ -130,7 +146,9 @@ void PartsRow(GameObject* page, float y) {
         icon->templatePath = p.templatePath;
         icon->image = picture->GetComponent<kv::ui::Image>();
         Say(Label(c, "Name", "", {{0.5f, 0}, {0, 40}, {card - 12, 30}}, TextRole::Small, TextAnchor::MiddleCenter),
-            {p.nameEn, p.nameId});
+            {p.nameEn, p.nameId})
+            ->color = UiColors().text;
+        if (numbered) Badge(c, int(i) + 1);
         Label(c, "Price", "Lp" + TextFormat::CurrencyDigit(p.price), {{0.5f, 0}, {0, 10}, {card - 12, 28}},
               TextRole::Heading, TextAnchor::MiddleCenter)
             ->maxSize = 19;
@@ -141,11 +159,12 @@ GameObject* BuildPage(GameObject* panel, const Page& page, std::size_t index) {
     GameObject* go = GameObject::Create("Page" + std::to_string(index + 1), panel, false);
     go->AddComponent<RectTransform>()->Stretch();
     Say(Label(go, "Heading", "", At(kMargin, 84, kWidth - 2 * kMargin, 40), TextRole::Heading), page.title);
-    const float bodyHeight = page.parts ? 150 : 380;
+    const bool parts = page.parts != Parts::None;
+    const float bodyHeight = parts ? 130 : 380;
     Say(Label(go, "Text", "", At(kMargin, 132, kWidth - 2 * kMargin, bodyHeight), TextRole::Body,
               TextAnchor::UpperLeft),
         page.body);
-    if (page.parts) PartsRow(go, 300);
+    if (parts) PartsRow(go, 276, page.parts == Parts::InOrder);
     return go;
 }
 

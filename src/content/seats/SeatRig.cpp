@@ -1,5 +1,6 @@
 #include "content/seats/SeatRig.hpp"
 
+#include "content/kit/GameLayers.hpp"
 #include "content/kit/Solids.hpp"
 #include "content/seats/StatusCard.hpp"
 #include "engine/physics/Collider.hpp"
@@ -52,6 +53,8 @@ void AddComputerSet(kv::GameObject* table, bool console) {
     kv::GameObject* seatGo = kv::GameObject::Create("ComputerSet", table, false);
 
     // The volume takes in what stands on the table, beside it and on the floor in front of it.
+    // Its layer touches only items, so that no look or placing ray stops at it.
+    seatGo->SetLayer(layer::SeatVolume);
     auto* volume = seatGo->AddComponent<kv::BoxCollider>();
     volume->isTrigger = true;
     const Vector3 lo{e.min.x - kSideRoom, 0.02f, e.min.z - kChairRoom};

@@ -97,8 +97,20 @@ bool ComputerSetScript::Accepts(const kv::GameObject& part, const PickablesScrip
     return flag->Has(EntityEnum2::ConsolePart) == isConsoleSet;
 }
 
+int& ComputerSetScript::CollidersInside(kv::GameObject& part) {
+    std::erase_if(_inside, [](const auto& e) { return !e.first; });
+    for (auto& [obj, count] : _inside)
+        if (obj == &part) return count;
+    return _inside.emplace_back(&part, 0).second;
+}
+
+// Switched off (the table is carried), the volume forgets what was inside: switched on again it
+// hears of all of it afresh.
+void ComputerSetScript::OnDisable() { _inside.clear(); }
+
 void ComputerSetScript::OnTriggerEnter(kv::Collider& other) {
     kv::GameObject& part = other.gameObject();
+    if (++CollidersInside(part) > 1) return;
     PartList* list = ListOfTag(part);
     if (!list) return;
     auto* script = part.GetComponent<PickablesScript>();
@@ -116,6 +128,11 @@ void ComputerSetScript::OnTriggerEnter(kv::Collider& other) {
 
 void ComputerSetScript::OnTriggerExit(kv::Collider& other) {
     kv::GameObject& part = other.gameObject();
+    if (int& inside = CollidersInside(part); inside > 1) {
+        --inside;
+        return;
+    }
+    std::erase_if(_inside, [&part](const auto& e) { return e.first == &part; });
     if (part.CompareTag(kChairTag)) {
         RemoveChair(&part.transform());
         return;

@@ -100,6 +100,7 @@ public:
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
+    void OnDisable() override;
     void OnTriggerEnter(kv::Collider& other) override;
     void OnTriggerExit(kv::Collider& other) override;
 
@@ -116,6 +117,10 @@ private:
     void FaceCanvasToPlayer();
 
     PCState _state = PCState::NotReady;
+    // How many colliders of each part are inside the volume: a part of several boxes arrives
+    // with its first and leaves with its last.
+    std::vector<std::pair<kv::Ref<kv::GameObject>, int>> _inside;
+    int& CollidersInside(kv::GameObject& part);
 };
 
 }  // namespace kav

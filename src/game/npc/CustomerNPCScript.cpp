@@ -122,8 +122,8 @@ Routine CustomerNPCScript::Repath() {
             }
         }
         float delay = 0.5f;
-        if (const NPCManager* npcs = RT().FindObjectOfType<NPCManager>())
-            delay = npcs->staticTargetNavAgentSetDestDelay;
+        if (GameManager* gm = GameManager::Instance(); gm && gm->npcManager)
+            delay = gm->npcManager->staticTargetNavAgentSetDestDelay;
         co_await WaitForSeconds(delay);
     }
 }
@@ -221,11 +221,13 @@ void CustomerNPCScript::ActivateControllerOnHand(GameObject* obj, const Controll
     obj->transform().SetLocalPosition(handPos ? handPos->positionInCustHand : kv::Vector3{0, 0, 0});
     obj->transform().SetLocalRotation(math::Euler(handPos ? handPos->rotationInCustHand : kv::Vector3{0, 0, 0}));
     controllerOnHand = obj;
+    if (Animator* a = anim.get(); a && a->HasParameter(kController)) a->SetBool(kController, true);
 }
 
 void CustomerNPCScript::DeactivateControllerOnHand() {
     if (GameObject* held = controllerOnHand.get()) Destroy(held);
     controllerOnHand = nullptr;
+    if (Animator* a = anim.get(); a && a->HasParameter(kController)) a->SetBool(kController, false);
 }
 
 void CustomerNPCScript::ReachedExit() {

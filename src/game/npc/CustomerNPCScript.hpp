@@ -66,7 +66,9 @@ public:
     void OnDestroy() override;
 
 private:
-    static constexpr const char* kAngry = "Angry";  // the animator's rage while seated, where it has one
+    // Seated states of the animator, where it has them: the rage, and hands on a console's pad.
+    static constexpr const char* kAngry = "Angry";
+    static constexpr const char* kController = "Controller";
 
     void SitDown();
     void HideBubbleLater(kv::GameObject* key);

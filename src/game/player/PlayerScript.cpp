@@ -65,8 +65,13 @@ void PlayerScript::Start() {
     _IsInTabletAnim = false;
 }
 
+// In an interaction view (the desk's screen, a cutscene's camera) the prompt would sit over what
+// the player works with, so it closes until the view is left.
 void PlayerScript::Update() {
-    UpdateLook();
+    if (IsDisableFirstPerson)
+        ClearItemName();
+    else
+        UpdateLook();
     if (CanInput) HandleInput();
 }
 

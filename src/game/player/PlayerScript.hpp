@@ -22,7 +22,6 @@ class Transform;
 class VirtualCamera;
 namespace ui {
 class Graphic;
-class Image;
 }  // namespace ui
 }  // namespace kv
 
@@ -61,7 +60,7 @@ public:
     float disableThrowRaycastDist = 1;
     float disableThrowMaxXLookAngle = 60;
     bool canPickupThrowSwitch = true;  // the hand lock
-    kv::Ref<kv::ui::Image> crosshair;
+    kv::Ref<kv::ui::Graphic> crosshair;
     kv::Ref<LanguageText> itemNameText;
     kv::Ref<AnimationOpenClose> itemNameAnim;
     kv::Ref<kv::GameObject> previouslyLookedAtObject;

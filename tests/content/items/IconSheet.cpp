@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!RegisterContent(rt)) return 1;
+    DrawItemIcons(rt);
     const auto& items = ItemCatalogue();
     const int n = int(items.size()), rows = (n + kColumns - 1) / kColumns, row = kIcon + kLabel + 8;
     Picture labels(kColumns * kCell, rows * row, kv::Color(0.95f, 0.92f, 0.85f, 1));

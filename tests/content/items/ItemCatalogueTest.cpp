@@ -143,7 +143,7 @@ TEST_F(ItemCatalogueTest, GradesClimbAndTheFirstSeatIsAffordable) {
 }
 
 // With drawing, each item's picture (held by its definition and its shop record alike) is its
-// model's icon.
+// model's icon once the first frame is done.
 TEST_F(ItemCatalogueTest, IconsAreDrawnFromTheModels) {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
     std::string error;
@@ -151,6 +151,7 @@ TEST_F(ItemCatalogueTest, IconsAreDrawnFromTheModels) {
     if (!gl) GTEST_SKIP() << "no GL: " << error;
     ASSERT_TRUE(rt.Service<kv::RenderSystem>().Initialize(&error)) << error;
     ASSERT_TRUE(RegisterContent(rt));
+    rt.Frame(1.0f / 60.0f);
     for (const CatalogueItem& c : ItemCatalogue()) {
         SCOPED_TRACE(c.build->assetName);
         const kv::SpriteRef& icon = c.build->UiPicture;

@@ -12,10 +12,12 @@
 #include "game/cafe/MonitorScreenScript.hpp"
 #include "game/items/PickablesScript.hpp"
 #include "game/npc/CustomerNPCScript.hpp"
+#include "game/save/SaveSystem.hpp"
 #include "game/shop/ShopItems.hpp"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -30,6 +32,11 @@ protected:
     static constexpr std::int32_t kNoFlag = -1;  // a part without EntityEnumFlag
 
     void SetUp() override {
+        // Payments write the player's record: it goes to a folder of the test's own.
+        folder = std::filesystem::temp_directory_path() /
+                 ("kv_seat_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+        rt.Service<SaveSystem>().Configure(folder);
         kv::GameObject* managers = kv::GameObject::Create("Managers", nullptr, false);
         gm = managers->AddComponent<GameManager>();
         billing = managers->AddComponent<BillingManager>();
@@ -131,6 +138,12 @@ protected:
 
     BillingPrefab* Row(int i) { return billing->ListBillingPC[static_cast<std::size_t>(i)].get(); }
 
+    void TearDown() override {
+        rt.Service<SaveSystem>().WaitForPendingWrites(SaveSystem::kWaitMs);
+        std::filesystem::remove_all(folder);
+    }
+
+    std::filesystem::path folder;
     kv::Runtime rt{7};
     GameManager* gm = nullptr;
     BillingManager* billing = nullptr;

@@ -39,14 +39,17 @@ TEST_F(SeatTest, PartsAreTakenByKindConsoleBitAndOwnership) {
         ComputerSetScript* seat = Seat(EntityEnum::NormalPCSet, c.consoleSeat);
         GameObject* part = Part(c.tag, c.theme, c.flags2);
         if (c.takenBefore) part->GetComponent<PickablesScript>()->SetIsPartOfSet(true);
+        auto* secondBox = part->AddComponent<kv::BoxCollider>();  // parts are often several boxes
         Enter(seat, part);
-        Enter(seat, part);  // a second collider of the same part adds nothing
+        seat->OnTriggerEnter(*secondBox);
         const std::size_t count =
             seat->chair.size() + seat->monitor.size() + seat->keyboard.size() + seat->tower.size() + seat->mouse.size();
         EXPECT_EQ(count, c.taken ? 1u : 0u);
         EXPECT_EQ(part->GetComponent<PickablesScript>()->IsPartOfSet(), c.taken || c.takenBefore);
         if (c.taken) {
-            Leave(seat, part);
+            Leave(seat, part);  // one box out: the part is still there
+            EXPECT_TRUE(part->GetComponent<PickablesScript>()->IsPartOfSet());
+            seat->OnTriggerExit(*secondBox);
             EXPECT_FALSE(part->GetComponent<PickablesScript>()->IsPartOfSet());
         }
     }

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace kv;
 using namespace kav;
 
@@ -123,6 +125,33 @@ TEST_F(HandsTest, ACarriedItemIsInertAndAThrowGivesItsLayersBackOneStepLater) {
         EXPECT_EQ(item->layer(), c.rootAfter) << c.tag;
         EXPECT_EQ(item->transform().GetChild(0)->gameObject().layer(), c.childAfter) << c.tag;
     }
+}
+
+TEST_F(HandsTest, ALoadedHotbarStartsWithSlotOnesItemInHandAndKeepsTheRestHidden) {
+    GameObject* later = Item("Pickable");
+    std::array<GameObject*, InventoryScript::kSlotCount> loaded{};
+    loaded[1] = later;
+    inventory->LoadKaveloObjectsInHand(loaded);
+    EXPECT_EQ(player->heldObj, nullptr);
+    EXPECT_EQ(inventory->CurrSelectedItemIdx(), 0);
+    EXPECT_FALSE(later->activeSelf());
+    EXPECT_EQ(later->transform().parent(), player->heldItemParent.get());
+    EXPECT_EQ(later->layer(), kNonCollision);
+
+    GameObject* first = Item("Pickable");
+    loaded[0] = first;
+    inventory->LoadKaveloObjectsInHand(loaded);
+    EXPECT_FALSE(player->canPickupThrowSwitch);  // raised by the usual switch
+    Frames(30);
+    EXPECT_EQ(player->heldObj, first);
+    EXPECT_TRUE(first->activeSelf());
+    EXPECT_TRUE(player->canPickupThrowSwitch);
+
+    player->StartSwitchItem(1);
+    Frames(30);
+    EXPECT_EQ(player->heldObj, later);
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_TRUE(later->activeSelf());
 }
 
 TEST_F(HandsTest, AThrowIsRefusedLookingSteeplyDownOrIntoSomethingClose) {

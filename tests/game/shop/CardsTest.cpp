@@ -1,6 +1,7 @@
 #include "ShopFixture.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/cafe/TabletMenuScript.hpp"
 #include "game/core/DayNightManager.hpp"
 #include "game/core/LanguageText.hpp"
 #include "game/shop/BlackMarketManager.hpp"
@@ -84,6 +85,25 @@ TEST_F(CardsTest, ATokenPriceIsTestedWholeAndPaidWithoutItsFraction) {
     EXPECT_EQ(Owned("tablet2"), 1u);
     EXPECT_TRUE(card->_soldPanel->activeSelf());
     EXPECT_TRUE(Played());
+}
+
+TEST_F(CardsTest, ABoughtUnlockTakesEffectAndIsRecordedOnce) {
+    GameObject* tabletGo = GameObject::Create("Tablet", nullptr, false);
+    auto* tiers = tabletGo->AddComponent<TabletManager>();
+    GameObject* billingApp = GameObject::Create("BillingApp", tabletGo, false);
+    tiers->_objectTiers.resize(6);
+    tiers->_objectTiers[0].ActivateObjects = {billingApp};
+    tabletGo->SetActive(true);
+    GameObject* go = CardTemplate<ShopUIUnlockable>()->build();
+    go->SetActive(true);
+    auto* card = go->GetComponent<ShopUIUnlockable>();
+    card->SetShopUIContent(Unlock("tablet1", 300));
+
+    gm->SetMoney(1000);
+    for (int i = 0; i < 2; ++i) card->PurchaseItem();
+    EXPECT_TRUE(billingApp->activeSelf());
+    EXPECT_EQ(gm->Money(), 400);
+    EXPECT_EQ(Owned("tablet1"), 1u);
 }
 
 // The black market on both screens, its goods delivered by the shop computer.

@@ -1,0 +1,28 @@
+#pragma once
+#include "Playtest.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace kv::playtest {
+
+// The operator desk as a player uses it: walk in from the street, sit with the interact key,
+// click the monitor's apps with the mouse, get up with the same key.
+void WalkToDesk(Playtest& t);
+void SitAtDesk(Playtest& t);
+void LeaveDesk(Playtest& t);
+// Clicks the desktop icon whose caption reads `label` and waits for its window.
+void OpenDeskApp(Playtest& t, std::string_view label, std::string_view window);
+void CloseDeskApp(Playtest& t);
+// On the shop app: the tab by its label, then the buy button of the card naming `item`; the
+// money goes down by the card's price and the goods turn up at a delivery spot.
+void BuyFromShop(Playtest& t, std::string_view tab, std::string_view item);
+// On the billing app: accepts the first row that asks.
+void AcceptBillingRow(Playtest& t);
+
+// A button of the screens by its words, found on the desk's monitor or the tablet.
+GameObject* FindScreenButton(Runtime& rt, std::string_view label, const GameObject* under = nullptr);
+// Clicks an object of any canvas, screen or world, where the player sees it.
+void ClickSeen(Playtest& t, const GameObject& go);
+
+}  // namespace kv::playtest

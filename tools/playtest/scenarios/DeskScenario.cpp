@@ -1,0 +1,175 @@
+// The operator desk: a returning player with one seat walks in, sits at the desk, buys a case
+// from the shop, accepts a customer's billing and gets up. The tour pictures every app and tab
+// of the monitor and the tablet, in Indonesian and then in English.
+#include "Desk.hpp"
+#include "Menus.hpp"
+#include "Saves.hpp"
+#include "Scenario.hpp"
+#include "Walking.hpp"
+#include "content/Content.hpp"
+#include "game/cafe/GameManager.hpp"
+#include "game/player/PlayerScript.hpp"
+#include "game/save/SaveLoadDataManager.hpp"
+#include "game/save/SaveSystem.hpp"
+#include "game/shop/ShopInstance.hpp"
+
+namespace kv::playtest {
+
+namespace {
+
+bool English() { return kav::SaveLoadDataManager::Instance()->GetLanguage() == kav::Language::English; }
+
+void EnterCafe(Playtest& t) {
+    auto* manager = kav::SaveLoadDataManager::Instance();
+    t.Step("the save is ready", 3, [&] { return manager->Done(); });
+    PlayFromMenu(t, English() ? "Play" : "Main");
+    t.Step("the cafe has loaded", 10,
+           [] { return kav::GameManager::HasInstance() && kav::GameManager::Instance()->IsFinishLoading; });
+}
+
+// The first case on sale, by its name as the card shows it.
+std::string FirstCaseName() {
+    const kav::ShopInstance* shop = kav::ShopInstance::Instance();
+    if (!shop || shop->CasingShopItems.empty()) throw Playtest::Failed{"the shop", "it sells no cases"};
+    return kav::TextFor(shop->CasingShopItems[0]->ItemNames(), kav::SaveLoadDataManager::Instance()->GetLanguage());
+}
+
+constexpr const char* kWindows = "Street/OperatorDesk/Monitor/Screen/DeskScreen/Windows/";
+
+GameObject* ScreenPart(Playtest& t, const std::string& path) {
+    GameObject* go = t.runtime().Find(kWindows + path);
+    if (!go) throw Playtest::Failed{"find " + path, "the monitor does not show it"};
+    return go;
+}
+
+// The shop's tab buttons, in their order.
+std::vector<GameObject*> ShopTabs(Playtest& t) {
+    std::vector<GameObject*> tabs;
+    for (kv::Transform* child : ScreenPart(t, "ShopWindow/Body")->transform().children())
+        if (child->gameObject().name().starts_with("Tab")) tabs.push_back(&child->gameObject());
+    return tabs;
+}
+
+// A returning player's cafe with one seat, who owns the tablet's first three apps and the name
+// change.
+void WriteTourSave(Runtime& rt) {
+    kav::PlayerSaveData record = PrepareCafeRecord({.seats = 1, .items = 6});
+    record.ListSkills = {"tablet1", "tablet2", "tablet3", "pcOP1"};
+    record.Money = 20000000;  // enough for the desk's upgrades
+    rt.MakeCurrent();
+    rt.Service<kav::SaveSystem>().Save(kav::SaveLoadDataManager::PLAYER_FILE_NAME, record);
+}
+
+void LeaveForMainMenu(Playtest& t) {
+    t.player().Tap(Key::Escape);
+    ClickButton(t, English() ? "Main menu" : "Menu utama");
+    t.Step("the main menu is back", 10, [&] { return t.runtime().Find("MainMenu/Title") != nullptr; });
+}
+
+// Every app of the monitor, each section of the upgrades and each tab of the shop.
+void PictureDesk(Playtest& t, const std::string& lang) {
+    const bool en = English();
+    t.SavePicture("desk-desktop-" + lang);
+    const struct {
+        const char *id, *en, *window;
+    } apps[]{{"Billing", "Billing", "BillingWindow"},
+             {"Bonus gratis", "Free bonus", "BonusWindow"},
+             {"Upgrade", "Upgrades", "UpgradesWindow"},
+             {"Toko", "Shop", "ShopWindow"}};
+    for (const auto& app : apps) {
+        OpenDeskApp(t, en ? app.en : app.id, app.window);
+        t.SavePicture(std::string("desk-") + app.window + "-" + lang);
+        const std::string window = app.window;
+        if (window == "UpgradesWindow")
+            for (const char* section : {"TabletTab", "DeskTab"}) {
+                ClickSeen(t, *ScreenPart(t, window + "/Body/" + section));
+                t.Play(0.2f);
+                t.SavePicture("desk-upgrades-" + std::string(section) + "-" + lang);
+            }
+        if (window == "ShopWindow")
+            for (GameObject* tab : ShopTabs(t)) {
+                ClickSeen(t, *tab);
+                t.Play(0.2f);
+                t.SavePicture("desk-shop-" + tab->name().substr(3) + "-" + lang);
+            }
+        CloseDeskApp(t);
+    }
+}
+
+// The grand table and the turbo PC, the first two cards of the desk's upgrades after the name.
+void BuyDeskUpgrades(Playtest& t) {
+    OpenDeskApp(t, "Upgrade", "UpgradesWindow");
+    ClickSeen(t, *ScreenPart(t, "UpgradesWindow/Body/DeskTab"));
+    t.Play(0.2f);
+    kav::GameManager* gm = kav::GameManager::Instance();
+    for (int card = 1; card <= 2; ++card) {
+        GameObject* list = ScreenPart(t, "UpgradesWindow/Body/Desk");
+        GameObject* buy = &list->transform().GetChild(card)->Find("Buy")->gameObject();
+        const float before = gm->Money();
+        ClickSeen(t, *buy);
+        t.Step("the desk upgrade is paid for", 2, [&] { return gm->Money() < before; });
+    }
+    t.SavePicture("desk-upgrades-bought");
+    CloseDeskApp(t);
+}
+
+// The tablet from the floor, with the apps its owner has bought so far.
+void PictureTablet(Playtest& t, const std::string& lang) {
+    kav::PlayerScript* player = kav::GameManager::Instance()->PlayerScript.get();
+    t.player().Tap(Key::Tab);
+    t.Step("the tablet opens", 2, [&] { return player->isTabletOpen && !player->IsInTabletAnim(); });
+    t.Play(0.4f);  // the tablet springs up into view
+    t.SavePicture("tablet-home-" + lang);
+    t.player().Tap(Key::Tab);
+    t.Step("the tablet closes", 2, [&] { return !player->isTabletOpen && !player->IsInTabletAnim(); });
+}
+
+}  // namespace
+
+void PlayDesk(Playtest& t) {
+    Runtime& rt = t.runtime();
+    if (!kav::content::RegisterContent(rt)) throw Playtest::Failed{"content", "the content did not load"};
+    WritePreparedSave(rt, {.seats = 1, .items = 6});
+    OpenMainMenu(t);
+    CloseSaveNotice(t);
+    EnterCafe(t);
+    WalkToDesk(t);
+    SitAtDesk(t);
+    OpenDeskApp(t, English() ? "Shop" : "Toko", "ShopWindow");
+    BuyFromShop(t, "Casing", FirstCaseName());
+    CloseDeskApp(t);
+    OpenDeskApp(t, "Billing", "BillingWindow");
+    AcceptBillingRow(t);
+    CloseDeskApp(t);
+    LeaveDesk(t);
+}
+
+void TourDesk(Playtest& t) {
+    WriteTourSave(t.runtime());
+    OpenMainMenu(t);
+    CloseSaveNotice(t);
+    for (const std::string lang : {"id", "en"}) {
+        if (lang == "en") {
+            OpenSettings(t);
+            SwitchLanguage(t, "English");
+            CloseSettings(t);
+        }
+        EnterCafe(t);
+        PictureTablet(t, lang);
+        WalkToDesk(t);
+        TurnTo(t, "face the desk", -90);
+        t.player().MoveMouse({0, -260});  // and look down at it
+        t.Play(0.3f);
+        t.SavePicture("desk-" + std::string(lang == "id" ? "plain" : "upgraded"));
+        SitAtDesk(t);
+        PictureDesk(t, lang);
+        OpenDeskApp(t, lang == "en" ? "Cafe name" : "Nama warnet", "NameWindow");
+        t.SavePicture("desk-NameWindow-" + lang);
+        CloseDeskApp(t);
+        if (lang == "id") BuyDeskUpgrades(t);
+        LeaveDesk(t);
+        LeaveForMainMenu(t);
+    }
+}
+
+}  // namespace kv::playtest
