@@ -8,6 +8,7 @@
 #include "engine/render/Mesh.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/Renderer.hpp"
+#include "game/save/SaveSystem.hpp"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -16,8 +17,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <string>
+
+#include <unistd.h>
 
 using namespace kv;
 
@@ -25,10 +29,21 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
 
+// A renderer on a headless context, and a save folder of its own: the game street's cafe saves.
 struct Rig {
     std::unique_ptr<HeadlessGl> gl;
     Runtime rt{11};
     RenderSystem* renderer = nullptr;
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("kv-bench-{}", ::getpid());
+    Rig() {
+        rt.MakeCurrent();
+        rt.Service<kav::SaveSystem>().Configure(folder);
+    }
+    ~Rig() {
+        rt.Service<kav::SaveSystem>().WaitForPendingWrites(kav::SaveSystem::kWaitMs);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
     bool Start() {
         std::string error;
         gl = HeadlessGl::Create(kWidth, kHeight, &error);
@@ -148,7 +163,8 @@ int WriteShots(const std::string& dir) {
 
 // Where the game street's triangles go: mesh renderers grouped by object name, heaviest first.
 int WriteCensus() {
-    Runtime rt{11};
+    Rig rig;  // no drawing: only its runtime and its save folder
+    Runtime& rt = rig.rt;
     if (!kav::content::RegisterContent(rt)) return 1;
     rt.LoadScene("street");
     struct Group {
