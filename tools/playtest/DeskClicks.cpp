@@ -1,5 +1,6 @@
 #include "DeskClicks.hpp"
 
+#include "Desk.hpp"
 #include "Hands.hpp"
 #include "Walking.hpp"
 #include "content/places/Spots.hpp"
@@ -49,13 +50,7 @@ void ClickNamed(Playtest& t, const std::string& name) {
 
 void SitAtDesk(Playtest& t) {
     t.Step("the desk is in the cafe", 2, [&] { return FindNamed(t.runtime(), "DeskTrigger") != nullptr; });
-    // Round the counter's open end to the operator's side of it.
-    const Spot& desk = StreetSpot("OperatorDesk");
-    const Quaternion turn = math::Euler(0, desk.yaw, 0);
-    WalkTo(t, "walk up to the counter's end", desk.position + turn * Vector3(-1.9f, 0, 1.0f), 20, 0.4f);
-    WalkTo(t, "walk round the counter", desk.position + turn * Vector3(-1.9f, 0, -1.05f), 10, 0.4f);
-    // Past the operator's chair, on its wall side.
-    WalkTo(t, "walk to the operator desk", desk.position + turn * Vector3(0.1f, 0, -1.05f), 10, 1.2f);
+    WalkToDesk(t);
     kav::PlayerScript& hands = TheHands(t);
     t.Step("stand in the desk's reach", 2, [&] {
         const kav::PlayerInteractScript* reach = hands.playerInteractScript();
