@@ -2,7 +2,7 @@
 
 #include "Walking.hpp"
 #include "content/places/Spots.hpp"
-#include "engine/animation/CameraBrain.hpp"
+
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -10,24 +10,12 @@
 #include "engine/ui/Text.hpp"
 #include "game/cafe/BillingManager.hpp"
 #include "game/cafe/GameManager.hpp"
-#include "game/player/PlayerInteractScript.hpp"
-#include "game/player/PlayerScript.hpp"
 
 #include <fmt/format.h>
 
 namespace kv::playtest {
 
 namespace {
-
-kav::PlayerScript& ThePlayerScript(Playtest& t) {
-    kav::PlayerScript* found = nullptr;
-    t.Step("the player has hands and eyes", 2, [&] {
-        kav::GameManager* gm = kav::GameManager::HasInstance() ? kav::GameManager::Instance() : nullptr;
-        found = gm ? gm->PlayerScript.get() : nullptr;
-        return found != nullptr;
-    });
-    return *found;
-}
 
 bool Reads(const GameObject& go, std::string_view label) {
     std::vector<ui::Text*> texts;
@@ -109,32 +97,13 @@ void WalkToDesk(Playtest& t) {
     using kav::content::StreetSpot;
     const Vector3 door = StreetSpot("CafeDoor").position;
     const Vector3 desk = StreetSpot("OperatorDesk").position;
-    WalkTo(t, "walk up to the cafe's door", door - Vector3{0, 0, 0.9f}, 12, 0.3f);
-    WalkTo(t, "walk through the cafe's door", door + Vector3{0, 0, 1.5f}, 6, 0.3f);
-    // Round the counter's far end to the operator's side, between the desk and the wall.
+    if (ThePlayer(t).transform().position().z < door.z) {
+        WalkTo(t, "walk up to the cafe's door", door - Vector3{0, 0, 0.9f}, 12, 0.3f);
+        WalkTo(t, "walk through the cafe's door", door + Vector3{0, 0, 1.5f}, 6, 0.3f);
+    }
     WalkTo(t, "walk past the counter", {desk.x - 0.6f, 0, desk.z + 1.9f}, 10, 0.3f);
     WalkTo(t, "walk behind the counter", {desk.x + 1.3f, 0, desk.z + 1.7f}, 6, 0.3f);
     WalkTo(t, "step up to the operator's chair", {desk.x + 1.2f, 0, desk.z + 0.2f}, 6, 0.25f);
-}
-
-void SitAtDesk(Playtest& t) {
-    kav::PlayerScript& player = ThePlayerScript(t);
-    t.Step("the desk offers its seat", 3, [&] {
-        auto* interact = player.playerInteractScript();
-        return interact && interact->CurrentTriggerEvent();
-    });
-    t.player().Tap(player.interactKey);
-    auto* brain = kv::RT().FindObjectOfType<CameraBrain>();
-    t.Step("the view settles on the monitor", 4,
-           [&] { return player.IsOnKaveloCamera() && brain && !brain->isBlending(); });
-}
-
-void LeaveDesk(Playtest& t) {
-    kav::PlayerScript& player = ThePlayerScript(t);
-    t.player().Tap(player.interactKey);
-    auto* brain = kv::RT().FindObjectOfType<CameraBrain>();
-    t.Step("the player gets up from the desk", 4,
-           [&] { return !player.IsOnKaveloCamera() && brain && !brain->isBlending(); });
 }
 
 void OpenDeskApp(Playtest& t, std::string_view label, std::string_view window) {

@@ -6,11 +6,11 @@
 
 namespace kv::playtest {
 
-// The operator desk as a player uses it: walk in from the street, sit with the interact key,
-// click the monitor's apps with the mouse, get up with the same key.
+// The operator desk as a player uses it. The walk goes in by the cafe's door when outside, then
+// round the counter's open north end (its L closes the south one) to the operator's chair;
+// DeskClicks.hpp's SitAtDesk takes it and sits down with the interact key.
 void WalkToDesk(Playtest& t);
-void SitAtDesk(Playtest& t);
-void LeaveDesk(Playtest& t);
+// Seated at the desk, the monitor's apps are clicked with the mouse.
 // Clicks the desktop icon whose caption reads `label` and waits for its window.
 void OpenDeskApp(Playtest& t, std::string_view label, std::string_view window);
 void CloseDeskApp(Playtest& t);

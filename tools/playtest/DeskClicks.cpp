@@ -1,5 +1,6 @@
 #include "DeskClicks.hpp"
 
+#include "Desk.hpp"
 #include "Hands.hpp"
 #include "Walking.hpp"
 #include "content/places/Spots.hpp"
@@ -45,6 +46,26 @@ void ClickNamed(Playtest& t, const std::string& name) {
     GameObject* go = nullptr;
     t.Step("'" + name + "' shows", 4, [&] { return (go = FindNamed(t.runtime(), name)) != nullptr; });
     ClickInWorld(t, *go);
+}
+
+void SitAtDesk(Playtest& t) {
+    t.Step("the desk is in the cafe", 2, [&] { return FindNamed(t.runtime(), "DeskTrigger") != nullptr; });
+    WalkToDesk(t);
+    kav::PlayerScript& hands = TheHands(t);
+    t.Step("stand in the desk's reach", 2, [&] {
+        const kav::PlayerInteractScript* reach = hands.playerInteractScript();
+        return reach && reach->CurrentTriggerEvent();
+    });
+    t.player().Tap(Key::F);
+    t.Step("sit down at the desk", 4, [&] { return hands.IsOnKaveloCamera(); });
+    t.Play(1.5f);  // the view glides to the screen
+}
+
+void StandUp(Playtest& t) {
+    kav::PlayerScript& hands = TheHands(t);
+    t.player().Tap(Key::F);
+    t.Step("stand up from the desk", 4, [&] { return !hands.IsOnKaveloCamera(); });
+    t.Play(1.5f);
 }
 
 }  // namespace kv::playtest

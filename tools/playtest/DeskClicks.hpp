@@ -14,5 +14,8 @@ GameObject* FindNamed(Transform& root, std::string_view name);
 void ClickInWorld(Playtest& t, GameObject& control);
 // The same for the first active control of that name, once it shows.
 void ClickNamed(Playtest& t, const std::string& name);
+// Walks up to the desk and presses F until the view sits at its screen; and back up.
+void SitAtDesk(Playtest& t);
+void StandUp(Playtest& t);
 
 }  // namespace kv::playtest

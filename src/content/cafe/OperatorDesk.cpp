@@ -126,9 +126,6 @@ void DeskTrigger(const DeskModels& desk) {
 }  // namespace
 
 void AddOperatorDesk(CafeScene& scene) {
-    // An older cafe shell still furnishes its own counter at the spot: this desk takes its place.
-    if (kv::Transform* cafe = scene.root->transform().Find("Cafe"))
-        if (kv::Transform* old = cafe->Find("OperatorDesk")) kv::RT().DestroyImmediate(&old->gameObject());
     const Spot& spot = StreetSpot("OperatorDesk");
     const DeskModels desk = BuildDeskModels(scene.root, spot.position, spot.yaw);
     DeskTrigger(desk);

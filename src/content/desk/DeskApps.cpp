@@ -43,10 +43,9 @@ const LanguageTexts kBonusHint{"Watch a short ad for a bonus. No ad ready? Come 
 
 // Cards in a grid that fits its box: the monitor's canvas lies in the world, where nothing is
 // clipped, so it shows all at once rather than scrolling.
-GameObject* CardGrid(GameObject* parent, const std::string& name, theme::Slot slot, kv::Vector2 cell, float scale = 1) {
+GameObject* CardGrid(GameObject* parent, const std::string& name, theme::Slot slot, kv::Vector2 cell) {
     GameObject* go = GameObject::Create(name, parent);
     go->AddComponent<kv::ui::RectTransform>()->Place(slot.anchor, slot.position, slot.size);
-    go->transform().SetLocalScale({scale, scale, 1});
     auto* grid = go->AddComponent<kv::ui::GridLayoutGroup>();
     grid->cellSize = cell;
     grid->spacing = {12, 8};
@@ -70,7 +69,7 @@ void BuildBillingApp(DeskWindows& desk, GameObject* parent, GameObject* icons, D
         if (BillingManager* b = ref.get()) b->SetIsWindowOpen(shown);
     });
     Said(body, "Hint", kBillingHint, At(0, 0, 820, 40), TextRole::Body);
-    GameObject* rows = CardGrid(body, "Rows", At(0, 56, 1128, 460), {560, 64}, 0.97f);
+    GameObject* rows = theme::ScrollList(body, "Rows", At(250, 48, 600, 440), 6);
     kv::ui::Button* all = Pressable(body, "AcceptAll", kAcceptAll, At(880, 0, 220, 48), [ref] {
         if (BillingManager* b = ref.get()) b->AcceptAllBilling();
     });

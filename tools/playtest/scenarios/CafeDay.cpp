@@ -97,7 +97,7 @@ void PlayCafeDay(Playtest& t) {
         lastHour = hour;
         return hoursPassed >= 24;
     });
-    LeaveDesk(t);
+    StandUp(t);
     std::printf("  %zu customers came, %zu reached a seat, %zu of %d seats earned, Lp%.0f taken\n", came.size(),
                 seated.size(), earned.size(), kSeats, double(Hub().Money() - money));
     if (int(earned.size()) < kSeats) throw Playtest::Failed{"every seat earns", "some seats had no customer all day"};

@@ -2,6 +2,7 @@
 // from the shop, accepts a customer's billing and gets up. The tour pictures every app and tab
 // of the monitor and the tablet, in Indonesian and then in English.
 #include "Desk.hpp"
+#include "DeskClicks.hpp"
 #include "Menus.hpp"
 #include "Saves.hpp"
 #include "Scenario.hpp"
@@ -113,6 +114,25 @@ void BuyDeskUpgrades(Playtest& t) {
     CloseDeskApp(t);
 }
 
+// The desk as the operator sees it standing by the chair: the counter, the keyboard, the
+// mouse, the chair and the PC under the top.
+void PictureDeskFromChair(Playtest& t, const std::string& name) {
+    TurnTo(t, "face the desk", -90);
+    t.player().MoveMouse({0, -260});  // and look down at it
+    t.Play(0.3f);
+    t.SavePicture(name);
+    t.player().MoveMouse({0, 260});
+    t.Play(0.2f);
+}
+
+// Still beside the desk: the interact key sits the player down again.
+void SitAgain(Playtest& t) {
+    kav::PlayerScript* player = kav::GameManager::Instance()->PlayerScript.get();
+    t.player().Tap(player->interactKey);
+    t.Step("sit down at the desk again", 4, [&] { return player->IsOnKaveloCamera(); });
+    t.Play(1.5f);
+}
+
 // The tablet from the floor, with the apps its owner has bought so far.
 void PictureTablet(Playtest& t, const std::string& lang) {
     kav::PlayerScript* player = kav::GameManager::Instance()->PlayerScript.get();
@@ -133,7 +153,6 @@ void PlayDesk(Playtest& t) {
     OpenMainMenu(t);
     CloseSaveNotice(t);
     EnterCafe(t);
-    WalkToDesk(t);
     SitAtDesk(t);
     OpenDeskApp(t, English() ? "Shop" : "Toko", "ShopWindow");
     BuyFromShop(t, "Casing", FirstCaseName());
@@ -141,7 +160,7 @@ void PlayDesk(Playtest& t) {
     OpenDeskApp(t, "Billing", "BillingWindow");
     AcceptBillingRow(t);
     CloseDeskApp(t);
-    LeaveDesk(t);
+    StandUp(t);
 }
 
 void TourDesk(Playtest& t) {
@@ -156,18 +175,19 @@ void TourDesk(Playtest& t) {
         }
         EnterCafe(t);
         PictureTablet(t, lang);
-        WalkToDesk(t);
-        TurnTo(t, "face the desk", -90);
-        t.player().MoveMouse({0, -260});  // and look down at it
-        t.Play(0.3f);
-        t.SavePicture("desk-" + std::string(lang == "id" ? "plain" : "upgraded"));
         SitAtDesk(t);
         PictureDesk(t, lang);
         OpenDeskApp(t, lang == "en" ? "Cafe name" : "Nama warnet", "NameWindow");
         t.SavePicture("desk-NameWindow-" + lang);
         CloseDeskApp(t);
-        if (lang == "id") BuyDeskUpgrades(t);
-        LeaveDesk(t);
+        StandUp(t);
+        if (lang == "id") {
+            PictureDeskFromChair(t, "desk-plain");
+            SitAgain(t);
+            BuyDeskUpgrades(t);
+            StandUp(t);
+            PictureDeskFromChair(t, "desk-upgraded");
+        }
         LeaveForMainMenu(t);
     }
 }

@@ -89,7 +89,7 @@ void PlayFirstCustomer(Playtest& t) {
     ClickNamed(t, "ShopApp");
     const char* tabs[]{"Meja", "Bangku", "Casing", "Monitor", "Keyboard", "Mouse"};
     for (std::size_t i = 0; i < parts.size(); ++i) Buy(t, parts[i], tabs[i]);
-    LeaveDesk(t);
+    StandUp(t);
 
     // Two parts a trip, from the depot to the first seat's place.
     const Vector3 depot = StreetSpot("Depot").position, seat = StreetSpot("FirstSeat").position;
@@ -137,7 +137,7 @@ void PlayFirstCustomer(Playtest& t) {
     t.SavePicture("billing-row");
     ClickInWorld(t, *accept);
     t.Step("the seat is in use", 3, [&] { return SeatState(rt, 1) == kav::PCState::InUse; });
-    LeaveDesk(t);
+    StandUp(t);
     const float beforePay = Hub().Money();
     t.Step("the customer pays", float(kFiveMinutes - (t.gameSeconds() - started)),
            [&] { return Hub().Money() > beforePay; });
