@@ -1,6 +1,7 @@
 // The game's own cafe with a returning player's save: twenty seats with customers at play and 500
-// or 2,000 placed items. Step/N is one frame of rules and physics without drawing, told in floors;
-// LoadCafe is the time from the scene change to a cafe whose items are all back.
+// or 2,000 placed items (Step/0: the cafe bare). Step/N is one frame of rules and physics without
+// drawing, told in floors; LoadCafe is the time from the scene change to a cafe whose items are
+// all back.
 #include "Saves.hpp"
 #include "content/Content.hpp"
 #include "engine/platform/Clocks.hpp"
@@ -125,7 +126,7 @@ void LoadCafe(benchmark::State& state) {
     state.counters["items"] = rig.placed;
 }
 
-BENCHMARK(Step)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(Step)->Arg(0)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(LoadCafe)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace

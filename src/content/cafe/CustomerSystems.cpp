@@ -53,6 +53,7 @@ void AddCustomerSystems(CafeScene& scene) {
     if (GameManager* gm = scene.gameManager) {
         gm->customerSpawner = spawner;
         gm->randomColorManager = colors;
+        gm->npcManager = npcs;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "content/characters/Customers.hpp"
 
+#include "content/characters/Accessories.hpp"
 #include "content/characters/CustomerBubble.hpp"
 #include "content/characters/Gait.hpp"
 #include "content/characters/Person.hpp"
@@ -149,6 +150,9 @@ GameObject* BuildCustomer(const Kind& k, const LookPalettes& looks) {
     customer->particleEffectMarah = AddAngerSteam(root, height + 0.05f);
     customer->controllerOnHandParent = FindBone(root, "Hand.R");
     AddLook(root, k, looks);
+    if (k.role == PersonRole::Customer || k.role == PersonRole::Schoolkid)
+        if (Transform* head = FindBone(root, "Head"))
+            AddHeadAccessories(&head->gameObject(), k.size == BodySize::Adult ? 0.16f : 0.145f);
     return root;
 }
 

@@ -41,26 +41,26 @@ const LanguageTexts kBonus{"Free bonus", "Bonus gratis"};
 const LanguageTexts kBonusHint{"Watch a short ad for a bonus. No ad ready? Come back in a minute.",
                                "Tonton iklan pendek untuk bonus. Belum ada iklan? Coba lagi sebentar lagi."};
 
-// A scrolling list whose cards keep their own width, centred.
-GameObject* CardList(GameObject* parent, const std::string& name, theme::Slot slot) {
-    GameObject* content = theme::ScrollList(parent, name, slot, 8);
-    auto* layout = content->GetComponent<kv::ui::VerticalLayoutGroup>();
-    layout->childControlWidth = false;
-    layout->childAlignment = TextAnchor::UpperCenter;
-    return content;
+// Cards in a grid that fits its box: the monitor's canvas lies in the world, where nothing is
+// clipped, so it shows all at once rather than scrolling.
+GameObject* CardGrid(GameObject* parent, const std::string& name, theme::Slot slot, kv::Vector2 cell, float scale = 1) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->AddComponent<kv::ui::RectTransform>()->Place(slot.anchor, slot.position, slot.size);
+    go->transform().SetLocalScale({scale, scale, 1});
+    auto* grid = go->AddComponent<kv::ui::GridLayoutGroup>();
+    grid->cellSize = cell;
+    grid->spacing = {12, 8};
+    grid->columns = 2;
+    return go;
 }
 
 }  // namespace
 
-// The list builds its cards from an object that is always on, so that a hidden list still fills.
-GameObject* UnlockCards(GameObject* host, GameObject* parent, const std::string& name, theme::Slot slot,
-                        const ShopTable& table, std::string_view list) {
-    GameObject* content = CardList(parent, name, slot);
+void AddUnlockCards(GameObject* host, GameObject* content, const ShopTable& table, std::string_view list) {
     auto* shop = host->AddComponent<GenericShopUnlock>();
     shop->_spawnShopParent = &content->transform();
     shop->_prefabShopUI = UnlockCardTemplate();
     shop->allShopUIUnlockable = UnlockList(table, list);
-    return content->parentObject();
 }
 
 void BuildBillingApp(DeskWindows& desk, GameObject* parent, GameObject* icons, DeskSystems& systems) {
@@ -70,7 +70,7 @@ void BuildBillingApp(DeskWindows& desk, GameObject* parent, GameObject* icons, D
         if (BillingManager* b = ref.get()) b->SetIsWindowOpen(shown);
     });
     Said(body, "Hint", kBillingHint, At(0, 0, 820, 40), TextRole::Body);
-    GameObject* rows = theme::ScrollList(body, "Rows", At(250, 48, 600, 440), 6);
+    GameObject* rows = CardGrid(body, "Rows", At(0, 56, 1128, 460), {560, 64}, 0.97f);
     kv::ui::Button* all = Pressable(body, "AcceptAll", kAcceptAll, At(880, 0, 220, 48), [ref] {
         if (BillingManager* b = ref.get()) b->AcceptAllBilling();
     });
@@ -93,8 +93,11 @@ void BuildUpgradesApp(DeskWindows& desk, GameObject* parent, GameObject* icons, 
     const Section sections[]{
         {"Pockets", &kPockets, "pockets"}, {"Tablet", &kTablet, "tablet"}, {"Desk", &kDesk, "desk"}};
     std::vector<kv::Ref<GameObject>> lists;
-    for (const Section& s : sections)
-        lists.emplace_back(UnlockCards(parent->parentObject(), body, s.name, At(250, 60, 600, 430), table, s.list));
+    for (const Section& s : sections) {
+        GameObject* grid = CardGrid(body, s.name, At(4, 64, 1092, 400), {kCardWidth, kCardHeight});
+        AddUnlockCards(parent->parentObject(), grid, table, s.list);
+        lists.emplace_back(grid);
+    }
     for (std::size_t i = 0; i < lists.size(); ++i) {
         Pressable(
             body, std::string(sections[i].name) + "Tab", *sections[i].label, At(250 + 204.0f * float(i), 0, 192, 48),
@@ -209,7 +212,7 @@ void BuildNameApp(DeskWindows& desk, GameObject* parent, GameObject* icons, Desk
 void BuildBlackMarketApp(DeskWindows& desk, GameObject* parent, GameObject* icons, DeskSystems& systems) {
     GameObject* body = AppWindow(desk, parent, "BlackMarketWindow", kBlackMarket);
     Said(body, "Hint", kBlackMarketHint, At(0, 0, 1100, 40), TextRole::Body, TextAnchor::MiddleCenter);
-    GameObject* list = CardList(body, "Goods", At(250, 48, 600, 440));
+    GameObject* list = CardGrid(body, "Goods", At(4, 56, 1092, 420), {kCardWidth, kCardHeight});
     GameObject* icon = DesktopIcon(desk, icons, "BlackMarketApp", kBlackMarket, 0xE3A8, Paint(Tone::Charcoal, 0.1f), 1,
                                    2, body->parentObject());
     if (BlackMarketManager* market = systems.blackMarket) {

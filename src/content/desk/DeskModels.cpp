@@ -74,7 +74,7 @@ void Tables(GameObject* desk, DeskModels& out) {
             b.SetSlot(0);
             b.DarkenNearGround(0, 0.6f, 0.3f);
         },
-        false, Glowing(Paint(Tone::AccentTeal, 0.2f)));
+        false, Glowing(Paint(Tone::AccentTeal, -0.1f)));
     AddSolids(out.grandTable, SolidKind::Static, CounterSolids(2.3f));
     CastBlobShadow(out.grandTable);
 }
@@ -114,7 +114,7 @@ void Towers(GameObject* desk, DeskModels& out) {
                 b.PopTransform();
             }
         },
-        false, Glowing(Paint(Tone::Lilac, 0.2f)));
+        false, Glowing(Paint(Tone::AccentBlue, -0.1f)));
     AddSolids(out.turboTower, SolidKind::Static, {{{0, 0.31f, 0}, {0.24f, 0.62f, 0.5f}}});
     CastBlobShadow(out.turboTower);
 }
@@ -192,7 +192,7 @@ void Hands(GameObject* desk, DeskModels& out) {
                           Color::White());
                 }
         },
-        false, Glowing(Paint(Tone::AccentTeal, 0.3f)));
+        false, Glowing(Paint(Tone::AccentTeal, -0.1f)));
     out.mouse = Model(
         desk, "Mouse", {0.55f, kTop, -0.1f},
         [](MeshBuilder& b) {

@@ -36,9 +36,9 @@ void BuildBlackMarketApp(DeskWindows& desk, kv::GameObject* parent, kv::GameObje
 void BuildNameApp(DeskWindows& desk, kv::GameObject* parent, kv::GameObject* icons, DeskSystems& systems);
 void BuildBonusApp(DeskWindows& desk, kv::GameObject* parent, kv::GameObject* icons, kv::GameObject* screen);
 
-// A scrolling list of unlock cards whose GenericShopUnlock sits on host; returns the list.
-kv::GameObject* UnlockCards(kv::GameObject* host, kv::GameObject* parent, const std::string& name, theme::Slot slot,
-                            const ShopTable& table, std::string_view list);
+// Fills `content` with the cards of an unlock list once the cafe has loaded; the list's
+// GenericShopUnlock sits on host, which is always on, so that a hidden list still fills.
+void AddUnlockCards(kv::GameObject* host, kv::GameObject* content, const ShopTable& table, std::string_view list);
 
 // An app icon on the desktop's grid (column, row) that opens its window.
 kv::GameObject* DesktopIcon(DeskWindows& desk, kv::GameObject* icons, const std::string& name,

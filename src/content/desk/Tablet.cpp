@@ -88,6 +88,15 @@ void App(GameObject* home, std::shared_ptr<Pages> pages, GameObject* page, const
     tier.DeactivateObjects.emplace_back(&locked->gameObject());
 }
 
+// A scrolling list of cards on a page, each card at its own width.
+GameObject* CardList(GameObject* page) {
+    GameObject* content = theme::ScrollList(page, "Cards", At(150, 70, 600, 400), 8);
+    auto* layout = content->GetComponent<kv::ui::VerticalLayoutGroup>();
+    layout->childControlWidth = false;
+    layout->childAlignment = TextAnchor::UpperCenter;
+    return content;
+}
+
 // Tells a page's owner when the page shows and when it goes, by the back button or the tablet
 // closing.
 class TellShown : public kv::Component {
@@ -186,18 +195,16 @@ TabletMenuScript* BuildTablet(GameObject* parent, GameObject* host, const Conten
     App(home, pages, billingPage, kBilling, 0xE8B0, Tone::AccentTeal, 0, tiers._objectTiers[0]);
 
     GameObject* pocketsPage = Page(screen, pages, "PocketsPage", kPockets);
-    UnlockCards(host, pocketsPage, "Cards", At(150, 70, 600, 400), data.shop, "pockets");
+    AddUnlockCards(host, CardList(pocketsPage), data.shop, "pockets");
     App(home, pages, pocketsPage, kPockets, 0xE8F9, Tone::LeafGreen, 1, tiers._objectTiers[3]);
 
     GameObject* marketPage = Page(screen, pages, "BlackMarketPage", kBlackMarket);
-    GameObject* goods = theme::ScrollList(marketPage, "Goods", At(150, 70, 600, 400), 8);
-    goods->GetComponent<kv::ui::VerticalLayoutGroup>()->childControlWidth = false;
-    goods->GetComponent<kv::ui::VerticalLayoutGroup>()->childAlignment = TextAnchor::UpperCenter;
+    GameObject* goods = CardList(marketPage);
     if (blackMarket) blackMarket->_blackMarketTabletParent = &goods->transform();
     App(home, pages, marketPage, kBlackMarket, 0xE3A8, Tone::Charcoal, 2, tiers._objectTiers[4]);
 
     GameObject* deskPage = Page(screen, pages, "DeskPage", kDesk);
-    UnlockCards(host, deskPage, "Cards", At(150, 70, 600, 400), data.shop, "desk");
+    AddUnlockCards(host, CardList(deskPage), data.shop, "desk");
     App(home, pages, deskPage, kDesk, 0xE30A, Tone::AccentOrange, 3, tiers._objectTiers[5]);
 
     // Closing goes through the player, who owns the tablet's toggle.

@@ -200,8 +200,8 @@ void GameManager::SetIsInternetMati(bool value) {
         if (UIUtilityManager* ui = UIUtilityManager::Instance()) ui->PopUpTextLanguage(kFixTheInternet);
     } else {
         OnInternetNyala.Invoke();
-        // A customer watched by a kid stays angry; kids come with their own issue, so for now
-        // every customer calms down.
+        // A customer watched by a lone kid would stay angry; no kids come to watch yet, so every
+        // customer calms down.
         for (ComputerSetScript* seat : Seats(computers))
             if (CustomerNPCScript* c = seat->customer.get()) c->SetAngry(false);
     }
@@ -328,8 +328,8 @@ void GameManager::SetSkills(std::string_view itemID) {
     }
 }
 
-// The staff (guard, electrician, mother, shamans) come with their own issue; until they are in
-// the cafe no quest chain can hire one, so no kind has anything to do.
+// No staff (guard, electrician, mother, shamans) work in the cafe yet, so no quest chain can hire
+// one and no kind has anything to do.
 void GameManager::SetNPCUnlock(QuestNPCType) {}
 void GameManager::UnlockNPC(QuestNPCType) {}
 

@@ -122,8 +122,8 @@ Routine CustomerNPCScript::Repath() {
             }
         }
         float delay = 0.5f;
-        if (const NPCManager* npcs = RT().FindObjectOfType<NPCManager>())
-            delay = npcs->staticTargetNavAgentSetDestDelay;
+        if (GameManager* gm = GameManager::Instance(); gm && gm->npcManager)
+            delay = gm->npcManager->staticTargetNavAgentSetDestDelay;
         co_await WaitForSeconds(delay);
     }
 }

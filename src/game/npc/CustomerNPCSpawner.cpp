@@ -65,7 +65,7 @@ GameObject* CustomerNPCSpawner::SpawnCustomer(Transform* chairTarget, Transform*
             atChildPoint = true;
         }
     } else if (full(EntityEnum::AlienPCSet)) {
-        const NPCManager* npcs = RT().FindObjectOfType<NPCManager>();
+        const NPCManager* npcs = gm ? gm->npcManager.get() : nullptr;
         const float kidChance = npcs ? npcs->alienBocahSpawnChance : 0;
         atChildPoint = float(RT().random().Range(0, 100)) <= kidChance;
         kind = atChildPoint ? &bocahAlienPrefab : &alienPrefab;

@@ -35,6 +35,7 @@ protected:
         gm->dayNightManager = clock;
         spawner = GameObject::Create("Spawner", cafe)->AddComponent<CustomerNPCSpawner>();
         npcs = spawner->gameObject().AddComponent<NPCManager>();
+        gm->npcManager = npcs;
         gm->customerSpawner = spawner;
         spawner->spawnPoints = {&GameObject::Create("West", cafe)->transform()};
         spawner->customerPrefab = Kind("Normal");

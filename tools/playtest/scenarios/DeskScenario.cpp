@@ -103,7 +103,7 @@ void BuyDeskUpgrades(Playtest& t) {
     t.Play(0.2f);
     kav::GameManager* gm = kav::GameManager::Instance();
     for (int card = 1; card <= 2; ++card) {
-        GameObject* list = ScreenPart(t, "UpgradesWindow/Body/Desk/Content");
+        GameObject* list = ScreenPart(t, "UpgradesWindow/Body/Desk");
         GameObject* buy = &list->transform().GetChild(card)->Find("Buy")->gameObject();
         const float before = gm->Money();
         ClickSeen(t, *buy);
@@ -158,6 +158,8 @@ void TourDesk(Playtest& t) {
         PictureTablet(t, lang);
         WalkToDesk(t);
         TurnTo(t, "face the desk", -90);
+        t.player().MoveMouse({0, -260});  // and look down at it
+        t.Play(0.3f);
         t.SavePicture("desk-" + std::string(lang == "id" ? "plain" : "upgraded"));
         SitAtDesk(t);
         PictureDesk(t, lang);

@@ -1,6 +1,7 @@
 // The tour: the main menu, then the street and the cafe's rooms by day and by night at both quality levels, walked as
 // a player walks, with a picture at each stop.
 #include "Customers.hpp"
+#include "Pause.hpp"
 #include "Saves.hpp"
 #include "Scenario.hpp"
 #include "Seats.hpp"
@@ -9,6 +10,7 @@
 #include "content/characters/Stroller.hpp"
 #include "content/places/Daylight.hpp"
 #include "content/places/Spots.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/render/RenderSettings.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
@@ -34,14 +36,16 @@ void WriteUnlockedCafe(Runtime& rt) {
     rt.Service<kav::SaveSystem>().Save(kav::SaveLoadDataManager::PLAYER_FILE_NAME, record);
 }
 
-// Walks a route through its points in turn, as a player walks round corners.
+// Runs a route through its points in turn, holding Shift, as a player in a hurry runs round corners.
 void WalkRoute(Playtest& t, const std::string& step, std::initializer_list<Vector3> route) {
     Vector3 from = ThePlayer(t).transform().position();
+    t.player().Press(Key::LeftShift);
     for (const Vector3& to : route) {
-        // Twice the time the walk takes, and a little to turn.
+        // Twice the time a walk takes, and a little to turn.
         WalkTo(t, step, to, 3 + 2 * math::HorizontalDistance(from, to) / 4.0f, 0.6f);
         from = to;
     }
+    t.player().Release(Key::LeftShift);
 }
 
 // A picture of what the player sees after turning to face `yaw`.
@@ -85,10 +89,18 @@ void Visit(Playtest& t, QualityLevel quality, bool night) {
     LookAndPicture(t, "second-room", tag, 40);
     LookAndPicture(t, "second-room-arch", tag, 160);
 
-    // Out and across the road to the depot, where what is bought arrives.
+    // Out to the bins in the cafe's side yard, next door.
+    const Vector3 trash = StreetSpot("TrashArea").position;
+    WalkRoute(t, "walk out to the trash area (" + tag + ")",
+              {door + Vector3{0, 0, 1.2f},
+               door - Vector3{0, 0, 1.9f},
+               {trash.x + 0.6f, 0, door.z - 1.9f},
+               {trash.x + 0.6f, 0, trash.z - 3.4f}});
+    LookAndPicture(t, "trash-area", tag, 0);
+
+    // Across the road to the depot, where what is bought arrives.
     const Vector3 depotFront{door.x, 0, -5.0f};
-    WalkRoute(t, "walk out and across to the depot (" + tag + ")",
-              {door + Vector3{0, 0, 1.2f}, door - Vector3{0, 0, 1.0f}, depotFront});
+    WalkRoute(t, "walk across to the depot (" + tag + ")", {{door.x, 0, 4.6f}, depotFront});
     LookAndPicture(t, "depot", tag, 180);
     WalkRoute(t, "walk into the depot (" + tag + ")", {door - Vector3{0.2f, 0, 15.0f}});
     LookAndPicture(t, "depot-inside", tag, 215);
@@ -98,27 +110,24 @@ void Visit(Playtest& t, QualityLevel quality, bool night) {
     WalkRoute(t, "walk to the recycle yard (" + tag + ")",
               {depotFront, {gate.x, 0, -5.2f}, gate - Vector3{0, 0, 1.8f}});
     LookAndPicture(t, "recycle-yard", tag, 180);
-
-    // Back across the road to the bins in the cafe's side yard.
-    const Vector3 trash = StreetSpot("TrashArea").position;
-    WalkRoute(t, "walk to the trash area (" + tag + ")",
-              {{gate.x, 0, -5.2f}, {trash.x, 0, -5.0f}, {trash.x + 0.6f, 0, trash.z - 3.4f}});
-    LookAndPicture(t, "trash-area", tag, 0);
 }
 
-// The quarters behind the main street: up the lane to the square, along the back lane and up the
-// path to the outskirts, then round to the alien alley.
+// The quarters behind the main street, from the recycle yard: up the east lane to the alien alley,
+// along the back lane and up the path to the outskirts, then round to the square.
 void VisitQuarters(Playtest& t, const std::string& tag) {
-    const Vector3 lane = StreetSpot("LaneWest").position, east = StreetSpot("LaneEast").position;
-    WalkRoute(t, "walk up the lane to the square (" + tag + ")",
-              {{lane.x, 0, 5.2f}, {lane.x, 0, 22.0f}, StreetSpot("SquareFront").position - Vector3{0, 0, 2}});
-    LookAndPicture(t, "square", tag, 0);
-    WalkRoute(t, "walk the back lane and the path north (" + tag + ")",
-              {{lane.x, 0, 21.0f}, {0, 0, 21.0f}, StreetSpot("Outskirts").position - Vector3{0, 0, 8}});
-    LookAndPicture(t, "outskirts", tag, 0);
-    WalkRoute(t, "walk round to the alien alley (" + tag + ")",
-              {{0, 0, 21.0f}, {east.x, 0, 21.0f}, {east.x, 0, 27.0f}, StreetSpot("DiscSeller").position});
+    const Vector3 west = StreetSpot("LaneWest").position, east = StreetSpot("LaneEast").position;
+    const Vector3 gate = StreetSpot("RecycleYardGate").position;
+    WalkRoute(t, "walk up the lane to the alien alley (" + tag + ")",
+              {{gate.x, 0, -5.2f}, {east.x, 0, -2.0f}, {east.x, 0, 27.0f}, StreetSpot("DiscSeller").position});
     LookAndPicture(t, "alien-alley", tag, 80);
+    WalkRoute(
+        t, "walk the back lane and the path north (" + tag + ")",
+        {{east.x, 0, 27.0f}, {east.x, 0, 21.0f}, {0, 0, 21.0f}, StreetSpot("Outskirts").position - Vector3{0, 0, 8}});
+    LookAndPicture(t, "outskirts", tag, 0);
+    WalkRoute(
+        t, "walk round to the square (" + tag + ")",
+        {{0, 0, 21.0f}, {west.x, 0, 21.0f}, {west.x, 0, 24.5f}, StreetSpot("SquareFront").position - Vector3{0, 0, 2}});
+    LookAndPicture(t, "square", tag, 0);
 }
 
 }  // namespace
@@ -130,10 +139,9 @@ void PlayTour(Playtest& t) {
     for (QualityLevel q : {QualityLevel::Low, QualityLevel::High})
         for (bool night : {false, true}) {
             Visit(t, q, night);
-            if (q == QualityLevel::Low ? !night : night)
-                VisitQuarters(t,
-                              fmt::format("{}-{}", q == QualityLevel::Low ? "low" : "high", night ? "night" : "day"));
+            if (q == QualityLevel::Low && !night) VisitQuarters(t, "low-day");
         }
+    TourPause(t);
     TourItems(t);
     TourPlacing(t);
     TourSeats(t);
