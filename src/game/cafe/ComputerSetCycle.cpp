@@ -82,8 +82,8 @@ void ComputerSetScript::Update() {
     timer += dt;
     if (billingDuration > timer) return;
     if (CustomerNPCScript* cust = customer.get()) {
-        const int r = kv::RT().random().Range(1, 100);
-        if (!cust->isSultan && cust->percentageChanceKabur > static_cast<float>(r))
+        // A rich customer never runs off, and draws nothing.
+        if (!cust->isSultan && cust->percentageChanceKabur > static_cast<float>(kv::RT().random().Range(1, 100)))
             cust->Kabur(billingDuration, totalBonus, isConsoleSet, totalWP);
         else
             CustomerBayar();

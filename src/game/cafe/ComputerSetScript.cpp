@@ -207,13 +207,19 @@ void ComputerSetScript::CheckPCParts() {
     SetState(PCState::NotReady);
     if (IsMade) RemovePC();
     IsMade = false;
-    UsirCustomerBocah();
+    // During a kid fight the seat stays blocked and its customer has already run off.
+    if (!IsKidFightOn()) UsirCustomerBocah();
 }
 
 // Idle, unless the power is cut or a kid fight holds every seat.
 void ComputerSetScript::StandbyOrBlocked() {
     const auto* gm = GameManager::Instance();
     SetState(gm && (gm->IsMatiLampu() || gm->IsLagiBerantem()) ? PCState::MatiListrik : PCState::Standby);
+}
+
+bool ComputerSetScript::IsKidFightOn() {
+    const auto* gm = GameManager::Instance();
+    return gm && gm->IsLagiBerantem();
 }
 
 void ComputerSetScript::RemovePC() {
@@ -257,8 +263,11 @@ void ComputerSetScript::RemoveChair(kv::Transform* chairToRemove) {
     SetPartOfSet(part, false);
     if (wasFirst) {
         if (!chair.empty() && chair.front()) ReadAnchorPoints(*chair.front());
-        UsirCustomerBocah();
-        SetState(PCState::Standby);
+        // A fight holds every seat in Reserved: losing the chair must not free this one.
+        if (!IsKidFightOn()) {
+            UsirCustomerBocah();
+            SetState(PCState::Standby);
+        }
     }
     firstChairRB = !chair.empty() && chair.front() ? chair.front()->GetComponent<kv::Rigidbody>() : nullptr;
     if (chair.empty()) ClearAnchorPoints();

@@ -113,6 +113,7 @@ private:
     void ClearAnchorPoints();
     void ShowIcons();
     void StandbyOrBlocked();
+    static bool IsKidFightOn();
     void HandOverController();
     void FaceCanvasToPlayer();
 

@@ -153,6 +153,24 @@ TEST_F(SeatTest, RemovingTheFirstChairReadsTheAnchorsFromTheNextAndSendsTheCusto
     EXPECT_EQ(seat->State(), PCState::NotReady);
 }
 
+// A kid fight holds every seat in Reserved: losing a chair or a kind must not free one.
+TEST_F(SeatTest, AKidFightKeepsTheSeatBlockedWhenItsFirstChairGoes) {
+    ComputerSetScript* seat = Seat();
+    Complete(seat);
+    GameObject* second = Part(ComputerSetScript::kChairTag);
+    Enter(seat, second);
+    gm->SetIsLagiBerantem(true);
+    seat->SetState(PCState::Reserved);
+    Leave(seat, seat->chair[0].get());
+    EXPECT_EQ(seat->State(), PCState::Reserved);
+    EXPECT_EQ(seat->npcSittingPos.get(), second->transform().Find("SitPosition"));
+
+    Leave(seat, seat->monitor[0].get());
+    EXPECT_EQ(seat->State(), PCState::NotReady);
+    Enter(seat, Part(ComputerSetScript::kMonitorTag));
+    EXPECT_EQ(seat->State(), PCState::MatiListrik);  // completed during the fight
+}
+
 TEST_F(SeatTest, EachStateShowsItsScreenAndIdleStatesClearTheRating) {
     ComputerSetScript* seat = Seat();
     Complete(seat);
