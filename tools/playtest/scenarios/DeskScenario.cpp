@@ -166,7 +166,9 @@ void PlayDesk(Playtest& t) {
 void TourDesk(Playtest& t) {
     WriteTourSave(t.runtime());
     OpenMainMenu(t);
-    CloseSaveNotice(t);
+    // The notice shows once per player: the tour's first stop at the menu has closed it already.
+    t.Play(0.5f);
+    if (t.runtime().Find("MainMenu/SaveNotice/Panel")) CloseSaveNotice(t);
     for (const std::string lang : {"id", "en"}) {
         if (lang == "en") {
             OpenSettings(t);
