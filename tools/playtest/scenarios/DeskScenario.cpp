@@ -59,6 +59,9 @@ void WriteTourSave(Runtime& rt) {
     record.Money = 20000000;  // enough for the desk's upgrades
     rt.MakeCurrent();
     rt.Service<kav::SaveSystem>().Save(kav::SaveLoadDataManager::PLAYER_FILE_NAME, record);
+    // Within the tour the game has read its record already: it is handed this one instead.
+    if (kav::SaveLoadDataManager::HasInstance() && kav::SaveLoadDataManager::Instance()->Done())
+        kav::SaveLoadDataManager::Instance()->SetPlayerSaveData(record);
 }
 
 void LeaveForMainMenu(Playtest& t) {
