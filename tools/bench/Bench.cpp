@@ -1,6 +1,7 @@
 // Frame costs on the software rasteriser at 1280 x 720, against the floor: one clear and one
 // full-screen textured quad. `--shots=DIR` writes pictures of the bench street instead, and
 // `--census` lists where the game street's triangles go.
+#include "Floor.hpp"
 #include "StreetScene.hpp"
 #include "content/Content.hpp"
 #include "content/places/Daylight.hpp"
@@ -56,19 +57,6 @@ struct Rig {
     }
 };
 
-// The floor's mean cost in seconds on this rig, so that a frame can be told in floors.
-double FloorSeconds(Rig& rig) {
-    constexpr int kRuns = 200;
-    rig.renderer->RenderFloor(kWidth, kHeight);
-    rig.gl->Finish();
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < kRuns; ++i) {
-        rig.renderer->RenderFloor(kWidth, kHeight);
-        rig.gl->Finish();
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / kRuns;
-}
-
 void Floor(benchmark::State& state) {
     Rig rig;
     if (!rig.Start()) return state.SkipWithError("no GLES 3.0");
@@ -112,7 +100,7 @@ void GameFrame(benchmark::State& state, QualityLevel quality, float night) {
     }
     kav::content::SetTimeOfDay(night > 0 ? kav::content::kLateEvening : kav::content::kNoon);
     rig.rt.Service<RenderSettings>().quality = quality;
-    const double floor = FloorSeconds(rig);
+    const double floor = bench::FloorSeconds(*rig.renderer, *rig.gl, kWidth, kHeight);
     const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) {
         rig.rt.Frame(1.0f / 60.0f);

@@ -2,6 +2,7 @@
 // or 2,000 placed items (Step/0: the cafe bare). Step/N is one frame of rules and physics without
 // drawing, told in floors; LoadCafe is the time from the scene change to a cafe whose items are
 // all back.
+#include "Floor.hpp"
 #include "Saves.hpp"
 #include "content/Content.hpp"
 #include "engine/platform/Clocks.hpp"
@@ -88,25 +89,13 @@ struct CafeRig {
     int placed = 0;
 };
 
-double FloorSeconds(CafeRig& rig) {
-    constexpr int kRuns = 200;
-    rig.renderer->RenderFloor(kWidth, kHeight);
-    rig.gl->Finish();
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < kRuns; ++i) {
-        rig.renderer->RenderFloor(kWidth, kHeight);
-        rig.gl->Finish();
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / kRuns;
-}
-
 void Step(benchmark::State& state) {
     CafeRig rig;
     if (std::string error = rig.Start(static_cast<int>(state.range(0))); !error.empty())
         return state.SkipWithError(error.c_str());
     if (!rig.EnterCafe()) return state.SkipWithError("the cafe never finished loading");
     rig.FillSeats(120);
-    const double floor = FloorSeconds(rig);
+    const double floor = bench::FloorSeconds(*rig.renderer, *rig.gl, kWidth, kHeight);
     const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) rig.rt.Frame(kFrame);
     const double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() /
