@@ -13,23 +13,27 @@ namespace {
 constexpr float kCollisionOffset = 0.01f;
 constexpr float kTriggerOffset = 0.0f;
 
-enum class Phase { Enter, Stay, Exit };
+// The components that hear about a collider are its object's and those of the body it moves
+// with; the objects' call sets answer most contacts with a quick no.
+bool Heard(const Collider& c, const Rigidbody* body, std::uint32_t calls) {
+    return (c.gameObject().calls() & calls) || (body && (body->gameObject().calls() & calls));
+}
 
-struct Call {
-    Phase phase;
-    PhysicsWorld::Impl::Pair pair;  // a copy: calls may end other pairs
-};
-
-// The components that hear about a collider: its object's, and its body's when elsewhere.
-void ForEachListener(Collider& c, const std::function<void(Component&)>& f) {
-    std::vector<Ref<Component>> listeners;
+// Calls f on each live component there that declares the call. The handles go on a shared stack
+// first, since a call may add or remove components.
+template <class F>
+void ForEachListener(std::vector<Ref<Component>>& stack, Collider& c, Rigidbody* body, std::uint32_t call, F&& f) {
+    const std::size_t base = stack.size();
     auto collect = [&](GameObject& g) {
-        for (auto& comp : g.components()) listeners.emplace_back(comp.get());
+        if (!(g.calls() & call)) return;
+        for (auto& comp : g.components())
+            if (comp->calls() & call) stack.emplace_back(comp.get());
     };
     collect(c.gameObject());
-    if (Rigidbody* b = c.attachedRigidbody(); b && &b->gameObject() != &c.gameObject()) collect(b->gameObject());
-    for (auto& r : listeners)
-        if (Component* comp = r.get(); comp && comp->isActiveAndEnabled() && !comp->IsDestroying()) f(*comp);
+    if (body && &body->gameObject() != &c.gameObject()) collect(body->gameObject());
+    for (std::size_t i = base; i < stack.size(); ++i)
+        if (Component* comp = stack[i].get(); comp && comp->isActiveAndEnabled() && !comp->IsDestroying()) f(*comp);
+    stack.resize(base);
 }
 
 }  // namespace
@@ -41,41 +45,56 @@ void PhysicsWorld::Impl::Forget(const Collider* c) {
 }
 
 void PhysicsWorld::Impl::ReportContacts() {
-    PairMap now;
+    const std::uint64_t step = ++contactStep;
     for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
         btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
         if (m->getNumContacts() == 0) continue;
         Actor* x = ActorOf(m->getBody0());
         Actor* y = ActorOf(m->getBody1());
-        // A sleeping pair keeps its last manifold, which is what it still touches.
-        if (!x || !y || !Touches(*x, *y)) continue;
+        if (!x || !y) continue;
         bool trigger = x->kind == Actor::Kind::Trigger || y->kind == Actor::Kind::Trigger;
         if (!trigger && (x->kind == Actor::Kind::Controller || y->kind == Actor::Kind::Controller)) continue;
+        const std::uint32_t heard = trigger ? Calls::Triggers : Calls::Collisions;
         float offset = trigger ? kTriggerOffset : kCollisionOffset;
+        bool touches = false, asked = false;
         for (int p = 0; p < m->getNumContacts(); ++p) {
             const btManifoldPoint& pt = m->getContactPoint(p);
             if (pt.getDistance() > offset) continue;
             Collider* a = x->ChildCollider(pt.m_index0);
             Collider* b = y->ChildCollider(pt.m_index1);
-            if (!a || !b) continue;
+            if (!a || !b || !(Heard(*a, x->body, heard) || Heard(*b, y->body, heard))) continue;
+            // A sleeping pair keeps its last manifold, which is what it still touches.
+            if (!asked) {
+                asked = true;
+                touches = Touches(*x, *y);
+            }
+            if (!touches) break;
+            Rigidbody* bodyA = x->body;
+            Rigidbody* bodyB = y->body;
             Vector3 normal = FromBt(pt.m_normalWorldOnB);  // from b towards a
             if (a->InstanceId() > b->InstanceId()) {
                 std::swap(a, b);
+                std::swap(bodyA, bodyB);
                 normal = -normal;
             }
-            auto [it, added] = now.try_emplace({a->InstanceId(), b->InstanceId()});
+            auto [it, added] = touching.try_emplace({a->InstanceId(), b->InstanceId()});
             Pair& pair = it->second;
-            if (added) {
+            if (pair.step != step) {
+                pair.began = added;
+                pair.step = step;
                 pair.a = a;
                 pair.b = b;
+                pair.bodyA = bodyA;
+                pair.bodyB = bodyB;
                 pair.trigger = trigger;
+                pair.points.clear();
             }
             if (!trigger) pair.points.push_back({FromBt(pt.getPositionWorldOnB()), normal, pt.getDistance()});
         }
     }
     // Velocities as they met, before the step pushed them apart.
-    for (auto& [key, pair] : now) {
-        if (pair.trigger) continue;
+    for (auto& [key, pair] : touching) {
+        if (pair.trigger || pair.step != step) continue;
         auto velocityOf = [this](const Collider* c) {
             const Actor* h = HomeOf(c);
             return h && h->rigid() ? h->velocityBefore : Vector3{0, 0, 0};
@@ -83,20 +102,30 @@ void PhysicsWorld::Impl::ReportContacts() {
         pair.relativeVelocity = velocityOf(pair.b.get()) - velocityOf(pair.a.get());
     }
 
-    std::vector<Call> calls;
-    for (auto& [key, pair] : now) calls.push_back({touching.count(key) ? Phase::Stay : Phase::Enter, pair});
+    // Swapped out while calling, so that a step run from inside a call starts a list of its own.
+    std::vector<ContactCall> calls;
+    calls.swap(callScratch);
     for (auto& [key, pair] : touching)
-        if (!now.count(key)) calls.push_back({Phase::Exit, pair});
-    touching = std::move(now);
+        if (pair.step == step) calls.push_back({pair.began ? Phase::Enter : Phase::Stay, pair});
+    for (auto it = touching.begin(); it != touching.end();)
+        if (it->second.step != step) {
+            calls.push_back({Phase::Exit, std::move(it->second)});
+            it = touching.erase(it);
+        } else {
+            ++it;
+        }
 
-    for (const Call& call : calls) {
+    for (const ContactCall& call : calls) {
         Collider* a = call.pair.a.get();
         Collider* b = call.pair.b.get();
         // Anything switched off by an earlier call has left without a word.
         if (!a || !b || !order.count(a) || !order.count(b)) continue;
         if (call.pair.trigger) {
-            auto tell = [&](Collider& self, Collider& other) {
-                ForEachListener(self, [&](Component& comp) {
+            const std::uint32_t bit = call.phase == Phase::Enter  ? Calls::TriggerEnter
+                                      : call.phase == Phase::Stay ? Calls::TriggerStay
+                                                                  : Calls::TriggerExit;
+            auto tell = [&](Collider& self, Rigidbody* body, Collider& other) {
+                ForEachListener(listenerScratch, self, body, bit, [&](Component& comp) {
                     if (!order.count(&other)) return;
                     switch (call.phase) {
                         case Phase::Enter:
@@ -111,11 +140,15 @@ void PhysicsWorld::Impl::ReportContacts() {
                     }
                 });
             };
-            tell(*a, *b);
-            if (order.count(a) && order.count(b)) tell(*b, *a);
+            tell(*a, call.pair.bodyA.get(), *b);
+            if (order.count(a) && order.count(b)) tell(*b, call.pair.bodyB.get(), *a);
             continue;
         }
-        auto tell = [&](Collider& self, Collider& other, bool flip) {
+        const std::uint32_t bit = call.phase == Phase::Enter  ? Calls::CollisionEnter
+                                  : call.phase == Phase::Stay ? Calls::CollisionStay
+                                                              : Calls::CollisionExit;
+        auto tell = [&](Collider& self, Rigidbody* body, Collider& other, bool flip) {
+            if (!Heard(self, body, bit)) return;
             Collision col;
             col.collider = &other;
             col.thisCollider = &self;
@@ -124,7 +157,7 @@ void PhysicsWorld::Impl::ReportContacts() {
             if (call.phase != Phase::Exit)
                 for (const ContactPoint& p : call.pair.points)
                     col.contacts.push_back({p.point, flip ? -p.normal : p.normal, p.separation});
-            ForEachListener(self, [&](Component& comp) {
+            ForEachListener(listenerScratch, self, body, bit, [&](Component& comp) {
                 if (!order.count(&other)) return;
                 switch (call.phase) {
                     case Phase::Enter:
@@ -139,9 +172,11 @@ void PhysicsWorld::Impl::ReportContacts() {
                 }
             });
         };
-        tell(*a, *b, false);
-        if (order.count(a) && order.count(b)) tell(*b, *a, true);
+        tell(*a, call.pair.bodyA.get(), *b, false);
+        if (order.count(a) && order.count(b)) tell(*b, call.pair.bodyB.get(), *a, true);
     }
+    calls.clear();
+    if (callScratch.empty()) callScratch.swap(calls);
 }
 
 }  // namespace kv

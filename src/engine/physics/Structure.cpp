@@ -86,6 +86,9 @@ Actor& PhysicsWorld::Impl::MakeActor(Actor::Kind kind, Collider* single, Rigidbo
         a->object->setFriction(0.6f);
         if (kind == Actor::Kind::Static) {
             a->object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+            // Asleep, so that a body resting on it is not looked at again until one of them wakes;
+            // moving it wakes what touches it.
+            a->object->setActivationState(ISLAND_SLEEPING);
         } else {
             // Triggers and controllers are looked at every step, asleep or not.
             int flags = btCollisionObject::CF_KINEMATIC_OBJECT;

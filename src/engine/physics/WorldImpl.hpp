@@ -162,15 +162,27 @@ struct PhysicsWorld::Impl {
     std::unordered_map<const CharacterJoint*, JointRecord> jointRecords;
     bool structureDirty = false;
 
-    // Pairs touching after the last step, by the instance ids of their colliders.
+    // Pairs that someone hears of, touching after the last step, by the instance ids of their
+    // colliders. A pair nobody listens to is never kept, so resting items cost nothing here.
     struct Pair {
         Ref<Collider> a, b;
+        Ref<Rigidbody> bodyA, bodyB;  // the bodies they move with, whose objects hear too
         bool trigger = false;
         std::vector<ContactPoint> points;   // seen from a
         Vector3 relativeVelocity{0, 0, 0};  // b's minus a's
+        std::uint64_t step = 0;             // the last step that saw them touch
+        bool began = false;                 // at that step
     };
     using PairMap = std::map<std::pair<std::uint64_t, std::uint64_t>, Pair>;
     PairMap touching;
+    std::uint64_t contactStep = 0;
+    enum class Phase { Enter, Stay, Exit };
+    struct ContactCall {
+        Phase phase;
+        Pair pair;  // a copy: calls may end other pairs
+    };
+    std::vector<ContactCall> callScratch;         // kept between steps for its room
+    std::vector<Ref<Component>> listenerScratch;  // a stack, for calls made while calling
 };
 
 }  // namespace kv

@@ -2,6 +2,8 @@
 #include "engine/scene/Object.hpp"
 #include "engine/scene/Routine.hpp"
 
+#include <concepts>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,27 @@ class Collider;
 class Collider2D;
 struct Collision;
 struct Collision2D;
+
+// Calls of Component that a type declares for itself. The Runtime and the physics make only
+// those, so that an object with nothing to do each frame or on contact costs nothing.
+namespace Calls {
+enum : std::uint32_t {
+    Update = 1u << 0,
+    LateUpdate = 1u << 1,
+    FixedUpdate = 1u << 2,
+    ApplicationPause = 1u << 3,
+    ApplicationQuit = 1u << 4,
+    TriggerEnter = 1u << 5,
+    TriggerStay = 1u << 6,
+    TriggerExit = 1u << 7,
+    CollisionEnter = 1u << 8,
+    CollisionStay = 1u << 9,
+    CollisionExit = 1u << 10,
+    PerFrame = Update | LateUpdate | FixedUpdate | ApplicationPause | ApplicationQuit,
+    Triggers = TriggerEnter | TriggerStay | TriggerExit,
+    Collisions = CollisionEnter | CollisionStay | CollisionExit,
+};
+}  // namespace Calls
 
 // A behaviour on a scene object. The Runtime calls it at creation (Awake, once, the first time
 // its object is active), on enable and disable, at start (before its first frame), each frame,
@@ -72,6 +95,8 @@ public:
 
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
+    // The Calls its type declares.
+    std::uint32_t calls() const { return calls_; }
 
 protected:
     Component() = default;
@@ -81,6 +106,7 @@ private:
     friend class Runtime;
     GameObject* owner_ = nullptr;
     std::uint64_t sequence_ = 0;
+    std::uint32_t calls_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -88,5 +114,28 @@ private:
     bool startQueued_ = false;
     bool inUpdateList_ = false;
 };
+
+namespace detail {
+
+// A member pointer taken through T has Component's type only when name lookup finds Component's
+// own declaration: a declaration in T or a base between (or one out of reach) gives another.
+template <class T>
+constexpr std::uint32_t CallsOf() {
+#define KV_CALL(name, bit)                                        \
+    (requires {                                                   \
+        { &T::name } -> std::same_as<decltype(&Component::name)>; \
+    }                                                             \
+         ? 0u                                                     \
+         : std::uint32_t{bit})
+    return KV_CALL(Update, Calls::Update) | KV_CALL(LateUpdate, Calls::LateUpdate) |
+           KV_CALL(FixedUpdate, Calls::FixedUpdate) | KV_CALL(OnApplicationPause, Calls::ApplicationPause) |
+           KV_CALL(OnApplicationQuit, Calls::ApplicationQuit) | KV_CALL(OnTriggerEnter, Calls::TriggerEnter) |
+           KV_CALL(OnTriggerStay, Calls::TriggerStay) | KV_CALL(OnTriggerExit, Calls::TriggerExit) |
+           KV_CALL(OnCollisionEnter, Calls::CollisionEnter) | KV_CALL(OnCollisionStay, Calls::CollisionStay) |
+           KV_CALL(OnCollisionExit, Calls::CollisionExit);
+#undef KV_CALL
+}
+
+}  // namespace detail
 
 }  // namespace kv

@@ -54,6 +54,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     raw->sequence_ = ++runtime().nextSequence_;
+    calls_ |= raw->calls_;
     components_.push_back(std::move(c));
     if (activeInHierarchy_) {
         std::vector<Ref<Component>> enabling{Ref<Component>(raw)};

@@ -36,6 +36,7 @@ public:
     template <class T, class... A>
     T* AddComponent(A&&... args) {
         auto c = std::make_unique<T>(std::forward<A>(args)...);
+        c->calls_ = detail::CallsOf<T>();
         T* raw = c.get();
         Attach(std::move(c));
         return raw;
@@ -75,6 +76,8 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The Calls any of its components declares: none means that nothing here hears of them.
+    std::uint32_t calls() const { return calls_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -99,6 +102,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    std::uint32_t calls_ = 0;
     Scene scene_{};
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;

@@ -126,7 +126,8 @@ void Runtime::QueueStart(Component* c) {
 }
 
 void Runtime::AddUpdatable(Component* c) {
-    if (c->inUpdateList_) return;
+    // The per-frame passes walk only what has something to do in one of them.
+    if (c->inUpdateList_ || !(c->calls_ & Calls::PerFrame)) return;
     c->inUpdateList_ = true;
     updatables_.emplace_back(c);
     updatablesDirty_ = true;
@@ -149,8 +150,8 @@ void Runtime::RunStarts() {
 }
 
 template <class F>
-void Runtime::ForEachUpdatable(F&& f) {
-    if (updatablesDirty_) {
+void Runtime::ForEachUpdatable(std::uint32_t call, F&& f) {
+    if (updatablesDirty_ && updatePasses_ == 0) {
         std::erase_if(updatables_, [](const Ref<Component>& r) { return !r; });
         std::stable_sort(updatables_.begin(), updatables_.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
             if (a->ExecutionOrder() != b->ExecutionOrder()) return a->ExecutionOrder() < b->ExecutionOrder();
@@ -158,11 +159,15 @@ void Runtime::ForEachUpdatable(F&& f) {
         });
         updatablesDirty_ = false;
     }
-    std::vector<Ref<Component>> snapshot = updatables_;
-    for (auto& r : snapshot) {
-        Component* c = r.get();
-        if (c && c->started_ && c->enableCalled_ && !c->IsDestroying()) f(c);
+    // By index, up to the count at the start: what joins during the pass waits for the next one,
+    // and nothing is moved or dropped while a pass (or one nested in it) runs.
+    ++updatePasses_;
+    const std::size_t count = updatables_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = updatables_[i].get();
+        if (c && (c->calls_ & call) && c->started_ && c->enableCalled_ && !c->IsDestroying()) f(c);
     }
+    --updatePasses_;
 }
 
 // ---- frame --------------------------------------------------------------------------------
@@ -197,7 +202,7 @@ void Runtime::Update(float realDt) {
         time_.inFixedStep = true;
         float saved = time_.deltaTime;
         time_.deltaTime = time_.fixedDeltaTime;
-        ForEachUpdatable([](Component* c) { c->FixedUpdate(); });
+        ForEachUpdatable(Calls::FixedUpdate, [](Component* c) { c->FixedUpdate(); });
         for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->OnFixedStep();
         ResumeRoutines(detail::WaitKind::FixedStep);
         time_.deltaTime = saved;
@@ -205,11 +210,11 @@ void Runtime::Update(float realDt) {
         RunStarts();
     }
 
-    ForEachUpdatable([](Component* c) { c->Update(); });
+    ForEachUpdatable(Calls::Update, [](Component* c) { c->Update(); });
     ResumeRoutines(detail::WaitKind::NextFrame);
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->OnUpdate();
     RunStarts();
-    ForEachUpdatable([](Component* c) { c->LateUpdate(); });
+    ForEachUpdatable(Calls::LateUpdate, [](Component* c) { c->LateUpdate(); });
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->OnLateUpdate();
     FlushDestroys();
 }
@@ -420,13 +425,16 @@ void Runtime::DestroyComponentNow(Component* c) {
         c->awoken_ = false;
         c->OnDestroy();
     }
-    auto& v = c->owner_->components_;
+    GameObject& owner = *c->owner_;
+    auto& v = owner.components_;
     for (auto it = v.begin(); it != v.end(); ++it)
         if (it->get() == c) {
             std::unique_ptr<Component> hold = std::move(*it);
             v.erase(it);
             break;
         }
+    owner.calls_ = 0;
+    for (const auto& rest : v) owner.calls_ |= rest->calls_;
 }
 
 // ---- scenes -------------------------------------------------------------------------------
@@ -577,13 +585,13 @@ GameObject* Runtime::Find(std::string_view path) const {
 void Runtime::SetApplicationPaused(bool paused) {
     if (paused == appPaused_) return;
     appPaused_ = paused;
-    ForEachUpdatable([paused](Component* c) { c->OnApplicationPause(paused); });
+    ForEachUpdatable(Calls::ApplicationPause, [paused](Component* c) { c->OnApplicationPause(paused); });
 }
 
 void Runtime::Quit() {
     if (quitRequested_) return;
     quitRequested_ = true;
-    ForEachUpdatable([](Component* c) { c->OnApplicationQuit(); });
+    ForEachUpdatable(Calls::ApplicationQuit, [](Component* c) { c->OnApplicationQuit(); });
     if (onQuit) onQuit();
 }
 

@@ -173,7 +173,7 @@ private:
     void AddUpdatable(Component* c);
     void RunStarts();
     template <class F>
-    void ForEachUpdatable(F&& f);
+    void ForEachUpdatable(std::uint32_t call, F&& f);
 
     // Routines.
     RoutineId StartRoutine(Component* owner, Routine r);
@@ -229,6 +229,7 @@ private:
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<Component>> updatables_;  // sorted by execution order, then sequence
     bool updatablesDirty_ = false;
+    int updatePasses_ = 0;  // running now, nested ones included
 
     struct RoutineEntry {
         Ref<Component> owner;

@@ -69,6 +69,56 @@ TEST_F(RuntimeTest, ExecutionOrderDecidesAwakeStartAndUpdate) {
     EXPECT_EQ(calls, expect);
 }
 
+struct Quiet : Component {};
+struct Mover : Component {
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+struct MoverByBase : Mover {};
+struct Pauser : Component {
+    bool paused = false;
+
+private:
+    void OnApplicationPause(bool p) override { paused = p; }
+};
+struct Hearer : Component {
+    void OnTriggerStay(Collider&) override {}
+    void OnCollisionExit(const Collision&) override {}
+};
+struct Spawner : Component {
+    Mover* made = nullptr;
+    void Update() override {
+        if (!made) made = gameObject().AddComponent<Mover>();
+    }
+};
+
+// The engine makes the calls a type declares, through a base or out of reach too, and no others;
+// a component made during a pass waits for the next one.
+TEST_F(RuntimeTest, EngineMakesTheCallsATypeDeclares) {
+    GameObject* go = GameObject::Create("thing");
+    EXPECT_EQ(go->AddComponent<Quiet>()->calls(), 0u);
+    auto* mover = go->AddComponent<MoverByBase>();
+    auto* pauser = go->AddComponent<Pauser>();
+    auto* hearer = go->AddComponent<Hearer>();
+    EXPECT_EQ(mover->calls(), std::uint32_t{Calls::Update});
+    EXPECT_EQ(pauser->calls(), std::uint32_t{Calls::ApplicationPause});
+    EXPECT_EQ(hearer->calls(), Calls::TriggerStay | Calls::CollisionExit);
+    EXPECT_EQ(go->calls(), Calls::Update | Calls::ApplicationPause | Calls::TriggerStay | Calls::CollisionExit);
+
+    auto* spawner = GameObject::Create("spawner")->AddComponent<Spawner>();
+    rt.Frame(0.02f);
+    ASSERT_NE(spawner->made, nullptr);
+    EXPECT_EQ(spawner->made->updates, 0);
+    rt.Frame(0.02f);
+    EXPECT_EQ(mover->updates, 2);
+    EXPECT_EQ(spawner->made->updates, 1);
+    rt.SetApplicationPaused(true);
+    EXPECT_TRUE(pauser->paused);
+
+    rt.DestroyImmediate(hearer);
+    EXPECT_EQ(go->calls(), Calls::Update | Calls::ApplicationPause);
+}
+
 TEST_F(RuntimeTest, RefTurnsFalseAtEndOfFrameAfterDestroy) {
     GameObject* go = GameObject::Create("doomed");
     auto* p = go->AddComponent<Probe>();

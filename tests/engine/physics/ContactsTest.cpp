@@ -124,6 +124,36 @@ TEST_F(PhysicsTest, TriggerAgainstTriggerAndCollisionBothSides) {
     EXPECT_EQ(rt.Find("floor")->GetComponent<ContactProbe>()->hitEnter["crate"], 1);
 }
 
+// Items at rest sleep on the floor and only those listened to are told: a resting crate still
+// hears that it stays, a listener added later hears it begin, and moving the floor wakes both.
+TEST_F(PhysicsTest, RestingBodiesSleepAndOnlyListenersHear) {
+    GameObject* floor = Floor();
+    GameObject* crate = Box("crate", {0, 0.5f, 0}, {1, 1, 1});
+    Rigidbody* crateBody = Body(crate);
+    auto* probe = crate->AddComponent<ContactProbe>();
+    GameObject* quiet = Box("quiet", {3, 0.5f, 0}, {1, 1, 1});
+    Rigidbody* quietBody = Body(quiet);
+    Steps(200);
+    ASSERT_TRUE(crateBody->IsSleeping());
+    ASSERT_TRUE(quietBody->IsSleeping());
+    EXPECT_EQ(probe->hitEnter["floor"], 1);
+    probe->Clear();
+    Steps(5);
+    EXPECT_EQ(probe->hitStay["floor"], 5);
+
+    auto* late = quiet->AddComponent<ContactProbe>();
+    Steps(2);
+    EXPECT_EQ(late->hitEnter["floor"], 1);
+    EXPECT_EQ(late->hitStay["floor"], 1);
+
+    floor->transform().SetPosition({0, -5, 0});
+    Steps(2);
+    EXPECT_FALSE(crateBody->IsSleeping());
+    EXPECT_FALSE(quietBody->IsSleeping());
+    EXPECT_EQ(probe->hitExit["floor"], 1);
+    EXPECT_EQ(late->hitExit["floor"], 1);
+}
+
 // A boss's rock: a body whose only collider is a trigger, launched to land on the player in one
 // second, flies the ballistic arc and meets the player's controller, tagged as the player.
 TEST_F(PhysicsTest, LaunchedTriggerBodyFliesItsArcAndMeetsThePlayer) {

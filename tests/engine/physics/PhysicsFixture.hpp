@@ -16,7 +16,7 @@ namespace kv::test {
 
 // Counts the contact calls its object hears, by the other object's name.
 struct ContactProbe : Component {
-    std::map<std::string, int> enter, stay, exit, hitEnter, hitExit;
+    std::map<std::string, int> enter, stay, exit, hitEnter, hitStay, hitExit;
     void OnTriggerEnter(Collider& o) override { ++enter[o.gameObject().name()]; }
     void OnTriggerStay(Collider& o) override { ++stay[o.gameObject().name()]; }
     void OnTriggerExit(Collider& o) override { ++exit[o.gameObject().name()]; }
@@ -25,8 +25,9 @@ struct ContactProbe : Component {
         ++hitEnter[c.gameObject().name()];
         lastImpact = c.relativeVelocity;
     }
+    void OnCollisionStay(const Collision& c) override { ++hitStay[c.gameObject().name()]; }
     void OnCollisionExit(const Collision& c) override { ++hitExit[c.gameObject().name()]; }
-    void Clear() { enter.clear(), stay.clear(), exit.clear(), hitEnter.clear(), hitExit.clear(); }
+    void Clear() { enter.clear(), stay.clear(), exit.clear(), hitEnter.clear(), hitStay.clear(), hitExit.clear(); }
 };
 
 class PhysicsTest : public ::testing::Test {
