@@ -9,6 +9,7 @@
 #include "content/kit/Solids.hpp"
 #include "engine/input/PlayerInput.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/items/PickablesScript.hpp"
@@ -44,6 +45,17 @@ Vector3 CentreOf(GameObject& go) {
 }
 
 bool HandsFree(const kav::PlayerScript& ps) { return ps.canPickupThrowSwitch; }
+
+// What the player's look ray meets now. The player's own hit keeps its last find when the ray
+// meets nothing, so it is cast afresh.
+GameObject* InView(const kav::PlayerScript& ps) {
+    RaycastHit hit;
+    const Transform& eye = ps.transform();
+    if (!Physics::Raycast(eye.position(), eye.forward(), hit, ps.raycastDist, ps.raycastLayers,
+                          QueryTriggerInteraction::Ignore))
+        return nullptr;
+    return hit.collider ? &hit.collider->gameObject() : nullptr;
+}
 
 // A cardboard box, for a street with no catalogue items yet.
 GameObject* Box(Vector3 at) {
@@ -103,11 +115,15 @@ GameObject& LookTowards(Playtest& t, const std::string& step, GameObject& target
     GameObject* seen = nullptr;
     t.Step(step, limitSeconds, [&] {
         if (!aim) return false;
-        if (ps.hit.collider) {
-            GameObject& hit = ps.hit.collider->gameObject();
-            if (&hit == &target || takes(hit)) seen = &hit;
+        // Held still for a frame on it: a mouse move still on its way would take the ray off an
+        // edge before the interact key is read.
+        GameObject* hit = InView(ps);
+        if (hit && (hit == &target || takes(*hit))) {
+            if (hit == seen) return true;
+            seen = hit;
+            return false;
         }
-        if (seen) return true;
+        seen = nullptr;
         Vector3 eye = ps.transform().position(), d = CentreOf(target) - eye;
         float yaw = std::atan2(d.x, d.z) * math::Rad2Deg;
         float pitch = -std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * math::Rad2Deg;
@@ -224,7 +240,7 @@ void RunAndPunch(Playtest& t, const std::string& step, GameObject& target, float
         }
         Aim(t, player, ps, std::atan2(d.x, d.z) * math::Rad2Deg,
             -std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * math::Rad2Deg);
-        const bool onIt = ps.hit.collider && &ps.hit.collider->gameObject() == &target;
+        const bool onIt = InView(ps) == &target;
         if (!far && onIt && ps.readyToHit) t.player().Tap(Key::Mouse0);
         return false;
     });
