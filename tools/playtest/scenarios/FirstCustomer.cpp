@@ -128,28 +128,30 @@ void Fetch(Playtest& t, std::vector<Part>& parts, int hands) {
     }
 }
 
+// The chair's place on the floor before the table, in the table's frame: its seat just clear of
+// the table's front edge.
+constexpr Vector3 kChairSpot{0, 0, -0.58f};
+
 // Where the parts after the chair stand on the table's top, in the table's frame (its sitting
 // side is -z): the PC at the right end, the screen at the back with the keyboard before it and
-// the mouse to its right.
+// the mouse to its right. The placer puts the middle of an item's box where the view points.
 Vector3 OnTheTop(const Part& table, std::size_t part) {
     constexpr float kTop = 0.75f;
-    const Vector3 spots[]{{0.45f, kTop, 0}, {-0.12f, kTop, 0}, {-0.12f, kTop, -0.21f}, {0.2f, kTop, -0.2f}};
+    const Vector3 spots[]{{0.45f, kTop, 0.05f}, {-0.12f, kTop, 0.12f}, {-0.12f, kTop, -0.22f}, {0.2f, kTop, -0.2f}};
     return table.item->transform().TransformPoint(spots[part - 2]);
 }
 
-// At the seat's place, facing it: the table on the floor ahead, the chair before it, the rest on
-// the table's top.
+// At the seat's place: the table on the floor ahead, clear of the wall behind it, the chair
+// before it, the rest on the table's top.
 void PlaceHeld(Playtest& t, std::vector<Part>& parts) {
     for (std::size_t i = 0; i < parts.size(); ++i) {
         Part& p = parts[i];
         if (p.slot < 0) continue;
         SwitchSlot(t, "take the " + p.info->nameEn, p.slot);
         if (i == 0) {
-            TurnTo(t, "face the seat's place", 0);
-            LookAtFloor(t, "look at the floor for the table", 35);
+            LookAtPoint(t, "look at the floor for the table", StreetSpot("FirstSeat").position);
         } else if (i == 1) {
-            TurnTo(t, "face the table", 0);
-            LookAtFloor(t, "look at the floor before the table", 55);
+            LookAtPoint(t, "look at the floor before the table", parts[0].item->transform().TransformPoint(kChairSpot));
         } else {
             LookAtPoint(t, "look at the table's top for the " + p.info->nameEn, OnTheTop(parts[0], i));
         }
@@ -181,7 +183,7 @@ void BuildSeat(Playtest& t, std::vector<Part>& parts) {
         Fetch(t, parts, hands);
         WalkTo(t, "carry them to the cafe's door", way[0], 30, 0.3f);
         WalkTo(t, "carry them in", way[1], 10, 0.3f);
-        WalkTo(t, "carry them to the seat", BeforeTheSeat(), 20, 0.4f);
+        WalkTo(t, "carry them to the seat", BeforeTheSeat(), 20, 0.2f);
         PlaceHeld(t, parts);
     }
     t.Step("the seat is complete", 5, [&] { return WorkingSeats(t.runtime()) == 1; });
