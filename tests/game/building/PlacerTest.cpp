@@ -176,7 +176,7 @@ TEST_F(Placing, PlacingMovesTheHeldObjectIntoTheCafe) {
          {Case{0, true}, Case{noSave, false}, Case{noSave | static_cast<std::int32_t>(EntityEnum::Trash), true}}) {
         SCOPED_TRACE(c.flags);
         kv::GameObject* held = kv::GameObject::Create("Held");
-        if (c.flags) held->AddComponent<EntityEnumFlag>()->entityEnum = c.flags;
+        if (c.flags) held->AddComponent<EntityEnumFlag>()->_entityEnum = c.flags;
         Hold(Item(Kind::Floor), held);
         LookDownAt(-1);
         heard.clear();
