@@ -142,8 +142,7 @@ void GalaxyConsoleTable(ItemModelParts& m) {
         b.Cylinder({x, 0.02f, 0}, kRadius - 0.01f, 0.39f, night, 16);
         b.Cylinder({x, kCabinetHeight - 0.04f, 0}, kRadius, 0.04f, top, 16);
     }
-    b.Box({0, 0.22f, -0.2f}, {0.42f, 0.3f, 0.04f}, Shade(night, -0.4f));  // the open shelf
-    b.Box({0, 0.08f, 0}, {0.46f, 0.02f, 0.4f}, top);
+    b.Box({0, 0.22f, -0.226f}, {0.4f, 0.3f, 0.012f}, Shade(night, -0.45f), 0.004f);  // the smoked glass door
     StarField(b, {-0.39f, 0.22f, -0.222f}, 0.3f, 0.3f, 9);
     StarField(b, {0.39f, 0.22f, -0.222f}, 0.3f, 0.3f, 7);
     b.Sphere({0.4f, 0.24f, -0.23f}, {0.055f, 0.055f, 0.02f}, Paint(Tone::AccentOrange), 4, 12);
@@ -198,7 +197,7 @@ void GalaxyController(ItemModelParts& m) {
     m.mass = 0.25f;
 }
 
-// A TV on a little ringed planet for a foot, a glowing line along its top, stars on its back.
+// A TV on a little ringed planet for a foot, a ring round the set itself, stars on its back.
 void GalaxyTV(ItemModelParts& m) {
     MeshBuilder& b = m.mesh;
     const Color night = Night();
@@ -211,6 +210,9 @@ void GalaxyTV(ItemModelParts& m) {
     BeginGlow(m, RingGlow());
     Ring(b, {0, 0.065f, 0.03f}, 0.12f, 12, m.glow);
     b.Box({0, 0.69f, -0.004f}, {0.8f, 0.01f, 0.004f}, m.glow);
+    b.PushTransform({0, 0.42f, 0.06f}, {0, 0, -8});
+    b.Sphere({0, 0, 0}, {0.76f, 0.05f, 0.014f}, m.glow, 3, 24);  // a planet's ring passing behind the set
+    b.PopTransform();
     m.boxes = {{{0, 0.345f, 0.03f}, {1.0f, 0.69f, 0.2f}}};
     m.mass = 10;
 }
@@ -230,9 +232,10 @@ void GalaxyChair(ItemModelParts& m) {
     b.Cylinder({0, 0.06f, 0}, 0.26f, 0.02f, cushion, 20);
     b.PopTransform();
     StarField(b, {0, 0, 0.081f}, 0.34f, 0.34f, 12);
+    StarField(b, {0, 0, -0.041f}, 0.4f, 0.4f, 10);
     BeginGlow(m, RingGlow());
     b.PushTransform({0, 0, 0}, {90, 0, 0});
-    b.Cylinder({0, -0.05f, 0}, 0.35f, 0.02f, m.glow, 24);
+    b.Cylinder({0, 0, 0}, 0.35f, 0.02f, m.glow, 24);  // inside the back: only its rim shows
     b.PopTransform();
     b.PopTransform();
     m.boxes = {{{0, 0.25f, 0}, {0.6f, 0.5f, 0.56f}}, {{0, 0.86f, -0.27f}, {0.7f, 0.7f, 0.14f}}};
