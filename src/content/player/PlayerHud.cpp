@@ -243,7 +243,7 @@ GameObject* BuildPlayerHud(GameObject* canvas, const PlayerHudTargets& t, bool t
             player->ThrowHeldObj();
         });
         // The ghost's E and R keys.
-        Control(holding, "Ghost", glyph::kGhost, {-110, 510}, 84)->onClick.Add(player, [player] {
+        Control(holding, "Ghost", glyph::kGhost, {-250, 510}, 84)->onClick.Add(player, [player] {
             if (ObjectPlacer* placer = player->objPlacerScript.get(); placer && placer->IsActive()) placer->Toggle();
         });
         Control(holding, "SnapRotate", glyph::kSnap, {-390, 380}, 84)->onClick.Add(player, [player] {
