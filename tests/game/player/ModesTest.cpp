@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace kv;
 using namespace kav;
 
@@ -103,6 +105,39 @@ TEST_F(ModesTest, StandingUpWaitsForRoomAboveButNotForVolumes) {
     board(true);  // a seat's parts volume is no ceiling
     Crouch();
     EXPECT_FALSE(controller->IsCrouching()) << "under a volume";
+}
+
+TEST_F(ModesTest, AJumpRisesToItsHeightAndAPressInTheAirIsDropped) {
+    GameObject* floor = GameObject::Create("Floor");
+    floor->transform().SetPosition({0, -0.05f, 0});
+    floor->AddComponent<BoxCollider>()->size = {10, 0.1f, 10};
+    controller->GroundLayers = LayerMask::All();
+    auto* inputs = body->GetComponent<FirstPersonInputs>();
+    auto frames = [&](float seconds, float& top) {
+        for (float s = 0; s < seconds; s += 1.0f / 60) {
+            rt.Frame(1.0f / 60);
+            top = std::max(top, body->transform().position().y);
+        }
+    };
+    float top = -1;
+    frames(0.5f, top);
+    const float ground = body->transform().position().y;
+
+    inputs->JumpInput(true);  // a tap
+    top = ground;
+    frames(1.0f / 60, top);
+    inputs->JumpInput(false);
+    frames(0.3f, top);
+    inputs->JumpInput(true);  // pressed again on the way up, and held
+    frames(1.0f / 60, top);
+    EXPECT_FALSE(inputs->jump) << "a press in the air is dropped";
+    frames(1.2f, top);
+    EXPECT_NEAR(top - ground, 1.2f, 0.08f);
+    // Landed (the controller rests within its skin of the floor) and stays: no second jump.
+    const float landed = body->transform().position().y;
+    EXPECT_LT(landed - ground, 0.1f);
+    frames(0.5f, top);
+    EXPECT_FLOAT_EQ(body->transform().position().y, landed);
 }
 
 }  // namespace
