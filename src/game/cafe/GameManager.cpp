@@ -113,6 +113,7 @@ void GameManager::Start() {
     }
 }
 
+// The incident rolls (bomber, power, internet) go before the autosave once the cafe has them.
 void GameManager::Update() { AutosaveStep(); }
 
 void GameManager::SetMoney(float value) {

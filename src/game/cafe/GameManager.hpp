@@ -93,8 +93,8 @@ public:
     float TriggerChanceInternetMatiDur = 840;
     float PercentageChanceInternetMati = 50;
     float _nightBillingMultiplier = 1.1f;
-    float trashPartsDuration = 3;
-    float recycleMoneyReturnPercent = 50;
+    float trashPartsDuration = 0;         // set by the scene
+    float recycleMoneyReturnPercent = 0;  // set by the scene
     kv::SpriteRef offWallpaper, waitBillingWallpaper;
     std::vector<kv::SpriteRef> inUseWallpaper;
     kv::SpriteRef currencyTypeLp, currencyTypeSpecialToken, currencyTypeGold, currencyTypeGem;
@@ -147,6 +147,7 @@ public:
     kv::Ref<PauseMenuScript> pauseMenu;
     kv::Ref<SettingsScript> settingsMenu;
     kv::Ref<GuidebookMenuScript> guidebookMenu;
+    // The staff, the police, the wall painter and the rival cafe's door join these as they come.
 
     // Balances: each setter raises its event and writes the record, arming the debounced save.
     // The integer ones take 64 bits and saturate: a sum widened before it is passed in
