@@ -309,7 +309,7 @@ void GameManager::SetSkills(std::string_view itemID) {
     } else if (itemID == UNLOCK_SULTAN) {
         IsSultan = true;
         shopSpecial(2);
-    } else if (itemID == UNLOCK_ROUTER1) {
+    } else if (itemID == UNLOCK_ROUTER1) {  // the internet app will mark each router bought too
         IsRouterUpgrade[0] = true;
     } else if (itemID == UNLOCK_ROUTER2) {
         IsRouterUpgrade[1] = true;
