@@ -1,11 +1,11 @@
 // The player's input each frame, interact and the punch with its dispatch by what it hits.
+#include "engine/animation/Animator.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "game/building/ObjectPlacer.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/core/AudioManager.hpp"
 #include "game/npc/CustomerNPCScript.hpp"
-#include "game/player/HandsAnimator.hpp"
 #include "game/player/InventoryScript.hpp"
 #include "game/player/PlayerInteractScript.hpp"
 #include "game/player/PlayerScript.hpp"
@@ -71,7 +71,7 @@ void PlayerScript::Punch() {
     if (heldObj || isTabletOpen || !readyToHit) return;
     if (_playerInteractScript && _playerInteractScript->HasEntered()) return;
     readyToHit = false;
-    if (handsAnim) SetHandsTrigger(*handsAnim, "punch");
+    if (handsAnim) handsAnim->SetTrigger("punch");
 }
 
 void PlayerScript::PunchSwingSound() {
