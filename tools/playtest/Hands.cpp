@@ -10,6 +10,7 @@
 #include "engine/core/Screen.hpp"
 #include "engine/input/PlayerInput.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "game/cafe/GameManager.hpp"
@@ -47,11 +48,18 @@ Vector3 CentreOf(GameObject& go) {
     return go.transform().position();
 }
 
-bool LooksAt(const kav::PlayerScript& ps, const GameObject& target) {
-    return ps.hit.collider && &ps.hit.collider->gameObject() == &target;
-}
-
 bool HandsFree(const kav::PlayerScript& ps) { return ps.canPickupThrowSwitch; }
+
+// What the player's look ray meets now. The player's own hit keeps its last find when the ray
+// meets nothing, so it is cast afresh.
+GameObject* InView(const kav::PlayerScript& ps) {
+    RaycastHit hit;
+    const Transform& eye = ps.transform();
+    if (!Physics::Raycast(eye.position(), eye.forward(), hit, ps.raycastDist, ps.raycastLayers,
+                          QueryTriggerInteraction::Ignore))
+        return nullptr;
+    return hit.collider ? &hit.collider->gameObject() : nullptr;
+}
 
 // A cardboard box, for a street with no catalogue items yet.
 GameObject* Box(Vector3 at) {
@@ -99,18 +107,34 @@ kav::PlayerScript& TheHands(Playtest& t) {
 }
 
 void LookAt(Playtest& t, const std::string& step, GameObject& target, float limitSeconds) {
+    LookTowards(
+        t, step, target, [](const GameObject&) { return false; }, limitSeconds);
+}
+
+GameObject& LookTowards(Playtest& t, const std::string& step, GameObject& target,
+                        const std::function<bool(const GameObject&)>& takes, float limitSeconds) {
     kav::PlayerScript& ps = TheHands(t);
     GameObject& player = *ps.PlayerPrefab;
     Ref<GameObject> aim = &target;
+    GameObject* seen = nullptr;
     t.Step(step, limitSeconds, [&] {
         if (!aim) return false;
-        if (LooksAt(ps, target)) return true;
+        // Held still for a frame on it: a mouse move still on its way would take the ray off an
+        // edge before the interact key is read.
+        GameObject* hit = InView(ps);
+        if (hit && (hit == &target || takes(*hit))) {
+            if (hit == seen) return true;
+            seen = hit;
+            return false;
+        }
+        seen = nullptr;
         Vector3 eye = ps.transform().position(), d = CentreOf(target) - eye;
         float yaw = std::atan2(d.x, d.z) * math::Rad2Deg;
         float pitch = -std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * math::Rad2Deg;
         Aim(t, player, ps, yaw, pitch);
         return false;
     });
+    return *seen;
 }
 
 void TapSeen(Playtest& t, const GameObject& control) {
@@ -162,6 +186,19 @@ void LookAtFloor(Playtest& t, const std::string& step, float pitchDegrees) {
     t.Step(step, 3, [&] {
         if (std::fabs(Pitch(ps) - pitchDegrees) < 1.5f) return true;
         Aim(t, player, ps, yaw, pitchDegrees);
+        return false;
+    });
+}
+
+void LookAtPoint(Playtest& t, const std::string& step, Vector3 point, float limitSeconds) {
+    kav::PlayerScript& ps = TheHands(t);
+    GameObject& player = *ps.PlayerPrefab;
+    t.Step(step, limitSeconds, [&] {
+        const Vector3 d = point - ps.transform().position();
+        const float yaw = std::atan2(d.x, d.z) * math::Rad2Deg;
+        const float pitch = -std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * math::Rad2Deg;
+        if (std::fabs(math::DeltaAngle(Yaw(player), yaw)) < 0.5f && std::fabs(Pitch(ps) - pitch) < 0.5f) return true;
+        Aim(t, player, ps, yaw, pitch);
         return false;
     });
 }
@@ -229,6 +266,31 @@ void Punch(Playtest& t, const std::string& step) {
     t.player().Tap(Key::Mouse0);
     t.Step("swing: " + step, 1, [&] { return !ps.readyToHit; });
     t.Step(step, 2, [&] { return ps.readyToHit; });
+}
+
+void RunAndPunch(Playtest& t, const std::string& step, GameObject& target, float limitSeconds,
+                 const std::function<bool()>& done) {
+    constexpr float kReach = 1.4f;  // close enough to land a blow on a runner
+    kav::PlayerScript& ps = TheHands(t);
+    GameObject& player = *ps.PlayerPrefab;
+    Ref<GameObject> chased = &target;
+    bool running = false;
+    t.Step(step, limitSeconds, [&] {
+        if (done()) return true;
+        if (!chased) return false;
+        const Vector3 d = CentreOf(target) - ps.transform().position();
+        const bool far = std::sqrt(d.x * d.x + d.z * d.z) > kReach;
+        if (far != running) {
+            running = far;
+            for (Key k : {Key::W, Key::LeftShift}) running ? t.player().Press(k) : t.player().Release(k);
+        }
+        Aim(t, player, ps, std::atan2(d.x, d.z) * math::Rad2Deg,
+            -std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * math::Rad2Deg);
+        const bool onIt = InView(ps) == &target;
+        if (!far && onIt && ps.readyToHit) t.player().Tap(Key::Mouse0);
+        return false;
+    });
+    for (Key k : {Key::W, Key::LeftShift}) t.player().Release(k);
 }
 
 void ToggleTablet(Playtest& t, const std::string& step, bool open) {
