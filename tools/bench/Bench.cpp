@@ -22,6 +22,7 @@
 #include <map>
 #include <string>
 
+#include <time.h>
 #include <unistd.h>
 
 using namespace kv;
@@ -29,6 +30,13 @@ using namespace kv;
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
+
+// The main thread's own CPU time: the rasteriser's threads are not in it.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 // A renderer on a headless context, and a save folder of its own: the game street's cafe saves.
 struct Rig {
@@ -101,15 +109,26 @@ void GameFrame(benchmark::State& state, QualityLevel quality, float night) {
     kav::content::SetTimeOfDay(night > 0 ? kav::content::kLateEvening : kav::content::kNoon);
     rig.rt.Service<RenderSettings>().quality = quality;
     const double floor = bench::FloorSeconds(*rig.renderer, *rig.gl, kWidth, kHeight);
+    // Where the main thread's time goes: the game's rules, handing the frame to GL, and the wait.
+    double rules = 0, submit = 0, finish = 0;
     const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) {
+        const double a = ThreadSeconds();
         rig.rt.Frame(1.0f / 60.0f);
+        const double b = ThreadSeconds();
         rig.renderer->Render(kWidth, kHeight);
+        const double c = ThreadSeconds();
         rig.gl->Finish();
+        rules += b - a;
+        submit += c - b;
+        finish += ThreadSeconds() - c;
     }
-    const double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() /
-                         static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    const double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / n;
     state.counters["floors"] = frame / floor;
+    state.counters["rules_ms"] = rules / n * 1e3;
+    state.counters["submit_ms"] = submit / n * 1e3;
+    state.counters["finish_ms"] = finish / n * 1e3;
     const auto& s = rig.renderer->stats();
     state.counters["drawn_tris"] = s.triangles;
     state.counters["draws"] = s.drawCalls;
