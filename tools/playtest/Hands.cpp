@@ -162,7 +162,7 @@ void LookAtByTouch(Playtest& t, const std::string& step, GameObject& target, flo
     Ref<GameObject> aim = &target;
     t.Step(step, limitSeconds, [&] {
         if (!aim) return false;
-        if (LooksAt(ps, target)) {
+        if (InView(ps) == &target) {
             t.player().TouchUp();
             return true;
         }
