@@ -23,7 +23,7 @@ enum SurfaceFlags : int {
     kSurfaceCutout = 4,
     kSurfaceGhost = 8,
     kSurfaceTextured = 16,
-    kSurfaceLean = 32,  // lit per vertex: low quality, where no lamp reaches
+    kSurfaceLean = 32,  // lit per vertex, where no lamp reaches
     kSurfaceVariants = 64,
 };
 
@@ -37,7 +37,6 @@ struct FrameLighting {
     std::vector<const Light*> lamps;
     bool shadows = false;
     Matrix4 shadowMatrix{1.0f};
-    bool lean = false;  // low quality: what no lamp reaches is lit per vertex
 };
 
 struct CameraView {

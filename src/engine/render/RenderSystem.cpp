@@ -73,7 +73,7 @@ std::string SurfaceDefines(int flags) {
 
 bool UsefulVariant(int flags) {
     if ((flags & kSurfaceShadows) && !(flags & kSurfaceLit)) return false;
-    if ((flags & kSurfaceLean) && (flags & (kSurfaceShadows | kSurfaceGhost))) return false;
+    if ((flags & kSurfaceLean) && (flags & kSurfaceGhost)) return false;
     if ((flags & kSurfaceGhost) && (flags & (kSurfaceLit | kSurfaceCutout))) return false;
     return true;
 }
@@ -275,7 +275,6 @@ void RenderSystem::Render(int w, int h) {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     FrameLighting lit = impl_->Lighting(settings, reg);
     const RenderProfile& profile = settings.profile();
-    lit.lean = !profile.pixelLighting;
     const Light* sun = settings.sun.get();
     if (!sun)
         for (const Light* l : reg.lights)

@@ -194,7 +194,7 @@ void RenderSystem::Impl::DrawItems(const CameraView& v, const std::vector<DrawIt
             if ((flags & kSurfaceLit) && lit.shadows && r.receiveShadows) flags |= kSurfaceShadows;
             // Lamps stay per pixel: their pools and cones are smaller than many faces.
             const bool lamped = (flags & kSurfaceLit) && it.lampCount > 0;
-            if (lit.lean && !lamped && !(flags & kSurfaceShadows)) flags |= kSurfaceLean;
+            if (!lamped) flags |= kSurfaceLean;
         }
         TextureRef tex = block.GetTexture(MaterialProperty::MainTexture);
         if (!tex) tex = m.mainTexture;

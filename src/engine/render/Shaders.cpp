@@ -114,7 +114,7 @@ void main() {
 )";
 
 // Sun and sky per vertex, for what no lamp reaches: on flat faces that is exactly the per-pixel
-// result, and each pixel is shaded in a few steps.
+// result, and each pixel is shaded in a few steps. The sun's shadow is still looked up per pixel.
 const char* kLeanVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -132,7 +132,12 @@ uniform vec3 uAmbSky;
 uniform vec3 uAmbEquator;
 uniform vec3 uAmbGround;
 #endif
-out vec4 vTint;  // the vertex colour under the light
+#ifdef SHADOWS
+uniform mat4 uShadowMat;
+out vec3 vShadow;
+out vec3 vSun;  // the vertex colour under the sun, where nothing shades it
+#endif
+out vec4 vTint;  // the vertex colour under the light (the sky's alone when there are shadows)
 out vec3 vEye;   // from the camera, for the fog
 #ifdef TEXTURED
 out vec2 vUv;
@@ -145,10 +150,20 @@ void main() {
 #endif
 #ifdef LIT
     vec3 n = normalize(uNormalMat * aNormal);
+#ifdef SHADOWS
+    // Looked up a little off the surface, so that faces do not shadow themselves in stripes.
+    vShadow = (uShadowMat * vec4(world.xyz + n * 0.06, 1.0)).xyz;
+#endif
     // The side the camera sees: a flat face shows one side to every one of its vertices.
     if (dot(n, vEye) > 0.0) n = -n;
     vec3 amb = n.y > 0.0 ? mix(uAmbEquator, uAmbSky, n.y) : mix(uAmbEquator, uAmbGround, -n.y);
-    vTint = vec4(aColor.rgb * (amb + uSunColor * max(dot(n, uSunDir), 0.0)), aColor.a);
+    vec3 sun = uSunColor * max(dot(n, uSunDir), 0.0);
+#ifdef SHADOWS
+    vSun = aColor.rgb * sun;
+    vTint = vec4(aColor.rgb * amb, aColor.a);
+#else
+    vTint = vec4(aColor.rgb * (amb + sun), aColor.a);
+#endif
 #else
     vTint = aColor;
 #endif
@@ -168,12 +183,27 @@ uniform vec3 uEmission;
 uniform vec3 uFogColor;
 uniform vec2 uFog;  // start, 1 / (end - start); zero scale means no fog
 uniform float uCutoff;
+#ifdef SHADOWS
+in vec3 vShadow;
+in vec3 vSun;
+uniform highp sampler2DShadow uShadowStatic;
+uniform highp sampler2DShadow uShadowDynamic;
+float SunShadow() {
+    if (any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
+    vec3 p = vShadow - vec3(0.0, 0.0, 0.0015);
+    return min(texture(uShadowStatic, p), texture(uShadowDynamic, p));
+}
+#endif
 out vec4 fragColor;
 void main() {
+    vec4 light = vTint;
+#ifdef SHADOWS
+    if (vSun.r + vSun.g + vSun.b > 0.0) light.rgb += vSun * SunShadow();
+#endif
 #ifdef TEXTURED
-    vec4 c = texture(uTex, vUv) * uColor * vTint;
+    vec4 c = texture(uTex, vUv) * uColor * light;
 #else
-    vec4 c = uColor * vTint;
+    vec4 c = uColor * light;
 #endif
 #ifdef CUTOUT
     if (c.a < uCutoff) discard;

@@ -6,7 +6,7 @@ namespace kv::shaders {
 // Lit, emissive and unlit surfaces: one body, chosen by LIT, SHADOWS, CUTOUT, GHOST and TEXTURED defines.
 extern const char* kSurfaceVertex;
 extern const char* kSurfaceFragment;
-// Low quality's surfaces that no lamp reaches, lit per vertex (LIT, CUTOUT, TEXTURED).
+// Surfaces that no lamp reaches, lit per vertex (LIT, SHADOWS, CUTOUT, TEXTURED).
 extern const char* kLeanVertex;
 extern const char* kLeanFragment;
 // Depth only, for the sun's shadow map.
