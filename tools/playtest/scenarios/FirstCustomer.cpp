@@ -44,7 +44,9 @@ void Buy(Playtest& t, const StarterPart& part, const std::string& tab) {
         kav::TextFor({part.nameEn, part.nameId}, kav::SaveLoadDataManager::Instance()->GetLanguage());
     GameObject* buy = nullptr;
     t.Step("the shop shows " + name, 3, [&] {
-        GameObject* parts = FindNamed(t.runtime(), "Parts");
+        // A delivered desk's status card has a row named so too: look in the shop's window.
+        GameObject* window = FindNamed(t.runtime(), "ShopWindow");
+        GameObject* parts = window ? FindNamed(window->transform(), "Parts") : nullptr;
         if (!parts) return false;
         for (Transform* slot : parts->transform().children()) {
             Transform* card = slot->Find("Card") ? slot->Find("Card") : slot;
@@ -58,6 +60,27 @@ void Buy(Playtest& t, const StarterPart& part, const std::string& tab) {
     const float before = Hub().Money();
     ClickInWorld(t, *buy);
     t.Step("buy " + name, 3, [&] { return Hub().Money() <= before - part.price + 0.5f; });
+}
+
+// From the operator's chair or the seats out into the street: round the counter's open north
+// end when at the desk, then out by the door, which a straight line misses.
+void WalkOut(Playtest& t) {
+    const Vector3 door = StreetSpot("CafeDoor").position, desk = StreetSpot("OperatorDesk").position;
+    const Vector3 here = ThePlayer(t).transform().position();
+    if (here.z < door.z) return;
+    if (math::HorizontalDistance(here, {desk.x + 1.2f, 0, desk.z + 0.2f}) < 1.2f) {
+        WalkTo(t, "walk out from behind the counter", {desk.x + 1.3f, 0, desk.z + 1.7f}, 6, 0.3f);
+        WalkTo(t, "walk round the counter", {desk.x - 0.6f, 0, desk.z + 1.9f}, 6, 0.3f);
+    }
+    WalkTo(t, "walk up to the door from inside", door + Vector3{0, 0, 1.5f}, 12, 0.3f);
+    WalkTo(t, "walk out of the door", door - Vector3{0, 0, 0.9f}, 6, 0.3f);
+}
+
+// From the street in by the door.
+void WalkIn(Playtest& t) {
+    const Vector3 door = StreetSpot("CafeDoor").position;
+    WalkTo(t, "walk up to the cafe's door", door - Vector3{0, 0, 0.9f}, 40, 0.3f);
+    WalkTo(t, "walk in by the door", door + Vector3{0, 0, 1.5f}, 6, 0.3f);
 }
 
 GameObject* Delivered(Runtime& rt, const std::string& templatePath) {
@@ -95,15 +118,19 @@ void PlayFirstCustomer(Playtest& t) {
     const Vector3 depot = StreetSpot("Depot").position, seat = StreetSpot("FirstSeat").position;
     Ref<GameObject> table;
     for (std::size_t i = 0; i < parts.size(); i += 2) {
+        WalkOut(t);
         WalkTo(t, "walk to the depot", depot, 40, 1.2f);
         for (std::size_t j = i; j < i + 2; ++j) {
             GameObject* item = nullptr;
             t.Step("find the " + parts[j].nameEn + " at the depot", 5,
                    [&] { return (item = Delivered(rt, parts[j].templatePath)) != nullptr; });
             SwitchSlot(t, "choose an empty hand", int(j - i));
+            // The hands reach 3 m: step up to the part where it was set down.
+            WalkTo(t, "walk up to the " + parts[j].nameEn, item->transform().position(), 8, 1.6f);
             PickUp(t, "pick up the " + parts[j].nameEn, *item);
         }
-        WalkTo(t, "carry them to the seat", seat + Vector3(0, 0, -1.4f), 40, 0.4f);
+        WalkIn(t);
+        WalkTo(t, "carry them to the seat", seat + Vector3(0, 0, -1.4f), 20, 0.4f);
         for (std::size_t j = i; j < i + 2; ++j) {
             SwitchSlot(t, "take the " + parts[j].nameEn, int(j - i));
             GameObject* held = TheHands(t).heldObj.get();
