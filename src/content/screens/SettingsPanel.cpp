@@ -100,7 +100,8 @@ SettingsScript* BuildSettingsPanel(GameObject* canvas, const std::string& link) 
     auto* settings = root->AddComponent<SettingsScript>();
     settings->youtubeURL = link;
     // Low keeps blob shadows and hard edges; high adds the sun's shadows and smoothing.
-    settings->highQualityMobile = settings->highQualityPC = {.sunShadows = true, .smoothEdges = true};
+    settings->highQualityMobile =
+        settings->highQualityPC = {.sunShadows = true, .smoothEdges = true, .pixelLighting = true};
     settings->potatoQualityMobile = settings->potatoQualityPC = {};
 
     GameObject* backdrop = Box(root, "Backdrop", {});

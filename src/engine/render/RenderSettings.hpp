@@ -13,8 +13,9 @@ enum class QualityLevel { Low = 0, High = 1 };
 
 // What a quality level draws beyond the plain picture.
 struct RenderProfile {
-    bool sunShadows = false;   // the sun's shadow map; without it, blob shadows
-    bool smoothEdges = false;  // edge smoothing of the finished picture
+    bool sunShadows = false;     // the sun's shadow map; without it, blob shadows
+    bool smoothEdges = false;    // edge smoothing of the finished picture
+    bool pixelLighting = false;  // every surface lit per pixel; without it, what no lamp reaches is lit per vertex
     bool operator==(const RenderProfile&) const = default;
 };
 
@@ -41,7 +42,7 @@ public:
     Ref<Light> sun;
     QualityLevel quality = QualityLevel::Low;
     // Each level's profile, by the level's number; the game may hand its own to a level.
-    std::array<RenderProfile, 2> levelProfiles{RenderProfile{}, RenderProfile{true, true}};
+    std::array<RenderProfile, 2> levelProfiles{RenderProfile{}, RenderProfile{true, true, true}};
     const RenderProfile& profile() const { return levelProfiles[static_cast<std::size_t>(quality)]; }
     int targetFrameRate = 60;
     int textureMipLimit = 0;  // mip levels skipped: 1 halves every texture

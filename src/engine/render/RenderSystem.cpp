@@ -73,6 +73,7 @@ std::string SurfaceDefines(int flags) {
 
 bool UsefulVariant(int flags) {
     if ((flags & kSurfaceShadows) && !(flags & kSurfaceLit)) return false;
+    if ((flags & kSurfaceLean) && (flags & (kSurfaceShadows | kSurfaceGhost))) return false;
     if ((flags & kSurfaceGhost) && (flags & (kSurfaceLit | kSurfaceCutout))) return false;
     return true;
 }
@@ -106,8 +107,10 @@ bool RenderSystem::Initialize(std::string* error) {
 bool RenderSystem::Impl::BuildPrograms(std::string* error) {
     for (int f = 0; f < kSurfaceVariants; ++f) {
         if (!UsefulVariant(f)) continue;
-        if (!surface[static_cast<std::size_t>(f)].Build("surface", shaders::kSurfaceVertex, shaders::kSurfaceFragment,
-                                                        SurfaceDefines(f), error))
+        const bool lean = f & kSurfaceLean;
+        if (!surface[static_cast<std::size_t>(f)].Build(
+                lean ? "lean surface" : "surface", lean ? shaders::kLeanVertex : shaders::kSurfaceVertex,
+                lean ? shaders::kLeanFragment : shaders::kSurfaceFragment, SurfaceDefines(f), error))
             return false;
         gl::Program& p = surface[static_cast<std::size_t>(f)];
         p.Use();
@@ -272,6 +275,7 @@ void RenderSystem::Render(int w, int h) {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     FrameLighting lit = impl_->Lighting(settings, reg);
     const RenderProfile& profile = settings.profile();
+    lit.lean = !profile.pixelLighting;
     const Light* sun = settings.sun.get();
     if (!sun)
         for (const Light* l : reg.lights)

@@ -93,8 +93,8 @@ public:
     float TriggerChanceInternetMatiDur = 840;
     float PercentageChanceInternetMati = 50;
     float _nightBillingMultiplier = 1.1f;
-    float trashPartsDuration = 3;
-    float recycleMoneyReturnPercent = 50;
+    float trashPartsDuration = 0;         // seconds in a drop area before it takes the item; set by the scene
+    float recycleMoneyReturnPercent = 0;  // set by the scene
     kv::SpriteRef offWallpaper, waitBillingWallpaper;
     std::vector<kv::SpriteRef> inUseWallpaper;
     kv::SpriteRef currencyTypeLp, currencyTypeSpecialToken, currencyTypeGold, currencyTypeGem;
