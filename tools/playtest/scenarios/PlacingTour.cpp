@@ -15,8 +15,10 @@
 #include "engine/render/Renderer.hpp"
 #include "game/building/ObjectPlacer.hpp"
 #include "game/cafe/GameManager.hpp"
+#include "game/items/PickablesScript.hpp"
 #include "game/player/PlayerScript.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
+#include "game/shop/ShopItems.hpp"
 
 #include <cmath>
 
@@ -169,6 +171,21 @@ void TourPlacing(Playtest& t) {
     WalkTo(t, "walk in at the yard's gate", gate, 10, 0.6f);
     LookAtPoint(t, "look at the recycle yard", hands, yard + Vector3{0, 0.5f, 0});
     t.SavePicture("placing-recycle-yard");
+
+    // What the player no longer needs he sells: the keyboard set down in the yard is taken and paid for.
+    const auto* sold = hands.heldObj ? hands.heldObj->GetComponent<kav::PickablesScript>() : nullptr;
+    if (sold && sold->Shopitem) {
+        const float before = gm.Money(), pays = sold->Shopitem->Price() * gm.recycleMoneyReturnPercent / 100;
+        WalkTo(t, "walk up to the yard's pad", gate + (yard - gate) * 0.5f, 8, 0.5f);
+        LookAtPoint(t, "look down at the middle of the yard", hands, yard);
+        t.Step("the keyboard's ghost stands in the yard", 2,
+               [&] { return placer.isOnSurface && !placer.isGhostColliding; });
+        Place(t, "set the keyboard down in the yard");
+        t.Step("the yard takes the keyboard and pays for it", gm.trashPartsDuration + 2,
+               [&] { return gm.Money() >= before + pays - 0.5f; });
+        t.Play(0.5f);  // the payout's line fades in
+        t.SavePicture("placing-recycled");
+    }
 }
 
 void PlayPlacing(Playtest& t) {
