@@ -23,7 +23,8 @@ enum SurfaceFlags : int {
     kSurfaceCutout = 4,
     kSurfaceGhost = 8,
     kSurfaceTextured = 16,
-    kSurfaceVariants = 32,
+    kSurfaceLean = 32,  // lit per vertex: low quality, where no lamp reaches
+    kSurfaceVariants = 64,
 };
 
 // What every draw of one camera shares: matrices, lights, fog.
@@ -36,6 +37,7 @@ struct FrameLighting {
     std::vector<const Light*> lamps;
     bool shadows = false;
     Matrix4 shadowMatrix{1.0f};
+    bool lean = false;  // low quality: what no lamp reaches is lit per vertex
 };
 
 struct CameraView {
