@@ -1,21 +1,23 @@
 // Frame costs on the software rasteriser at 1280 x 720, against the floor: one clear and one
 // full-screen textured quad. `--shots=DIR` writes pictures of the bench street instead, and
 // `--census` lists where the game street's triangles go.
-#include "Floor.hpp"
+#include "FrameMeasure.hpp"
 #include "StreetScene.hpp"
 #include "content/Content.hpp"
 #include "content/places/Daylight.hpp"
 #include "content/places/Spots.hpp"
+#include "engine/platform/StoredSettings.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/Renderer.hpp"
+#include "game/cafe/GameManager.hpp"
 #include "game/save/SaveSystem.hpp"
+#include "game/store/GraphicsQualityUtil.hpp"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -87,34 +89,46 @@ void Frame(benchmark::State& state, QualityLevel quality, float night) {
     state.counters["shadow_redraws"] = rig.renderer->shadowRedraws();
 }
 
-// The game's own street, seen from where the most of it is in view: the pavement near its east end,
-// looking west.
-void GameFrame(benchmark::State& state, QualityLevel quality, float night) {
-    Rig rig;
-    if (!rig.Start()) return state.SkipWithError("no GLES 3.0");
-    if (!kav::content::RegisterContent(rig.rt)) return state.SkipWithError("the content did not load");
+// The game's own street once its save has loaded, seen from where the most of it is in view: the
+// pavement near its east end, looking west. A player who chose the quality level keeps it.
+bool EnterStreet(Rig& rig, QualityLevel quality, float night) {
+    if (!kav::content::RegisterContent(rig.rt)) return false;
+    rig.rt.Service<StoredSettings>().SetInt(kav::GraphicsQualityUtil::KEY_SUDAH_MEMILIH, 1);
     rig.rt.LoadScene("street");
+    for (int i = 0; i < 600 && !(kav::GameManager::HasInstance() && kav::GameManager::Instance()->IsFinishLoading); ++i)
+        rig.rt.Frame(1.0f / 60.0f);
     if (GameObject* player = rig.rt.Find("Player")) {
         const kav::content::Spot& view = kav::content::StreetSpot("StreetEast");
         player->transform().SetPositionAndRotation(view.position + Vector3{-4, 0.2f, 3}, math::Euler(0, view.yaw, 0));
     }
     kav::content::SetTimeOfDay(night > 0 ? kav::content::kLateEvening : kav::content::kNoon);
     rig.rt.Service<RenderSettings>().quality = quality;
-    const double floor = bench::FloorSeconds(*rig.renderer, *rig.gl, kWidth, kHeight);
-    const auto t0 = std::chrono::steady_clock::now();
+    return true;
+}
+
+void GameFrame(benchmark::State& state, QualityLevel quality, float night) {
+    Rig rig;
+    if (!rig.Start()) return state.SkipWithError("no GLES 3.0");
+    if (!EnterStreet(rig, quality, night)) return state.SkipWithError("the content did not load");
+    bench::MeasureFrames(state, rig.rt, *rig.renderer, *rig.gl);
+}
+
+// The first frame drawn once the street has loaded, on High: every mesh and texture goes up, and
+// the sun's shadow is drawn for the first time.
+void FirstFrameHigh(benchmark::State& state) {
+    double total = 0;
     for (auto _ : state) {
-        rig.rt.Frame(1.0f / 60.0f);
-        rig.renderer->Render(kWidth, kHeight);
-        rig.gl->Finish();
+        state.PauseTiming();
+        {
+            Rig rig;
+            if (!rig.Start()) return state.SkipWithError("no GLES 3.0");
+            if (!EnterStreet(rig, QualityLevel::High, 0)) return state.SkipWithError("the content did not load");
+            total += bench::FirstFrameMs(rig.rt, *rig.renderer, *rig.gl);
+        }
+        state.ResumeTiming();
     }
-    const double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() /
-                         static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["floors"] = frame / floor;
-    const auto& s = rig.renderer->stats();
-    state.counters["drawn_tris"] = s.triangles;
-    state.counters["draws"] = s.drawCalls;
-    state.counters["culled"] = s.culled;
-    state.counters["shadow_redraws"] = rig.renderer->shadowRedraws();
+    state.counters["first_frame_ms"] =
+        total / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 
 void FrameLow(benchmark::State& s) { GameFrame(s, QualityLevel::Low, 0); }
@@ -130,6 +144,7 @@ BENCHMARK(FrameHigh)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(FrameLowNight)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(HeavyStreetLow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(HeavyStreetHigh)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(FirstFrameHigh)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int WriteShots(const std::string& dir) {
     Rig rig;

@@ -94,16 +94,14 @@ void ClickSeen(Playtest& t, const GameObject& go) {
 }
 
 void WalkToDesk(Playtest& t) {
-    using kav::content::StreetSpot;
-    const Vector3 door = StreetSpot("CafeDoor").position;
-    const Vector3 desk = StreetSpot("OperatorDesk").position;
-    if (ThePlayer(t).transform().position().z < door.z) {
-        WalkTo(t, "walk up to the cafe's door", door - Vector3{0, 0, 0.9f}, 12, 0.3f);
-        WalkTo(t, "walk through the cafe's door", door + Vector3{0, 0, 1.5f}, 6, 0.3f);
+    const std::vector<Vector3> route = DeskRoute();
+    if (ThePlayer(t).transform().position().z < kav::content::StreetSpot("CafeDoor").position.z) {
+        WalkTo(t, "walk up to the cafe's door", route[0], 12, 0.3f);
+        WalkTo(t, "walk through the cafe's door", route[1], 6, 0.3f);
     }
-    WalkTo(t, "walk past the counter", {desk.x - 0.6f, 0, desk.z + 1.9f}, 10, 0.3f);
-    WalkTo(t, "walk behind the counter", {desk.x + 1.3f, 0, desk.z + 1.7f}, 6, 0.3f);
-    WalkTo(t, "step up to the operator's chair", {desk.x + 1.2f, 0, desk.z + 0.2f}, 6, 0.25f);
+    WalkTo(t, "walk past the counter", route[2], 10, 0.3f);
+    WalkTo(t, "walk behind the counter", route[3], 6, 0.3f);
+    WalkTo(t, "step up to the operator's chair", route[4], 6, 0.25f);
 }
 
 void OpenDeskApp(Playtest& t, std::string_view label, std::string_view window) {

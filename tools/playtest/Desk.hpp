@@ -1,4 +1,5 @@
 #pragma once
+#include "DeskRoute.hpp"
 #include "Playtest.hpp"
 
 #include <string>

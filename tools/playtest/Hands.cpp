@@ -7,9 +7,12 @@
 #include "content/kit/Palette.hpp"
 #include "content/kit/Props.hpp"
 #include "content/kit/Solids.hpp"
+#include "engine/core/Screen.hpp"
 #include "engine/input/PlayerInput.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics.hpp"
 #include "engine/scene/Runtime.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/items/PickablesScript.hpp"
 #include "game/player/FirstPersonController.hpp"
@@ -26,6 +29,8 @@ namespace {
 
 constexpr float kPixelsPerDegree = 60.0f / PlayerInput::kMouseLookPerPixel;
 constexpr float kMostPixelsPerFrame = 40;
+// The cafe's look area turns by its sensitivity (15) times a frame's time per pixel.
+constexpr float kPixelsPerDegreeByTouch = 60.0f / 15.0f;
 
 float Pitch(const kav::PlayerScript& ps) { return math::DeltaAngle(0, ps.transform().localEulerAngles().x); }
 float Yaw(GameObject& player) { return player.transform().eulerAngles().y; }
@@ -43,11 +48,18 @@ Vector3 CentreOf(GameObject& go) {
     return go.transform().position();
 }
 
-bool LooksAt(const kav::PlayerScript& ps, const GameObject& target) {
-    return ps.hit.collider && &ps.hit.collider->gameObject() == &target;
-}
-
 bool HandsFree(const kav::PlayerScript& ps) { return ps.canPickupThrowSwitch; }
+
+// What the player's look ray meets now. The player's own hit keeps its last find when the ray
+// meets nothing, so it is cast afresh.
+GameObject* InView(const kav::PlayerScript& ps) {
+    RaycastHit hit;
+    const Transform& eye = ps.transform();
+    if (!Physics::Raycast(eye.position(), eye.forward(), hit, ps.raycastDist, ps.raycastLayers,
+                          QueryTriggerInteraction::Ignore))
+        return nullptr;
+    return hit.collider ? &hit.collider->gameObject() : nullptr;
+}
 
 // A cardboard box, for a street with no catalogue items yet.
 GameObject* Box(Vector3 at) {
@@ -95,18 +107,76 @@ kav::PlayerScript& TheHands(Playtest& t) {
 }
 
 void LookAt(Playtest& t, const std::string& step, GameObject& target, float limitSeconds) {
+    LookTowards(
+        t, step, target, [](const GameObject&) { return false; }, limitSeconds);
+}
+
+GameObject& LookTowards(Playtest& t, const std::string& step, GameObject& target,
+                        const std::function<bool(const GameObject&)>& takes, float limitSeconds) {
     kav::PlayerScript& ps = TheHands(t);
     GameObject& player = *ps.PlayerPrefab;
     Ref<GameObject> aim = &target;
+    GameObject* seen = nullptr;
     t.Step(step, limitSeconds, [&] {
         if (!aim) return false;
-        if (LooksAt(ps, target)) return true;
+        // Held still for a frame on it: a mouse move still on its way would take the ray off an
+        // edge before the interact key is read.
+        GameObject* hit = InView(ps);
+        if (hit && (hit == &target || takes(*hit))) {
+            if (hit == seen) return true;
+            seen = hit;
+            return false;
+        }
+        seen = nullptr;
         Vector3 eye = ps.transform().position(), d = CentreOf(target) - eye;
         float yaw = std::atan2(d.x, d.z) * math::Rad2Deg;
         float pitch = -std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * math::Rad2Deg;
         Aim(t, player, ps, yaw, pitch);
         return false;
     });
+    return *seen;
+}
+
+void TapSeen(Playtest& t, const GameObject& control) {
+    const std::string step = "tap " + control.name();
+    if (!control.activeInHierarchy()) throw Playtest::Failed{step, "it is switched off"};
+    const Rect r = t.ScreenRectOf(control);
+    const Vector2 middle{r.x + r.width / 2, r.y + r.height / 2};
+    const Screen& screen = t.runtime().Statics<Screen>();
+    if (r.width <= 0 || !Rect{0, 0, float(screen.width), float(screen.height)}.Contains(middle))
+        throw Playtest::Failed{step, "it is not on screen"};
+    GameObject* hit = t.runtime().Service<ui::EventSystem>().Raycast(middle);
+    const GameObject* g = hit;
+    while (g && g != &control) g = g->parentObject();
+    if (!g) throw Playtest::Failed{step, hit ? "'" + hit->name() + "' lies on top of it" : "nothing there takes it"};
+    t.player().TouchAt(middle);
+}
+
+// The finger goes down in the middle of the screen's right half, where only the look area is.
+void LookAtByTouch(Playtest& t, const std::string& step, GameObject& target, float limitSeconds) {
+    kav::PlayerScript& ps = TheHands(t);
+    GameObject& player = *ps.PlayerPrefab;
+    const Screen& screen = t.runtime().Statics<Screen>();
+    t.player().TouchDown({float(screen.width) * 0.62f, float(screen.height) * 0.55f});
+    t.Play(kFrameSeconds);  // the finger lands before it moves
+    Ref<GameObject> aim = &target;
+    t.Step(step, limitSeconds, [&] {
+        if (!aim) return false;
+        if (InView(ps) == &target) {
+            t.player().TouchUp();
+            return true;
+        }
+        Vector3 eye = ps.transform().position(), d = CentreOf(target) - eye;
+        float yaw = std::atan2(d.x, d.z) * math::Rad2Deg;
+        float pitch = -std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * math::Rad2Deg;
+        float ex = math::DeltaAngle(Yaw(player), yaw), ey = pitch - Pitch(ps);
+        // Dragging up looks up; half the error a frame, as the turn lands a frame later.
+        t.player().TouchMove(
+            {math::Clamp(0.5f * ex * kPixelsPerDegreeByTouch, -kMostPixelsPerFrame, kMostPixelsPerFrame),
+             math::Clamp(-0.5f * ey * kPixelsPerDegreeByTouch, -kMostPixelsPerFrame, kMostPixelsPerFrame)});
+        return false;
+    });
+    t.Play(2 * kFrameSeconds);  // the lifted finger is reported
 }
 
 void LookAtFloor(Playtest& t, const std::string& step, float pitchDegrees) {
@@ -116,6 +186,19 @@ void LookAtFloor(Playtest& t, const std::string& step, float pitchDegrees) {
     t.Step(step, 3, [&] {
         if (std::fabs(Pitch(ps) - pitchDegrees) < 1.5f) return true;
         Aim(t, player, ps, yaw, pitchDegrees);
+        return false;
+    });
+}
+
+void LookAtPoint(Playtest& t, const std::string& step, Vector3 point, float limitSeconds) {
+    kav::PlayerScript& ps = TheHands(t);
+    GameObject& player = *ps.PlayerPrefab;
+    t.Step(step, limitSeconds, [&] {
+        const Vector3 d = point - ps.transform().position();
+        const float yaw = std::atan2(d.x, d.z) * math::Rad2Deg;
+        const float pitch = -std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * math::Rad2Deg;
+        if (std::fabs(math::DeltaAngle(Yaw(player), yaw)) < 0.5f && std::fabs(Pitch(ps) - pitch) < 0.5f) return true;
+        Aim(t, player, ps, yaw, pitch);
         return false;
     });
 }
@@ -183,6 +266,31 @@ void Punch(Playtest& t, const std::string& step) {
     t.player().Tap(Key::Mouse0);
     t.Step("swing: " + step, 1, [&] { return !ps.readyToHit; });
     t.Step(step, 2, [&] { return ps.readyToHit; });
+}
+
+void RunAndPunch(Playtest& t, const std::string& step, GameObject& target, float limitSeconds,
+                 const std::function<bool()>& done) {
+    constexpr float kReach = 1.4f;  // close enough to land a blow on a runner
+    kav::PlayerScript& ps = TheHands(t);
+    GameObject& player = *ps.PlayerPrefab;
+    Ref<GameObject> chased = &target;
+    bool running = false;
+    t.Step(step, limitSeconds, [&] {
+        if (done()) return true;
+        if (!chased) return false;
+        const Vector3 d = CentreOf(target) - ps.transform().position();
+        const bool far = std::sqrt(d.x * d.x + d.z * d.z) > kReach;
+        if (far != running) {
+            running = far;
+            for (Key k : {Key::W, Key::LeftShift}) running ? t.player().Press(k) : t.player().Release(k);
+        }
+        Aim(t, player, ps, std::atan2(d.x, d.z) * math::Rad2Deg,
+            -std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * math::Rad2Deg);
+        const bool onIt = InView(ps) == &target;
+        if (!far && onIt && ps.readyToHit) t.player().Tap(Key::Mouse0);
+        return false;
+    });
+    for (Key k : {Key::W, Key::LeftShift}) t.player().Release(k);
 }
 
 void ToggleTablet(Playtest& t, const std::string& step, bool open) {

@@ -1,5 +1,6 @@
 #include "Saves.hpp"
 
+#include "DeskRoute.hpp"
 #include "content/Content.hpp"
 #include "content/items/ItemCatalogue.hpp"
 #include "content/places/Spots.hpp"
@@ -26,6 +27,7 @@ using kav::KaveloObjectData;
 constexpr float kSeatWidth = 2.0f, kSeatDepth = 2.4f;  // a desk, its chair in front and room to pass
 constexpr float kItemCell = 0.9f;
 constexpr float kClearance = 1.2f;                      // metres kept free round the door and the operator's desk
+constexpr float kAisle = 0.6f;                          // and either side of the operator's way to it
 constexpr float kFloorLow = -0.3f, kFloorHigh = 0.35f;  // the road lies a kerb below the pavement
 constexpr const char* kSeatParts[] = {"Desk", "Chair", "Monitor", "Keyboard", "Mouse", "Tower"};
 
@@ -66,10 +68,17 @@ public:
         ceiling_ = RT().layers().NameToLayer("Ceiling");
         for (const auto& spot : kav::content::StreetSpots())
             if (spot.name == "CafeDoor" || spot.name == "OperatorDesk") keepClear_.push_back(spot.position);
+        // The operator walks it in a straight line from point to point: nothing stands across it.
+        const std::vector<Vector3> route = DeskRoute();
+        for (std::size_t i = 1; i < route.size(); ++i)
+            for (float f = 0; f <= 1; f += 0.05f) way_.push_back(math::Lerp(route[i - 1], route[i], f));
     }
     std::optional<FreeSpot> Free(float x, float z, float width, float depth) const {
         for (const Vector3& p : keepClear_)
             if (math::HorizontalDistance(p, {x, 0, z}) < kClearance + std::max(width, depth) * 0.5f)
+                return std::nullopt;
+        for (const Vector3& p : way_)
+            if (std::abs(p.x - x) < width * 0.5f + kAisle && std::abs(p.z - z) < depth * 0.5f + kAisle)
                 return std::nullopt;
         RaycastHit hit;
         if (!Physics::Raycast({x, 2.4f, z}, {0, -1, 0}, hit, 3, LayerMask::All(), QueryTriggerInteraction::Ignore))
@@ -91,6 +100,7 @@ public:
 private:
     int ground_ = -1, ceiling_ = -1;
     std::vector<Vector3> keepClear_;  // the way in and the operator's place
+    std::vector<Vector3> way_;        // points along the operator's way from the door to the desk
 };
 
 // Free cells of one size over the town, indoors first, then nearest the cafe door.

@@ -58,4 +58,20 @@ void WalkTo(Playtest& t, const std::string& step, Vector3 target, float limitSec
     t.player().Release(Key::W);
 }
 
+void RunAfter(Playtest& t, const std::string& step, GameObject& target, float limitSeconds, float within) {
+    GameObject& p = ThePlayer(t);
+    Ref<GameObject> chased = &target;
+    t.player().Press(Key::W);
+    t.player().Press(Key::LeftShift);
+    t.Step(step, limitSeconds, [&] {
+        if (!chased) return false;
+        const Vector3 pos = p.transform().position(), at = chased->transform().position();
+        if (math::HorizontalDistance(pos, at) < within) return true;
+        Steer(t, p, YawTowards(pos, at));
+        return false;
+    });
+    t.player().Release(Key::LeftShift);
+    t.player().Release(Key::W);
+}
+
 }  // namespace kv::playtest

@@ -14,5 +14,7 @@ void TurnTo(Playtest& t, const std::string& step, float yawDegrees, float limitS
 
 // Walks to a point: turns with the mouse towards it and holds W until within `within` metres.
 void WalkTo(Playtest& t, const std::string& step, Vector3 target, float limitSeconds, float within = 0.5f);
+// Runs after a moving object, with Shift held, until within `within` metres of it.
+void RunAfter(Playtest& t, const std::string& step, GameObject& target, float limitSeconds, float within);
 
 }  // namespace kv::playtest

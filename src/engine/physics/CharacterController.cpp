@@ -188,9 +188,10 @@ detail::MoveResult PhysicsWorld::Impl::MoveController(const CharacterController&
         Hit h;
         if (down > 0 && sweep(pos, {0, -down, 0}, h)) {
             pos.y -= h.distance;
-            // Coming down on a kerb's edge meets it at a slant; what counts is the top beyond it.
+            // Coming down on a kerb's edge meets it at a slant; what counts is the top beyond it,
+            // looked at past the edge's rounding (a box's normals turn within its margin, 4 cm).
             bool onTop = h.normal.y >= walkable ||
-                         (climbed > 0 && h.normal.y > 0 && WalkableBelow(h.point + horizontalDir * 0.03f, walkable));
+                         (climbed > 0 && h.normal.y > 0 && WalkableBelow(h.point + horizontalDir * 0.1f, walkable));
             flags |= onTop ? CollisionFlags::Below : CollisionFlags::Sides;
         } else {
             pos.y -= down;

@@ -23,7 +23,8 @@ enum SurfaceFlags : int {
     kSurfaceCutout = 4,
     kSurfaceGhost = 8,
     kSurfaceTextured = 16,
-    kSurfaceVariants = 32,
+    kSurfaceLean = 32,  // lit per vertex, where no lamp reaches
+    kSurfaceVariants = 64,
 };
 
 // What every draw of one camera shares: matrices, lights, fog.

@@ -73,6 +73,7 @@ std::string SurfaceDefines(int flags) {
 
 bool UsefulVariant(int flags) {
     if ((flags & kSurfaceShadows) && !(flags & kSurfaceLit)) return false;
+    if ((flags & kSurfaceLean) && (flags & kSurfaceGhost)) return false;
     if ((flags & kSurfaceGhost) && (flags & (kSurfaceLit | kSurfaceCutout))) return false;
     return true;
 }
@@ -106,8 +107,10 @@ bool RenderSystem::Initialize(std::string* error) {
 bool RenderSystem::Impl::BuildPrograms(std::string* error) {
     for (int f = 0; f < kSurfaceVariants; ++f) {
         if (!UsefulVariant(f)) continue;
-        if (!surface[static_cast<std::size_t>(f)].Build("surface", shaders::kSurfaceVertex, shaders::kSurfaceFragment,
-                                                        SurfaceDefines(f), error))
+        const bool lean = f & kSurfaceLean;
+        if (!surface[static_cast<std::size_t>(f)].Build(
+                lean ? "lean surface" : "surface", lean ? shaders::kLeanVertex : shaders::kSurfaceVertex,
+                lean ? shaders::kLeanFragment : shaders::kSurfaceFragment, SurfaceDefines(f), error))
             return false;
         gl::Program& p = surface[static_cast<std::size_t>(f)];
         p.Use();
@@ -271,16 +274,16 @@ void RenderSystem::Render(int w, int h) {
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     FrameLighting lit = impl_->Lighting(settings, reg);
-    const bool high = settings.quality == QualityLevel::High;
+    const RenderProfile& profile = settings.profile();
     const Light* sun = settings.sun.get();
     if (!sun)
         for (const Light* l : reg.lights)
             if (l->type == LightType::Directional) sun = l;
-    if (high && sun && sun->shadows && sun->isActiveAndEnabled() && lit.sunColor != Vector3(0))
+    if (profile.sunShadows && sun && sun->shadows && sun->isActiveAndEnabled() && lit.sunColor != Vector3(0))
         impl_->UpdateShadows(settings, reg, *sun, lit);
 
     // Smoothing the edges of one finished picture costs a fraction of drawing every pixel four times.
-    const bool smooth = high && impl_->BindSceneTarget(w, h);
+    const bool smooth = profile.smoothEdges && impl_->BindSceneTarget(w, h);
     if (!smooth) glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
 
     std::vector<Camera*> cams = reg.cameras;

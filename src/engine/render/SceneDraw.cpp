@@ -17,13 +17,13 @@ bool IsTransparent(const Material& m) {
 }
 
 void PickLamps(const Bounds& b, const std::vector<const Light*>& lamps, DrawItem& item) {
-    // The nearest few lamps whose reach touches the object light it; the rest cost nothing.
+    // The nearest few lamps whose reach touches the object's box light it; the rest cost nothing.
     std::array<float, 4> dist{};
     item.lampCount = 0;
-    const float radius = glm::length(b.extents);
     for (const Light* l : lamps) {
-        float d = glm::distance(l->transform().position(), b.center) - radius;
-        if (d > l->range) continue;
+        const Vector3 p = l->transform().position();
+        const float d = glm::distance(p, glm::clamp(p, b.min(), b.max()));
+        if (d >= l->range) continue;
         int at = item.lampCount;
         while (at > 0 && dist[static_cast<std::size_t>(at - 1)] > d) --at;
         if (at >= 4) continue;
@@ -184,7 +184,7 @@ void RenderSystem::Impl::DrawItems(const CameraView& v, const std::vector<DrawIt
     for (const DrawItem& it : items) {
         const Material& m = *it.material;
         const Renderer& r = *it.renderer;
-        const MaterialPropertyBlock& block = r.propertyBlock();
+        const MaterialPropertyBlock& block = r.propertyBlock(static_cast<std::size_t>(it.submesh));
         int flags = 0;
         if (m.shader == ShaderKind::Ghost) {
             flags = kSurfaceGhost;
@@ -192,6 +192,9 @@ void RenderSystem::Impl::DrawItems(const CameraView& v, const std::vector<DrawIt
             if (m.shader != ShaderKind::Unlit) flags |= kSurfaceLit;
             if (m.blend == BlendMode::Cutout) flags |= kSurfaceCutout;
             if ((flags & kSurfaceLit) && lit.shadows && r.receiveShadows) flags |= kSurfaceShadows;
+            // Lamps stay per pixel: their pools and cones are smaller than many faces.
+            const bool lamped = (flags & kSurfaceLit) && it.lampCount > 0;
+            if (!lamped) flags |= kSurfaceLean;
         }
         TextureRef tex = block.GetTexture(MaterialProperty::MainTexture);
         if (!tex) tex = m.mainTexture;

@@ -113,6 +113,106 @@ void main() {
 }
 )";
 
+// Sun and sky per vertex, for what no lamp reaches: on flat faces that is exactly the per-pixel
+// result, and each pixel is shaded in a few steps. The sun's shadow is still looked up per pixel.
+const char* kLeanVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat3 uNormalMat;
+uniform mat4 uViewProj;
+uniform vec4 uTexST;
+uniform vec3 uCamPos;
+#ifdef LIT
+uniform vec3 uSunDir;  // towards the sun
+uniform vec3 uSunColor;
+uniform vec3 uAmbSky;
+uniform vec3 uAmbEquator;
+uniform vec3 uAmbGround;
+#endif
+#ifdef SHADOWS
+uniform mat4 uShadowMat;
+out vec3 vShadow;
+out vec3 vSun;  // the vertex colour under the sun, where nothing shades it
+#endif
+out vec4 vTint;  // the vertex colour under the light (the sky's alone when there are shadows)
+out vec3 vEye;   // from the camera, for the fog
+#ifdef TEXTURED
+out vec2 vUv;
+#endif
+void main() {
+    vec4 world = uModel * vec4(aPos, 1.0);
+    vEye = world.xyz - uCamPos;
+#ifdef TEXTURED
+    vUv = aUv * uTexST.xy + uTexST.zw;
+#endif
+#ifdef LIT
+    vec3 n = normalize(uNormalMat * aNormal);
+#ifdef SHADOWS
+    // Looked up a little off the surface, so that faces do not shadow themselves in stripes.
+    vShadow = (uShadowMat * vec4(world.xyz + n * 0.06, 1.0)).xyz;
+#endif
+    // The side the camera sees: a flat face shows one side to every one of its vertices.
+    if (dot(n, vEye) > 0.0) n = -n;
+    vec3 amb = n.y > 0.0 ? mix(uAmbEquator, uAmbSky, n.y) : mix(uAmbEquator, uAmbGround, -n.y);
+    vec3 sun = uSunColor * max(dot(n, uSunDir), 0.0);
+#ifdef SHADOWS
+    vSun = aColor.rgb * sun;
+    vTint = vec4(aColor.rgb * amb, aColor.a);
+#else
+    vTint = vec4(aColor.rgb * (amb + sun), aColor.a);
+#endif
+#else
+    vTint = aColor;
+#endif
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* kLeanFragment = R"(
+in vec4 vTint;
+in vec3 vEye;
+#ifdef TEXTURED
+in vec2 vUv;
+uniform sampler2D uTex;
+#endif
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform vec3 uFogColor;
+uniform vec2 uFog;  // start, 1 / (end - start); zero scale means no fog
+uniform float uCutoff;
+#ifdef SHADOWS
+in vec3 vShadow;
+in vec3 vSun;
+uniform highp sampler2DShadow uShadowStatic;
+uniform highp sampler2DShadow uShadowDynamic;
+float SunShadow() {
+    if (any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
+    vec3 p = vShadow - vec3(0.0, 0.0, 0.0015);
+    return min(texture(uShadowStatic, p), texture(uShadowDynamic, p));
+}
+#endif
+out vec4 fragColor;
+void main() {
+    vec4 light = vTint;
+#ifdef SHADOWS
+    if (vSun.r + vSun.g + vSun.b > 0.0) light.rgb += vSun * SunShadow();
+#endif
+#ifdef TEXTURED
+    vec4 c = texture(uTex, vUv) * uColor * light;
+#else
+    vec4 c = uColor * light;
+#endif
+#ifdef CUTOUT
+    if (c.a < uCutoff) discard;
+#endif
+    float fog = clamp((length(vEye) - uFog.x) * uFog.y, 0.0, 1.0);
+    fragColor = vec4(mix(c.rgb + uEmission, uFogColor, fog), c.a);
+}
+)";
+
 const char* kDepthVertex = R"(
 layout(location = 0) in vec3 aPos;
 uniform mat4 uModel;

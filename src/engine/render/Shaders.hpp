@@ -6,6 +6,9 @@ namespace kv::shaders {
 // Lit, emissive and unlit surfaces: one body, chosen by LIT, SHADOWS, CUTOUT, GHOST and TEXTURED defines.
 extern const char* kSurfaceVertex;
 extern const char* kSurfaceFragment;
+// Surfaces that no lamp reaches, lit per vertex (LIT, SHADOWS, CUTOUT, TEXTURED).
+extern const char* kLeanVertex;
+extern const char* kLeanFragment;
 // Depth only, for the sun's shadow map.
 extern const char* kDepthVertex;
 extern const char* kDepthFragment;

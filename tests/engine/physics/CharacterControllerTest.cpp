@@ -1,6 +1,7 @@
 #include "PhysicsFixture.hpp"
 
 #include <algorithm>
+#include <utility>
 
 using namespace kv;
 using namespace kv::test;
@@ -55,6 +56,35 @@ TEST_F(ControllerTest, ClimbsTheStreetKerbAtTheGamesSize) {
     cc->center = {0, 0.85f, 0};
     Walk(cc, {0, 0, 1});
     EXPECT_GT(cc->transform().position().z, 4.5f) << "stopped by the kerb";
+}
+
+TEST_F(ControllerTest, ClimbsTheKerbAtAShuffle) {
+    // Slow steps, as a player who bumped into something picks up speed again: the capsule's
+    // round bottom comes down on the kerb's edge, whose contact normals are rounded within the
+    // shape's margin, and it must still end up on the pavement. The road and its kerb are one
+    // body of two boxes, as the street has them.
+    GameObject* road = GameObject::Create("road");
+    for (auto [centre, size] : {std::pair{Vector3{0, -0.28f, 0}, Vector3{20, 0.2f, 8}},
+                                std::pair{Vector3{0, -0.09f, 4.1f}, Vector3{20, 0.18f, 0.2f}}}) {
+        auto* box = road->AddComponent<BoxCollider>();
+        box->center = centre;
+        box->size = size;
+    }
+    Box("pavement", {0, -0.05f, 5.2f}, {20, 0.1f, 2.2f});
+    for (float speed : {0.4f, 0.7f, 1.2f, 2.0f})
+        for (float across : {-0.3f, 0.0f, 0.2f}) {
+            CharacterController* cc = Player({0, -0.18f, 3.4f});
+            cc->height = 1.7f;
+            cc->radius = 0.3f;
+            cc->center = {0, 0.85f, 0};
+            const Vector3 step = math::Normalized(Vector3{across, 0, 1}) * (speed / 60);
+            for (int i = 0; i < 200; ++i) {
+                cc->Move(step + Vector3{0, -0.0375f, 0});
+                Steps(1);
+            }
+            EXPECT_GT(cc->transform().position().z, 4.3f) << "hung on the kerb at " << speed << " m/s, " << across;
+            RT().DestroyImmediate(&cc->gameObject());
+        }
 }
 
 TEST_F(ControllerTest, WalksUnderALintelThatALiftedStepWouldHit) {

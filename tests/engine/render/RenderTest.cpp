@@ -383,4 +383,44 @@ TEST_F(RenderTest, PropertyBlockTintsOneRendererOfASharedMaterial) {
     EXPECT_LT(right[0], 20) << "the block's colour replaces the material's";
     EXPECT_GT(right[2], 240);
     EXPECT_EQ(shared->color, Color::White());
+
+    // A slot's own block replaces the renderer's for that slot.
+    MaterialPropertyBlock slot;
+    slot.SetColor(MaterialProperty::Color, Color(0, 1, 0));
+    tinted->SetPropertyBlock(slot, 0);
+    img = Draw();
+    EXPECT_GT(img.at(98, 45)[1], 240);
+    EXPECT_LT(img.at(98, 45)[2], 20);
+    EXPECT_GT(img.at(62, 45)[2], 240) << "the other renderer keeps the material";
+}
+
+// Low lights what no lamp reaches per vertex: flat faces, fogged or not, seen from either side,
+// come out as High lights them per pixel.
+TEST_F(RenderTest, LowLightsFlatFacesAsHighDoes) {
+    auto& s = rt_.Service<RenderSettings>();
+    s.fogStart = 2;
+    s.fogEnd = 30;
+    AddSun({40, 60, 0}, Color::Hex(0xFFE0C0));
+    Camera* cam = AddCamera({-3, 3, -6}, {20, 25, 0});
+    cam->clear = CameraClear::SolidColor;
+    cam->backgroundColor = Color::Black();
+    AddBox({0, 0, 0}, {2, 2, 2}, MakeMaterial(Color::Hex(0x80C0FF)));
+    // A double-sided sheet facing away from the camera: its lit side is the one seen.
+    MeshRenderer* sheet = AddBox({-3, 0.5f, 3}, {2, 2, 2}, MakeMaterial(Color::Hex(0xFFB060)));
+    auto& mesh = *sheet->GetComponent<MeshFilter>()->mesh;
+    mesh.submeshes[0].resize(6);  // the +x face alone
+    sheet->transform().SetEulerAngles({0, -90, 0});
+    sheet->material()->doubleSided = true;
+    s.quality = QualityLevel::High;
+    const Image high = Draw();
+    s.quality = QualityLevel::Low;
+    const Image low = Draw();
+    const Vector3 points[] = {{0, 1, 0}, {-1, 0, 0}, {0, 0, -1}, {-3, 0.5f, 4}};
+    for (Vector3 p : points) {
+        const Vector3 px = cam->WorldToScreenPoint(p);
+        const int x = int(px.x), y = kHeight - 1 - int(px.y);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(low.at(x, y)[c], high.at(x, y)[c], 3) << p.x << "," << p.y << "," << p.z;
+        EXPECT_GT(low.at(x, y)[0] + low.at(x, y)[1] + low.at(x, y)[2], 60) << "lit, not black";
+    }
 }

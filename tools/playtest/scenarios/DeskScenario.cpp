@@ -1,6 +1,6 @@
 // The operator desk: a returning player with one seat walks in, sits at the desk, buys a case
 // from the shop, accepts a customer's billing and gets up. The tour pictures every app and tab
-// of the monitor and the tablet, in Indonesian and then in English.
+// of the monitor and the tablet's pages, in Indonesian and then in English.
 #include "Desk.hpp"
 #include "DeskClicks.hpp"
 #include "Menus.hpp"
@@ -51,11 +51,11 @@ std::vector<GameObject*> ShopTabs(Playtest& t) {
     return tabs;
 }
 
-// A returning player's cafe with one seat, who owns the tablet's first three apps and the name
-// change.
+// A returning player's cafe with one seat, who owns all the tablet's apps but the desk shop, and
+// the name change.
 void WriteTourSave(Runtime& rt) {
     kav::PlayerSaveData record = PrepareCafeRecord({.seats = 1, .items = 6});
-    record.ListSkills = {"tablet1", "tablet2", "tablet3", "pcOP1"};
+    record.ListSkills = {"tablet1", "tablet2", "tablet3", "tablet4", "tablet5", "pcOP1"};
     record.Money = 20000000;  // enough for the desk's upgrades
     rt.MakeCurrent();
     rt.Service<kav::SaveSystem>().Save(kav::SaveLoadDataManager::PLAYER_FILE_NAME, record);
@@ -147,6 +147,42 @@ void PictureTablet(Playtest& t, const std::string& lang) {
     t.Step("the tablet closes", 2, [&] { return !player->isTabletOpen && !player->IsInTabletAnim(); });
 }
 
+// Standing by the desk, the tablet's apps one by one: each page and back to the home screen.
+void PictureTabletApps(Playtest& t, const std::string& lang) {
+    kav::PlayerScript* player = kav::GameManager::Instance()->PlayerScript.get();
+    t.player().Tap(Key::Tab);
+    t.Step("the tablet opens", 2, [&] { return player->isTabletOpen && !player->IsInTabletAnim(); });
+    t.Play(0.4f);
+    GameObject* tablet = t.runtime().Find("Street/Tablet");
+    const bool en = English();
+    const struct {
+        const char *id, *en, *page;
+    } apps[]{{"Billing", "Billing", "BillingPage"},
+             {"Kantong", "Pockets", "PocketsPage"},
+             {"Pasar gelap", "Black market", "BlackMarketPage"}};
+    for (const auto& app : apps) {
+        const std::string label = en ? app.en : app.id;
+        GameObject* icon = nullptr;
+        t.Step("the tablet shows the app '" + label + "'", 2,
+               [&] { return (icon = FindScreenButton(t.runtime(), label, tablet)) != nullptr; });
+        ClickSeen(t, *icon);
+        GameObject* page = nullptr;
+        t.Step("the tablet's " + label + " page opens", 2, [&] {
+            kv::Transform* p = tablet->transform().Find("Device")->Find("Screen")->Find(app.page);
+            page = p && p->gameObject().activeSelf() ? &p->gameObject() : nullptr;
+            return page != nullptr;
+        });
+        t.Play(0.2f);
+        t.SavePicture(std::string("tablet-") + app.page + "-" + lang);
+        GameObject* back = FindScreenButton(t.runtime(), en ? "BACK" : "KEMBALI", page);
+        if (!back) throw Playtest::Failed{"leave the " + label + " page", "it has no way back"};
+        ClickSeen(t, *back);
+        t.Step("the tablet's home is back", 2, [&] { return !page->activeSelf(); });
+    }
+    t.player().Tap(Key::Tab);
+    t.Step("the tablet closes", 2, [&] { return !player->isTabletOpen && !player->IsInTabletAnim(); });
+}
+
 }  // namespace
 
 void PlayDesk(Playtest& t) {
@@ -193,6 +229,7 @@ void TourDesk(Playtest& t) {
             StandUp(t);
             PictureDeskFromChair(t, "desk-upgraded");
         }
+        PictureTabletApps(t, lang);
         LeaveForMainMenu(t);
     }
 }

@@ -1,0 +1,69 @@
+#include "CafeRig.hpp"
+
+#include "Saves.hpp"
+#include "content/Content.hpp"
+#include "engine/platform/Clocks.hpp"
+#include "game/cafe/ComputerSetScript.hpp"
+#include "game/cafe/GameManager.hpp"
+#include "game/save/SaveLoadDataManager.hpp"
+#include "game/save/SaveSystem.hpp"
+
+#include <fmt/format.h>
+
+#include <unistd.h>
+
+namespace kv::bench {
+
+CafeRig::CafeRig() : folder(std::filesystem::temp_directory_path() / fmt::format("kv-cafe-bench-{}", ::getpid())) {}
+
+CafeRig::~CafeRig() {
+    rt.Service<kav::SaveSystem>().WaitForPendingWrites(kav::SaveSystem::kWaitMs);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+std::string CafeRig::Start(int items) {
+    std::string error;
+    gl = HeadlessGl::Create(kWidth, kHeight, &error);
+    if (!gl) return "no GLES 3.0: " + error;
+    renderer = &rt.Service<RenderSystem>();
+    if (!renderer->Initialize(&error)) return "no renderer: " + error;
+    InstallSystemClocks(rt);
+    const kav::PlayerSaveData record = playtest::PrepareCafeRecord({.seats = kSeats, .items = items});
+    rt.MakeCurrent();
+    rt.Service<kav::SaveSystem>().Configure(folder);
+    if (!kav::content::RegisterContent(rt)) return "the content did not load";
+    // The returning player's file, which the save manager reads when it starts.
+    rt.Service<kav::SaveSystem>().Save(kav::SaveLoadDataManager::PLAYER_FILE_NAME, record);
+    placed = static_cast<int>(record.KaveloObjects.size());
+    return "";
+}
+
+bool CafeRig::EnterCafe() {
+    rt.LoadScene("street");
+    for (int i = 0; i < 600; ++i) {
+        rt.Frame(kFrame);
+        renderer->Render(kWidth, kHeight);
+        gl->Finish();
+        if (kav::GameManager::HasInstance() && kav::GameManager::Instance()->IsFinishLoading) return true;
+    }
+    return false;
+}
+
+int CafeRig::BusySeats() const {
+    int busy = 0;
+    if (const kav::GameManager* gm = kav::GameManager::Instance())
+        for (const auto& seat : gm->computers) busy += seat && seat->State() == kav::PCState::InUse;
+    return busy;
+}
+
+void CafeRig::FillSeats(float limitSeconds) {
+    for (float t = 0; t < limitSeconds && BusySeats() < kSeats; t += kFrame) {
+        rt.Frame(kFrame);
+        if (const kav::GameManager* gm = kav::GameManager::Instance())
+            for (const auto& seat : gm->computers)
+                if (seat && seat->State() == kav::PCState::WaitBilling) seat->AcceptBilling();
+    }
+}
+
+}  // namespace kv::bench

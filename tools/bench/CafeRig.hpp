@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/render/RenderSystem.hpp"
+#include "engine/scene/Runtime.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace kv::bench {
+
+// The game as it runs with a returning player's cafe of twenty seats: a renderer on a headless
+// context, the machine's clocks (the load's budget reads the monotonic one) and a save folder of
+// the bench's own.
+struct CafeRig {
+    static constexpr int kWidth = 1280, kHeight = 720;
+    static constexpr int kSeats = 20;
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    std::unique_ptr<HeadlessGl> gl;
+    Runtime rt{13};
+    RenderSystem* renderer = nullptr;
+    std::filesystem::path folder;
+    int placed = 0;
+
+    CafeRig();
+    ~CafeRig();
+    // Empty when the rig is ready, else what failed.
+    std::string Start(int items);
+    // The scene change, then frames (drawn, as the black screen is) until the items are back.
+    bool EnterCafe();
+    int BusySeats() const;
+    // Customers come by themselves; the operator accepts every bill until the seats are all in use.
+    void FillSeats(float limitSeconds);
+};
+
+}  // namespace kv::bench
