@@ -1,3 +1,4 @@
+#include "content/desk/BillingPages.hpp"
 #include "content/desk/DeskScreen.hpp"
 #include "content/desk/DeskUi.hpp"
 #include "content/desk/ShopCards.hpp"
@@ -70,6 +71,18 @@ void BuildBillingApp(DeskWindows& desk, GameObject* parent, GameObject* icons, D
     });
     Said(body, "Hint", kBillingHint, At(0, 0, 820, 40), TextRole::Body);
     GameObject* rows = theme::ScrollList(body, "Rows", At(250, 48, 600, 440), 6);
+    auto* pages = body->AddComponent<BillingPages>();
+    pages->rows = &rows->transform();
+    kv::Ref<BillingPages> pager(pages);
+    pages->previous = theme::IconButton(body, "PreviousRows", 0xE5CE, At(866, 150, 56, 56));
+    pages->next = theme::IconButton(body, "NextRows", 0xE5CF, At(866, 262, 56, 56));
+    pages->previous->onClick.Add(pages, [pager] {
+        if (BillingPages* p = pager.get()) p->Turn(-1);
+    });
+    pages->next->onClick.Add(pages, [pager] {
+        if (BillingPages* p = pager.get()) p->Turn(1);
+    });
+    pages->pageText = theme::Label(body, "Page", "", At(856, 214, 76, 40), TextRole::Heading, TextAnchor::MiddleCenter);
     kv::ui::Button* all = Pressable(body, "AcceptAll", kAcceptAll, At(880, 0, 220, 48), [ref] {
         if (BillingManager* b = ref.get()) b->AcceptAllBilling();
     });
