@@ -45,6 +45,7 @@ void Aim(Playtest& t, GameObject& player, const kav::PlayerScript& ps, float yaw
 
 Vector3 CentreOf(GameObject& go) {
     if (auto* box = go.GetComponent<BoxCollider>()) return go.transform().TransformPoint(box->center);
+    if (auto* body = go.GetComponent<Collider>()) return body->bounds().center;  // a person's capsule
     return go.transform().position();
 }
 
