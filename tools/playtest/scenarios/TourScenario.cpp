@@ -1,6 +1,7 @@
 // The tour: the main menu, then the street and the cafe's rooms by day and by night at both quality levels, walked as
 // a player walks, with a picture at each stop.
 #include "Customers.hpp"
+#include "Hands.hpp"
 #include "Pause.hpp"
 #include "Saves.hpp"
 #include "Scenario.hpp"
@@ -139,7 +140,10 @@ void PlayTour(Playtest& t) {
     for (QualityLevel q : {QualityLevel::Low, QualityLevel::High})
         for (bool night : {false, true}) {
             Visit(t, q, night);
-            if (q == QualityLevel::Low && !night) VisitQuarters(t, "low-day");
+            if (q == QualityLevel::Low && !night) {
+                VisitQuarters(t, "low-day");
+                TourHands(t);  // the prompts and the HUD in both languages, at the square by day
+            }
         }
     TourPause(t);
     TourItems(t);
