@@ -1,6 +1,6 @@
 // Frame costs on the software rasteriser at 1280 x 720, against the floor: one clear and one
-// full-screen textured quad. `--shots=DIR` writes pictures of the bench street instead, and
-// `--census` lists where the game street's triangles go.
+// full-screen textured quad. `--shots=DIR` writes pictures of the bench street instead,
+// `--street-shots=DIR` of the game street's view, and `--census` lists where its triangles go.
 #include "FrameMeasure.hpp"
 #include "StreetScene.hpp"
 #include "content/Content.hpp"
@@ -164,6 +164,24 @@ int WriteShots(const std::string& dir) {
     return 0;
 }
 
+// The game street's benchmark view at both qualities, by day and by night.
+int WriteStreetShots(const std::string& dir) {
+    for (QualityLevel q : {QualityLevel::Low, QualityLevel::High})
+        for (float night : {0.0f, 1.0f}) {
+            Rig rig;
+            if (!rig.Start() || !EnterStreet(rig, q, night)) return 1;
+            for (int i = 0; i < 3; ++i) {
+                rig.rt.Frame(1.0f / 60.0f);
+                rig.renderer->Render(kWidth, kHeight);
+            }
+            const std::string path = fmt::format("{}/game-street-{}-{}.png", dir,
+                                                 q == QualityLevel::High ? "high" : "low", night > 0 ? "night" : "day");
+            if (!rig.renderer->ReadPixels(kWidth, kHeight).WritePng(path)) return 1;
+            fmt::print("wrote {}\n", path);
+        }
+    return 0;
+}
+
 // Where the game street's triangles go: mesh renderers grouped by object name, heaviest first.
 int WriteCensus() {
     Rig rig;  // no drawing: only its runtime and its save folder
@@ -209,6 +227,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--shots=", 8) == 0)
             return WriteShots(argv[i] + 8);
+        else if (std::strncmp(argv[i], "--street-shots=", 15) == 0)
+            return WriteStreetShots(argv[i] + 15);
         else if (std::strcmp(argv[i], "--census") == 0)
             return WriteCensus();
     benchmark::Initialize(&argc, argv);

@@ -290,10 +290,10 @@ void main() {
         vec3 cloud = mix(vec3(1.0, 0.99, 0.97), vec3(0.32, 0.38, 0.55), uBlend);
         cloud *= 0.88 + 0.12 * n;
         col = mix(col, cloud, cover * mix(0.92, 0.35, uBlend));
-        // Stars by night, behind thin cloud only.
+        // Stars by night, behind thin cloud only; by day they are not worked out at all.
         vec2 st = dir.xz / (dir.y + 1.0) * 260.0;
         vec2 cell = floor(st);
-        float h = Hash(cell);
+        float h = uBlend > 0.0 ? Hash(cell) : 0.0;
         if (h > 0.975) {
             vec2 c = vec2(Hash(cell + 7.1), Hash(cell + 3.7)) * 0.6 + 0.2;
             float d = length(fract(st) - c);
