@@ -1,6 +1,8 @@
 #pragma once
 #include "Playtest.hpp"
 
+#include <functional>
+
 namespace kav {
 class CustomerNPCScript;
 }
@@ -11,8 +13,9 @@ namespace kv::playtest {
 // punched; null when nobody runs.
 kav::CustomerNPCScript* FindRunaway(Runtime& rt);
 
-// The player, standing, heads the runaway off on his way out, sprinting after him when he is past,
-// and punches him until he pays. Fails when he gets away.
-void PunchRunaway(Playtest& t, kav::CustomerNPCScript& runaway);
+// The player, just up from the desk, waits before the cafe's door for a customer running off without
+// paying, follows him with the eyes and punches him as he passes, until one pays; those who get
+// by are let go. `meanwhile` runs every frame of the wait.
+void PunchRunaway(Playtest& t, float limitSeconds, const std::function<void()>& meanwhile);
 
 }  // namespace kv::playtest

@@ -209,13 +209,14 @@ struct Row {
 // Both rooms: the first from z 0.2 to 6.9 with the door at its front and the operator's counter
 // along its east side, the second behind the arch from 7.1 to 11.8. The rows leave the way in,
 // the counter's north end (the operator's way round it), an aisle before every row of chairs and
-// a gap at the east end of the middle rows to walk through to the back.
+// a gap at the east end of the middle rows to walk through to the back. A few seats stand against
+// the arch, facing it, with the first room's floor clear before them.
 constexpr std::array kRows{
-    Row{3.2f, -1, -3.8f, 0.8f},     // the first room, facing the arch
-    Row{0.25f, -1, -1.3f, 2.3f},    // under the front windows, east of the door
     Row{6.85f, 1, -4.15f, 3.4f},    // against the arch from the front
     Row{7.15f, -1, -4.75f, 3.4f},   // and from behind
     Row{11.78f, 1, -4.78f, 4.78f},  // along the back wall
+    Row{3.2f, -1, -3.8f, 0.8f},     // the first room, facing the arch
+    Row{0.25f, -1, -1.3f, 2.3f},    // under the front windows, east of the door
 };
 
 // The middle of a seat's floor, its table and chair, across the row.

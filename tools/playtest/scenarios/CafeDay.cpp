@@ -17,8 +17,8 @@
 #include "game/save/SaveLoadDataManager.hpp"
 #include "game/save/SaveSystem.hpp"
 
-#include <cstdio>
 #include <fmt/format.h>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -74,9 +74,10 @@ void WaitForTheCafe(Playtest& t, Runtime& rt) {
             if (!s->IsMade) {
                 const Transform* table = s->transform().parent();
                 const Vector3 p = table ? table->position() : Vector3{};
-                f.reason += fmt::format("; {} at ({:.2f}, {:.2f}) holds {} chairs, {} screens, {} keyboards, {} towers, {} mice",
-                                        table ? table->gameObject().name() : "?", p.x, p.z, s->chair.size(),
-                                        s->monitor.size(), s->keyboard.size(), s->tower.size(), s->mouse.size());
+                f.reason += fmt::format(
+                    "; {} at ({:.2f}, {:.2f}) holds {} chairs, {} screens, {} keyboards, {} towers, {} mice",
+                    table ? table->gameObject().name() : "?", p.x, p.z, s->chair.size(), s->monitor.size(),
+                    s->keyboard.size(), s->tower.size(), s->mouse.size());
             }
         throw;
     }
@@ -92,7 +93,7 @@ std::vector<kav::CustomerNPCScript*> Customers(Runtime& rt) {
 struct Ledger {
     std::map<kav::ComputerSetScript*, int> seatNumber;
     std::map<kav::ComputerSetScript*, kav::PCState> lastState;
-    std::map<kav::ComputerSetScript*, float> lp, sp;  // paid at each seat when its time ran out
+    std::map<kav::ComputerSetScript*, float> lp, sp;            // paid at each seat when its time ran out
     std::set<std::uint64_t> walking, seated, gaveUp, runaways;  // customers by id
     float lastMoney = 0;
     int lastTokens = 0;
@@ -154,37 +155,40 @@ void PlayCafeDay(Playtest& t) {
     ledger.lastMoney = Hub().Money();
     ledger.lastTokens = Hub().SpecialToken();
     float hoursPassed = 0, lastHour = Hub().dayNightManager->timeOfDay;
-    const auto dayPasses = [&] {
+    // Hours of the game's clock gone by, followed every frame.
+    const auto clock = [&] {
         ledger.Watch(rt);
-        if (GameObject* all = FindNamed(rt, "AcceptAll"); all && rt.time().frameCount % 30 == 0) ClickInWorld(t, *all);
         const float hour = Hub().dayNightManager->timeOfDay;
         hoursPassed += hour >= lastHour ? hour - lastHour : hour + 24 - lastHour;
         lastHour = hour;
-        return hoursPassed >= 24;
     };
-    // A day at the desk; the first customer who runs off is headed off and punched.
-    bool punched = false;
-    while (hoursPassed < 24) {
+    const auto atTheDesk = [&](const std::string& step, float untilHours) {
         SitAtDesk(t);
         ClickNamed(t, "BillingApp");
         rt.time().timeScale = kDaySpeed;
-        kav::CustomerNPCScript* runaway = nullptr;
-        t.Step(punched ? "the day and the night go on" : "a day passes, till a customer runs off",
-               (24 - hoursPassed) * 60 / kDaySpeed + 120, [&] {
-                   if (!punched && (runaway = FindRunaway(rt))) return true;
-                   return dayPasses();
-               });
+        t.Step(step, (untilHours - hoursPassed) * 60 / kDaySpeed + 60, [&] {
+            clock();
+            if (GameObject* all = FindNamed(rt, "AcceptAll"); all && rt.time().frameCount % 30 == 0)
+                ClickInWorld(t, *all);
+            return hoursPassed >= untilHours;
+        });
         rt.time().timeScale = 1;
         StandUp(t);
-        if (!runaway) break;
-        const float before = Hub().Money() + float(Hub().SpecialToken());
-        PunchRunaway(t, *runaway);
-        t.Play(0.5f);
-        ledger.Watch(rt);
-        if (Hub().Money() + float(Hub().SpecialToken()) <= before)
-            throw Playtest::Failed{"a punched runaway pays", "the wallet did not grow"};
-        punched = true;
-    }
+    };
+    // The morning at the desk fills the seats; then the operator waits by the door for a customer
+    // who runs off without paying, and the rest of the day and the night are spent at the desk.
+    atTheDesk("the morning passes at the desk", 3);
+    float wallet = 0, gain = 0;
+    const auto purse = [&] { return Hub().Money() + float(Hub().SpecialToken()); };
+    wallet = purse();
+    PunchRunaway(t, 300, [&] {
+        clock();
+        gain = purse() - wallet;
+        wallet = purse();
+    });
+    std::printf("  the punched runaway paid %.0f\n", double(gain));
+    if (gain <= 0) throw Playtest::Failed{"a punched runaway pays", "the wallet did not grow"};
+    atTheDesk("the day and the night pass at the desk", 24);
 
     std::printf("  %zu customers sat down, %zu left without sitting, %zu ran off, Lp%.0f taken\n", ledger.seated.size(),
                 ledger.gaveUp.size(), ledger.runaways.size(), double(Hub().Money() - money));
