@@ -4,6 +4,7 @@
 #include "content/places/Cafe.hpp"
 #include "content/places/Daylight.hpp"
 #include "content/places/MainMenuScene.hpp"
+#include "content/places/Signs.hpp"
 #include "content/places/Spots.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/render/Light.hpp"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -100,6 +102,17 @@ TEST_F(ContentBuild, EverySceneBuildsWithItsSpotsLightsAndLook) {
     ASSERT_TRUE(PaintCafeName("WARNET BUDI"));
     EXPECT_NE(sign->sharedMaterial()->mainTexture, before);
     EXPECT_NE(sign->sharedMaterial()->mainTexture->image().rgba, before->image().rgba);
+    // However long the name, its letters stay on the board between the sign's two monitors.
+    std::string longName;
+    for (int i = 0; i < 12; ++i) longName += "WARNET SEJAHTERA ";
+    const kv::Image bare = PaintCafeSign("")->image(), named = PaintCafeSign(longName)->image();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < bare.height; ++y)
+        for (int x = 0; x < bare.width; ++x)
+            if (!std::equal(bare.at(x, y), bare.at(x, y) + 4, named.at(x, y)))
+                ++(x >= 84 && x < 428 ? inside : outside);
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(outside, 0);
 
     // Day and night come from the clock: the sun is the settings' sun, high over the road at noon,
     // and night is blue with the lamps in the street lit.

@@ -138,6 +138,8 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
         {"shop.yaml", shopTable("pay: Sp", "pay: Gold"), shopLine("pay: Sp"), "'pay' should be Lp or Sp"},
         {"shop.yaml", shopTable("pockets: [hotbar3,", "pockets: [hotbar9,"), shopLine("pockets:"),
          "'hotbar9' is not an unlock"},
+        {"shop.yaml", shopTable("price: 15000000\n    pay: Lp", "price: 60\n    pay: Sp"), shopLine("  shop: ["),
+         "'special1' is sold by the shop computer, which takes money"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

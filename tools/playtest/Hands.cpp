@@ -7,9 +7,11 @@
 #include "content/kit/Palette.hpp"
 #include "content/kit/Props.hpp"
 #include "content/kit/Solids.hpp"
+#include "engine/core/Screen.hpp"
 #include "engine/input/PlayerInput.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/Runtime.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/items/PickablesScript.hpp"
 #include "game/player/FirstPersonController.hpp"
@@ -26,6 +28,8 @@ namespace {
 
 constexpr float kPixelsPerDegree = 60.0f / PlayerInput::kMouseLookPerPixel;
 constexpr float kMostPixelsPerFrame = 40;
+// The cafe's look area turns by its sensitivity (15) times a frame's time per pixel.
+constexpr float kPixelsPerDegreeByTouch = 60.0f / 15.0f;
 
 float Pitch(const kav::PlayerScript& ps) { return math::DeltaAngle(0, ps.transform().localEulerAngles().x); }
 float Yaw(GameObject& player) { return player.transform().eulerAngles().y; }
@@ -107,6 +111,48 @@ void LookAt(Playtest& t, const std::string& step, GameObject& target, float limi
         Aim(t, player, ps, yaw, pitch);
         return false;
     });
+}
+
+void TapSeen(Playtest& t, const GameObject& control) {
+    const std::string step = "tap " + control.name();
+    if (!control.activeInHierarchy()) throw Playtest::Failed{step, "it is switched off"};
+    const Rect r = t.ScreenRectOf(control);
+    const Vector2 middle{r.x + r.width / 2, r.y + r.height / 2};
+    const Screen& screen = t.runtime().Statics<Screen>();
+    if (r.width <= 0 || !Rect{0, 0, float(screen.width), float(screen.height)}.Contains(middle))
+        throw Playtest::Failed{step, "it is not on screen"};
+    GameObject* hit = t.runtime().Service<ui::EventSystem>().Raycast(middle);
+    const GameObject* g = hit;
+    while (g && g != &control) g = g->parentObject();
+    if (!g) throw Playtest::Failed{step, hit ? "'" + hit->name() + "' lies on top of it" : "nothing there takes it"};
+    t.player().TouchAt(middle);
+}
+
+// The finger goes down in the middle of the screen's right half, where only the look area is.
+void LookAtByTouch(Playtest& t, const std::string& step, GameObject& target, float limitSeconds) {
+    kav::PlayerScript& ps = TheHands(t);
+    GameObject& player = *ps.PlayerPrefab;
+    const Screen& screen = t.runtime().Statics<Screen>();
+    t.player().TouchDown({float(screen.width) * 0.62f, float(screen.height) * 0.55f});
+    t.Play(kFrameSeconds);  // the finger lands before it moves
+    Ref<GameObject> aim = &target;
+    t.Step(step, limitSeconds, [&] {
+        if (!aim) return false;
+        if (LooksAt(ps, target)) {
+            t.player().TouchUp();
+            return true;
+        }
+        Vector3 eye = ps.transform().position(), d = CentreOf(target) - eye;
+        float yaw = std::atan2(d.x, d.z) * math::Rad2Deg;
+        float pitch = -std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * math::Rad2Deg;
+        float ex = math::DeltaAngle(Yaw(player), yaw), ey = pitch - Pitch(ps);
+        // Dragging up looks up; half the error a frame, as the turn lands a frame later.
+        t.player().TouchMove(
+            {math::Clamp(0.5f * ex * kPixelsPerDegreeByTouch, -kMostPixelsPerFrame, kMostPixelsPerFrame),
+             math::Clamp(-0.5f * ey * kPixelsPerDegreeByTouch, -kMostPixelsPerFrame, kMostPixelsPerFrame)});
+        return false;
+    });
+    t.Play(2 * kFrameSeconds);  // the lifted finger is reported
 }
 
 void LookAtFloor(Playtest& t, const std::string& step, float pitchDegrees) {

@@ -34,6 +34,11 @@ void Punch(Playtest& t, const std::string& step);
 // Presses Tab and waits until the tablet has opened (or closed) and the hands have settled.
 void ToggleTablet(Playtest& t, const std::string& step, bool open);
 
+// A touch player's ways: taps an on-screen control (failing when it is hidden, off screen or
+// covered), and drags a finger over the look area until the look ray rests on the object.
+void TapSeen(Playtest& t, const GameObject& control);
+void LookAtByTouch(Playtest& t, const std::string& step, GameObject& target, float limitSeconds = 6);
+
 // Pictures for the tour: the hands mid-punch, the look prompt in both languages, then the HUD
 // with an item in hand; the player keeps holding it.
 void TourHands(Playtest& t);

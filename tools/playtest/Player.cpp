@@ -36,6 +36,37 @@ void Player::ClickAt(Vector2 pixels) {
     Tap(Key::Mouse0);
 }
 
+namespace {
+constexpr int kFinger = 1;
+
+void SetFinger(Input& in, Vector2 at, Vector2 delta, Touch::Phase phase) {
+    in.SetTouches({Touch{kFinger, at, delta, phase}});
+}
+}  // namespace
+
+void Player::TouchDown(Vector2 pixels) {
+    finger_ = pixels;
+    At(0, [pixels](Input& in) { SetFinger(in, pixels, {0, 0}, Touch::Phase::Began); });
+}
+
+void Player::TouchMove(Vector2 delta) {
+    finger_ += delta;
+    At(0, [p = finger_, delta](Input& in) { SetFinger(in, p, delta, Touch::Phase::Moved); });
+}
+
+// The lifted finger is reported once, then gone.
+void Player::TouchUp() {
+    At(0, [p = finger_](Input& in) { SetFinger(in, p, {0, 0}, Touch::Phase::Ended); });
+    At(1, [](Input& in) { in.SetTouches({}); });
+}
+
+void Player::TouchAt(Vector2 pixels) {
+    finger_ = pixels;
+    At(0, [pixels](Input& in) { SetFinger(in, pixels, {0, 0}, Touch::Phase::Began); });
+    At(1, [pixels](Input& in) { SetFinger(in, pixels, {0, 0}, Touch::Phase::Ended); });
+    At(2, [](Input& in) { in.SetTouches({}); });
+}
+
 void Player::Feed(Input& in) {
     if (frames_.empty()) return;
     for (auto& act : frames_.front()) act(in);

@@ -20,6 +20,11 @@ public:
     void MoveMouse(Vector2 delta);
     void PointAt(Vector2 pixels);
     void ClickAt(Vector2 pixels);
+    // One finger on a touch screen: put down, moved by a delta, lifted; a tap is down and up.
+    void TouchDown(Vector2 pixels);
+    void TouchMove(Vector2 delta);
+    void TouchUp();
+    void TouchAt(Vector2 pixels);
 
     // What this frame's player does, given to the frame's fresh Input.
     void Feed(Input& in);
@@ -28,6 +33,7 @@ private:
     void At(std::size_t frame, std::function<void(Input&)> act);
     std::deque<std::vector<std::function<void(Input&)>>> frames_;
     Vector2 pointer_{0, 0};
+    Vector2 finger_{0, 0};
 };
 
 }  // namespace kv::playtest

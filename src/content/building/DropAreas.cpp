@@ -73,7 +73,7 @@ void AddDropAreas(kv::GameObject* parent) {
         kv::GameObject* volume = AddNode(areas, a.spot, spot.position, {0, spot.yaw, 0});
         volume->SetTag(std::string(PickablesScript::kDropAreaTag));
         volume->SetLayer(kv::Layers::kIgnoreRaycast);
-        volume->AddComponent<EntityEnumFlag>()->entityEnum = static_cast<std::int32_t>(a.kind);
+        volume->AddComponent<EntityEnumFlag>()->_entityEnum = static_cast<std::int32_t>(a.kind);
         auto* box = volume->AddComponent<kv::BoxCollider>();
         box->isTrigger = true;
         box->center = {0, a.size.y * 0.5f, 0};

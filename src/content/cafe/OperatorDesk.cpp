@@ -11,6 +11,7 @@
 #include "engine/animation/VirtualCamera.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/ui/OnScreenControls.hpp"
 #include "game/cafe/BillingManager.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/cafe/KaveloNameScript.hpp"
@@ -23,6 +24,7 @@
 #include "game/shop/ShopInstance.hpp"
 
 #include <algorithm>
+#include <vector>
 
 namespace kav::content {
 
@@ -123,6 +125,18 @@ void DeskTrigger(const DeskModels& desk) {
     trigger->interactionNameId = "Duduk di PC operator";
 }
 
+// A stick or the look area held down as the tablet opens is let go, or the player would walk on.
+void ReleaseSticksOnOpen(TabletMenuScript& tablet, const CafeScene& scene) {
+    GameObject* sticks = scene.gameManager ? scene.gameManager->mobileUICanvas.get() : nullptr;
+    if (!sticks) return;
+    std::vector<kv::ui::OnScreenStick*> moves;
+    std::vector<kv::ui::OnScreenLookArea*> looks;
+    sticks->GetComponentsInChildren(moves, true);
+    sticks->GetComponentsInChildren(looks, true);
+    for (kv::ui::OnScreenStick* s : moves) tablet.objToPointerUp.emplace_back(&s->gameObject());
+    for (kv::ui::OnScreenLookArea* l : looks) tablet.objToPointerUp.emplace_back(&l->gameObject());
+}
+
 }  // namespace
 
 void AddOperatorDesk(CafeScene& scene) {
@@ -157,6 +171,7 @@ void AddOperatorDesk(CafeScene& scene) {
     deskView->SetEnabled(false);
 
     TabletMenuScript* tablet = desk::BuildTablet(scene.root, managers, scene.data, *tiers, market, billing);
+    ReleaseSticksOnOpen(*tablet, scene);
     ::kav::PlayerScript* player =
         scene.player ? scene.player->GetComponentInChildren<::kav::PlayerScript>(true) : nullptr;
     if (player) {

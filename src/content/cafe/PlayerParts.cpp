@@ -80,6 +80,7 @@ void AddPlayerParts(CafeScene& scene) {
     ps->heldItemParent = &AddNode(view, "HeldItemParent")->transform();
     ps->handsAnim = BuildHands(view);
     ps->hitEffect = PunchHitEffect();
+    ps->hitEffectOnePunch = BuildOnePunchEffect(view);
     ps->questRewardItemSpawnPoint = &AddNode(player, "QuestRewardSpawnPoint", {0, 0.6f, 1.2f})->transform();
     if (kv::Transform* follow = player->transform().Find("PlayerFollowCamera"))
         ps->PlayerFollowCamera = follow->GetComponent<kv::VirtualCamera>();

@@ -78,8 +78,8 @@ void AddHeadAccessories(GameObject* head, float r) {
     auto* capColor = cap->AddComponent<kav::MeshColorRandomizer>();
     capColor->customColors = {Paint(Tone::AccentRed), Paint(Tone::AccentBlue), Paint(Tone::Charcoal),
                               Paint(Tone::Lemon),     Paint(Tone::AccentTeal), Paint(Tone::PlasterWhite)};
-    capColor->slots.renderers.emplace_back(cap->GetComponent<Renderer>());
-    capColor->slots.materialIndex = {0};
+    capColor->mesh = cap->GetComponent<Renderer>();
+    capColor->materialIndex = {0};
     set->AddComponent<kav::ChildRandomizer>()->canAllInactive = true;
 }
 

@@ -82,19 +82,16 @@ Transform* FindBone(GameObject* root, std::string_view bone) {
     return t;
 }
 
-MaterialSlots SlotsOf(GameObject* root, int slot) {
-    MaterialSlots s;
-    std::vector<Renderer*> renderers;
-    root->GetComponentsInChildren(renderers, true);
-    for (Renderer* r : renderers) s.renderers.emplace_back(r);
-    s.materialIndex = {slot};
-    return s;
+// Every limb of the person draws with the same slots.
+void OnBody(MeshSlots& slots, GameObject* root, std::vector<int> materialIndex) {
+    slots.skinnedMesh = &root->transform();
+    slots.materialIndex = std::move(materialIndex);
 }
 
 // Skin, hair and clothes are drawn when he starts, from the cafe's palettes and his kind's sets.
 void AddLook(GameObject* root, const Kind& k, const LookPalettes& looks) {
     auto* skin = root->AddComponent<MeshColorRandomizer>();
-    skin->slots = SlotsOf(root, PersonSlot::Skin);
+    OnBody(*skin, root, {PersonSlot::Skin});
     if (k.role == PersonRole::Alien) {
         skin->type = ColorType::Custom;
         skin->customColors = {Paint(Tone::LeafGreen, 0.25f), Paint(Tone::PaddyGreen, 0.1f), Paint(Tone::Mint, -0.2f)};
@@ -103,14 +100,13 @@ void AddLook(GameObject* root, const Kind& k, const LookPalettes& looks) {
         skin->SetColorToApply(RoleLook(k.role).skin);
         auto* hair = root->AddComponent<MeshColorRandomizer>();
         hair->type = ColorType::Hair;
-        hair->slots = SlotsOf(root, PersonSlot::Hair);
+        OnBody(*hair, root, {PersonSlot::Hair});
         hair->SetColorToApply(RoleLook(k.role).hair);
     }
     Outfits outfits = OutfitsOf(k, looks);
     if (outfits.empty()) return;
     auto* clothes = root->AddComponent<MeshColorRandomizerPaketan>();
-    clothes->slots = SlotsOf(root, PersonSlot::Top);
-    clothes->slots.materialIndex = {PersonSlot::Top, PersonSlot::Bottom};
+    OnBody(*clothes, root, {PersonSlot::Top, PersonSlot::Bottom});
     for (std::vector<Color>& set : outfits) clothes->paketColors.push_back({std::move(set)});
 }
 

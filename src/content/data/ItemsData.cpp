@@ -104,7 +104,7 @@ ItemRow ReadItem(DataReader& r, const DataNode& row) {
     Pick(r, row, "currency", kCurrencies, item.currency);
     item.price = r.Number(row, "price", 1, 1e9f);
     item.tab = r.String(row, "tab");
-    if (r.Find(row, "bonus")) item.bonus = r.Number(row, "bonus", 0, 100);
+    if (r.Find(row, "bonus")) item.bonus = r.Number(row, "bonus", 0, 1e6f);
     if (r.Find(row, "wp")) item.wp = r.Number(row, "wp", 0, 100);
     if (r.Find(row, "wishingWell")) item.wishingWell = static_cast<int>(r.Number(row, "wishingWell", 0, 1000));
     ReadFlags(r, row, item);

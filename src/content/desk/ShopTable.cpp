@@ -110,6 +110,9 @@ void LoadShopTable(DataReader& r, ShopTable& out) {
         for (const char* needed : {"shop", "pockets", "tablet", "desk"})
             if (out.List(needed).empty()) r.Fail(lists->line, std::string("list '") + needed + "' is missing");
         if (out.List("shop").size() != 3) r.Fail(lists->line, "the shop computer sells three special unlocks");
+        for (const std::string& id : out.List("shop"))
+            if (const UnlockRow* row = out.Unlock(id); row && row->pay != MoneyType::Normal)
+                r.Fail(lists->line, "'" + id + "' is sold by the shop computer, which takes money: its pay is Lp");
     }
     if (const DataNode* market = r.Require(*doc, "blackmarket", DataNode::Kind::List)) {
         for (const DataNode& m : market->items) {

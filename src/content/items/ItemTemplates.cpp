@@ -133,8 +133,8 @@ kv::GameObject* BuildItemObject(const ItemRow& row, const CatalogueItem& item) {
         CastBlobShadow(root);
     for (const auto& [name, at] : m->points) AddNode(root, name, at - origin);
     auto* flag = root->AddComponent<EntityEnumFlag>();
-    flag->entityEnum = row.flags;
-    flag->entityEnum2 = row.flags2;
+    flag->_entityEnum = row.flags;
+    flag->_entityEnum2 = row.flags2;
     auto* pick = root->AddComponent<PickablesScript>();
     pick->itemToPlace = item.build;
     pick->Shopitem = item.shop;

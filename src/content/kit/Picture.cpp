@@ -134,7 +134,7 @@ bool Picture::Letter(std::string_view text, float x, float y, float w, float h, 
     style.richText = false;
     style.bestFit = true;
     style.maxSize = size;
-    style.minSize = std::min(size, 8.0f);
+    style.minSize = 1;  // a long text gets small rather than spill out of its box
     // The lettering's area counts from the image's lower left.
     return kv::ui::DrawText(image_, text, style, kv::Rect{x, float(image_.height) - (y + h), w, h});
 }

@@ -87,6 +87,14 @@ kv::AnimatorControllerRef HandsController() {
     return c;
 }
 
+// A burst that plays again on every switch-on, not only the first.
+class BurstOnEnable final : public kv::Component {
+public:
+    void OnEnable() override {
+        if (auto* burst = GetComponent<kv::ParticleSystem>()) burst->Play();
+    }
+};
+
 }  // namespace
 
 kv::Ref<kv::Animator> BuildHands(GameObject* view) {
@@ -121,6 +129,28 @@ kv::TemplateRef PunchHitEffect() {
         sparks->stopAction = kv::ParticleStopAction::Destroy;
         return go;
     });
+}
+
+GameObject* BuildOnePunchEffect(GameObject* view) {
+    GameObject* go = GameObject::Create("OnePunchEffect", view, false);
+    go->transform().SetLocalPosition({0, -0.05f, 1.1f});
+    auto* burst = go->AddComponent<kv::ParticleSystem>();
+    burst->playOnAwake = false;
+    burst->looping = false;
+    burst->duration = 0.5f;
+    burst->rateOverTime = 0;
+    burst->bursts = {{0, 40}};
+    burst->shape = kv::ParticleShape::Sphere;
+    burst->shapeRadius = 0.1f;
+    burst->startLifetime = {0.3f, 0.5f};
+    burst->startSpeed = {2.5f, 4.5f};
+    burst->startSize = {0.06f, 0.12f};
+    burst->startColor = Paint(Tone::AccentRed);
+    burst->simulationSpace = kv::SimulationSpace::World;
+    burst->additive = true;
+    burst->stopAction = kv::ParticleStopAction::Disable;
+    go->AddComponent<BurstOnEnable>();
+    return go;
 }
 
 }  // namespace kav::content

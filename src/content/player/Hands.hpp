@@ -17,4 +17,8 @@ kv::Ref<kv::Animator> BuildHands(kv::GameObject* view);
 // Sparks and a puff where a punch lands; the copy removes itself.
 kv::TemplateRef PunchHitEffect();
 
+// The flash of a one-punch blow, ahead of the view: inactive, it bursts each time it is switched
+// on and switches itself off when the burst is over.
+kv::GameObject* BuildOnePunchEffect(kv::GameObject* view);
+
 }  // namespace kav::content

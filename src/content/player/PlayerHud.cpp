@@ -7,6 +7,8 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Layout.hpp"
 #include "engine/ui/OnScreenControls.hpp"
+#include "game/building/ObjectPlacer.hpp"
+#include "game/cafe/GameManager.hpp"
 #include "game/core/LanguageText.hpp"
 #include "game/player/FirstPersonController.hpp"
 #include "game/player/FirstPersonInputs.hpp"
@@ -43,6 +45,9 @@ constexpr char32_t kTablet = 0xE330;
 constexpr char32_t kBack = 0xE5C4;
 constexpr char32_t kClose = 0xE5CD;
 constexpr char32_t kDot = 0xE061;
+constexpr char32_t kPause = 0xE034;
+constexpr char32_t kGhost = 0xE8F4;  // an eye: the ghost shown or not
+constexpr char32_t kSnap = 0xE418;   // a quarter turn
 }  // namespace glyph
 
 constexpr float kSlot = 68;
@@ -93,15 +98,15 @@ LanguageText* Prompt(GameObject* canvas) {
     text->shadowOffset = {2, -2};
     auto* anim = go->AddComponent<AnimationOpenClose>();
     anim->targetGameObject = go;
-    anim->AnimOpen.animationType = AnimationType::Scale;
-    anim->AnimOpen.valueToUsed = ValueUsed::Custom;
-    anim->AnimOpen.valueTo = {1, 1, 1};
-    anim->AnimOpen.duration = 0.16f;
-    anim->AnimOpen.easing = TweenEase::OutBack;
+    anim->AnimOpen.AnimationTypeEnum = AnimationType::Scale;
+    anim->AnimOpen.ValueToUsedEnum = ValueUsed::Custom;
+    anim->AnimOpen.ValueTo = {1, 1, 1};
+    anim->AnimOpen.Duration = 0.16f;
+    anim->AnimOpen.Easing = TweenEase::OutBack;
     anim->AnimClose = anim->AnimOpen;
-    anim->AnimClose.valueTo = {0, 0, 1};
-    anim->AnimClose.duration = 0.1f;
-    anim->AnimClose.easing = TweenEase::InQuad;
+    anim->AnimClose.ValueTo = {0, 0, 1};
+    anim->AnimClose.Duration = 0.1f;
+    anim->AnimClose.Easing = TweenEase::InQuad;
     go->transform().SetLocalScale({0, 0, 1});
     go->SetActive(true);
     return text;
@@ -181,6 +186,10 @@ void TouchSticks(GameObject* parent, const PlayerHudTargets& t) {
     Control(parent, "Tablet", glyph::kTablet, {-380, 250}, 84)->onClick.Add(player, [player] {
         player->ToggleTabletMenu(!player->isTabletOpen);
     });
+    // Escape's twin; the pause panel's own Resume button brings the player back.
+    theme::IconButton(parent, "Pause", glyph::kPause, Slot{{1, 1}, {-60, -176}, {72, 72}})->onClick.Add(player, [] {
+        if (GameManager* gm = GameManager::Instance()) gm->PauseGame(true);
+    });
 }
 
 void Rotate(GameObject* parent, PlayerScript* player, const std::string& name, char32_t g, Vector2 at, kv::Key key,
@@ -211,6 +220,7 @@ GameObject* BuildPlayerHud(GameObject* canvas, const PlayerHudTargets& t, bool t
         Control(main, "Crouch", glyph::kCrouch, touch ? Vector2{-250, 250} : Vector2{-110, 250}, 84);
     crouch->onClick.Add(controller, [controller] { controller->ToggleCrouch(); });
     player->crouchButtonIcon = crouch->transform().Find("Face")->Find("Glyph")->GetComponent<kv::ui::Text>();
+    player->crouchButtonActiveColor = theme::UiColors().fill;
 
     GameObject* empty = Node(main, "MainInteract");
     kv::ui::Button* punch = Control(empty, "Punch", glyph::kPunch, {-110, 100}, 120);
@@ -231,6 +241,13 @@ GameObject* BuildPlayerHud(GameObject* canvas, const PlayerHudTargets& t, bool t
         });
         Control(holding, "Throw", glyph::kThrow, {-110, 250}, 96)->onClick.Add(player, [player] {
             player->ThrowHeldObj();
+        });
+        // The ghost's E and R keys.
+        Control(holding, "Ghost", glyph::kGhost, {-250, 510}, 84)->onClick.Add(player, [player] {
+            if (ObjectPlacer* placer = player->objPlacerScript.get(); placer && placer->IsActive()) placer->Toggle();
+        });
+        Control(holding, "SnapRotate", glyph::kSnap, {-390, 380}, 84)->onClick.Add(player, [player] {
+            if (ObjectPlacer* placer = player->objPlacerScript.get()) placer->SnapRotate();
         });
     }
     player->holdingObjButtons = holding;

@@ -9,14 +9,14 @@ namespace {
 
 TweenAnimationData Preset(AnimationType type, kv::Vector3 from, kv::Vector3 to, float seconds, TweenEase ease) {
     TweenAnimationData d;
-    d.animationType = type;
-    d.valueFromUsed = ValueUsed::Custom;
-    d.valueFrom = from;
-    d.valueToUsed = ValueUsed::Custom;
-    d.valueTo = to;
-    d.duration = seconds;
-    d.easing = ease;
-    d.ignoreTimeScale = true;
+    d.AnimationTypeEnum = type;
+    d.ValueFromUsedEnum = ValueUsed::Custom;
+    d.ValueFrom = from;
+    d.ValueToUsedEnum = ValueUsed::Custom;
+    d.ValueTo = to;
+    d.Duration = seconds;
+    d.Easing = ease;
+    d.IgnoreTimeScale = true;
     return d;
 }
 

@@ -4,6 +4,7 @@
 #include "content/screens/MainMenuWords.hpp"
 #include "content/screens/PanelMotion.hpp"
 #include "content/screens/Widgets.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
 #include "game/menus/SettingsScript.hpp"
@@ -98,6 +99,9 @@ SettingsScript* BuildSettingsPanel(GameObject* canvas, const std::string& link) 
     root->AddComponent<RectTransform>()->Stretch();
     auto* settings = root->AddComponent<SettingsScript>();
     settings->youtubeURL = link;
+    // Low keeps blob shadows and hard edges; high adds the sun's shadows and smoothing.
+    settings->highQualityMobile = settings->highQualityPC = {.sunShadows = true, .smoothEdges = true};
+    settings->potatoQualityMobile = settings->potatoQualityPC = {};
 
     GameObject* backdrop = Box(root, "Backdrop", {});
     backdrop->GetComponent<RectTransform>()->Stretch({-400, -400}, {-400, -400});
@@ -106,8 +110,8 @@ SettingsScript* BuildSettingsPanel(GameObject* canvas, const std::string& link) 
 
     GameObject* panel = Panel(root, "Panel", {{0.5f, 0.5f}, {0, 0}, {kWidth, kHeight}});
     Say(TitleBar(panel, ""), {"Settings", "Pengaturan"});
-    IconButton(panel, "Close", glyphs::kClose, At(kWidth - 58, 11, 42, 42))
-        ->onClick.Add(settings, &SettingsScript::CloseMenu);
+    settings->closeBtn = IconButton(panel, "Close", glyphs::kClose, At(kWidth - 58, 11, 42, 42));
+    settings->closeBtn->onClick.Add(settings, &SettingsScript::CloseMenu);
 
     constexpr float x = 420, step = 76;
     float y = 92;

@@ -86,13 +86,13 @@ kv::Ref<AnimationOpenClose> Animate(GameObject* holder, GameObject* target, Anim
     anim->targetGameObject = target;
     auto preset = [kind](float a, float b, float seconds, kv::Ease ease) {
         TweenAnimationData d;
-        d.animationType = kind;
-        d.valueFromUsed = d.valueToUsed = ValueUsed::Custom;
-        d.valueFrom = kv::Vector3(a, a, a);
-        d.valueTo = kv::Vector3(b, b, b);
-        d.duration = seconds;
-        d.ignoreTimeScale = true;
-        d.easing = ease;
+        d.AnimationTypeEnum = kind;
+        d.ValueFromUsedEnum = d.ValueToUsedEnum = ValueUsed::Custom;
+        d.ValueFrom = kv::Vector3(a, a, a);
+        d.ValueTo = kv::Vector3(b, b, b);
+        d.Duration = seconds;
+        d.IgnoreTimeScale = true;
+        d.Easing = ease;
         return d;
     };
     anim->AnimOpen = preset(from, to, openSeconds, openEase);

@@ -121,16 +121,16 @@ void BuildFader(GameObject* root, UIUtilityManager& ui) {
 
     // Real time: a scene change from the pause menu fades while the game stands still.
     TweenAnimationData in;
-    in.animationType = AnimationType::Alpha;
-    in.valueFromUsed = ValueUsed::Custom;
-    in.valueFrom = {0, 0, 0};
-    in.valueToUsed = ValueUsed::Custom;
-    in.valueTo = {1, 0, 0};
-    in.duration = 0.45f;
-    in.ignoreTimeScale = true;
+    in.AnimationTypeEnum = AnimationType::Alpha;
+    in.ValueFromUsedEnum = ValueUsed::Custom;
+    in.ValueFrom = {0, 0, 0};
+    in.ValueToUsedEnum = ValueUsed::Custom;
+    in.ValueTo = {1, 0, 0};
+    in.Duration = 0.45f;
+    in.IgnoreTimeScale = true;
     TweenAnimationData out = in;
-    out.valueFromUsed = ValueUsed::Object;
-    out.valueTo = {0, 0, 0};
+    out.ValueFromUsedEnum = ValueUsed::Object;
+    out.ValueTo = {0, 0, 0};
     ui.fadeInTransition = in;
     ui.fadeOutTransition = out;
 }

@@ -19,12 +19,12 @@ constexpr kv::Vector2 kChip{236, 46};
 // From wherever the wallet's fade stands, so that looking back and forth never makes it blink.
 TweenAnimationData Fade(float alphaTo, TweenEase ease) {
     TweenAnimationData d;
-    d.animationType = AnimationType::Alpha;
-    d.valueToUsed = ValueUsed::Custom;
-    d.valueTo = {alphaTo, 0, 0};
-    d.duration = 0.16f;
-    d.easing = ease;
-    d.ignoreTimeScale = true;
+    d.AnimationTypeEnum = AnimationType::Alpha;
+    d.ValueToUsedEnum = ValueUsed::Custom;
+    d.ValueTo = {alphaTo, 0, 0};
+    d.Duration = 0.16f;
+    d.Easing = ease;
+    d.IgnoreTimeScale = true;
     return d;
 }
 

@@ -6,9 +6,10 @@ namespace kv {
 namespace {
 
 template <class T>
-void Insert(std::vector<Key<T>>& keys, float time, T value) {
-    auto at = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key<T>& k) { return t < k.time; });
-    keys.insert(at, Key<T>{time, value});
+void Insert(std::vector<TrackKey<T>>& keys, float time, T value) {
+    auto at =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const TrackKey<T>& k) { return t < k.time; });
+    keys.insert(at, TrackKey<T>{time, value});
 }
 
 }  // namespace

@@ -12,9 +12,9 @@ namespace kv {
 // object ("Hips/Spine"; empty is the object itself). An empty channel leaves the bone's own value.
 struct BoneTrack {
     std::string path;
-    std::vector<Key<Quaternion>> rotation;
-    std::vector<Key<Vector3>> position;
-    std::vector<Key<Vector3>> scale;
+    std::vector<TrackKey<Quaternion>> rotation;
+    std::vector<TrackKey<Vector3>> position;
+    std::vector<TrackKey<Vector3>> scale;
     // The position keys are added to the bone's rest position instead of replacing it, so that
     // a motion such as a hip bob fits rigs of any size.
     bool positionIsOffset = false;

@@ -14,7 +14,7 @@ struct Window {
 };
 
 template <class T>
-bool FindWindow(const std::vector<Key<T>>& keys, float time, float length, bool loop, Window<T>& w, T& single) {
+bool FindWindow(const std::vector<TrackKey<T>>& keys, float time, float length, bool loop, Window<T>& w, T& single) {
     int n = static_cast<int>(keys.size());
     if (loop && n > 1 && length > 0 && keys.back().time >= length - 1e-5f) --n;
     if (n == 1 || (!loop && time <= keys.front().time)) {
@@ -29,11 +29,11 @@ bool FindWindow(const std::vector<Key<T>>& keys, float time, float length, bool 
         // Periodic index for loops, clamped otherwise.
         if (!loop) {
             int c = std::clamp(i, 0, n - 1);
-            return Key<T>{keys[std::size_t(c)].time, keys[std::size_t(c)].value};
+            return TrackKey<T>{keys[std::size_t(c)].time, keys[std::size_t(c)].value};
         }
         int wraps = i >= 0 ? i / n : -((-i + n - 1) / n);
         int c = i - wraps * n;
-        return Key<T>{keys[std::size_t(c)].time + float(wraps) * length, keys[std::size_t(c)].value};
+        return TrackKey<T>{keys[std::size_t(c)].time + float(wraps) * length, keys[std::size_t(c)].value};
     };
     if (loop) time = math::Repeat(time, length);
     // Segment [i, i+1] holding time; in a loop it may start at the last key of the previous lap.
@@ -42,7 +42,7 @@ bool FindWindow(const std::vector<Key<T>>& keys, float time, float length, bool 
         if (keys[std::size_t(j)].time <= time) i = j;
     if (!loop) i = std::clamp(i, 0, n - 2);
     for (int k = 0; k < 4; ++k) {
-        Key<T> kk = key(i - 1 + k);
+        TrackKey<T> kk = key(i - 1 + k);
         w.t[k] = kk.time;
         w.v[k] = kk.value;
     }
@@ -67,7 +67,7 @@ float LapTime(float time, float length, bool loop) { return loop && length > 0 ?
 
 }  // namespace
 
-Vector3 SampleKeys(const std::vector<Key<Vector3>>& keys, float time, float length, bool loop) {
+Vector3 SampleKeys(const std::vector<TrackKey<Vector3>>& keys, float time, float length, bool loop) {
     if (keys.empty()) return {0, 0, 0};
     Window<Vector3> w;
     Vector3 single;
@@ -75,7 +75,7 @@ Vector3 SampleKeys(const std::vector<Key<Vector3>>& keys, float time, float leng
     return Hermite(w.t, w.v, LapTime(time, length, loop));
 }
 
-Quaternion SampleKeys(const std::vector<Key<Quaternion>>& keys, float time, float length, bool loop) {
+Quaternion SampleKeys(const std::vector<TrackKey<Quaternion>>& keys, float time, float length, bool loop) {
     if (keys.empty()) return math::Identity();
     Window<Quaternion> w;
     Quaternion single;

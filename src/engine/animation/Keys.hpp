@@ -5,8 +5,9 @@
 
 namespace kv {
 
+// One keyed value of a clip's or a timeline's track.
 template <class T>
-struct Key {
+struct TrackKey {
     float time = 0;
     T value{};
 };
@@ -14,7 +15,7 @@ struct Key {
 // Smooth sampling of keyed values: cubic Hermite pieces whose slopes come from the neighbouring
 // keys, so motion eases through each key instead of turning a corner. A looping track wraps its
 // last key round to its first; a key at the loop's length repeats the first and is skipped.
-Vector3 SampleKeys(const std::vector<Key<Vector3>>& keys, float time, float length, bool loop);
-Quaternion SampleKeys(const std::vector<Key<Quaternion>>& keys, float time, float length, bool loop);
+Vector3 SampleKeys(const std::vector<TrackKey<Vector3>>& keys, float time, float length, bool loop);
+Quaternion SampleKeys(const std::vector<TrackKey<Quaternion>>& keys, float time, float length, bool loop);
 
 }  // namespace kv

@@ -11,7 +11,7 @@ TimelineTrack& TimelineTrack::Clip(float start, float end, std::string camera) {
 
 TimelineTrack& TimelineTrack::Pose(float time, Vector3 position, Vector3 eulerDegrees) {
     auto at = std::upper_bound(positions.begin(), positions.end(), time,
-                               [](float t, const Key<Vector3>& k) { return t < k.time; });
+                               [](float t, const TrackKey<Vector3>& k) { return t < k.time; });
     std::size_t i = static_cast<std::size_t>(at - positions.begin());
     positions.insert(at, {time, position});
     rotations.insert(rotations.begin() + static_cast<std::ptrdiff_t>(i), {time, math::Euler(eulerDegrees)});

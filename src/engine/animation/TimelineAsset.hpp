@@ -31,8 +31,8 @@ struct TimelineTrack {
     std::string name;
     std::vector<TimelineClip> clips;  // activation, camera
     PostPlayback postPlayback = PostPlayback::LeaveAsIs;
-    std::vector<Key<Vector3>> positions;  // transform
-    std::vector<Key<Quaternion>> rotations;
+    std::vector<TrackKey<Vector3>> positions;  // transform
+    std::vector<TrackKey<Quaternion>> rotations;
     bool local = true;                    // transform keys in the parent's frame, else world
     std::vector<TimelineSignal> signals;  // signal
 

@@ -19,10 +19,10 @@ enum class BlendMode { Opaque, Cutout, Transparent, Additive };
 
 // Property names that rules and content set through materials or property blocks.
 namespace MaterialProperty {
-inline constexpr const char* Color = "_Color";
-inline constexpr const char* MainTexture = "_MainTex";
+inline constexpr const char* Color = "_BaseColor";
+inline constexpr const char* MainTexture = "_BaseMap";
 inline constexpr const char* Emission = "_EmissionColor";
-inline constexpr const char* Tiling = "_MainTex_ST";
+inline constexpr const char* Tiling = "_BaseMap_ST";
 }  // namespace MaterialProperty
 
 class Material {

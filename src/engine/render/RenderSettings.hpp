@@ -3,11 +3,20 @@
 #include "engine/scene/Ref.hpp"
 #include "engine/scene/Runtime.hpp"
 
+#include <array>
+
 namespace kv {
 
 class Light;
 
 enum class QualityLevel { Low = 0, High = 1 };
+
+// What a quality level draws beyond the plain picture.
+struct RenderProfile {
+    bool sunShadows = false;   // the sun's shadow map; without it, blob shadows
+    bool smoothEdges = false;  // edge smoothing of the finished picture
+    bool operator==(const RenderProfile&) const = default;
+};
 
 // The scene's look: ambient light, fog, the sky, quality and pacing. One per Runtime.
 class RenderSettings : public RuntimeService {
@@ -31,6 +40,9 @@ public:
 
     Ref<Light> sun;
     QualityLevel quality = QualityLevel::Low;
+    // Each level's profile, by the level's number; the game may hand its own to a level.
+    std::array<RenderProfile, 2> levelProfiles{RenderProfile{}, RenderProfile{true, true}};
+    const RenderProfile& profile() const { return levelProfiles[static_cast<std::size_t>(quality)]; }
     int targetFrameRate = 60;
     int textureMipLimit = 0;  // mip levels skipped: 1 halves every texture
 };

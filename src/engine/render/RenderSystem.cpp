@@ -271,16 +271,16 @@ void RenderSystem::Render(int w, int h) {
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     FrameLighting lit = impl_->Lighting(settings, reg);
-    const bool high = settings.quality == QualityLevel::High;
+    const RenderProfile& profile = settings.profile();
     const Light* sun = settings.sun.get();
     if (!sun)
         for (const Light* l : reg.lights)
             if (l->type == LightType::Directional) sun = l;
-    if (high && sun && sun->shadows && sun->isActiveAndEnabled() && lit.sunColor != Vector3(0))
+    if (profile.sunShadows && sun && sun->shadows && sun->isActiveAndEnabled() && lit.sunColor != Vector3(0))
         impl_->UpdateShadows(settings, reg, *sun, lit);
 
     // Smoothing the edges of one finished picture costs a fraction of drawing every pixel four times.
-    const bool smooth = high && impl_->BindSceneTarget(w, h);
+    const bool smooth = profile.smoothEdges && impl_->BindSceneTarget(w, h);
     if (!smooth) glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
 
     std::vector<Camera*> cams = reg.cameras;

@@ -22,6 +22,19 @@ MaterialRef Renderer::material(std::size_t slot) {
     return sharedMaterials[slot];
 }
 
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& b, std::size_t slot) {
+    if (slotBlocks_.size() <= slot) slotBlocks_.resize(slot + 1);
+    slotBlocks_[slot] = b;
+}
+
+void Renderer::GetPropertyBlock(MaterialPropertyBlock& out, std::size_t slot) const {
+    out = slot < slotBlocks_.size() && slotBlocks_[slot] ? *slotBlocks_[slot] : MaterialPropertyBlock{};
+}
+
+const MaterialPropertyBlock& Renderer::propertyBlock(std::size_t slot) const {
+    return slot < slotBlocks_.size() && slotBlocks_[slot] ? *slotBlocks_[slot] : block_;
+}
+
 void Renderer::OnEnable() {
     auto& reg = RT().Service<RenderRegistry>();
     RenderRegistry::Add(reg.renderers, this);

@@ -3,6 +3,7 @@
 #include "engine/render/Mesh.hpp"
 #include "engine/scene/Component.hpp"
 
+#include <optional>
 #include <vector>
 
 namespace kv {
@@ -26,9 +27,14 @@ public:
     void SetSharedMaterial(MaterialRef m);
     MaterialRef material(std::size_t slot = 0);
 
+    // Overrides that leave the shared materials alone: the renderer's own for every slot, and a
+    // slot's own, which replaces it for that slot.
     void SetPropertyBlock(const MaterialPropertyBlock& b) { block_ = b; }
     void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
+    void SetPropertyBlock(const MaterialPropertyBlock& b, std::size_t slot);
+    void GetPropertyBlock(MaterialPropertyBlock& out, std::size_t slot) const;  // empty for a slot without
     const MaterialPropertyBlock& propertyBlock() const { return block_; }
+    const MaterialPropertyBlock& propertyBlock(std::size_t slot) const;  // the one that draws the slot
 
     // World-space bounds of what is drawn.
     virtual Bounds bounds() const = 0;
@@ -38,6 +44,7 @@ public:
 
 private:
     MaterialPropertyBlock block_;
+    std::vector<std::optional<MaterialPropertyBlock>> slotBlocks_;
     std::vector<bool> ownCopy_;
 };
 

@@ -184,7 +184,7 @@ void RenderSystem::Impl::DrawItems(const CameraView& v, const std::vector<DrawIt
     for (const DrawItem& it : items) {
         const Material& m = *it.material;
         const Renderer& r = *it.renderer;
-        const MaterialPropertyBlock& block = r.propertyBlock();
+        const MaterialPropertyBlock& block = r.propertyBlock(static_cast<std::size_t>(it.submesh));
         int flags = 0;
         if (m.shader == ShaderKind::Ghost) {
             flags = kSurfaceGhost;

@@ -18,6 +18,9 @@ namespace kav {
 
 class PlayerScript;
 
+// What the placing mode tells the building menus: a ghost was created, destroyed or placed.
+using BuildEvent = kv::Event<>;
+
 // While an item is in hand its ghost follows the surface in view, snaps and turns; interact
 // places the held object at the ghost's pose. Which surfaces count depends on the item's kind:
 // floor and table, floor only, wall, or ceiling, each a layer mask.
@@ -51,7 +54,7 @@ public:
     kv::Key negativeRotateKey = kv::Key::None;
     kv::Key snap90RotateKey = kv::Key::R;
     kv::MaterialRef placeableMat, unplaceableMat;
-    kv::Event<> OnGhostObjectCreation, OnGhostObjectDestroy, OnGhostObjectPlace;
+    BuildEvent OnGhostObjectCreation, OnGhostObjectDestroy, OnGhostObjectPlace;
 
     bool isGhostColliding = false;  // set by the ghost's overlap detector
     bool isOnSurface = false;

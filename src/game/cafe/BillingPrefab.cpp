@@ -8,7 +8,6 @@
 #include "game/core/TextFormat.hpp"
 
 #include <fmt/format.h>
-#include <cmath>
 
 namespace kav {
 
@@ -20,6 +19,9 @@ void Show(const kv::Ref<kv::GameObject>& view, bool on) {
 
 // A float as the game prints a plain number: no trailing zeros, "2" for 2.0.
 std::string PlainNumber(float v) { return fmt::format("{}", v); }
+
+// At least two digits, a minus in front of them: -5 is "-05".
+std::string TwoDigits(long long v) { return fmt::format("{}{:02}", v < 0 ? "-" : "", v < 0 ? -v : v); }
 
 }  // namespace
 
@@ -65,10 +67,10 @@ void BillingPrefab::SetBillingProposal(float val, float durationHours, CustomerT
 
 void BillingPrefab::UpdateBilling(float val, float val2) {
     if (DurationText) {
-        // Minutes and seconds of the time span; whole hours are not shown.
-        const long long total = static_cast<long long>(std::floor(std::fabs(val)));
-        const long long minutes = total / 60 % 60, seconds = total % 60;
-        DurationText->SetText(fmt::format("{}{:02}:{:02}", val < 0 ? "-" : "", minutes, seconds));
+        // The minutes and seconds parts of the time span, whole hours left out; like the parts of
+        // a time span they truncate toward zero and each carries its own sign.
+        const auto total = static_cast<long long>(val);
+        DurationText->SetText(TwoDigits(total / 60 % 60) + ":" + TwoDigits(total % 60));
     }
     if (BillingFill && val2 != 0) BillingFill->SetValue(val / val2);
 }

@@ -29,6 +29,15 @@ namespace {
 
 const LanguageTexts kFixTheInternet{"Fix the internet!", "Benerin internet!"};
 
+// Each of these opens one hotbar slot more; "hotbar8" is not among them.
+constexpr std::array kSlotUnlocks{GameManager::UNLOCK_HOTBAR_3, GameManager::UNLOCK_HOTBAR_4,
+                                  GameManager::UNLOCK_HOTBAR_5, GameManager::UNLOCK_HOTBAR_6,
+                                  GameManager::UNLOCK_HOTBAR_7};
+// The tablet's tiers, in order.
+constexpr std::array kTabletUnlocks{GameManager::UNLOCK_TABLET_1, GameManager::UNLOCK_TABLET_2,
+                                    GameManager::UNLOCK_TABLET_3, GameManager::UNLOCK_TABLET_4,
+                                    GameManager::UNLOCK_TABLET_5, GameManager::UNLOCK_TABLET_6};
+
 // Seats may leave the list while they are told something: walk a copy.
 std::vector<ComputerSetScript*> Seats(const std::vector<kv::Ref<ComputerSetScript>>& computers) {
     std::vector<ComputerSetScript*> seats;
@@ -94,6 +103,8 @@ void GameManager::Start() {
         _isKaveloOpen = true;
         OnKaveloOpen.Invoke();
     }
+    // The staff's paid time, the rival cafe's door and the wall paint take their turn here once
+    // they are in the cafe.
     if (DayNightManager* clock = dayNightManager.get()) clock->timeOfDay = record.CurrentTime;
     if (PauseMenuScript* pause = pauseMenu.get()) pause->gameObject().SetActive(false);
     if (SettingsScript* settings = settingsMenu.get()) {
@@ -102,6 +113,7 @@ void GameManager::Start() {
     }
 }
 
+// The incident rolls (bomber, power, internet) go before the autosave once the cafe has them.
 void GameManager::Update() { AutosaveStep(); }
 
 void GameManager::SetMoney(float value) {
@@ -297,33 +309,32 @@ void GameManager::SetSkills(std::string_view itemID) {
     } else if (itemID == UNLOCK_SULTAN) {
         IsSultan = true;
         shopSpecial(2);
-    } else if (itemID == UNLOCK_ROUTER1) {
+    } else if (itemID == UNLOCK_ROUTER1) {  // the internet app will mark each router bought too
         IsRouterUpgrade[0] = true;
     } else if (itemID == UNLOCK_ROUTER2) {
         IsRouterUpgrade[1] = true;
     } else if (itemID == UNLOCK_ROUTER3) {
         IsRouterUpgrade[2] = true;
-    } else if (const auto hotbar = std::find(UNLOCK_HOTBAR.begin(), UNLOCK_HOTBAR.end() - 1, itemID);
-               hotbar != UNLOCK_HOTBAR.end() - 1) {
-        // Each of "hotbar3" to "hotbar7" opens one slot more; "hotbar8" opens none here.
+    } else if (const auto hotbar = std::find(kSlotUnlocks.begin(), kSlotUnlocks.end(), itemID);
+               hotbar != kSlotUnlocks.end()) {
         ::kav::PlayerScript* player = PlayerScript.get();
         if (InventoryScript* inventory = player ? player->inventoryScript.get() : nullptr)
             inventory->SetMaxUsableSlots(inventory->MaxUsableSlots() + 1);
-    } else if (const auto tablet = std::find(UNLOCK_TABLET.begin(), UNLOCK_TABLET.end(), itemID);
-               tablet != UNLOCK_TABLET.end()) {
+    } else if (const auto tablet = std::find(kTabletUnlocks.begin(), kTabletUnlocks.end(), itemID);
+               tablet != kTabletUnlocks.end()) {
         if (TabletManager* tablets = TabletManager::Instance())
-            tablets->UnlockTier(static_cast<int>(tablet - UNLOCK_TABLET.begin()));
-    } else if (itemID == PC[0]) {
+            tablets->UnlockTier(static_cast<int>(tablet - kTabletUnlocks.begin()));
+    } else if (itemID == PC_1) {
         upgrade(UpgradePCType::ChangeName);
-    } else if (itemID == PC[1]) {
+    } else if (itemID == PC_2) {
         upgrade(UpgradePCType::Mouse);
-    } else if (itemID == PC[2]) {
+    } else if (itemID == PC_3) {
         upgrade(UpgradePCType::keyboard);
-    } else if (itemID == PC[3]) {
+    } else if (itemID == PC_4) {
         upgrade(UpgradePCType::Chair);
-    } else if (itemID == PC[4]) {
+    } else if (itemID == PC_5) {
         upgrade(UpgradePCType::Table);
-    } else if (itemID == PC[5]) {
+    } else if (itemID == PC_6) {
         upgrade(UpgradePCType::CPU);
     }
 }

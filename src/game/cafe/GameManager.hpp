@@ -47,11 +47,24 @@ public:
     static constexpr std::string_view UNLOCK_ROUTER1 = "special4";
     static constexpr std::string_view UNLOCK_ROUTER2 = "special5";
     static constexpr std::string_view UNLOCK_ROUTER3 = "special6";
-    static constexpr std::array<std::string_view, 6> UNLOCK_TABLET{"tablet1", "tablet2", "tablet3",
-                                                                   "tablet4", "tablet5", "tablet6"};
-    static constexpr std::array<std::string_view, 6> PC{"pcOP1", "pcOP2", "pcOP3", "pcOP4", "pcOP5", "pcOP6"};
-    static constexpr std::array<std::string_view, 6> UNLOCK_HOTBAR{"hotbar3", "hotbar4", "hotbar5",
-                                                                   "hotbar6", "hotbar7", "hotbar8"};
+    static constexpr std::string_view UNLOCK_TABLET_1 = "tablet1";
+    static constexpr std::string_view UNLOCK_TABLET_2 = "tablet2";
+    static constexpr std::string_view UNLOCK_TABLET_3 = "tablet3";
+    static constexpr std::string_view UNLOCK_TABLET_4 = "tablet4";
+    static constexpr std::string_view UNLOCK_TABLET_5 = "tablet5";
+    static constexpr std::string_view UNLOCK_TABLET_6 = "tablet6";
+    static constexpr std::string_view PC_1 = "pcOP1";
+    static constexpr std::string_view PC_2 = "pcOP2";
+    static constexpr std::string_view PC_3 = "pcOP3";
+    static constexpr std::string_view PC_4 = "pcOP4";
+    static constexpr std::string_view PC_5 = "pcOP5";
+    static constexpr std::string_view PC_6 = "pcOP6";
+    static constexpr std::string_view UNLOCK_HOTBAR_3 = "hotbar3";
+    static constexpr std::string_view UNLOCK_HOTBAR_4 = "hotbar4";
+    static constexpr std::string_view UNLOCK_HOTBAR_5 = "hotbar5";
+    static constexpr std::string_view UNLOCK_HOTBAR_6 = "hotbar6";
+    static constexpr std::string_view UNLOCK_HOTBAR_7 = "hotbar7";
+    static constexpr std::string_view UNLOCK_HOTBAR_8 = "hotbar8";  // owned, but opens no slot
     static constexpr std::string_view UNLOCK_PAINT_GRAYSCALE = "paint-grayscale";
     static constexpr std::string_view UNLOCK_PAINT_GREENPINK = "paint-green-pink";
     static constexpr std::string_view UNLOCK_PAINT_WILDERNESS = "paint-wilderness";
@@ -80,8 +93,8 @@ public:
     float TriggerChanceInternetMatiDur = 840;
     float PercentageChanceInternetMati = 50;
     float _nightBillingMultiplier = 1.1f;
-    float trashPartsDuration = 3;
-    float recycleMoneyReturnPercent = 50;
+    float trashPartsDuration = 0;         // seconds in a drop area before it takes the item; set by the scene
+    float recycleMoneyReturnPercent = 0;  // set by the scene
     kv::SpriteRef offWallpaper, waitBillingWallpaper;
     std::vector<kv::SpriteRef> inUseWallpaper;
     kv::SpriteRef currencyTypeLp, currencyTypeSpecialToken, currencyTypeGold, currencyTypeGem;
@@ -134,6 +147,7 @@ public:
     kv::Ref<PauseMenuScript> pauseMenu;
     kv::Ref<SettingsScript> settingsMenu;
     kv::Ref<GuidebookMenuScript> guidebookMenu;
+    // The staff, the police, the wall painter and the rival cafe's door join these as they come.
 
     // Balances: each setter raises its event and writes the record, arming the debounced save.
     // The integer ones take 64 bits and saturate: a sum widened before it is passed in

@@ -60,7 +60,8 @@ void KaveloNameScript::ChangeName() {
     if (!inputField) return;
     const std::string name = inputField->text();
     if (!FindBadWord(name).empty()) {
-        // The police answer for the name; the field only forgets it.
+        // Refused: the stored name and its texts stay. Once the town has police, they arrest the
+        // player here.
         inputField->SetText("");
         return;
     }

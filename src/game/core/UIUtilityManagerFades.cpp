@@ -7,8 +7,8 @@ namespace kav {
 
 TweenAnimationData UIUtilityManager::BeginFade(const TweenAnimationData& preset, float duration, TweenEase ease) {
     TweenAnimationData d = preset;
-    if (duration != -1) d.duration = duration;
-    d.easing = ease;
+    if (duration != -1) d.Duration = duration;
+    d.Easing = ease;
     ++fadesStarted_;
     kv::tween::Kill(&fadeTransitionCG->gameObject());
     return d;
@@ -22,7 +22,7 @@ void UIUtilityManager::FadeInTransition(Callback onFadeInDone, float fadeInDur, 
         return;
     }
     TweenAnimationData d = BeginFade(fadeInTransition, fadeInDur, fadeInType);
-    if (fadeTransitionCG->alpha == 1) d.valueFrom = {1, 0, 0};
+    if (fadeTransitionCG->alpha == 1) d.ValueFrom = {1, 0, 0};
     kv::GameObject& fader = fadeTransitionCG->gameObject();
     fader.SetActive(true);
     TweenAnimationController::AnimateWithEvents(&fader, d, {}, {}, [done = std::move(onFadeInDone)] {

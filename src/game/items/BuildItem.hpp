@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kav {
 
@@ -26,5 +27,12 @@ struct BuildItem {
     bool isValid() const;
 };
 using BuildItemRef = std::shared_ptr<const BuildItem>;
+
+// A list of items that a building menu offers together.
+struct BuildItemContainer {
+    std::vector<BuildItemRef> items;
+
+    bool isValid() const { return !items.empty(); }
+};
 
 }  // namespace kav

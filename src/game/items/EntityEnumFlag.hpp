@@ -62,13 +62,13 @@ enum class EntityEnum2 : std::int32_t {
 // never changed in play.
 class EntityEnumFlag final : public kv::Component {
 public:
-    std::int32_t entityEnum = 0;   // EntityEnum bits
-    std::int32_t entityEnum2 = 0;  // EntityEnum2 bits
+    std::int32_t _entityEnum = 0;   // EntityEnum bits
+    std::int32_t _entityEnum2 = 0;  // EntityEnum2 bits
 
-    std::int32_t EntityEnum() const { return entityEnum; }
-    std::int32_t EntityEnum2() const { return entityEnum2; }
-    bool Has(kav::EntityEnum bit) const { return (entityEnum & static_cast<std::int32_t>(bit)) != 0; }
-    bool Has(kav::EntityEnum2 bit) const { return (entityEnum2 & static_cast<std::int32_t>(bit)) != 0; }
+    std::int32_t EntityEnum() const { return _entityEnum; }
+    std::int32_t EntityEnum2() const { return _entityEnum2; }
+    bool Has(kav::EntityEnum bit) const { return (_entityEnum & static_cast<std::int32_t>(bit)) != 0; }
+    bool Has(kav::EntityEnum2 bit) const { return (_entityEnum2 & static_cast<std::int32_t>(bit)) != 0; }
 };
 
 }  // namespace kav

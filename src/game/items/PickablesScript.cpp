@@ -22,7 +22,8 @@ void PickablesScript::Awake() {
 
 void PickablesScript::OnTriggerEnter(kv::Collider& other) {
     if (!other.CompareTag(kDropAreaTag)) return;
-    otherEntityEnumFlag = other.GetComponent<EntityEnumFlag>();
+    // An area's flags may sit above the collider that makes its volume.
+    otherEntityEnumFlag = other.GetComponentInParent<EntityEnumFlag>();
 }
 
 void PickablesScript::OnTriggerStay(kv::Collider& other) {

@@ -68,7 +68,8 @@ void SettingsScript::SetSens(float value) {
     Record().CameraSensitivity = value;
     // Only the cafe has a player to turn; in the main menu only the record changes.
     if (!GameManager::HasInstance()) return;
-    if (auto* fpc = runtime().FindObjectOfType<FirstPersonController>()) fpc->SetRotationSpeedBasedOnSave();
+    if (FirstPersonController* fpc = GameManager::Instance()->playerFirstPersonController.get())
+        fpc->SetRotationSpeedBasedOnSave();
 }
 
 void SettingsScript::ChangeSens(bool isAdd) {
@@ -87,9 +88,13 @@ void SettingsScript::TogglePotato() {
 }
 
 void SettingsScript::SetGraphicsQuality() {
+    const bool potato = Record().IsPotatoOn;
     if (kv::GameObject* g = postProcessVolume.get()) g->SetActive(false);
-    // The quality level carries the renderer's settings with it: shadows, smoothing, texture detail.
-    GraphicsQualityUtil::ApplyMobile(Record().IsPotatoOn);
+    GraphicsQualityUtil::ApplyMobile(potato);
+    // Unlike the start-up path, the panel also hands the level what it draws.
+    auto& settings = runtime().Service<kv::RenderSettings>();
+    settings.levelProfiles[static_cast<std::size_t>(settings.quality)] =
+        potato ? potatoQualityMobile : highQualityMobile;
 }
 
 void SettingsScript::YoutubeButton() {

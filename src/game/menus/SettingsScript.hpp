@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/render/RenderSettings.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "game/menus/MenuPanels.hpp"
@@ -6,8 +7,9 @@
 #include <string>
 
 namespace kv::ui {
+class Button;
 class Slider;
-}
+}  // namespace kv::ui
 
 namespace kav {
 
@@ -23,6 +25,10 @@ public:
     float sensBtnChange = 0.5f;          // the step of the plus and minus buttons
     kv::Ref<kv::GameObject> potatoOn, potatoOff;
     kv::Ref<kv::GameObject> languageID, languageEN;
+    kv::Ref<kv::ui::Button> closeBtn;  // bound to CloseMenu by the panel
+    // What each graphics level draws; the desktop pair is kept beside the one applied.
+    kv::RenderProfile highQualityPC, potatoQualityPC;
+    kv::RenderProfile highQualityMobile, potatoQualityMobile;
     kv::Ref<kv::GameObject> postProcessVolume;  // switched off whenever the quality is applied
     std::string youtubeURL;                     // opened by the link button
     PanelAnims anims;                           // the first is the panel itself

@@ -17,6 +17,8 @@ class ComputerSetScript;
 
 // Makes the cafe's visitors at the street's spawn points: the kind of customer a calling seat
 // gets follows its theme, the time of day, the chances of the game manager and the limits here.
+// Watching kids, teachers, bombers, thief spirits and ghosts will come from here too
+// (SpawnBocahNonton, SpawnGuru, SpawnBomberRandomTarget, SpawnTuyul, SpawnHantu) with their kinds.
 class CustomerNPCSpawner final : public kv::Component {
 public:
     using Templates = std::vector<kv::TemplateRef>;

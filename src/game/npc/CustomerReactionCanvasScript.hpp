@@ -19,7 +19,7 @@ class CustomerReactionCanvasScript final : public NPCCanvasScript {
 public:
     kv::Ref<kv::GameObject> angryReaction, bayarReaction, bayarWPReaction, normalMoneyImg, alienMoneyImg;
     kv::Ref<kv::ui::Text> bayarText, bayarWPText;
-    float activeDuration = 3;  // seconds it stays after he leaves; set by the template
+    float activeDuration = 0;  // seconds it stays after he leaves; set by the template
 
     void SetBayar(float jumlah, CustomerType custType, float jumlahWP);
     void SetAngry(bool angry);

@@ -8,13 +8,11 @@ namespace kav {
 void MaterialRandomizer::Start() {
     if (randomMaterials.empty()) return;
     matToApply = randomMaterials[static_cast<std::size_t>(kv::RT().random().Range(0, int(randomMaterials.size())))];
-    for (const MeshRandomizer& m : meshes) {
-        kv::Renderer* renderer = m.mesh.get();
-        if (!renderer) continue;
-        for (int slot : m.materialIndex)
-            if (slot >= 0 && std::size_t(slot) < renderer->sharedMaterials.size())
-                renderer->sharedMaterials[static_cast<std::size_t>(slot)] = matToApply;
-    }
+    for (const MeshRandomizer& m : meshes)
+        for (kv::Renderer* renderer : m.SlotRenderers())
+            for (int slot : m.materialIndex)
+                if (slot >= 0 && std::size_t(slot) < renderer->sharedMaterials.size())
+                    renderer->sharedMaterials[static_cast<std::size_t>(slot)] = matToApply;
 }
 
 }  // namespace kav

@@ -1,23 +1,17 @@
 #pragma once
 #include "engine/render/Material.hpp"
 #include "engine/scene/Component.hpp"
-#include "engine/scene/Ref.hpp"
+#include "game/npc/MaterialSlots.hpp"
 
 #include <vector>
 
-namespace kv {
-class Renderer;
-}
-
 namespace kav {
 
-// Puts one drawn material on chosen slots of its renderers, once at start.
+// Puts one drawn material on chosen slots of its renderers, once at start. Unlike the colour
+// randomizers it gives those renderers materials of their own.
 class MaterialRandomizer final : public kv::Component {
 public:
-    struct MeshRandomizer {
-        kv::Ref<kv::Renderer> mesh;
-        std::vector<int> materialIndex;
-    };
+    using MeshRandomizer = MeshSlots;
     std::vector<MeshRandomizer> meshes;
     std::vector<kv::MaterialRef> randomMaterials;
     kv::MaterialRef matToApply;

@@ -1,21 +1,42 @@
 #include "game/npc/MaterialSlots.hpp"
 
 #include "engine/render/Renderer.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Transform.hpp"
 
 namespace kav {
 
-void MaterialSlots::SetColor(int slot, const kv::Color& color) const {
+namespace {
+
+template <class Paint>
+void PaintSlot(const MeshSlots& slots, int slot, Paint paint) {
     if (slot < 0) return;
-    for (const kv::Ref<kv::Renderer>& r : renderers)
-        if (kv::Renderer* renderer = r.get())
-            if (kv::MaterialRef m = renderer->material(static_cast<std::size_t>(slot))) m->color = color;
+    kv::MaterialPropertyBlock block;
+    for (kv::Renderer* r : slots.SlotRenderers()) {
+        r->GetPropertyBlock(block, static_cast<std::size_t>(slot));
+        paint(block);
+        r->SetPropertyBlock(block, static_cast<std::size_t>(slot));
+    }
 }
 
-void MaterialSlots::SetTexture(int slot, const kv::TextureRef& texture) const {
-    if (slot < 0) return;
-    for (const kv::Ref<kv::Renderer>& r : renderers)
-        if (kv::Renderer* renderer = r.get())
-            if (kv::MaterialRef m = renderer->material(static_cast<std::size_t>(slot))) m->mainTexture = texture;
+}  // namespace
+
+std::vector<kv::Renderer*> MeshSlots::SlotRenderers() const {
+    std::vector<kv::Renderer*> renderers;
+    if (kv::Renderer* one = mesh.get())
+        renderers.push_back(one);
+    else if (kv::Transform* body = skinnedMesh.get())
+        body->gameObject().GetComponentsInChildren(renderers, true);
+    return renderers;
+}
+
+void MeshSlots::SetSlotColor(int slot, const kv::Color& color) const {
+    PaintSlot(*this, slot, [&](kv::MaterialPropertyBlock& b) { b.SetColor(kv::MaterialProperty::Color, color); });
+}
+
+void MeshSlots::SetSlotTexture(int slot, const kv::TextureRef& texture) const {
+    PaintSlot(*this, slot,
+              [&](kv::MaterialPropertyBlock& b) { b.SetTexture(kv::MaterialProperty::MainTexture, texture); });
 }
 
 }  // namespace kav

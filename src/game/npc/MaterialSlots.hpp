@@ -7,19 +7,22 @@
 
 namespace kv {
 class Renderer;
-}
+class Transform;
+}  // namespace kv
 
 namespace kav {
 
-// The material slots a look randomizer paints: the same slot indices on every listed renderer,
-// as a jointed person draws each body part with its own renderer sharing one slot layout. Each
-// renderer gets its own copy of a painted slot's material; the shared one stays as it was.
-struct MaterialSlots {
-    std::vector<kv::Ref<kv::Renderer>> renderers;
+// The material slots a look randomizer paints: on one renderer, or on a jointed body whose limbs
+// each draw with a renderer of their own, all with one slot layout. Paint goes through each
+// renderer's block for the slot, so that people made from one template share their materials.
+struct MeshSlots {
+    kv::Ref<kv::Renderer> mesh;          // used when set
+    kv::Ref<kv::Transform> skinnedMesh;  // else every renderer below this, shown or not
     std::vector<int> materialIndex;
 
-    void SetColor(int slot, const kv::Color& color) const;
-    void SetTexture(int slot, const kv::TextureRef& texture) const;
+    std::vector<kv::Renderer*> SlotRenderers() const;
+    void SetSlotColor(int slot, const kv::Color& color) const;
+    void SetSlotTexture(int slot, const kv::TextureRef& texture) const;
 };
 
 }  // namespace kav

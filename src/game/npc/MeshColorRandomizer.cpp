@@ -23,7 +23,7 @@ void MeshColorRandomizer::SetColor() {
             if (palettes) _colorToApply = palettes->GetRandomSkinColor();
             break;
     }
-    for (int slot : slots.materialIndex) slots.SetColor(slot, _colorToApply);
+    for (int slot : materialIndex) SetSlotColor(slot, _colorToApply);
 }
 
 kv::Routine MeshColorFollower::Follow() {
@@ -31,7 +31,7 @@ kv::Routine MeshColorFollower::Follow() {
     for (const kv::Ref<MeshColorRandomizer>& r : colorRandomizers) {
         const MeshColorRandomizer* from = r.get();
         if (!from || !from->gameObject().activeSelf()) continue;
-        for (int slot : slots.materialIndex) slots.SetColor(slot, from->ColorToApply());
+        for (int slot : materialIndex) SetSlotColor(slot, from->ColorToApply());
         co_return;
     }
 }

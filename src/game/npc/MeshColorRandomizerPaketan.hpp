@@ -9,12 +9,11 @@ namespace kav {
 
 // Dresses an NPC in one drawn set of colours that go together: the set's colours go to the
 // slots in order, and surplus slots or colours are left alone.
-class MeshColorRandomizerPaketan final : public kv::Component {
+class MeshColorRandomizerPaketan final : public kv::Component, public MeshSlots {
 public:
     struct ColorPaket {
         std::vector<kv::Color> colors;
     };
-    MaterialSlots slots;
     std::vector<ColorPaket> paketColors;
     std::vector<kv::Color> colorsToApply;  // the drawn set
 

@@ -7,7 +7,7 @@ namespace kav {
 void MeshTextureRandomizer::SetTexture() {
     if (textures.empty()) return;
     const kv::TextureRef& drawn = textures[static_cast<std::size_t>(kv::RT().random().Range(0, int(textures.size())))];
-    for (int slot : slots.materialIndex) slots.SetTexture(slot, drawn);
+    for (int slot : materialIndex) SetSlotTexture(slot, drawn);
 }
 
 }  // namespace kav

@@ -8,10 +8,9 @@
 namespace kav {
 
 // Prints one drawn texture on an NPC's slots once, when it starts: a shirt's pattern, a face.
-class MeshTextureRandomizer final : public kv::Component {
+class MeshTextureRandomizer final : public kv::Component, public MeshSlots {
 public:
     std::vector<kv::TextureRef> textures;
-    MaterialSlots slots;
 
     void SetTexture();
 

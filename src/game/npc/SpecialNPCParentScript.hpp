@@ -27,7 +27,7 @@ public:
     kv::Ref<ComputerSetScript> pc;
     kv::Ref<kv::Transform> exitTarget;  // the spawn point he came from
     float targetMinDist = 1.5f;
-    float kaburMoveSpeed = 4;  // running speed, set by the template
+    float kaburMoveSpeed = 0;  // running speed, set by the template
 
     void SetTarget(kv::Transform* target, ComputerSetScript* pc, kv::Transform* exitTarget);
     // Walks out to where he came from.

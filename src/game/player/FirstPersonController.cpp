@@ -113,7 +113,9 @@ void FirstPersonController::CameraRotation() {
 void FirstPersonController::ToggleCrouch() {
     if (_isInCrouchAnim || !_controller || !CameraTargetParent) return;
     bool standUp = _isCrouching;
-    if (standUp && Physics::Raycast(CameraTargetParent->transform().position(), math::Up, crouchRaycastUpCheckDist))
+    // Volumes are no ceilings: a seat's parts volume over a table must not keep the player down.
+    if (standUp && Physics::Raycast(CameraTargetParent->transform().position(), math::Up, crouchRaycastUpCheckDist,
+                                    kDefaultRaycastLayers, QueryTriggerInteraction::Ignore))
         return;
     _isInCrouchAnim = true;
     float h0 = standUp ? crouchHeight : standingHeight, h1 = standUp ? standingHeight : crouchHeight;

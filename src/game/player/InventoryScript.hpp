@@ -26,7 +26,7 @@ public:
     kv::Ref<kv::GameObject> hotbar;
     std::array<kv::Ref<HotbarButtonScript>, kSlotCount> hotbarButtons;
     kv::SpriteRef itemWithoutImageSprite;
-    kv::Color _colorHotBarInactive{1, 1, 1, 0.5f};
+    kv::Color _colorHotBarInactive;  // set with the hotbar's look
 
     int MaxUsableSlots() const { return _maxUsableSlots; }
     // At most 8; shows exactly the first that many slot buttons. Unlocks only ever raise it.

@@ -1,11 +1,12 @@
 // The player's input each frame, interact and the punch with its dispatch by what it hits.
+#include "engine/animation/Animator.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "game/building/ObjectPlacer.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/core/AudioManager.hpp"
 #include "game/npc/CustomerNPCScript.hpp"
-#include "game/player/HandsAnimator.hpp"
+#include "game/npc/HealthController.hpp"
 #include "game/player/InventoryScript.hpp"
 #include "game/player/PlayerInteractScript.hpp"
 #include "game/player/PlayerScript.hpp"
@@ -71,7 +72,7 @@ void PlayerScript::Punch() {
     if (heldObj || isTabletOpen || !readyToHit) return;
     if (_playerInteractScript && _playerInteractScript->HasEntered()) return;
     readyToHit = false;
-    if (handsAnim) SetHandsTrigger(*handsAnim, "punch");
+    if (handsAnim) handsAnim->SetTrigger("punch");
 }
 
 void PlayerScript::PunchSwingSound() {
@@ -81,14 +82,25 @@ void PlayerScript::PunchSwingSound() {
 
 void PlayerScript::ReadyToHit() { readyToHit = true; }
 
-// Dispatched by the tag of what the blow lands on; thieves, police, the rival's door and the
-// bosses join the table as their rules come. Untagged targets take nothing, not even a sound.
+// Dispatched by the tag of what the blow lands on; kids, thieves, police, the rival's door and
+// the bosses join the table as their rules come. Other tags take nothing, not even a sound.
 void PlayerScript::HitEvent() {
     if (heldObj || !canPickupThrowSwitch) return;
     if (!CastLookRay() || !hit.collider) return;
     GameObject& target = hit.collider->gameObject();
     if (target.layer() != _interactableNPCLayer) return;
-    if (target.CompareTag("CustomerKabur")) {
+    if (target.CompareTag("Bomber") || target.CompareTag("Hantu")) {
+        auto* health = target.GetComponent<HealthController>();
+        GameManager* gm = GameManager::Instance();
+        if (gm && gm->IsOnePunch) {
+            // The one-punch blow has its own sound and flash in place of the usual ones.
+            if (health) health->ReduceHealth(100);
+            Play("drama");
+            if (hitEffectOnePunch) hitEffectOnePunch->SetActive(true);
+            return;
+        }
+        if (health) health->ReduceHealth(1);
+    } else if (target.CompareTag("CustomerKabur")) {
         if (auto* customer = target.GetComponent<CustomerNPCScript>()) customer->DitonjokPasKabur();
     } else {
         return;

@@ -85,19 +85,21 @@ void PlayerScript::ShowInteractionTriggerName() {
     previouslyLookedAtObject.reset();
     // The paying interactables open the money display for their price's kind as they come;
     // every other one closes what a priced thing opened.
-    if (moneyDisplay && (previouslyLookedAtBuyable.assigned() || previousInteractionTriggerBuyable.assigned()))
+    if (moneyDisplay &&
+        (CheckReference(previouslyLookedAtBuyable) != 0 || CheckReference(previousInteractionTriggerBuyable) != 0))
         moneyDisplay->AnimClose();
     previouslyLookedAtBuyable.reset();
 }
 
 // Closes the prompt once: a prompt already closed and at rest is left alone.
 void PlayerScript::ClearItemName() {
-    if (!previouslyLookedAtObject.assigned() && !previousInteractionTrigger.assigned()) {
+    if (CheckReference(previouslyLookedAtObject) == 0 && CheckReference(previousInteractionTrigger) == 0) {
         if (!itemNameText || (itemNameAnim && itemNameAnim->IsAnimating())) return;
         if (itemNameText->transform().localScale() != kv::Vector3{1, 1, 1}) return;
     }
     if (itemNameAnim) itemNameAnim->AnimationClose();
-    if (moneyDisplay && (previouslyLookedAtBuyable.assigned() || previousInteractionTriggerBuyable.assigned()))
+    if (moneyDisplay &&
+        (CheckReference(previouslyLookedAtBuyable) != 0 || CheckReference(previousInteractionTriggerBuyable) != 0))
         moneyDisplay->AnimClose();
     previouslyLookedAtObject.reset();
     previousInteractionTrigger.reset();

@@ -1,5 +1,6 @@
 #include "game/player/PlayerScript.hpp"
 
+#include "engine/animation/Animator.hpp"
 #include "engine/animation/VirtualCamera.hpp"
 #include "engine/physics/CharacterController.hpp"
 #include "engine/render/Camera.hpp"
@@ -12,7 +13,6 @@
 #include "game/core/LanguageText.hpp"
 #include "game/player/FirstPersonController.hpp"
 #include "game/player/FirstPersonInputs.hpp"
-#include "game/player/HandsAnimator.hpp"
 #include "game/player/InventoryScript.hpp"
 #include "game/player/PlayerInteractScript.hpp"
 #include "game/widgets/AnimationOpenClose.hpp"
@@ -75,7 +75,7 @@ void PlayerScript::Update() {
     if (CanInput) HandleInput();
 }
 
-kv::Transform* PlayerScript::Hands() const { return handsAnim ? &HandsTransform(*handsAnim) : nullptr; }
+kv::Transform* PlayerScript::Hands() const { return handsAnim ? &handsAnim->transform() : nullptr; }
 
 void PlayerScript::SetPlayerCanMove(bool isEnable, bool alsoSetCharController, bool alsoSetCanOpenCloseTablet) {
     _canPlayerMove = isEnable;

@@ -42,21 +42,22 @@ class TabletMenuScript;
 // is the view: the look, interact, punch and throw rays start here.
 class PlayerScript final : public kv::Component {
 public:
+    // Keys, distances, durations and the throw's force are the player rig's: the content sets them.
     kv::LayerMask raycastLayers;
     kv::RaycastHit hit;
     kv::RaycastHit throwRayHit;
     kv::Ref<kv::Camera> mainCam;
-    kv::Key interactKey = kv::Key::F;
-    float raycastDist = 3;
-    float pickupObjAnimDur = 0.2f;
+    kv::Key interactKey = kv::Key::None;
+    float raycastDist = 0;
+    float pickupObjAnimDur = 0;
     kv::Ref<ObjectPlacer> objPlacerScript;
     kv::Ref<kv::GameObject> heldObj;
     std::vector<std::string> pickableTags;
     kv::Ref<kv::Transform> heldItemParent;
-    float heldItemMoveY = -0.6f;
+    float heldItemMoveY = 0;
     bool canSwitch = true;
-    kv::Key throwKey = kv::Key::Q;
-    float throwForce = 6;
+    kv::Key throwKey = kv::Key::None;
+    float throwForce = 0;
     float disableThrowRaycastDist = 1;
     float disableThrowMaxXLookAngle = 60;
     bool canPickupThrowSwitch = true;  // the hand lock
@@ -75,10 +76,10 @@ public:
     kv::Ref<kv::GameObject> controlLagiInteract;
     kv::Ref<kv::GameObject> crouchedIconPC;
     kv::Ref<kv::ui::Graphic> crouchButtonIcon;
-    kv::Color crouchButtonActiveColor{1, 0.8f, 0.2f, 1};
+    kv::Color crouchButtonActiveColor;
     kv::Key punchKey = kv::Key::Mouse0;  // none from creation on: the on-screen button punches
     kv::Ref<kv::Animator> handsAnim;
-    float handMoveDur = 0.2f;
+    float handMoveDur = 0;
     float handDownY = -0.25f;
     bool readyToHit = true;
     kv::TemplateRef hitEffect;
@@ -134,6 +135,12 @@ private:
     void ShowInteractionTriggerName();
     void ClearItemName();
     void ShowPrompt(const std::string& en, const std::string& id, kv::Color color);
+    // 1 for a live object, -1 for one destroyed since, 0 for none; any non-zero counts as set, so
+    // a priced thing destroyed while looked at still closes the money display.
+    template <class T>
+    static int CheckReference(const kv::Ref<T>& ref) {
+        return ref ? 1 : ref.assigned() ? -1 : 0;
+    }
     void SetCrosshair(kv::Color c);
     bool CastLookRay();
     void HandleInput();

@@ -45,9 +45,8 @@ LanguageTexts RewardedAdConfirmPopup::BodyFor(const LanguageTexts& reward) {
     LanguageTexts body;
     for (Language lang : {Language::English, Language::Indonesia}) {
         const std::string& r = TextFor(reward, lang);
-        body.push_back(r.empty()
-                           ? TextFor(TEXT_BODY_NO_REWARD, lang)
-                           : fmt::format("{}\n<color={}>{}</color>", TextFor(TEXT_BODY_REWARD, lang), REWARD_COLOR, r));
+        body.push_back(r.empty() ? TextFor(TEXT_BODY_NO_REWARD, lang)
+                                 : fmt::format("{}\n<color=#FFE14D>{}</color>", TextFor(TEXT_BODY_REWARD, lang), r));
     }
     return body;
 }
@@ -61,7 +60,7 @@ void RewardedAdConfirmPopup::Show(const LanguageTexts& reward, Callback onWatch,
         if (onCancel) onCancel();
         return;
     }
-    p->Open(TEXT_TITLE, BodyFor(reward), TEXT_WATCH, TEXT_CANCEL, std::move(onWatch), std::move(onCancel));
+    p->Open(reward, std::move(onWatch), std::move(onCancel));
 }
 
 void RewardedAdConfirmPopup::ShowCustom(const LanguageTexts& title, const LanguageTexts& body,
@@ -73,7 +72,7 @@ void RewardedAdConfirmPopup::ShowCustom(const LanguageTexts& title, const Langua
         if (onCancel) onCancel();
         return;
     }
-    p->Open(title, body, okLabel, cancelLabel, std::move(onOk), std::move(onCancel));
+    p->OpenCustom(title, body, okLabel, cancelLabel, std::move(onOk), std::move(onCancel));
 }
 
 RewardedAdConfirmPopup* RewardedAdConfirmPopup::Create() {
@@ -101,8 +100,12 @@ Language RewardedAdConfirmPopup::CurrentLanguage() {
     return lang == Language::Indonesia ? Language::Indonesia : Language::English;
 }
 
-void RewardedAdConfirmPopup::Open(const LanguageTexts& title, const LanguageTexts& body, const LanguageTexts& ok,
-                                  const LanguageTexts& cancel, Callback onWatch, Callback onCancel) {
+void RewardedAdConfirmPopup::Open(const LanguageTexts& reward, Callback onWatch, Callback onCancel) {
+    OpenCustom(TEXT_TITLE, BodyFor(reward), TEXT_WATCH, TEXT_CANCEL, std::move(onWatch), std::move(onCancel));
+}
+
+void RewardedAdConfirmPopup::OpenCustom(const LanguageTexts& title, const LanguageTexts& body, const LanguageTexts& ok,
+                                        const LanguageTexts& cancel, Callback onWatch, Callback onCancel) {
     onWatch_ = std::move(onWatch);
     onCancel_ = std::move(onCancel);
     isOpen_ = true;

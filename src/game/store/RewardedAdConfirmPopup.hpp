@@ -29,8 +29,6 @@ public:
     static const LanguageTexts TEXT_BODY_NO_REWARD;
     static const LanguageTexts TEXT_WATCH;
     static const LanguageTexts TEXT_CANCEL;
-    // Marks the reward in the body.
-    static constexpr std::string_view REWARD_COLOR = "#FFE14D";
 
     // Set by the template.
     kv::Ref<kv::ui::Text> titleText, bodyText, watchLabel, cancelLabel;
@@ -54,8 +52,9 @@ public:
 private:
     static RewardedAdConfirmPopup* Create();
     static Language CurrentLanguage();
-    void Open(const LanguageTexts& title, const LanguageTexts& body, const LanguageTexts& ok,
-              const LanguageTexts& cancel, Callback onWatch, Callback onCancel);
+    void Open(const LanguageTexts& reward, Callback onWatch, Callback onCancel);
+    void OpenCustom(const LanguageTexts& title, const LanguageTexts& body, const LanguageTexts& ok,
+                    const LanguageTexts& cancel, Callback onWatch, Callback onCancel);
     void Close();
 
     Callback onWatch_, onCancel_;

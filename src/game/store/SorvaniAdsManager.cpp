@@ -60,7 +60,9 @@ void SorvaniAdsManager::InitializeMobileAds() {
     if (isInitialized_) return;
     isInitialized_ = true;
     Service().Initialize(WhileAlive([this] {
-        for (AdFormat kind : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen}) LoadAd(kind);
+        LoadInterstitialAd();
+        LoadRewardedAd();
+        LoadAppOpenAd();
     }));
 }
 
@@ -94,7 +96,7 @@ void SorvaniAdsManager::OnAdLoaded(AdFormat kind, kv::AdRef ad) {
         case AdFormat::Interstitial: {
             auto done = [this] {
                 InterstitialCompleteMethod();
-                LoadAd(AdFormat::Interstitial);
+                LoadInterstitialAd();
             };
             ad->onAdFullScreenContentClosed.Add(this, done);
             ad->onAdFullScreenContentFailed.Add(this, [done](const std::string&) { done(); });
@@ -103,20 +105,20 @@ void SorvaniAdsManager::OnAdLoaded(AdFormat kind, kv::AdRef ad) {
         case AdFormat::Rewarded:
             ad->onAdFullScreenContentClosed.Add(this, [this] {
                 RewardedCompleteMethod(rewardGranted_);
-                LoadAd(AdFormat::Rewarded);
+                LoadRewardedAd();
             });
             ad->onAdFullScreenContentFailed.Add(this, [this](const std::string&) {
                 RewardedCompleteMethod(false);
-                LoadAd(AdFormat::Rewarded);
+                LoadRewardedAd();
             });
             break;
         case AdFormat::AppOpen:
             appOpenExpireTime_ = Now() + std::int64_t(APP_OPEN_LIFETIME_SEC * kTicksPerSecond);
             ad->onAdFullScreenContentClosed.Add(this, [this] {
                 MarkFullscreenAdShown();
-                LoadAd(AdFormat::AppOpen);
+                LoadAppOpenAd();
             });
-            ad->onAdFullScreenContentFailed.Add(this, [this](const std::string&) { LoadAd(AdFormat::AppOpen); });
+            ad->onAdFullScreenContentFailed.Add(this, [this](const std::string&) { LoadAppOpenAd(); });
             break;
     }
 }
@@ -253,7 +255,7 @@ void SorvaniAdsManager::OnApplicationPause(bool paused) {
         pausedAtUtc_ = Now();
         return;
     }
-    if (Service().initialized() && appOpenAd_ && Now() >= appOpenExpireTime_) LoadAd(AdFormat::AppOpen);
+    if (Service().initialized() && appOpenAd_ && Now() >= appOpenExpireTime_) LoadAppOpenAd();
     if (SecondsSince(pausedAtUtc_) < APP_OPEN_MIN_BACKGROUND_SEC) return;
     if (SecondsSinceLastFullscreenAd() < APP_OPEN_COOLDOWN_SEC || !IsAppOpenAdAvailable()) return;
     MarkFullscreenAdShown();

@@ -71,6 +71,10 @@ public:
 
 private:
     void InitializeMobileAds();
+    void LoadInterstitialAd() { LoadAd(kv::AdFormat::Interstitial); }
+    void LoadRewardedAd() { LoadAd(kv::AdFormat::Rewarded); }
+    void LoadAppOpenAd() { LoadAd(kv::AdFormat::AppOpen); }
+    // The one scheme of the three loads.
     void LoadAd(kv::AdFormat kind);
     void OnAdLoaded(kv::AdFormat kind, kv::AdRef ad);
     kv::Routine ScheduleLoadRetry(int attempt, kv::AdFormat kind);

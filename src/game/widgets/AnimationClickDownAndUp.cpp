@@ -6,11 +6,11 @@ namespace kav {
 
 namespace {
 void PressPreset(TweenAnimationData& d, float scale) {
-    d.animationType = AnimationType::Scale;
-    d.valueToUsed = ValueUsed::Custom;
-    d.valueTo = {scale, scale, scale};
-    d.duration = 0.1f;
-    d.easing = TweenEase::OutSine;
+    d.AnimationTypeEnum = AnimationType::Scale;
+    d.ValueToUsedEnum = ValueUsed::Custom;
+    d.ValueTo = {scale, scale, scale};
+    d.Duration = 0.1f;
+    d.Easing = TweenEase::OutSine;
 }
 }  // namespace
 

@@ -27,22 +27,25 @@ using TweenCallback = std::function<void()>;
 // One animation set in a template: what moves, from where to where, when and how. Alpha, fill and
 // the like use the first component of the values.
 struct TweenAnimationData {
-    AnimationType animationType = AnimationType::None;
-    // Custom: the object jumps to valueFrom when the animation is asked for.
-    ValueUsed valueFromUsed = ValueUsed::Object;
-    kv::Vector3 valueFrom{0, 0, 0};
-    // Custom: the target is valueTo; Object: the object's value when asked.
-    ValueUsed valueToUsed = ValueUsed::Object;
+    AnimationType AnimationTypeEnum = AnimationType::None;
+    // Custom: the object jumps to ValueFrom when the animation is asked for.
+    ValueUsed ValueFromUsedEnum = ValueUsed::Object;
+    kv::Vector3 ValueFrom{0, 0, 0};
+    // Custom: the target is ValueTo; Object: the object's value when asked.
+    ValueUsed ValueToUsedEnum = ValueUsed::Object;
     // The target is added to the object's value: a relative move.
-    bool isAddValueFrom = false;
-    kv::Vector3 valueTo{0, 0, 0};
+    bool IsAddValueFrom = false;
+    kv::Vector3 ValueTo{0, 0, 0};
     // Returns to the value from before the animation once it has run.
-    bool changeBackToOrigValue = false;
-    float startDelay = 0;
-    float duration = 0;
+    bool ChangeBackToOrigValue = false;
+    float StartDelay = 0;
+    float Duration = 0;
     // Delays and tweens run in real time, on while the game is paused.
-    bool ignoreTimeScale = false;
-    TweenEase easing = TweenEase::Linear;
+    bool IgnoreTimeScale = false;
+    TweenEase Easing = TweenEase::Linear;
+
+    // An independent copy: the record holds values only, so a plain copy is already one.
+    TweenAnimationData CopyData() const { return *this; }
 
     // Plays this preset on obj; see TweenAnimationController.
     void Animate(kv::GameObject* obj, bool cancelObj = false, bool cancelCallOnComplete = false) const;
@@ -52,9 +55,9 @@ struct TweenAnimationData {
 
 // A preset shared between objects as an asset (Resources::Load<TweenAnimationDataAsset>).
 struct TweenAnimationDataAsset {
-    TweenAnimationData tweenAnimData;
-    AnimateTarget animateTarget = AnimateTarget::Parent;
-    float intervalPerChild = 0;
+    TweenAnimationData TweenAnimData;
+    AnimateTarget AnimateTargetEnum = AnimateTarget::Parent;
+    float IntervalPerChild = 0;
 };
 
 }  // namespace kav

@@ -114,6 +114,37 @@ TEST_F(ItemCatalogueTest, EveryItemHasItsTemplateGhostNamesPriceAndFlags) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// Every set a seat can be built of is complete: three grades of the six PC parts, the console
+// sets of five parts (no mouse), the themed sets, and eighteen decorations.
+TEST_F(ItemCatalogueTest, EverySetIsComplete) {
+    ASSERT_TRUE(RegisterContent(rt));
+    using Family = std::pair<std::int32_t, bool>;  // theme bit, console
+    std::map<Family, std::map<ItemKind, int>> found;
+    int decorations = 0;
+    for (const CatalogueItem& c : ItemCatalogue()) {
+        kv::GameObject* item = c.build->Prefab->build();
+        const auto* flag = item->GetComponent<EntityEnumFlag>();
+        if (c.kind == ItemKind::Decoration)
+            ++decorations;
+        else
+            ++found[{flag->EntityEnum() & kThemes, flag->Has(EntityEnum2::ConsolePart)}][c.kind];
+        rt.DestroyImmediate(item);
+    }
+    const std::map<ItemKind, int> pc{{ItemKind::Table, 1},    {ItemKind::Chair, 1}, {ItemKind::Monitor, 1},
+                                     {ItemKind::Keyboard, 1}, {ItemKind::Tower, 1}, {ItemKind::Mouse, 1}};
+    std::map<ItemKind, int> grades = pc, console = pc;
+    for (auto& part : grades) part.second = 3;
+    console.erase(ItemKind::Mouse);
+    const auto theme = [](EntityEnum e) { return static_cast<std::int32_t>(e); };
+    const std::map<Family, std::map<ItemKind, int>> expected{
+        {{theme(EntityEnum::NormalPCSet), false}, grades}, {{theme(EntityEnum::NormalPCSet), true}, console},
+        {{theme(EntityEnum::AlienPCSet), false}, pc},      {{theme(EntityEnum::GoldPCSet), false}, pc},
+        {{theme(EntityEnum::PelitoPCSet), false}, pc},     {{theme(EntityEnum::PelitoPCSet), true}, console}};
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(decorations, 18);
+    EXPECT_EQ(ItemCatalogue().size(), 64u);
+}
+
 // The shop computer's part tabs hold three grades, each dearer and earning more than the last,
 // and the cheapest seat leaves a new player money in hand.
 TEST_F(ItemCatalogueTest, GradesClimbAndTheFirstSeatIsAffordable) {

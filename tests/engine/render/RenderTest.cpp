@@ -383,4 +383,13 @@ TEST_F(RenderTest, PropertyBlockTintsOneRendererOfASharedMaterial) {
     EXPECT_LT(right[0], 20) << "the block's colour replaces the material's";
     EXPECT_GT(right[2], 240);
     EXPECT_EQ(shared->color, Color::White());
+
+    // A slot's own block replaces the renderer's for that slot.
+    MaterialPropertyBlock slot;
+    slot.SetColor(MaterialProperty::Color, Color(0, 1, 0));
+    tinted->SetPropertyBlock(slot, 0);
+    img = Draw();
+    EXPECT_GT(img.at(98, 45)[1], 240);
+    EXPECT_LT(img.at(98, 45)[2], 20);
+    EXPECT_GT(img.at(62, 45)[2], 240) << "the other renderer keeps the material";
 }

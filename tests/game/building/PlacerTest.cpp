@@ -176,7 +176,7 @@ TEST_F(Placing, PlacingMovesTheHeldObjectIntoTheCafe) {
          {Case{0, true}, Case{noSave, false}, Case{noSave | static_cast<std::int32_t>(EntityEnum::Trash), true}}) {
         SCOPED_TRACE(c.flags);
         kv::GameObject* held = kv::GameObject::Create("Held");
-        if (c.flags) held->AddComponent<EntityEnumFlag>()->entityEnum = c.flags;
+        if (c.flags) held->AddComponent<EntityEnumFlag>()->_entityEnum = c.flags;
         Hold(Item(Kind::Floor), held);
         LookDownAt(-1);
         heard.clear();
@@ -206,6 +206,47 @@ TEST_F(Placing, AnOverlapTintsTheGhostAndRefusesThePlacement) {
     for (int i = 0; i < 4; ++i) rt.Frame(kFrame);
     EXPECT_FALSE(placer->isGhostColliding);
     EXPECT_EQ(look.sharedMaterials[0], placer->placeableMat);
+}
+
+// A wall item stays on its wall once placed; a floor item keeps its body free to fall and be pushed.
+TEST_F(Placing, WallItemsAreFixedWhereTheyArePlaced) {
+    for (const Kind kind : {Kind::Floor, Kind::Wall}) {
+        SCOPED_TRACE(kind == Kind::Wall ? "clock" : "lamp");
+        kv::GameObject* held = kv::GameObject::Create("Held");
+        auto* body = held->AddComponent<kv::Rigidbody>();
+        Hold(Item(kind), held);
+        kind == Kind::Wall ? LookAtWall() : LookDownAt(-1);
+        placer->PlaceGhostObject();
+        EXPECT_EQ(held->transform().parent(), gm->KaveloItemParent.get());
+        EXPECT_EQ(body->isKinematic, kind == Kind::Wall);
+        placer->Toggle(false);
+    }
+}
+
+// Seen from below, a ceiling item turns the other way for the same input, and facing the player
+// mirrors too.
+TEST_F(Placing, ACeilingGhostTurnsTheOtherWay) {
+    placer->useContinuousRotation = true;
+    placer->continuousRotationSpeed = 60;
+    for (const bool ceiling : {false, true}) {
+        SCOPED_TRACE(ceiling ? "ceiling" : "floor");
+        auto item = std::make_shared<BuildItem>(*Item(Kind::Floor));
+        item->isCeilingObject = ceiling;
+        const float sign = ceiling ? -1.0f : 1.0f;
+        placer->objectSnapCurrentRotaion = 0;
+        placer->faceMe = false;
+        Hold(item);
+        placer->SetIsRotPos(true);
+        for (int i = 0; i < 30; ++i) rt.Frame(kFrame);
+        placer->SetIsRotPos(false);
+        EXPECT_NEAR(placer->objectSnapCurrentRotaion, sign * 30, 1.5f);
+
+        placer->faceMe = true;
+        placer->transform().SetPositionAndRotation({0, 1.5f, 0}, kv::math::Euler(0, 30, 0));
+        rt.Frame(kFrame);
+        EXPECT_NEAR(placer->objectSnapCurrentRotaion, sign * (30 - 90), 1e-3f);
+        placer->Toggle(false);
+    }
 }
 
 TEST_F(Placing, SnapRotateGoesToTheNextQuarterTurn) {

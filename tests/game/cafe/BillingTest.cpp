@@ -128,8 +128,13 @@ TEST_F(BillingTest, RowsShowTheProposalAndTimeAndAreRenumberedWhenASeatGoes) {
     row->SetBillingProposal(4.5f, 2, CustomerType::Alien, 1);
     EXPECT_EQ(row->PriceText->text(), "Sp4.5");
     EXPECT_EQ(row->PriceText->color, row->_alienColor);
+    // Minutes and seconds of what is left; the hours fall away.
+    for (const auto& [left, shown] : std::vector<std::pair<float, std::string>>{
+             {65.5f, "01:05"}, {3725, "02:05"}, {0.4f, "00:00"}, {-5.3f, "00:-05"}}) {
+        row->UpdateBilling(left, 120);
+        EXPECT_EQ(row->DurationText->text(), shown) << left;
+    }
     row->UpdateBilling(65.5f, 120);
-    EXPECT_EQ(row->DurationText->text(), "01:05");
     EXPECT_FLOAT_EQ(row->BillingFill->value(), 65.5f / 120);
 }
 

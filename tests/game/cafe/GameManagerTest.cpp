@@ -2,6 +2,7 @@
 #include "game/cafe/ComputerSetScript.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/cafe/OPKaveloUpgrade.hpp"
+#include "game/npc/CustomerNPCScript.hpp"
 #include "game/player/InventoryScript.hpp"
 #include "game/player/PlayerScript.hpp"
 #include "game/quests/QuestManager.hpp"
@@ -156,6 +157,36 @@ TEST_F(GameManagerTest, WorldFlagsTellEverySeatOnEveryAssignment) {
     EXPECT_FALSE(gm->IsKaveloOpen());
     EXPECT_EQ(b->State(), PCState::Standby);
     EXPECT_EQ(closed, 1);
+}
+
+// A cut angers only those already playing, again on every assignment; its end calms everyone.
+TEST_F(GameManagerTest, AnInternetCutAngersThePlayersUntilItIsFixed) {
+    GameManager* gm = MakeHub();
+    gm->gameObject().SetActive(true);
+    auto seated = [&](PCState state) {
+        ComputerSetScript* seat = AddSeat(gm, state);
+        seat->customer = GameObject::Create("Customer", &gm->gameObject())->AddComponent<CustomerNPCScript>();
+        return seat->customer.get();
+    };
+    CustomerNPCScript* playing = seated(PCState::InUse);
+    CustomerNPCScript* waiting = seated(PCState::WaitBilling);
+    int cut = 0, fixed = 0;
+    gm->OnInternetMati.Add([&] { ++cut; });
+    gm->OnInternetNyala.Add([&] { ++fixed; });
+
+    gm->SetIsInternetMati(true);
+    playing->SetAngry(false);
+    gm->SetIsInternetMati(true);
+    EXPECT_EQ(cut, 2);
+    EXPECT_TRUE(playing->IsAngry());
+    EXPECT_FALSE(waiting->IsAngry());
+
+    waiting->SetAngry(true);
+    gm->SetIsInternetMati(false);
+    EXPECT_FALSE(gm->IsInternetMati());
+    EXPECT_EQ(fixed, 1);
+    EXPECT_FALSE(playing->IsAngry());
+    EXPECT_FALSE(waiting->IsAngry());
 }
 
 TEST_F(GameManagerTest, StartAppliesOwnedUnlocksAndOpensTheCafe) {

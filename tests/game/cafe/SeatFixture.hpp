@@ -62,8 +62,8 @@ protected:
         kv::GameObject* table = kv::GameObject::Create("Table", nullptr, false);
         table->SetTag("Table");
         auto* flag = table->AddComponent<EntityEnumFlag>();
-        flag->entityEnum = static_cast<std::int32_t>(theme);
-        flag->entityEnum2 = console ? kConsole : 0;
+        flag->_entityEnum = static_cast<std::int32_t>(theme);
+        flag->_entityEnum2 = console ? kConsole : 0;
         table->AddComponent<PickablesScript>()->Shopitem = Shop(bonus, wp);
         kv::GameObject* seatGo = kv::GameObject::Create("ComputerSet", table);
         auto* seat = seatGo->AddComponent<ComputerSetScript>();
@@ -88,8 +88,8 @@ protected:
         go->AddComponent<PickablesScript>()->Shopitem = Shop(bonus, wp);
         if (theme != kNoFlag) {
             auto* flag = go->AddComponent<EntityEnumFlag>();
-            flag->entityEnum = theme;
-            flag->entityEnum2 = flags2;
+            flag->_entityEnum = theme;
+            flag->_entityEnum2 = flags2;
         }
         if (tag == ComputerSetScript::kMonitorTag) {
             go->AddComponent<kv::MeshFilter>();

@@ -30,14 +30,14 @@ protected:
         GameObject* fader = GameObject::Create("Fader", root, false);
         ui->fadeTransitionCG = fader->AddComponent<ui::CanvasGroup>();
         ui->fadeTransitionCG->alpha = 0;
-        ui->fadeInTransition.animationType = AnimationType::Alpha;
-        ui->fadeInTransition.valueFromUsed = ValueUsed::Custom;
-        ui->fadeInTransition.valueToUsed = ValueUsed::Custom;
-        ui->fadeInTransition.valueTo = {1, 0, 0};
-        ui->fadeInTransition.duration = 0.5f;
+        ui->fadeInTransition.AnimationTypeEnum = AnimationType::Alpha;
+        ui->fadeInTransition.ValueFromUsedEnum = ValueUsed::Custom;
+        ui->fadeInTransition.ValueToUsedEnum = ValueUsed::Custom;
+        ui->fadeInTransition.ValueTo = {1, 0, 0};
+        ui->fadeInTransition.Duration = 0.5f;
         ui->fadeOutTransition = ui->fadeInTransition;
-        ui->fadeOutTransition.valueFromUsed = ValueUsed::Object;
-        ui->fadeOutTransition.valueTo = {0, 0, 0};
+        ui->fadeOutTransition.ValueFromUsedEnum = ValueUsed::Object;
+        ui->fadeOutTransition.ValueTo = {0, 0, 0};
 
         ui->invisibleBlockerGO = GameObject::Create("Blocker", root, false);
         GameObject* loader = GameObject::Create("Loader", root, false);

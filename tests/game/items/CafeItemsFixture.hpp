@@ -57,7 +57,7 @@ protected:
             auto* pickable = go->AddComponent<PickablesScript>();
             pickable->itemToPlace = self.lock();
             pickable->Shopitem = shop;
-            if (flags != 0) go->AddComponent<EntityEnumFlag>()->entityEnum = flags;
+            if (flags != 0) go->AddComponent<EntityEnumFlag>()->_entityEnum = flags;
             go->AddComponent<kv::BoxCollider>()->size = {0.4f, 0.4f, 0.4f};
             go->AddComponent<kv::Rigidbody>()->useGravity = false;
             return go;

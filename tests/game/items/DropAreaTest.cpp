@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/UIUtilityManager.hpp"
+#include "game/quests/QuestManager.hpp"
 
 using namespace kav;
 using namespace kav::testing;
@@ -30,7 +31,7 @@ protected:
         gm->recycleMoneyReturnPercent = 50;
         kv::GameObject* yard = kv::GameObject::Create("RecycleYard");
         yard->SetTag(std::string(PickablesScript::kDropAreaTag));
-        yard->AddComponent<EntityEnumFlag>()->entityEnum = static_cast<std::int32_t>(EntityEnum::RecycleArea);
+        yard->AddComponent<EntityEnumFlag>()->_entityEnum = static_cast<std::int32_t>(EntityEnum::RecycleArea);
         auto* volume = yard->AddComponent<kv::BoxCollider>();
         volume->isTrigger = true;
         volume->size = {3, 3, 3};
@@ -91,6 +92,73 @@ TEST_F(DropAreas, LeavingTheAreaRestartsTheCount) {
     Play(0.7f);
     EXPECT_TRUE(items->children().empty());
     EXPECT_FLOAT_EQ(gm->Money(), 1000);
+}
+
+// Trash thrown into the trash area and stolen goods sold to the yard are steps of the story;
+// trash sold to the yard is only paid for. The trash area's flag sits on the object above its volume.
+TEST_F(DropAreas, WhatAnAreaTakesCanAdvanceAQuest) {
+    const std::string trash(QuestIds::QUEST_STORY_4_ID), stolen(QuestIds::QUEST_STORY_6_ID);
+    QuestManager* quests = QuestManager::Instance();
+    quests->questNPCs = {{.QuestID = trash, .MaxProgress = 9}, {.QuestID = stolen, .MaxProgress = 9}};
+    record().QuestDatas = {{trash, 0, false}, {stolen, 0, false}};
+    quests->LoadQuestData(record().QuestDatas);
+    kv::GameObject* bin = kv::GameObject::Create("TrashArea");
+    bin->AddComponent<EntityEnumFlag>()->_entityEnum = static_cast<std::int32_t>(EntityEnum::TrashArea);
+    bin->transform().SetPosition({20, 0, 0});
+    kv::GameObject* volume = kv::GameObject::Create("Volume", bin);
+    volume->SetTag(std::string(PickablesScript::kDropAreaTag));
+    auto* box = volume->AddComponent<kv::BoxCollider>();
+    box->isTrigger = true;
+    box->size = {3, 3, 3};
+
+    struct Case {
+        const char* id;
+        EntityEnum flag;
+        float x;  // 0: the recycle yard, 20: the trash area
+        int trashSteps, stolenSteps;
+        float paid;
+    };
+    const Case cases[] = {
+        {"Bag", EntityEnum::Trash, 20, 1, 0, 0},
+        {"OldBag", EntityEnum::Trash, 0, 0, 0, 1000},
+        {"Loot", EntityEnum::StolenItem, 0, 0, 1, 1000},
+        {"Box", EntityEnum::Toolbox, 20, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const int trashBefore = quests->GetQuestData(trash)->CurrentProgress;
+        const int stolenBefore = quests->GetQuestData(stolen)->CurrentProgress;
+        const float money = gm->Money();
+        Place(Define(c.id, static_cast<std::int32_t>(c.flag)), {c.x, 0.5f, 0});
+        Play(3.2f);
+        EXPECT_TRUE(Ids(items).empty()) << "consumed";
+        EXPECT_EQ(quests->GetQuestData(trash)->CurrentProgress - trashBefore, c.trashSteps);
+        EXPECT_EQ(quests->GetQuestData(stolen)->CurrentProgress - stolenBefore, c.stolenSteps);
+        EXPECT_FLOAT_EQ(gm->Money() - money, c.paid);
+    }
+}
+
+// A thrown item that is meant to vanish goes up in its effect where it is, not on the ground, and
+// says so to its listeners while it is still there.
+TEST_F(DropAreas, AThrownItemVanishesAfterItsDelay) {
+    kv::GameObject* ball = Place(Define("Ball"), {20, 2.5f, 0});
+    auto* pickable = ball->GetComponent<PickablesScript>();
+    pickable->destroyOnThrowDelay = 1;
+    pickable->trashedEffect = kv::MakeTemplate("Puff", [] { return kv::GameObject::Create("Puff", nullptr, false); });
+    bool heard = false;
+    pickable->onThrowDestroy.Add([&] {
+        heard = true;
+        EXPECT_FALSE(ball->IsDestroying());
+    });
+    pickable->Thrown();
+    Play(0.9f);
+    EXPECT_FALSE(heard);
+    Play(0.2f);
+    EXPECT_TRUE(heard);
+    EXPECT_TRUE(Ids(items).empty());
+    kv::GameObject* puff = rt.Find("Puff");
+    ASSERT_NE(puff, nullptr);
+    EXPECT_NEAR(puff->transform().position().y, 2.5f, 1e-4f);
 }
 
 }  // namespace

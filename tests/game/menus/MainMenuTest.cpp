@@ -57,11 +57,11 @@ protected:
         cover->alpha = 0;
         ui->fadeTransitionCG = cover;
         for (auto [preset, to] : {std::pair{&ui->fadeInTransition, 1.0f}, std::pair{&ui->fadeOutTransition, 0.0f}}) {
-            preset->animationType = AnimationType::Alpha;
-            preset->valueToUsed = ValueUsed::Custom;
-            preset->valueTo = {to, 0, 0};
-            preset->duration = 0.25f;
-            preset->ignoreTimeScale = true;
+            preset->AnimationTypeEnum = AnimationType::Alpha;
+            preset->ValueToUsedEnum = ValueUsed::Custom;
+            preset->ValueTo = {to, 0, 0};
+            preset->Duration = 0.25f;
+            preset->IgnoreTimeScale = true;
         }
         return cover;
     }

@@ -1,3 +1,4 @@
+#include "engine/render/RenderSettings.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Slider.hpp"
@@ -125,6 +126,24 @@ TEST_F(SettingsTest, TogglingTheLanguageTwiceComesBackAndSaysSoTwice) {
     EXPECT_EQ(save->GetLanguage(), Language::Indonesia);
     EXPECT_EQ(heard, (std::vector<Language>{Language::English, Language::Indonesia}));
     EXPECT_TRUE(settings->languageID->activeSelf());
+}
+
+// Low graphics switch the level and hand it the panel's profile; the effects object goes off in
+// both directions.
+TEST_F(SettingsTest, LowGraphicsSwitchTheLevelAndWhatItDraws) {
+    settings->highQualityMobile = {.sunShadows = true, .smoothEdges = false};
+    settings->potatoQualityMobile = {.sunShadows = false, .smoothEdges = true};
+    settings->postProcessVolume = Object("Effects");
+    auto& render = rt.Service<RenderSettings>();
+    for (bool potato : {!save->playerSaveData().IsPotatoOn, save->playerSaveData().IsPotatoOn}) {
+        SCOPED_TRACE(potato);
+        settings->postProcessVolume->SetActive(true);
+        settings->TogglePotato();
+        EXPECT_EQ(save->playerSaveData().IsPotatoOn, potato);
+        EXPECT_EQ(render.quality, potato ? QualityLevel::Low : QualityLevel::High);
+        EXPECT_EQ(render.profile(), potato ? settings->potatoQualityMobile : settings->highQualityMobile);
+        EXPECT_FALSE(settings->postProcessVolume->activeSelf());
+    }
 }
 
 TEST_F(SettingsTest, TheChoicesSurviveARestart) {

@@ -75,12 +75,12 @@ protected:
         ui->popUpText = line->AddComponent<ui::Text>();
         GameObject* fader = GameObject::Create("Fader", uiRoot, false);
         ui->fadeTransitionCG = fader->AddComponent<ui::CanvasGroup>();
-        ui->fadeInTransition.animationType = AnimationType::Alpha;
-        ui->fadeInTransition.valueToUsed = ValueUsed::Custom;
-        ui->fadeInTransition.valueTo = {1, 0, 0};
-        ui->fadeInTransition.ignoreTimeScale = true;
+        ui->fadeInTransition.AnimationTypeEnum = AnimationType::Alpha;
+        ui->fadeInTransition.ValueToUsedEnum = ValueUsed::Custom;
+        ui->fadeInTransition.ValueTo = {1, 0, 0};
+        ui->fadeInTransition.IgnoreTimeScale = true;
         ui->fadeOutTransition = ui->fadeInTransition;
-        ui->fadeOutTransition.valueTo = {0, 0, 0};
+        ui->fadeOutTransition.ValueTo = {0, 0, 0};
         GameObject* loader = GameObject::Create("Loader", uiRoot, false);
         ui->loaderScreenGO = loader;
         ui->loaderCaption = GameObject::Create("Caption", loader)->AddComponent<LanguageText>();

@@ -187,6 +187,7 @@ TEST_F(CustomerTest, ARunawayIsMarkedForThePunchAndPaysOnce) {
     auto* canvas = bubble->AddComponent<CustomerReactionCanvasScript>();
     canvas->bayarReaction = GameObject::Create("Bayar", bubble);
     canvas->bayarText = GameObject::Create("Text", bubble)->AddComponent<ui::Text>();
+    canvas->activeDuration = 3;
     c->reactionCanvas = canvas;
     rt.Frame(0.02f);
 

@@ -1,3 +1,4 @@
+#include "engine/render/Material.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "engine/scene/Transform.hpp"
@@ -28,13 +29,11 @@ protected:
         r->sharedMaterials = {grey, grey, grey};
         return r;
     }
-    MaterialSlots Slots(std::initializer_list<Renderer*> renderers, std::vector<int> index) {
-        MaterialSlots s;
-        for (Renderer* r : renderers) s.renderers.emplace_back(r);
-        s.materialIndex = std::move(index);
-        return s;
+    // The colour a slot is drawn in: its block's, else its material's.
+    static Color ColorOf(const Renderer* r, int slot) {
+        const std::size_t i = std::size_t(slot);
+        return r->propertyBlock(i).GetColor(MaterialProperty::Color).value_or(r->sharedMaterials[i]->color);
     }
-    static Color ColorOf(const Renderer* r, int slot) { return r->sharedMaterials[std::size_t(slot)]->color; }
 
     Runtime rt{9};
     MaterialRef grey = std::make_shared<Material>();
@@ -69,10 +68,12 @@ TEST_F(LookTest, AColourSetDressesSlotByTheShorterOfBoth) {
     MeshRenderer* a = Part(go);
     MeshRenderer* b = Part(go);
     auto* two = go->AddComponent<MeshColorRandomizerPaketan>();
-    two->slots = Slots({a}, {0, 2});
+    two->mesh = a;
+    two->materialIndex = {0, 2};
     two->paketColors = {{{kRed, kGreen, kBlue}}};
     auto* three = go->AddComponent<MeshColorRandomizerPaketan>();
-    three->slots = Slots({b}, {2, 1, 0});
+    three->mesh = b;
+    three->materialIndex = {2, 1, 0};
     three->paketColors = {{{kRed, kGreen}}};
     go->SetActive(true);
     rt.Frame(0.02f);
@@ -82,7 +83,26 @@ TEST_F(LookTest, AColourSetDressesSlotByTheShorterOfBoth) {
     EXPECT_EQ(ColorOf(b, 2), kRed);
     EXPECT_EQ(ColorOf(b, 1), kGreen);
     EXPECT_EQ(ColorOf(b, 0), kGrey);
+    EXPECT_EQ(a->sharedMaterials[0], grey) << "people share their materials";
     EXPECT_EQ(grey->color, kGrey);
+}
+
+// Without a single renderer the randomizer paints every limb of the body, hidden ones too.
+TEST_F(LookTest, AJointedBodyIsPaintedOnEveryLimb) {
+    GameObject* go = GameObject::Create("Person", nullptr, false);
+    MeshRenderer* arm = Part(GameObject::Create("Arm", go));
+    GameObject* hat = GameObject::Create("Hat", go);
+    MeshRenderer* hatPart = Part(hat);
+    hat->SetActive(false);
+    auto* skin = go->AddComponent<MeshColorRandomizer>();
+    skin->customColors = {kRed};
+    skin->skinnedMesh = &go->transform();
+    skin->materialIndex = {1};
+    go->SetActive(true);
+    rt.Frame(0.02f);
+    EXPECT_EQ(ColorOf(arm, 1), kRed);
+    EXPECT_EQ(ColorOf(hatPart, 1), kRed);
+    EXPECT_EQ(ColorOf(arm, 0), kGrey);
 }
 
 TEST_F(LookTest, AFollowerTakesTheColourOfTheFirstShownStyle) {
@@ -93,13 +113,15 @@ TEST_F(LookTest, AFollowerTakesTheColourOfTheFirstShownStyle) {
         GameObject* style = GameObject::Create("Style", go);
         auto* r = style->AddComponent<MeshColorRandomizer>();
         r->customColors = {c};
-        r->slots = Slots({Part(style)}, {1});
+        r->mesh = Part(style);
+        r->materialIndex = {1};
         styles.emplace_back(r);
         style->SetActive(c == kGreen);
     }
     auto* follower = go->AddComponent<MeshColorFollower>();
     follower->colorRandomizers = styles;
-    follower->slots = Slots({brows}, {0, 1});
+    follower->mesh = brows;
+    follower->materialIndex = {0, 1};
     go->SetActive(true);
     rt.Frame(0.02f);
     EXPECT_EQ(ColorOf(brows, 0), kGreen);
@@ -115,7 +137,8 @@ TEST_F(LookTest, SkinAndHairComeFromTheCafesPalettes) {
         auto* c = go->AddComponent<MeshColorRandomizer>();
         c->type = type;
         c->SetColorToApply(kBlue);
-        c->slots = Slots({r}, {1});
+        c->mesh = r;
+        c->materialIndex = {1};
         go->SetActive(true);
         rt.Frame(0.02f);
         return ColorOf(r, 1);

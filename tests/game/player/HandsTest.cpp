@@ -1,4 +1,5 @@
 #include "engine/core/Screen.hpp"
+#include "engine/navigation/NavMeshObstacle.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/Camera.hpp"
@@ -6,6 +7,7 @@
 #include "engine/scene/Runtime.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/cafe/ComputerSetScript.hpp"
 #include "game/items/EntityEnumFlag.hpp"
 #include "game/items/PickablesScript.hpp"
 #include "game/player/CameraCrop.hpp"
@@ -125,6 +127,25 @@ TEST_F(HandsTest, ACarriedItemIsInertAndAThrowGivesItsLayersBackOneStepLater) {
         EXPECT_EQ(item->layer(), c.rootAfter) << c.tag;
         EXPECT_EQ(item->transform().GetChild(0)->gameObject().layer(), c.childAfter) << c.tag;
     }
+}
+
+TEST_F(HandsTest, ACarriedTableHidesItsSeatAndStopsBlockingWalkersUntilOneStepAfterItIsPlaced) {
+    GameObject* table = Item("Table");
+    auto* obstacle = table->AddComponent<NavMeshObstacle>();
+    GameObject* seat = GameObject::Create("ComputerSet", table);
+    seat->AddComponent<ComputerSetScript>();
+    Frames(1);
+    player->heldObj = table;
+    inventory->AssignCurrentlyHeldItem(table);
+    EXPECT_FALSE(seat->activeSelf());
+    EXPECT_FALSE(obstacle->enabled());
+
+    player->PlaceObject(table, false);
+    EXPECT_FALSE(seat->activeSelf()) << "until the next physics step";
+    Frames(3);
+    EXPECT_TRUE(seat->activeSelf());
+    EXPECT_TRUE(obstacle->enabled());
+    EXPECT_FALSE(table->GetComponent<Rigidbody>()->isKinematic);
 }
 
 TEST_F(HandsTest, ALoadedHotbarStartsWithSlotOnesItemInHandAndKeepsTheRestHidden) {

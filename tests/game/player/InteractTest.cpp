@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,35 @@ TEST_F(InteractTest, PunchIsRefusedWhileAToggleIsEnteredOrTheHandsAreFull) {
     ps->Punch();
     ps->ReadyToHit();
     EXPECT_TRUE(ps->readyToHit);
+}
+
+TEST_F(InteractTest, WithAnItemInHandInteractUsesTheInteractableUnlessTheHandsOrTabletAreBusy) {
+    GameObject* view = GameObject::Create("View", &interact->gameObject(), false);
+    auto* ps = view->AddComponent<PlayerScript>();
+    ps->PlayerPrefab = &interact->gameObject();
+    view->SetActive(true);
+    ps->heldObj = GameObject::Create("Mug");
+    AddBooth("Seller", {0, 0, 0}, false);
+    WalkTo({0, 0, 0});
+
+    struct Case {
+        const char* busy;
+        std::function<void()> make, undo;
+    };
+    const Case refused[] = {
+        {"a pick-up or switch", [&] { ps->canPickupThrowSwitch = false; }, [&] { ps->canPickupThrowSwitch = true; }},
+        {"the tablet open", [&] { ps->isTabletOpen = true; }, [&] { ps->isTabletOpen = false; }},
+        {"the tablet's lock", [&] { ps->SetPlayerCanMove(false, false, true); },
+         [&] { ps->SetPlayerCanMove(true, false, false); }},
+    };
+    for (const Case& c : refused) {
+        c.make();
+        ps->Interact();
+        EXPECT_TRUE(log.empty()) << c.busy;
+        c.undo();
+    }
+    ps->Interact();  // the seller is used, not the placer
+    EXPECT_EQ(log, (std::vector<std::string>{"Seller+out"}));
 }
 
 }  // namespace

@@ -47,9 +47,9 @@ protected:
         auto* anim = prompt->AddComponent<AnimationOpenClose>();
         anim->targetGameObject = prompt;
         anim->AnimOpen = {AnimationType::Scale, ValueUsed::Object, {}, ValueUsed::Custom, false, {1, 1, 1}};
-        anim->AnimOpen.duration = 0.1f;
+        anim->AnimOpen.Duration = 0.1f;
         anim->AnimClose = anim->AnimOpen;
-        anim->AnimClose.valueTo = {0, 0, 1};
+        anim->AnimClose.ValueTo = {0, 0, 1};
         prompt->transform().SetLocalScale({0, 0, 1});
         view->SetActive(true);
 

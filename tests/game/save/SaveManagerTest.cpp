@@ -272,7 +272,7 @@ TEST_F(SaveManagerTest, PlacedItemsAreSavedInOrderWithoutTheNeverSavedOnes) {
     auto place = [&](BuildItemRef item, kv::Vector3 at, std::int32_t flags) {
         kv::GameObject* go = kv::GameObject::Create(item->assetName);
         go->AddComponent<PickablesScript>()->itemToPlace = item;
-        if (flags != 0) go->AddComponent<EntityEnumFlag>()->entityEnum = flags;
+        if (flags != 0) go->AddComponent<EntityEnumFlag>()->_entityEnum = flags;
         go->transform().SetPosition(at);
         return go;
     };

@@ -11,6 +11,39 @@ using namespace kav;
 
 namespace {
 
+// Every buyer's check: the phone's price wins when set, equal is enough, and the Wp counts only
+// when the buyer hands it over.
+TEST(ShopItemsTest, ThePurchaseCheckTestsWhatTheBuyerHandsOver) {
+    ShopItemPC item;
+    item._price = 500;
+    item._priceWP = 10;
+    EXPECT_EQ(item.Price(), 500);
+    struct Case {
+        std::optional<float> balance;
+        std::optional<int> wp;
+        bool passes;
+        int code;
+    };
+    const std::vector<Case> cases{
+        {500, std::nullopt, true, 1}, {499.99f, std::nullopt, false, -3},    {500, 10, true, 1},
+        {500, 9, false, -3},          {std::nullopt, std::nullopt, true, 1}, {std::nullopt, 9, false, -3},
+    };
+    for (const Case& c : cases) {
+        int code = 0;
+        const PurchaseArgs args{c.balance, c.wp};
+        EXPECT_EQ(item.CheckPurchase(code, &args), c.passes) << c.balance.value_or(-1) << " Lp, " << c.wp.value_or(-1);
+        EXPECT_EQ(code, c.code);
+    }
+    int code = 0;
+    EXPECT_FALSE(item.CheckPurchase(code, nullptr));
+    EXPECT_EQ(code, -99);
+
+    item._prices.priceMobile = 300;
+    EXPECT_EQ(item.Price(), 300);
+    const PurchaseArgs enough{300, std::nullopt};
+    EXPECT_TRUE(item.CheckPurchase(code, &enough));
+}
+
 // The shop computer with its three part slots, two delivery spots and a highlight per tab.
 class ShopTest : public shoptest::ShopFixture {
 protected:

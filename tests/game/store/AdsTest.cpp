@@ -272,11 +272,11 @@ TEST(AdsTest, APromptOpenedAgainWhileClosingStaysOpen) {
             auto* fade = go->AddComponent<AnimationOpenClose>();
             fade->targetGameObject = go;
             for (auto [preset, to] : {std::pair{&fade->AnimOpen, 1.0f}, {&fade->AnimClose, 0.0f}}) {
-                preset->animationType = AnimationType::Alpha;
-                preset->valueToUsed = ValueUsed::Custom;
-                preset->valueTo = {to, 0, 0};
-                preset->duration = 0.3f;
-                preset->ignoreTimeScale = true;
+                preset->AnimationTypeEnum = AnimationType::Alpha;
+                preset->ValueToUsedEnum = ValueUsed::Custom;
+                preset->ValueTo = {to, 0, 0};
+                preset->Duration = 0.3f;
+                preset->IgnoreTimeScale = true;
             }
             go->GetComponent<RewardedAdConfirmPopup>()->anims = {fade};
             return go;

@@ -21,11 +21,11 @@ namespace {
 // A preset that scales from the object's size to `to` after a delay.
 TweenAnimationData ScaleTo(float to, float duration, float delay = 0) {
     TweenAnimationData d;
-    d.animationType = AnimationType::Scale;
-    d.valueToUsed = ValueUsed::Custom;
-    d.valueTo = {to, to, to};
-    d.duration = duration;
-    d.startDelay = delay;
+    d.AnimationTypeEnum = AnimationType::Scale;
+    d.ValueToUsedEnum = ValueUsed::Custom;
+    d.ValueTo = {to, to, to};
+    d.Duration = duration;
+    d.StartDelay = delay;
     return d;
 }
 
@@ -70,7 +70,7 @@ TEST_F(AnimatedWidgetsTest, ACloseCutsAnOpenShortAndThePanelStaysBusyUntilItEnds
 
 TEST_F(AnimatedWidgetsTest, AMenuOpensOnRealTimeWhileTheGameIsPaused) {
     AnimationOpenClose* p = Panel("Pause", 0.3f, 0.3f);
-    p->AnimOpen.ignoreTimeScale = true;
+    p->AnimOpen.IgnoreTimeScale = true;
     p->transform().SetLocalScale({0, 0, 0});
     rt.time().timeScale = 0;
     p->AnimationOpen({}, {}, Note("open done"));
@@ -85,7 +85,7 @@ TEST_F(AnimatedWidgetsTest, AMenuOpensOnRealTimeWhileTheGameIsPaused) {
 
 TEST_F(AnimatedWidgetsTest, AButtonCloseHidesThePanelOnlyOnceTheCloseHasRun) {
     AnimationOpenClose* p = Panel("Notice", 0.2f, 0.2f);
-    p->AnimClose.startDelay = 0.1f;
+    p->AnimClose.StartDelay = 0.1f;
     p->ButtonAnimationClose();
     Seconds(0.25f);
     EXPECT_TRUE(p->gameObject().activeSelf());
@@ -122,7 +122,7 @@ TEST_F(AnimatedWidgetsTest, APopUpHidesWhenItsFirstPanelHasClosed) {
 
 TEST_F(AnimatedWidgetsTest, NothingOfAnOpenRunsOnceItsPanelIsDestroyed) {
     AnimationOpenClose* p = Panel("Doomed", 0.3f, 0.3f);
-    p->AnimOpen.startDelay = 0.1f;
+    p->AnimOpen.StartDelay = 0.1f;
     p->AnimationOpen(Note("init"), Note("start"), Note("done"));
     Destroy(&p->gameObject());
     Seconds(1);

@@ -28,11 +28,11 @@ protected:
     }
     static TweenAnimationData Preset(AnimationType kind, Vector3 to, float duration, float delay = 0) {
         TweenAnimationData d;
-        d.animationType = kind;
-        d.valueToUsed = ValueUsed::Custom;
-        d.valueTo = to;
-        d.duration = duration;
-        d.startDelay = delay;
+        d.AnimationTypeEnum = kind;
+        d.ValueToUsedEnum = ValueUsed::Custom;
+        d.ValueTo = to;
+        d.Duration = duration;
+        d.StartDelay = delay;
         return d;
     }
 
@@ -114,7 +114,7 @@ TEST_F(TweenAnimationTest, EachKindReachesItsTarget) {
         GameObject* go = GameObject::Create(c.name);
         c.build(*go);
         TweenAnimationData d = Preset(c.kind, c.to, 0.5f, 0.2f);
-        d.easing = c.ease;
+        d.Easing = c.ease;
         tac::Animate(go, d);
         Run(0.4f);
         EXPECT_NE(c.read(*go), c.to) << "still moving";
@@ -131,8 +131,8 @@ TEST_F(TweenAnimationTest, EachKindReachesItsTarget) {
 TEST_F(TweenAnimationTest, CustomStartJumpsAtOnceAndRelativeTargetsAdd) {
     GameObject* pop = GameObject::Create("pop");
     TweenAnimationData grow = Preset(AnimationType::Scale, {}, 0.3f);
-    grow.valueToUsed = ValueUsed::Object;
-    grow.valueFromUsed = ValueUsed::Custom;
+    grow.ValueToUsedEnum = ValueUsed::Object;
+    grow.ValueFromUsedEnum = ValueUsed::Custom;
     tac::Animate(pop, grow);
     EXPECT_EQ(pop->transform().localScale(), Vector3(0, 0, 0));
     Run(0.15f);
@@ -144,7 +144,7 @@ TEST_F(TweenAnimationTest, CustomStartJumpsAtOnceAndRelativeTargetsAdd) {
     auto* rect = panel->AddComponent<ui::RectTransform>();
     rect->anchoredPosition = {10, 20};
     TweenAnimationData up = Preset(AnimationType::LocalMovement, {0, 50, 0}, 0.2f);
-    up.isAddValueFrom = true;
+    up.IsAddValueFrom = true;
     EXPECT_EQ(tac::ValueTo(panel, up), Vector3(0, 50, 0));
     tac::Animate(panel, up);
     Run(0.3f);
@@ -157,9 +157,9 @@ TEST_F(TweenAnimationTest, ChangeBackReturnsToTheValueFromBeforeTheCall) {
     go->transform().SetLocalPosition({5, 0, 0});
     auto* group = go->AddComponent<ui::CanvasGroup>();
     TweenAnimationData move = Preset(AnimationType::LocalMovement, {9, 0, 0}, 0.3f, 0.2f);
-    move.changeBackToOrigValue = true;
+    move.ChangeBackToOrigValue = true;
     TweenAnimationData fade = Preset(AnimationType::Alpha, {0, 0, 0}, 0.3f, 0.2f);
-    fade.changeBackToOrigValue = true;
+    fade.ChangeBackToOrigValue = true;
     tac::Animate(go, move);
     tac::Animate(go, fade);
     Run(0.55f);
@@ -200,8 +200,8 @@ TEST_F(TweenAnimationTest, EventsComeAtTheirTimesAndDoneFollowsTheLastStep) {
     // Kind None plays nothing but still reports; a null object only initialises.
     calls.clear();
     TweenAnimationData none;
-    none.startDelay = 0.1f;
-    none.duration = 0.2f;
+    none.StartDelay = 0.1f;
+    none.Duration = 0.2f;
     tac::AnimateWithEvents(
         go, none, [&] { calls.push_back("init"); }, [&] { calls.push_back("start"); },
         [&] { calls.push_back("done"); });
@@ -232,7 +232,7 @@ TEST_F(TweenAnimationTest, ScaledPresetsHoldAtTimeScaleZeroAndRealTimeOnesRun) {
     GameObject* real = GameObject::Create("real");
     TweenAnimationData d = Preset(AnimationType::Scale, {2, 2, 2}, 0.2f, 0.2f);
     tac::Animate(scaled, d);
-    d.ignoreTimeScale = true;
+    d.IgnoreTimeScale = true;
     tac::Animate(real, d);
     rt.time().timeScale = 0;
     Run(0.5f);
@@ -246,7 +246,7 @@ TEST_F(TweenAnimationTest, ScaledPresetsHoldAtTimeScaleZeroAndRealTimeOnesRun) {
 TEST_F(TweenAnimationTest, AnAlphaPresetOnNothingThatFadesWarnsAndAnimatesNothing) {
     GameObject* go = GameObject::Create("bare");
     TweenAnimationData d = Preset(AnimationType::Alpha, {0, 0, 0}, 0.1f);
-    d.valueToUsed = ValueUsed::Object;
+    d.ValueToUsedEnum = ValueUsed::Object;
     tac::Animate(go, d);
     Run(0.3f);
     EXPECT_EQ(warnings, (std::vector<std::string>{"No available alpha in bare to return.",
@@ -258,9 +258,9 @@ TEST_F(TweenAnimationTest, ArraysPlayEveryPresetAndReportOnceTheLongestEnds) {
     GameObject* go = GameObject::Create("card");
     go->AddComponent<ui::CanvasGroup>();
     auto grow = std::make_shared<TweenAnimationDataAsset>();
-    grow->tweenAnimData = Preset(AnimationType::Scale, {2, 2, 2}, 0.2f);
+    grow->TweenAnimData = Preset(AnimationType::Scale, {2, 2, 2}, 0.2f);
     auto fade = std::make_shared<TweenAnimationDataAsset>();
-    fade->tweenAnimData = Preset(AnimationType::Alpha, {0, 0, 0}, 0.3f, 0.2f);
+    fade->TweenAnimData = Preset(AnimationType::Alpha, {0, 0, 0}, 0.3f, 0.2f);
     std::vector<std::shared_ptr<const TweenAnimationDataAsset>> assets{grow, nullptr, fade};
     std::vector<std::string> calls;
     tac::AnimateArrayWithEvents(

@@ -42,6 +42,7 @@ constexpr Seat kSeats[]{
     {"seat-alien", "AlienDesk", "AlienChair", "AlienMonitor", "AlienKeyboard", "AlienTower", "AlienMouse"},
     {"seat-gold", "GoldDesk", "GoldChair", "GoldMonitor", "GoldKeyboard", "GoldTower", "GoldMouse"},
     {"seat-pelito", "PelitoDesk", "PelitoChair", "PelitoMonitor", "PelitoKeyboard", "PelitoTower", "PelitoMouse"},
+    {"seat-galaxy", "GalaxyConsoleTable", "GalaxyChair", "GalaxyTV", "GalaxyController", "GalaxyConsole", nullptr},
 };
 constexpr float kSeatSpacing = 4;
 
@@ -97,7 +98,7 @@ void BuildShowroom(Runtime& rt) {
     cam->backgroundColor = Paint(Tone::Sky, 0.1f);
     cam->fieldOfView = 40;
 
-    const float width = kSeatSpacing * 9;
+    const float width = kSeatSpacing * float(std::size(kSeats) + 2);  // the seats, then the decorations
     GameObject* hall = GameObject::Create("Hall");
     kav::content::MeshBuilder b;
     b.Box({width * 0.5f - 2, -0.05f, 3}, {width + 4, 0.1f, 12}, Paint(Tone::TileDark), 0, 8);

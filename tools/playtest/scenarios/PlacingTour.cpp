@@ -11,6 +11,8 @@
 #include "engine/input/PlayerInput.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Renderer.hpp"
 #include "game/building/ObjectPlacer.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/player/PlayerScript.hpp"
@@ -63,6 +65,32 @@ Vector3 FreeFloorAhead(const kav::PlayerScript& view) {
                 return hit.point;
         }
     return feet + ahead * 2.0f;
+}
+
+// A clear patch of a desk's top, where a player would set the ghost down: the desk under it,
+// room for the ghost's footprint (half sizes `half`), and nothing between it and the eye.
+Vector3 FreeDeskTop(const Transform& desk, const Vector3& eye, const Vector3& half) {
+    for (float x = -0.6f; x <= 0.6f; x += 0.05f)
+        for (float z = -0.25f; z <= 0.25f; z += 0.05f) {
+            const Vector3 p = desk.TransformPoint({x, 0, z});
+            RaycastHit hit;
+            if (!Physics::Raycast(p + Vector3{0, 2, 0}, {0, -1, 0}, hit, 3, LayerMask::All(),
+                                  QueryTriggerInteraction::Ignore))
+                continue;
+            if (!hit.collider || &hit.collider->transform() != &desk) continue;
+            const Vector3 room{half.x + 0.03f, 0.25f, half.z + 0.03f};
+            if (!Physics::OverlapBox(hit.point + Vector3{0, 0.27f, 0}, room, math::Identity(), LayerMask::All(),
+                                     QueryTriggerInteraction::Ignore)
+                     .empty())
+                continue;
+            RaycastHit seen;
+            const Vector3 toward = hit.point - eye;
+            if (Physics::Raycast(eye, math::Normalized(toward), seen, math::Length(toward) + 0.1f, LayerMask::All(),
+                                 QueryTriggerInteraction::Ignore) &&
+                &seen.collider->transform() == &desk && math::Distance(seen.point, hit.point) < 0.05f)
+                return hit.point;
+        }
+    return desk.position() + Vector3{0, 0.76f, 0};
 }
 
 const Transform* FirstOf(const Transform& parent, std::string_view tag) {
@@ -122,8 +150,11 @@ void TourPlacing(Playtest& t) {
     if (const Transform* desk = FirstOf(*gm.KaveloItemParent, "Table")) {
         const Vector3 at = desk->position();
         WalkTo(t, "walk to a desk", at + Vector3{0.9f, 0, -1.5f}, 10, 0.4f);
-        LookAtPoint(t, "look at the desk's top", hands, at + Vector3{0.35f, 0.76f, -0.12f});
-        t.Step("the keyboard's ghost sits on the desk", 2, [&] { return placer.isOnSurface; });
+        const Vector3 footprint = placer.ghost()->GetComponentInChildren<MeshRenderer>()->bounds().extents;
+        LookAtPoint(t, "look at a clear spot of the desk's top", hands,
+                    FreeDeskTop(*desk, placer.cam->transform().position(), footprint));
+        t.Step("the keyboard's ghost sits on the desk, green", 2,
+               [&] { return placer.isOnSurface && !placer.isGhostColliding; });
         t.SavePicture("placing-ghost-desk");
     }
 
