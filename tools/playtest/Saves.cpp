@@ -50,6 +50,7 @@ constexpr std::array kKinds{
     SeatKind{{"AlienDesk", "AlienChair", "AlienMonitor", "AlienKeyboard", "AlienTower", "AlienMouse"}},
     SeatKind{{"GoldDesk", "GoldChair", "GoldMonitor", "GoldKeyboard", "GoldTower", "GoldMouse"}},
     SeatKind{{"PelitoDesk", "PelitoChair", "PelitoMonitor", "PelitoKeyboard", "PelitoTower", "PelitoMouse"}},
+    SeatKind{{"GalaxyConsoleTable", "GalaxyChair", "GalaxyTV", "GalaxyController", "GalaxyConsole", nullptr}},
 };
 enum Part { kTable, kChair, kMonitor, kKeyboard, kTower, kMouse };
 

@@ -13,8 +13,8 @@ struct PreparedCafe {
     int seats = 0;
     int items = 0;                    // placed items in all, the seats' parts each included
     std::vector<std::string> hotbar;  // item ids by slot; "" leaves a slot empty
-    // Seats of every kind in turn (the three grades, the console set, then the alien, gold and
-    // Pelito sets); otherwise all of the cheapest grade.
+    // Seats of every kind (the three grades, the console set, the alien, gold and Pelito sets and
+    // Pelito's console set); otherwise all of the cheapest grade.
     bool everyKind = false;
 };
 
