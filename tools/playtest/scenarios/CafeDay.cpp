@@ -45,6 +45,11 @@ std::vector<Vector3> Poses() {
     return out;
 }
 
+std::string PartName(std::size_t i) {
+    Transform* parent = Hub().KaveloItemParent.get();
+    return parent && i < parent->children().size() ? parent->children()[i]->gameObject().name() : "?";
+}
+
 void CheckNothingMoved(const std::vector<Vector3>& before, const std::string& when) {
     const std::vector<Vector3> now = Poses();
     if (now.size() != before.size())
@@ -59,7 +64,11 @@ void CheckNothingMoved(const std::vector<Vector3>& before, const std::string& wh
         }
     std::printf("  parts %s: the most any moved is %.3f m\n", when.c_str(), double(most));
     if (most > kDrift)
-        throw Playtest::Failed{"parts stay put " + when, "item " + std::to_string(worst) + " moved by itself"};
+        throw Playtest::Failed{"parts stay put " + when,
+                               fmt::format("item {} ({}) moved by itself from ({:.2f}, {:.2f}, {:.2f}) to ({:.2f}, "
+                                           "{:.2f}, {:.2f}); {} of {} seats work",
+                                           worst, PartName(worst), before[worst].x, before[worst].y, before[worst].z,
+                                           now[worst].x, now[worst].y, now[worst].z, WorkingSeats(RT()), kSeats)};
 }
 
 void WaitForTheCafe(Playtest& t, Runtime& rt) {
@@ -174,6 +183,7 @@ void PlayCafeDay(Playtest& t) {
         });
         rt.time().timeScale = 1;
         StandUp(t);
+        std::printf("  %d of %d seats work\n", WorkingSeats(rt), kSeats);
     };
     // The morning at the desk fills the seats; then the operator waits by the door for a customer
     // who runs off without paying, and the rest of the day and the night are spent at the desk.
