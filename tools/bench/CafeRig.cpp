@@ -29,7 +29,8 @@ std::string CafeRig::Start(int items) {
     renderer = &rt.Service<RenderSystem>();
     if (!renderer->Initialize(&error)) return "no renderer: " + error;
     InstallSystemClocks(rt);
-    const kav::PlayerSaveData record = playtest::PrepareCafeRecord({.seats = kSeats, .items = items});
+    const kav::PlayerSaveData record =
+        playtest::PrepareCafeRecord({.seats = kSeats, .items = items, .everyKind = true});
     rt.MakeCurrent();
     rt.Service<kav::SaveSystem>().Configure(folder);
     if (!kav::content::RegisterContent(rt)) return "the content did not load";

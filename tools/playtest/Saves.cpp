@@ -13,8 +13,11 @@
 #include "game/save/SaveSystem.hpp"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <numeric>
 #include <optional>
+#include <span>
 
 #include <unistd.h>
 
@@ -24,12 +27,34 @@ namespace {
 
 using kav::KaveloObjectData;
 
-constexpr float kSeatWidth = 2.0f, kSeatDepth = 2.4f;  // a desk, its chair in front and room to pass
 constexpr float kItemCell = 0.9f;
 constexpr float kClearance = 1.2f;                      // metres kept free round the door and the operator's desk
-constexpr float kAisle = 0.6f;                          // and either side of the operator's way to it
+constexpr float kRouteAisle = 0.6f;                     // and either side of the operator's way to it
 constexpr float kFloorLow = -0.3f, kFloorHigh = 0.35f;  // the road lies a kerb below the pavement
-constexpr const char* kSeatParts[] = {"Desk", "Chair", "Monitor", "Keyboard", "Mouse", "Tower"};
+constexpr float kGap = 0.03f;                           // between parts, so that nothing touches
+constexpr float kChairGap = 0.08f;                      // between a table's front and its chair
+// A seat's volume reaches 0.35 m past its table's ends: a neighbour's parts stay outside it, or
+// the two seats would fight over them.
+constexpr float kVolumeReach = 0.38f;
+constexpr float kTableGap = 0.1f;
+constexpr float kAisle = 1.0f;  // kept free in front of each chair for its customer
+
+// The parts of one kind of seat, by item id: table, chair, screen, keyboard or controller, tower
+// or console machine, and a mouse (none on a console seat).
+struct SeatKind {
+    std::array<const char*, 6> parts;
+};
+constexpr std::array kKinds{
+    SeatKind{{"Desk", "Chair", "Monitor", "Keyboard", "Tower", "Mouse"}},
+    SeatKind{{"DeskSteel", "ChairOffice", "MonitorFlat", "KeyboardSlim", "TowerBlack", "MouseOptical"}},
+    SeatKind{{"DeskGaming", "ChairGaming", "MonitorWide", "KeyboardRGB", "TowerRGB", "MouseGaming"}},
+    SeatKind{{"ConsoleTable", "ConsoleChair", "ConsoleTV", "Controller", "ConsoleMachine", nullptr}},
+    SeatKind{{"AlienDesk", "AlienChair", "AlienMonitor", "AlienKeyboard", "AlienTower", "AlienMouse"}},
+    SeatKind{{"GoldDesk", "GoldChair", "GoldMonitor", "GoldKeyboard", "GoldTower", "GoldMouse"}},
+    SeatKind{{"PelitoDesk", "PelitoChair", "PelitoMonitor", "PelitoKeyboard", "PelitoTower", "PelitoMouse"}},
+    SeatKind{{"GalaxyConsoleTable", "GalaxyChair", "GalaxyTV", "GalaxyController", "GalaxyConsole", nullptr}},
+};
+enum Part { kTable, kChair, kMonitor, kKeyboard, kTower, kMouse };
 
 // How an item sits: how far its origin stands above its base, and its half extents.
 struct Footprint {
@@ -55,6 +80,59 @@ Footprint Measure(const kav::BuildItem& item) {
     return f;
 }
 
+// One kind of seat, measured: where each part stands from the table's centre on the floor, in the
+// table's frame (its chair on the -z side). The screen and the tower share the back of the top,
+// the keyboard and mouse its front, so that the parts keep clear of the table's ends.
+struct SeatPlan {
+    std::array<const kav::BuildItem*, 6> items{};
+    std::array<Vector3, 6> at{};
+    float halfWidth = 0;  // the table's
+    float partsHalf = 0;  // how far any part reaches from the middle, sideways
+    float front = 0;      // the chair's back edge, from the table's centre (negative)
+    float back = 0;       // the table's back edge
+};
+
+std::optional<SeatPlan> PlanSeat(const SeatKind& kind) {
+    SeatPlan plan;
+    std::array<Footprint, 6> size;
+    for (int i = 0; i < 6; ++i) {
+        if (!kind.parts[i]) continue;
+        const auto* c = kav::content::FindCatalogueItem(kind.parts[i]);
+        if (!c || !c->build || !c->build->Prefab) return std::nullopt;
+        plan.items[i] = c->build.get();
+        size[i] = Measure(*c->build);
+    }
+    const Vector3 table = size[kTable].extents, chair = size[kChair].extents;
+    const Vector3 screen = size[kMonitor].extents, keys = size[kKeyboard].extents, tower = size[kTower].extents;
+    const float top = table.y * 2;
+    const float gap = std::clamp(table.x - screen.x - tower.x, 0.0f, kGap);
+    const float group = screen.x + gap + tower.x;  // half the back row's width
+    const float screenX = -group + screen.x, towerX = group - tower.x;
+    const float frontZ = -table.z + keys.z + kGap;
+    const auto lifted = [&](int i, Vector3 p) { return p + Vector3{0, size[i].lift + 0.005f, 0}; };
+    plan.at[kTable] = lifted(kTable, {});
+    plan.at[kChair] = lifted(kChair, {0, 0, -(table.z + chair.z + kChairGap)});
+    plan.at[kMonitor] = lifted(kMonitor, {screenX, top, table.z - screen.z - kGap});
+    plan.at[kTower] = lifted(kTower, {towerX, top, table.z - tower.z - kGap});
+    plan.at[kKeyboard] = lifted(kKeyboard, {screenX, top, frontZ});
+    if (plan.items[kMouse]) {
+        const float mouseX =
+            std::min(screenX + keys.x + size[kMouse].extents.x + 0.06f, table.x - size[kMouse].extents.x);
+        plan.at[kMouse] = lifted(kMouse, {mouseX, top, frontZ});
+    }
+    plan.halfWidth = table.x;
+    plan.partsHalf = std::max({group, chair.x, std::abs(plan.at[kMouse].x) + size[kMouse].extents.x});
+    plan.front = -(table.z + chair.z * 2 + kChairGap);
+    plan.back = table.z;
+    return plan;
+}
+
+// How far apart two neighbouring seats in a row stand, centre to centre.
+float Pitch(const SeatPlan& a, const SeatPlan& b) {
+    return std::max({a.halfWidth + b.halfWidth + kTableGap, a.partsHalf + b.halfWidth + kVolumeReach,
+                     b.partsHalf + a.halfWidth + kVolumeReach});
+}
+
 // A stretch of free floor: ground under it, nothing solid standing in it, and whether it is indoors.
 struct FreeSpot {
     Vector3 floor;
@@ -74,11 +152,13 @@ public:
             for (float f = 0; f <= 1; f += 0.05f) way_.push_back(math::Lerp(route[i - 1], route[i], f));
     }
     std::optional<FreeSpot> Free(float x, float z, float width, float depth) const {
-        for (const Vector3& p : keepClear_)
-            if (math::HorizontalDistance(p, {x, 0, z}) < kClearance + std::max(width, depth) * 0.5f)
-                return std::nullopt;
+        for (const Vector3& p : keepClear_) {
+            const float dx = std::max(std::abs(p.x - x) - width * 0.5f, 0.0f);
+            const float dz = std::max(std::abs(p.z - z) - depth * 0.5f, 0.0f);
+            if (dx * dx + dz * dz < kClearance * kClearance) return std::nullopt;
+        }
         for (const Vector3& p : way_)
-            if (std::abs(p.x - x) < width * 0.5f + kAisle && std::abs(p.z - z) < depth * 0.5f + kAisle)
+            if (std::abs(p.x - x) < width * 0.5f + kRouteAisle && std::abs(p.z - z) < depth * 0.5f + kRouteAisle)
                 return std::nullopt;
         RaycastHit hit;
         if (!Physics::Raycast({x, 2.4f, z}, {0, -1, 0}, hit, 3, LayerMask::All(), QueryTriggerInteraction::Ignore))
@@ -117,51 +197,147 @@ std::vector<FreeSpot> FreeCells(const Surveyor& survey, float width, float depth
     return cells;
 }
 
-bool Overlaps(const Vector3& p, float half, const std::vector<std::pair<Vector3, float>>& taken) {
-    return std::ranges::any_of(taken, [&](const auto& t) {
-        return std::abs(p.x - t.first.x) < half + t.second && std::abs(p.z - t.first.z) < half + t.second;
+// Floor taken by a seat and the aisle its customer walks up, as a box on the ground.
+struct Taken {
+    Vector3 centre;
+    float halfX, halfZ;
+};
+
+bool Overlaps(const Vector3& p, float half, const std::vector<Taken>& taken) {
+    return std::ranges::any_of(taken, [&](const Taken& t) {
+        return std::abs(p.x - t.centre.x) < half + t.halfX && std::abs(p.z - t.centre.z) < half + t.halfZ;
     });
 }
 
-KaveloObjectData Entry(const kav::BuildItem& item, const Footprint& f, Vector3 base) {
-    return {item.assetName, base + Vector3{0, f.lift + 0.005f, 0}, math::Identity(), ""};
+// A row of seats in the cafe, in the cafe's own frame (x across, z in from the street front): the
+// tables' back edges stand on one line, their chairs on the side `facing` points away from.
+struct Row {
+    float back;
+    float facing;  // +1: the customers look north, -1: south
+    float x0, x1;
+};
+
+// Both rooms: the first from z 0.2 to 6.9 with the door at its front and the operator's counter
+// along its east side, the second behind the arch from 7.1 to 11.8. The rows leave the way in,
+// the counter's north end (the operator's way round it), an aisle before every row of chairs and
+// a gap at the east end of the middle rows to walk through to the back. A few seats stand against
+// the arch, facing it, with the first room's floor clear before them.
+constexpr std::array kRows{
+    Row{6.85f, 1, -4.15f, 3.4f},    // against the arch from the front
+    Row{7.15f, -1, -4.75f, 3.4f},   // and from behind
+    Row{11.78f, 1, -4.78f, 4.78f},  // along the back wall
+    Row{3.2f, -1, -3.8f, 0.8f},     // the first room, facing the arch
+    Row{0.25f, -1, -1.3f, 2.3f},    // under the front windows, east of the door
+};
+
+// The middle of a seat's floor, its table and chair, across the row.
+float MiddleZ(const Row& row, const SeatPlan& plan) {
+    const float centreZ = row.back - row.facing * plan.back;
+    return centreZ + row.facing * (plan.back + plan.front) * 0.5f;
 }
 
-// One seat: the desk, its chair on the sitting side (-z), the screen at the back of the top, the
-// keyboard and mouse at its front, the tower at its right end; nothing touches anything else.
-void AddSeat(std::vector<KaveloObjectData>& out, Vector3 at) {
-    const kav::BuildItem* parts[6] = {};
-    Footprint size[6];
-    for (int i = 0; i < 6; ++i) {
-        const auto* c = kav::content::FindCatalogueItem(kSeatParts[i]);
-        if (!c || !c->build || !c->build->Prefab) return;
-        parts[i] = c->build.get();
-        size[i] = Measure(*parts[i]);
+void AddSeat(std::vector<KaveloObjectData>& out, const SeatPlan& plan, Vector3 floor, const Quaternion& turn) {
+    for (int i = 0; i < 6; ++i)
+        if (const kav::BuildItem* item = plan.items[i])
+            out.push_back({item->assetName, floor + turn * plan.at[i], turn, ""});
+}
+
+// Seats along the rows in the given order, each where the floor is free; how many were laid.
+int LaySeats(const PreparedCafe& cafe, const std::vector<SeatPlan>& plans, const Surveyor& survey,
+             std::span<const std::size_t> rowOrder, std::vector<KaveloObjectData>& placed, std::vector<Taken>& taken) {
+    const auto& spot = kav::content::StreetSpot("Cafe");
+    const Quaternion cafeTurn = math::Euler(0, spot.yaw, 0);
+    int seats = 0;
+    std::vector<int> laid(plans.size(), 0);  // seats of each kind so far
+    const auto full = [&] { return seats >= cafe.seats; };
+    for (std::size_t r : rowOrder) {
+        const Row& row = kRows[r];
+        const Quaternion turn = cafeTurn * math::Euler(0, row.facing > 0 ? 0.0f : 180.0f, 0);
+        const SeatPlan* previous = nullptr;
+        float previousX = 0, slide = 0;
+        while (!full()) {
+            // Of the kinds laid least so far, or up to two more, the seat that ends soonest along the row
+            // is laid: the rows fill tightly, and no kind runs more than two seats ahead of the scarcest.
+            const int least = *std::ranges::min_element(laid);
+            bool roomLeft = false;
+            const SeatPlan* best = nullptr;
+            std::size_t bestKind = 0;
+            float bestX = 0, bestEnd = 0;
+            std::optional<FreeSpot> bestFloor;
+            for (std::size_t k = 0; k < plans.size(); ++k) {
+                const SeatPlan& plan = plans[k];
+                const int parts = plan.items[kMouse] ? 6 : 5;
+                if (laid[k] > least + 2 || int(placed.size()) + parts > cafe.items) continue;
+                const float x = (previous ? previousX + Pitch(*previous, plan) : row.x0 + plan.halfWidth) + slide;
+                if (x + plan.halfWidth > row.x1) continue;
+                roomLeft = true;
+                if (best && x + plan.halfWidth >= bestEnd) continue;
+                const Vector3 middle = spot.position + cafeTurn * Vector3{x, 0, MiddleZ(row, plan)};
+                const auto free = survey.Free(middle.x, middle.z, plan.halfWidth * 2, plan.back - plan.front);
+                if (!free || !free->indoors) continue;
+                best = &plan;
+                bestKind = k;
+                bestX = x;
+                bestEnd = x + plan.halfWidth;
+                bestFloor = free;
+            }
+            if (best) {
+                const SeatPlan& plan = *best;
+                const float centreZ = row.back - row.facing * plan.back;
+                const auto at = [&](float z) { return spot.position + cafeTurn * Vector3{bestX, 0, z}; };
+                const Vector3 seat = at(centreZ);
+                AddSeat(placed, plan, Vector3{seat.x, bestFloor->floor.y, seat.z}, turn);
+                taken.push_back(
+                    {at(MiddleZ(row, plan)), plan.halfWidth + kVolumeReach, (plan.back - plan.front) * 0.5f});
+                taken.push_back(
+                    {at(centreZ + row.facing * (plan.front - kAisle * 0.5f)), plan.halfWidth, kAisle * 0.5f});
+                previous = &plan;
+                previousX = bestX;
+                slide = 0;
+                ++laid[bestKind];
+                ++seats;
+                continue;
+            }
+            if (!roomLeft) break;
+            slide += 0.02f;  // something stands there: try a little further along
+        }
     }
-    const auto& [desk, chair, monitor, keyboard, mouse, tower] = size;
-    const Vector3 top{at.x, at.y + desk.extents.y * 2, at.z};  // the base stands on the floor
-    constexpr float kGap = 0.03f;
-    const float left = -desk.extents.x * 0.2f;
-    const float front = -desk.extents.z + keyboard.extents.z + kGap;
-    out.push_back(Entry(*parts[0], desk, at));
-    out.push_back(Entry(*parts[1], chair, at + Vector3{0, 0, -(desk.extents.z + chair.extents.z + 0.08f)}));
-    out.push_back(Entry(*parts[2], monitor, top + Vector3{left, 0, desk.extents.z - monitor.extents.z - kGap}));
-    out.push_back(Entry(*parts[3], keyboard, top + Vector3{left, 0, front}));
-    out.push_back(
-        Entry(*parts[4], mouse, top + Vector3{left + keyboard.extents.x + mouse.extents.x + 0.06f, 0, front}));
-    out.push_back(Entry(*parts[5], tower, top + Vector3{desk.extents.x - tower.extents.x - kGap, 0, 0}));
+    return seats;
+}
+
+// Which kinds fit where depends on the order the rows are filled in: the rows are tried in every
+// order, from the one written, until all the seats asked for fit.
+void LaySeats(const PreparedCafe& cafe, const Surveyor& survey, std::vector<KaveloObjectData>& placed,
+              std::vector<Taken>& taken) {
+    std::vector<SeatPlan> plans;
+    for (const SeatKind& k : kKinds) {
+        if (auto p = PlanSeat(k))
+            plans.push_back(*p);
+        else
+            Log::Error("The prepared cafe has no " + std::string(k.parts[kTable]) + " seat to lay out");
+        if (!cafe.everyKind) break;
+    }
+    if (plans.empty()) return;
+    std::array<std::size_t, kRows.size()> order;
+    std::iota(order.begin(), order.end(), 0);
+    int most = -1;
+    do {
+        std::vector<KaveloObjectData> p;
+        std::vector<Taken> t;
+        const int n = LaySeats(cafe, plans, survey, order, p, t);
+        if (n > most) {
+            most = n;
+            placed = std::move(p);
+            taken = std::move(t);
+        }
+    } while (most < cafe.seats && std::ranges::next_permutation(order).found);
 }
 
 std::vector<KaveloObjectData> LayOut(const PreparedCafe& cafe) {
     std::vector<KaveloObjectData> placed;
     const Surveyor survey;
-    std::vector<std::pair<Vector3, float>> taken;
-    for (const FreeSpot& s : FreeCells(survey, kSeatWidth, kSeatDepth, true)) {
-        if (static_cast<int>(placed.size()) / 6 >= cafe.seats || static_cast<int>(placed.size()) + 6 > cafe.items)
-            break;
-        AddSeat(placed, s.floor);
-        taken.push_back({s.floor, kSeatDepth * 0.5f});
-    }
+    std::vector<Taken> taken;
+    LaySeats(cafe, survey, placed, taken);
     // Decorations on the floor that fit a cell, taken in turn.
     std::vector<std::pair<const kav::BuildItem*, Footprint>> decorations;
     for (const auto& c : kav::content::ItemCatalogue()) {
@@ -178,7 +354,7 @@ std::vector<KaveloObjectData> LayOut(const PreparedCafe& cafe) {
         if (static_cast<int>(placed.size()) >= cafe.items) break;
         if (Overlaps(s.floor, kItemCell * 0.5f, taken)) continue;
         const auto& [item, size] = decorations[next++ % decorations.size()];
-        placed.push_back(Entry(*item, size, s.floor));
+        placed.push_back({item->assetName, s.floor + Vector3{0, size.lift + 0.005f, 0}, math::Identity(), ""});
     }
     return placed;
 }

@@ -7,12 +7,15 @@
 
 namespace kv::playtest {
 
-// A cafe furnished for a run: complete seats of the cheapest grade, then decorations, standing on
-// free floor (the cafe's rooms first, then the ground around it), and a hotbar.
+// A cafe furnished for a run: complete seats in rows through both rooms, each with room in front
+// for its customer to walk up, then decorations on free floor clear of the rows, and a hotbar.
 struct PreparedCafe {
     int seats = 0;
-    int items = 0;                    // placed items in all, the seats' six parts each included
+    int items = 0;                    // placed items in all, the seats' parts each included
     std::vector<std::string> hotbar;  // item ids by slot; "" leaves a slot empty
+    // Seats of every kind (the three grades, the console set, the alien, gold and Pelito sets and
+    // Pelito's console set); otherwise all of the cheapest grade.
+    bool everyKind = false;
 };
 
 // The new player's record with that cafe in it, laid out in a street scene built for the purpose

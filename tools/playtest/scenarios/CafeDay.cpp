@@ -1,10 +1,11 @@
-// A busy cafe's whole day: from a prepared save with 20 seats in both rooms, a day and a night at
-// the desk accepting every billing. Every seat earns, nearly every customer reaches a seat, and
-// no part drifts, sinks or leaves its seat by itself, also across five reloads.
-#include "Desk.hpp"
+// A busy cafe's whole day: from a prepared save with 20 seats of every kind in both rooms, a day
+// and a night at the desk accepting every billing, and a runaway headed off and punched until he
+// pays. Every seat earns, nearly every customer reaches a seat, and no part drifts, sinks or leaves
+// its seat by itself, also across five reloads.
 #include "DeskClicks.hpp"
 #include "Menus.hpp"
 #include "Pause.hpp"
+#include "Runaway.hpp"
 #include "Saves.hpp"
 #include "Scenario.hpp"
 #include "Seats.hpp"
@@ -16,6 +17,7 @@
 #include "game/save/SaveLoadDataManager.hpp"
 #include "game/save/SaveSystem.hpp"
 
+#include <fmt/format.h>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -29,6 +31,9 @@ using kav::GameManager;
 constexpr int kSeats = 20;
 constexpr int kReloads = 5;
 constexpr float kDrift = 0.05f;  // metres a resting part may seem to move between looks
+// The day runs this much faster than the game's own clock, through the game's time scale, as
+// long as the operator sits at the desk: a day and a night in a few minutes.
+constexpr float kDaySpeed = 8;
 
 GameManager& Hub() { return *GameManager::Instance(); }
 
@@ -40,20 +45,101 @@ std::vector<Vector3> Poses() {
     return out;
 }
 
+std::string PartName(std::size_t i) {
+    Transform* parent = Hub().KaveloItemParent.get();
+    return parent && i < parent->children().size() ? parent->children()[i]->gameObject().name() : "?";
+}
+
 void CheckNothingMoved(const std::vector<Vector3>& before, const std::string& when) {
     const std::vector<Vector3> now = Poses();
     if (now.size() != before.size())
         throw Playtest::Failed{"parts stay put " + when, "the cafe holds " + std::to_string(now.size()) +
                                                              " items where it held " + std::to_string(before.size())};
+    float most = 0;
+    std::size_t worst = 0;
     for (std::size_t i = 0; i < now.size(); ++i)
-        if (math::Distance(now[i], before[i]) > kDrift)
-            throw Playtest::Failed{"parts stay put " + when, "item " + std::to_string(i) + " moved by itself"};
+        if (const float d = math::Distance(now[i], before[i]); d > most) {
+            most = d;
+            worst = i;
+        }
+    std::printf("  parts %s: the most any moved is %.3f m\n", when.c_str(), double(most));
+    if (most > kDrift)
+        throw Playtest::Failed{"parts stay put " + when,
+                               fmt::format("item {} ({}) moved by itself from ({:.2f}, {:.2f}, {:.2f}) to ({:.2f}, "
+                                           "{:.2f}, {:.2f}); {} of {} seats work",
+                                           worst, PartName(worst), before[worst].x, before[worst].y, before[worst].z,
+                                           now[worst].x, now[worst].y, now[worst].z, WorkingSeats(RT()), kSeats)};
 }
 
 void WaitForTheCafe(Playtest& t, Runtime& rt) {
-    t.Step("the prepared cafe is back", 20,
-           [&] { return GameManager::HasInstance() && Hub().IsFinishLoading && WorkingSeats(rt) == kSeats; });
+    try {
+        t.Step("the prepared cafe is back", 20,
+               [&] { return GameManager::HasInstance() && Hub().IsFinishLoading && WorkingSeats(rt) == kSeats; });
+    } catch (Playtest::Failed& f) {
+        f.reason += ": " + std::to_string(WorkingSeats(rt)) + " of " + std::to_string(kSeats) + " seats work";
+        std::vector<kav::ComputerSetScript*> seats;
+        for (GameObject* root : rt.AllRootObjects()) root->GetComponentsInChildren(seats, true);
+        for (const kav::ComputerSetScript* s : seats)
+            if (!s->IsMade) {
+                const Transform* table = s->transform().parent();
+                const Vector3 p = table ? table->position() : Vector3{};
+                f.reason += fmt::format(
+                    "; {} at ({:.2f}, {:.2f}) holds {} chairs, {} screens, {} keyboards, {} towers, {} mice",
+                    table ? table->gameObject().name() : "?", p.x, p.z, s->chair.size(), s->monitor.size(),
+                    s->keyboard.size(), s->tower.size(), s->mouse.size());
+            }
+        throw;
+    }
 }
+
+std::vector<kav::CustomerNPCScript*> Customers(Runtime& rt) {
+    std::vector<kav::CustomerNPCScript*> out;
+    for (GameObject* root : rt.AllRootObjects()) root->GetComponentsInChildren(out, false);
+    return out;
+}
+
+// What the day brought, watched frame by frame as the operator would on the billing screen.
+struct Ledger {
+    std::map<kav::ComputerSetScript*, int> seatNumber;
+    std::map<kav::ComputerSetScript*, kav::PCState> lastState;
+    std::map<kav::ComputerSetScript*, float> lp, sp;            // paid at each seat when its time ran out
+    std::set<std::uint64_t> walking, seated, gaveUp, runaways;  // customers by id
+    float lastMoney = 0;
+    int lastTokens = 0;
+
+    void Watch(Runtime& rt) {
+        for (kav::CustomerNPCScript* c : Customers(rt)) {
+            const std::uint64_t who = c->gameObject().InstanceId();
+            if (c->state == kav::CustomerState::OnPC) {
+                seated.insert(who);
+                walking.erase(who);
+            } else if (c->state == kav::CustomerState::WalkToPC) {
+                walking.insert(who);
+            } else if (walking.erase(who)) {
+                gaveUp.insert(who);  // left without sitting down
+            }
+            if (c->gameObject().CompareTag("CustomerKabur")) runaways.insert(who);
+        }
+        // A payment lands in the frame its seat leaves play; seats that leave together share it.
+        std::vector<kav::ComputerSetScript*> done;
+        for (int n = 1; n <= kSeats; ++n) {
+            kav::ComputerSetScript* seat = SeatNumbered(rt, n);
+            if (!seat) continue;
+            seatNumber[seat] = n;
+            const kav::PCState now = seat->State();
+            if (lastState[seat] == kav::PCState::InUse && now != kav::PCState::InUse) done.push_back(seat);
+            lastState[seat] = now;
+        }
+        const float money = Hub().Money() - lastMoney;
+        const int tokens = Hub().SpecialToken() - lastTokens;
+        for (kav::ComputerSetScript* seat : done) {
+            lp[seat] += money / float(done.size());
+            sp[seat] += float(tokens) / float(done.size());
+        }
+        lastMoney = Hub().Money();
+        lastTokens = Hub().SpecialToken();
+    }
+};
 
 }  // namespace
 
@@ -61,8 +147,9 @@ void PlayCafeDay(Playtest& t) {
     Runtime& rt = t.runtime();
     if (!kav::content::RegisterContent(rt)) throw Playtest::Failed{"content", "the content did not load"};
     // Both rooms open, and the desk's turbo PC that accepts every billing at once.
-    kav::PlayerSaveData record = PrepareCafeRecord({kSeats, kSeats * 6, {}});
+    kav::PlayerSaveData record = PrepareCafeRecord({.seats = kSeats, .items = kSeats * 6, .everyKind = true});
     record.ListSkills = {"special1", "pcOP6"};
+    std::printf("  the prepared cafe holds %zu items\n", record.KaveloObjects.size());
     rt.Service<kav::SaveSystem>().Save(kav::SaveLoadDataManager::PLAYER_FILE_NAME, record);
 
     OpenMainMenu(t);
@@ -73,41 +160,62 @@ void PlayCafeDay(Playtest& t) {
     const std::vector<Vector3> start = Poses();
     const float money = Hub().Money();
 
-    // A whole day at the desk: one game minute is a real second.
-    SitAtDesk(t);
-    ClickNamed(t, "BillingApp");
-    std::set<kav::CustomerNPCScript*> came, seated;
-    std::set<kav::ComputerSetScript*> earned;
-    const float startHour = Hub().dayNightManager->timeOfDay;
-    float hoursPassed = 0, lastHour = startHour;
-    t.Step("a day and a night pass", 24 * 60 + 120, [&] {
-        for (GameObject* root : rt.AllRootObjects()) {
-            std::vector<kav::CustomerNPCScript*> customers;
-            root->GetComponentsInChildren(customers, false);
-            for (kav::CustomerNPCScript* c : customers) {
-                came.insert(c);
-                if (c->state == kav::CustomerState::OnPC) seated.insert(c);
-            }
-        }
-        for (int n = 1; n <= kSeats; ++n)
-            if (SeatState(rt, n) == kav::PCState::InUse) earned.insert(SeatNumbered(rt, n));
-        if (GameObject* all = FindNamed(rt, "AcceptAll"); all && rt.time().frameCount % 30 == 0) ClickInWorld(t, *all);
+    Ledger ledger;
+    ledger.lastMoney = Hub().Money();
+    ledger.lastTokens = Hub().SpecialToken();
+    float hoursPassed = 0, lastHour = Hub().dayNightManager->timeOfDay;
+    // Hours of the game's clock gone by, followed every frame.
+    const auto clock = [&] {
+        ledger.Watch(rt);
         const float hour = Hub().dayNightManager->timeOfDay;
         hoursPassed += hour >= lastHour ? hour - lastHour : hour + 24 - lastHour;
         lastHour = hour;
-        return hoursPassed >= 24;
+    };
+    const auto atTheDesk = [&](const std::string& step, float untilHours) {
+        SitAtDesk(t);
+        ClickNamed(t, "BillingApp");
+        rt.time().timeScale = kDaySpeed;
+        t.Step(step, (untilHours - hoursPassed) * 60 / kDaySpeed + 60, [&] {
+            clock();
+            if (GameObject* all = FindNamed(rt, "AcceptAll"); all && rt.time().frameCount % 30 == 0)
+                ClickInWorld(t, *all);
+            return hoursPassed >= untilHours;
+        });
+        rt.time().timeScale = 1;
+        StandUp(t);
+        std::printf("  %d of %d seats work\n", WorkingSeats(rt), kSeats);
+    };
+    // The morning at the desk fills the seats; then the operator waits by the door for a customer
+    // who runs off without paying, and the rest of the day and the night are spent at the desk.
+    atTheDesk("the morning passes at the desk", 3);
+    float wallet = 0, gain = 0;
+    const auto purse = [&] { return Hub().Money() + float(Hub().SpecialToken()); };
+    wallet = purse();
+    PunchRunaway(t, 300, [&] {
+        clock();
+        gain = purse() - wallet;
+        wallet = purse();
     });
-    StandUp(t);
-    std::printf("  %zu customers came, %zu reached a seat, %zu of %d seats earned, Lp%.0f taken\n", came.size(),
-                seated.size(), earned.size(), kSeats, double(Hub().Money() - money));
-    if (int(earned.size()) < kSeats) throw Playtest::Failed{"every seat earns", "some seats had no customer all day"};
-    if (seated.size() * 100 < came.size() * 95)
+    std::printf("  the punched runaway paid %.0f\n", double(gain));
+    if (gain <= 0) throw Playtest::Failed{"a punched runaway pays", "the wallet did not grow"};
+    atTheDesk("the day and the night pass at the desk", 24);
+
+    std::printf("  %zu customers sat down, %zu left without sitting, %zu ran off, Lp%.0f taken\n", ledger.seated.size(),
+                ledger.gaveUp.size(), ledger.runaways.size(), double(Hub().Money() - money));
+    int earning = 0;
+    for (const auto& [seat, n] : ledger.seatNumber) {
+        std::printf("  seat %2d: Lp%.0f Sp%.0f\n", n, double(ledger.lp[seat]), double(ledger.sp[seat]));
+        if (ledger.lp[seat] > 0 || ledger.sp[seat] > 0) ++earning;
+    }
+    if (earning < kSeats)
+        throw Playtest::Failed{"every seat earns", std::to_string(kSeats - earning) + " seats earned nothing all day"};
+    const std::size_t decided = ledger.seated.size() + ledger.gaveUp.size();
+    if (ledger.seated.size() * 100 < decided * 95)
         throw Playtest::Failed{"customers reach their seats", "fewer than 95 in 100 sat down"};
-    if (Hub().Money() <= money) throw Playtest::Failed{"the cafe earns", "the day brought no money"};
 
     // Nobody touched the parts: they stand where the day found them, and so after each reload.
-    const std::vector<Vector3> evening = Poses();
     CheckNothingMoved(start, "through the day");
+    const std::vector<Vector3> evening = Poses();
     for (int i = 1; i <= kReloads; ++i) {
         OpenPauseMenu(t);
         LeaveToMainMenu(t);

@@ -1,0 +1,77 @@
+#include "Runaway.hpp"
+
+#include "Hands.hpp"
+#include "Walking.hpp"
+#include "content/places/Spots.hpp"
+#include "engine/input/PlayerInput.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "game/npc/CustomerNPCScript.hpp"
+#include "game/player/PlayerScript.hpp"
+
+#include <cmath>
+#include <vector>
+
+namespace kv::playtest {
+
+namespace {
+
+constexpr float kPixelsPerDegree = 60.0f / PlayerInput::kMouseLookPerPixel;
+constexpr float kMostPixelsPerFrame = 40;
+constexpr float kReach = 2.4f;  // metres: inside the look ray's length, so the swing lands
+constexpr float kWatch = 6;     // metres: a runaway this near is followed with the eyes
+
+// Half the error a frame on each axis: a move lands a frame later.
+void Aim(Playtest& t, const kav::PlayerScript& ps, GameObject& player, Vector3 at) {
+    const Vector3 d = at - ps.transform().position();
+    const float yaw = std::atan2(d.x, d.z) * math::Rad2Deg;
+    const float pitch = -std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * math::Rad2Deg;
+    const float ex = math::DeltaAngle(player.transform().eulerAngles().y, yaw);
+    const float ey = pitch - math::DeltaAngle(0, ps.transform().localEulerAngles().x);
+    const Vector2 px{math::Clamp(0.5f * ex * kPixelsPerDegree, -kMostPixelsPerFrame, kMostPixelsPerFrame),
+                     math::Clamp(-0.5f * ey * kPixelsPerDegree, -kMostPixelsPerFrame, kMostPixelsPerFrame)};
+    if (std::fabs(px.x) >= 0.5f || std::fabs(px.y) >= 0.5f) t.player().MoveMouse(px);
+}
+
+}  // namespace
+
+kav::CustomerNPCScript* FindRunaway(Runtime& rt) {
+    std::vector<kav::CustomerNPCScript*> customers;
+    for (GameObject* root : rt.AllRootObjects()) root->GetComponentsInChildren(customers, false);
+    for (kav::CustomerNPCScript* c : customers)
+        if (c->gameObject().CompareTag("CustomerKabur") && !c->IsPunched()) return c;
+    return nullptr;
+}
+
+void PunchRunaway(Playtest& t, float limitSeconds, const std::function<void()>& meanwhile) {
+    using kav::content::StreetSpot;
+    const Vector3 door = StreetSpot("CafeDoor").position;
+    const Vector3 desk = StreetSpot("OperatorDesk").position;
+    // Out from behind the counter by its north end, then along the floor before the door, where
+    // everyone leaving passes within a punch and the crowd at the door is not in the way.
+    WalkTo(t, "walk out from behind the counter", {desk.x + 1.3f, 0, desk.z + 1.7f}, 6, 0.3f);
+    WalkTo(t, "walk round the counter", {desk.x - 0.6f, 0, desk.z + 1.9f}, 6, 0.3f);
+    WalkTo(t, "walk down the counter", {desk.x - 1.4f, 0, door.z + 2.4f}, 6, 0.3f);
+    WalkTo(t, "wait before the door", {door.x + 1.6f, 0, door.z + 2.4f}, 8, 0.3f);
+    TurnTo(t, "watch the room", -60);
+    kav::PlayerScript& ps = TheHands(t);
+    GameObject& player = *ps.PlayerPrefab;
+    Ref<GameObject> him;
+    t.Step("a runaway comes by and is punched", limitSeconds, [&] {
+        meanwhile();
+        if (him && him->GetComponent<kav::CustomerNPCScript>()->IsPunched()) return true;
+        kav::CustomerNPCScript* runaway = FindRunaway(t.runtime());
+        if (!runaway) return false;
+        him = &runaway->gameObject();
+        const Collider* body = runaway->coll.get();
+        const Vector3 centre = body ? body->bounds().center : him->transform().position() + Vector3{0, 0.8f, 0};
+        if (math::HorizontalDistance(player.transform().position(), centre) > kWatch) return false;
+        Aim(t, ps, player, centre);
+        if (ps.readyToHit && ps.hit.collider && &ps.hit.collider->gameObject() == him.get() &&
+            math::Distance(ps.transform().position(), ps.hit.point) < kReach)
+            t.player().Tap(Key::Mouse0);
+        return false;
+    });
+}
+
+}  // namespace kv::playtest
