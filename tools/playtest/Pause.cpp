@@ -105,6 +105,7 @@ void TourPause(Playtest& t) {
         }
         ClickButton(t, Say({"Close", "Tutup"}));
         t.Step("the settings close", 2, [&] { return !Shown(gm.settingsMenu.get()); });
+        t.Play(0.4f);  // the pause menu's buttons fade back in
     }
     ResumeFromPause(t);
 }
