@@ -21,6 +21,7 @@ using kav::LanguageTexts;
 
 Language Lang() { return kav::SaveLoadDataManager::Instance()->GetLanguage(); }
 std::string Say(const LanguageTexts& texts) { return kav::TextFor(texts, Lang()); }
+std::string LangTag() { return Lang() == Language::English ? "en" : "id"; }
 
 kav::GameManager& Hub(Playtest& t) {
     t.Step("the cafe has its game manager", 2, [] { return kav::GameManager::HasInstance(); });
@@ -76,7 +77,7 @@ void ReadGuidebook(Playtest& t) {
     t.Play(0.4f);
     const int pages = static_cast<int>(book->pages.size());
     for (int i = 0; i < pages; ++i) {
-        t.SavePicture("guidebook-" + std::to_string(i + 1));
+        t.SavePicture("guidebook-" + std::to_string(i + 1) + "-" + LangTag());
         if (i + 1 == pages) break;
         t.player().Tap(Key::RightArrow);
         t.Step("the guidebook turns to page " + std::to_string(i + 2), 2, [&] { return book->currPageIdx == i + 1; });
@@ -88,14 +89,24 @@ void ReadGuidebook(Playtest& t) {
 void TourPause(Playtest& t) {
     kav::GameManager& gm = Hub(t);
     OpenPauseMenu(t);
-    t.SavePicture("pause");
-    ClickButton(t, Say({"Settings", "Pengaturan"}));
-    t.Step("the settings open over the pause menu", 2, [&] { return Shown(gm.settingsMenu.get()); });
-    t.Play(0.4f);
-    t.SavePicture("pause-settings");
-    ClickButton(t, Say({"Close", "Tutup"}));
-    t.Step("the settings close", 2, [&] { return !Shown(gm.settingsMenu.get()); });
-    ReadGuidebook(t);
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::string lang = LangTag();
+        t.SavePicture("pause-" + lang);
+        ReadGuidebook(t);
+        ClickButton(t, Say({"Settings", "Pengaturan"}));
+        t.Step("the settings open over the pause menu", 2, [&] { return Shown(gm.settingsMenu.get()); });
+        t.Play(0.4f);
+        t.SavePicture("pause-settings-" + lang);
+        if (pass == 0) {
+            // The language button reads the language in use; a press turns to the other.
+            const Language before = Lang();
+            ClickButton(t, before == Language::English ? "English" : "Bahasa Indonesia");
+            t.Step("the game speaks the other language", 2, [&] { return Lang() != before; });
+        }
+        ClickButton(t, Say({"Close", "Tutup"}));
+        t.Step("the settings close", 2, [&] { return !Shown(gm.settingsMenu.get()); });
+        t.Play(0.4f);  // the pause menu's buttons fade back in
+    }
     ResumeFromPause(t);
 }
 

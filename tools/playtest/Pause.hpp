@@ -15,8 +15,8 @@ void LeaveToMainMenu(Playtest& t);
 // From the pause panel: the guidebook, paged through to its end and closed, a picture a page.
 void ReadGuidebook(Playtest& t);
 
-// The tour's stop in the cafe: the pause panel, the settings over it, every guidebook page, in
-// the record's language; back in the game at the end.
+// The tour's stop in the cafe: the pause panel, the settings over it and every guidebook page, in
+// the record's language and then, switched in the settings, in the other; back in the game at the end.
 void TourPause(Playtest& t);
 
 }  // namespace kv::playtest

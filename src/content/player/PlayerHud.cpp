@@ -122,9 +122,17 @@ void Hotbar(GameObject* canvas, const PlayerHudTargets& t) {
     for (int i = 0; i < InventoryScript::kSlotCount; ++i) {
         GameObject* slot = GameObject::Create("Slot" + std::to_string(i + 1), bar);
         slot->AddComponent<RectTransform>()->sizeDelta = {kSlot, kSlot};
-        auto* bg = slot->AddComponent<Image>();
-        bg->sprite = kv::ui::RoundedPanelSprite(14);
+        // A dark rim round the pale face keeps the slots readable over a bright floor or sky.
+        auto* rim = slot->AddComponent<Image>();
+        rim->sprite = kv::ui::RoundedPanelSprite(14);
+        rim->type = kv::ui::ImageType::Sliced;
+        rim->color = Color::Hex(0x241E2A, 0.55f);
+        GameObject* face = GameObject::Create("Face", slot);
+        face->AddComponent<RectTransform>()->Stretch({3, 3}, {-3, -3});
+        auto* bg = face->AddComponent<Image>();
+        bg->sprite = kv::ui::RoundedPanelSprite(12);
         bg->type = kv::ui::ImageType::Sliced;
+        bg->raycastTarget = false;
         auto* button = slot->AddComponent<kv::ui::Button>();
         button->targetGraphic = bg;
         PlayerScript* player = t.player;

@@ -9,10 +9,14 @@
 #include "Walking.hpp"
 #include "content/Content.hpp"
 #include "game/cafe/GameManager.hpp"
+#include "game/cafe/TabletMenuScript.hpp"
 #include "game/player/PlayerScript.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 #include "game/save/SaveSystem.hpp"
 #include "game/shop/ShopInstance.hpp"
+
+#include <initializer_list>
+#include <string>
 
 namespace kv::playtest {
 
@@ -51,12 +55,12 @@ std::vector<GameObject*> ShopTabs(Playtest& t) {
     return tabs;
 }
 
-// A returning player's cafe with one seat, who owns all the tablet's apps but the desk shop, and
-// the name change.
+// A returning player's cafe with one seat, who owns the tablet's first three apps and the name
+// change.
 void WriteTourSave(Runtime& rt) {
     kav::PlayerSaveData record = PrepareCafeRecord({.seats = 1, .items = 6});
-    record.ListSkills = {"tablet1", "tablet2", "tablet3", "tablet4", "tablet5", "pcOP1"};
-    record.Money = 20000000;  // enough for the desk's upgrades
+    record.ListSkills = {"tablet1", "tablet2", "tablet3", "pcOP1"};
+    record.Money = 45000000;  // enough for the desk's upgrades and the tablet's apps
     rt.MakeCurrent();
     rt.Service<kav::SaveSystem>().Save(kav::SaveLoadDataManager::PLAYER_FILE_NAME, record);
     // Within the tour the game has read its record already: it is handed this one instead.
@@ -100,20 +104,29 @@ void PictureDesk(Playtest& t, const std::string& lang) {
     }
 }
 
-// The grand table and the turbo PC, the first two cards of the desk's upgrades after the name.
-void BuyDeskUpgrades(Playtest& t) {
-    OpenDeskApp(t, "Upgrade", "UpgradesWindow");
-    ClickSeen(t, *ScreenPart(t, "UpgradesWindow/Body/DeskTab"));
+// Buys the given cards of one section of the desk's upgrades, in turn.
+void BuyUpgrades(Playtest& t, const std::string& section, std::initializer_list<int> cards) {
+    ClickSeen(t, *ScreenPart(t, "UpgradesWindow/Body/" + section + "Tab"));
     t.Play(0.2f);
     kav::GameManager* gm = kav::GameManager::Instance();
-    for (int card = 1; card <= 2; ++card) {
-        GameObject* list = ScreenPart(t, "UpgradesWindow/Body/Desk");
+    for (int card : cards) {
+        GameObject* list = ScreenPart(t, "UpgradesWindow/Body/" + section);
         GameObject* buy = &list->transform().GetChild(card)->Find("Buy")->gameObject();
         const float before = gm->Money();
         ClickSeen(t, *buy);
-        t.Step("the desk upgrade is paid for", 2, [&] { return gm->Money() < before; });
+        t.Step("the " + section + " upgrade " + std::to_string(card + 1) + " is paid for", 2,
+               [&] { return gm->Money() < before; });
     }
+}
+
+// The grand table and the turbo PC, the first two cards of the desk's upgrades after the name,
+// then the tablet's last three apps: pockets, the black market and the desk shop.
+void BuyDeskUpgrades(Playtest& t) {
+    OpenDeskApp(t, "Upgrade", "UpgradesWindow");
+    BuyUpgrades(t, "Desk", {1, 2});
     t.SavePicture("desk-upgrades-bought");
+    BuyUpgrades(t, "Tablet", {3, 4, 5});
+    t.SavePicture("desk-upgrades-tablet-bought");
     CloseDeskApp(t);
 }
 
@@ -136,13 +149,26 @@ void SitAgain(Playtest& t) {
     t.Play(1.5f);
 }
 
-// The tablet from the floor, with the apps its owner has bought so far.
+// The tablet from the floor, with the apps its owner has bought so far, and each of their pages.
 void PictureTablet(Playtest& t, const std::string& lang) {
     kav::PlayerScript* player = kav::GameManager::Instance()->PlayerScript.get();
     t.player().Tap(Key::Tab);
     t.Step("the tablet opens", 2, [&] { return player->isTabletOpen && !player->IsInTabletAnim(); });
     t.Play(0.4f);  // the tablet springs up into view
     t.SavePicture("tablet-home-" + lang);
+    Transform& screen = *player->tabletMenu->transform().Find("Device")->Find("Screen");
+    const char* pages[]{"BillingPage", "PocketsPage", "BlackMarketPage", "DeskPage"};
+    for (int slot = 0; slot < 4; ++slot) {
+        Transform* app = screen.Find("Home")->Find("App" + std::to_string(slot));
+        if (!app || !app->gameObject().activeInHierarchy()) continue;  // not bought yet: the tile shows locked
+        GameObject& page = screen.Find(pages[slot])->gameObject();
+        ClickSeen(t, app->gameObject());
+        t.Step(std::string("the tablet shows its ") + pages[slot], 2, [&] { return page.activeInHierarchy(); });
+        t.Play(0.3f);
+        t.SavePicture("tablet-" + std::string(pages[slot]) + "-" + lang);
+        ClickSeen(t, page.transform().Find("Back")->gameObject());
+        t.Step("the tablet is back home", 2, [&] { return !page.activeInHierarchy(); });
+    }
     t.player().Tap(Key::Tab);
     t.Step("the tablet closes", 2, [&] { return !player->isTabletOpen && !player->IsInTabletAnim(); });
 }
