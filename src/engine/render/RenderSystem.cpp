@@ -109,8 +109,8 @@ bool RenderSystem::Impl::BuildPrograms(std::string* error) {
         if (!UsefulVariant(f)) continue;
         const bool lean = f & kSurfaceLean;
         if (!surface[static_cast<std::size_t>(f)].Build(
-                lean ? "lean surface" : "surface", lean ? shaders::kLeanVertex : shaders::kSurfaceVertex,
-                lean ? shaders::kLeanFragment : shaders::kSurfaceFragment, SurfaceDefines(f), error))
+                lean ? "lean surface" : "surface", (lean ? shaders::kLeanVertex : shaders::kSurfaceVertex).c_str(),
+                (lean ? shaders::kLeanFragment : shaders::kSurfaceFragment).c_str(), SurfaceDefines(f), error))
             return false;
         gl::Program& p = surface[static_cast<std::size_t>(f)];
         p.Use();

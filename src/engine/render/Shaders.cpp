@@ -1,8 +1,13 @@
 #include "engine/render/Shaders.hpp"
 
+#include <string>
+
 namespace kv::shaders {
 
-const char* kSurfaceVertex = R"(
+namespace {
+
+// Pieces the surface shaders share.
+const std::string kVertexInputs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -11,6 +16,30 @@ uniform mat4 uModel;
 uniform mat3 uNormalMat;
 uniform mat4 uViewProj;
 uniform vec4 uTexST;
+)";
+const std::string kSunAndSky = R"(
+uniform vec3 uSunDir;  // towards the sun
+uniform vec3 uSunColor;
+uniform vec3 uAmbSky;
+uniform vec3 uAmbEquator;
+uniform vec3 uAmbGround;
+)";
+// Filtered compares soften the edge; each map is read once.
+const std::string kSunShadow = R"(
+in vec3 vShadow;
+uniform highp sampler2DShadow uShadowStatic;
+uniform highp sampler2DShadow uShadowDynamic;
+float SunShadow() {
+    if (any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
+    vec3 p = vShadow - vec3(0.0, 0.0, 0.0015);
+    return min(texture(uShadowStatic, p), texture(uShadowDynamic, p));
+}
+)";
+
+}  // namespace
+
+const std::string kSurfaceVertex = R"(
+)" + kVertexInputs + R"(
 #ifdef SHADOWS
 uniform mat4 uShadowMat;
 out vec3 vShadow;
@@ -33,7 +62,7 @@ void main() {
 }
 )";
 
-const char* kSurfaceFragment = R"(
+const std::string kSurfaceFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -46,26 +75,14 @@ uniform vec3 uFogColor;
 uniform vec2 uFog;  // start, 1 / (end - start); zero scale means no fog
 uniform float uCutoff;
 #ifdef LIT
-uniform vec3 uSunDir;  // towards the sun
-uniform vec3 uSunColor;
-uniform vec3 uAmbSky;
-uniform vec3 uAmbEquator;
-uniform vec3 uAmbGround;
+)" + kSunAndSky + R"(
 uniform int uLightCount;
 uniform vec4 uLightPos[4];  // xyz, 1 / range^2
 uniform vec3 uLightColor[4];
 uniform vec4 uLightSpot[4];  // direction it shines, cosine of the half angle; below -1 for lamps
 #endif
 #ifdef SHADOWS
-in vec3 vShadow;
-uniform highp sampler2DShadow uShadowStatic;
-uniform highp sampler2DShadow uShadowDynamic;
-// Filtered compares soften the edge; each map is read once.
-float SunShadow() {
-    if (any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
-    vec3 p = vShadow - vec3(0.0, 0.0, 0.0015);
-    return min(texture(uShadowStatic, p), texture(uShadowDynamic, p));
-}
+)" + kSunShadow + R"(
 #endif
 out vec4 fragColor;
 void main() {
@@ -115,22 +132,11 @@ void main() {
 
 // Sun and sky per vertex, for what no lamp reaches: on flat faces that is exactly the per-pixel
 // result, and each pixel is shaded in a few steps. The sun's shadow is still looked up per pixel.
-const char* kLeanVertex = R"(
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
-uniform mat3 uNormalMat;
-uniform mat4 uViewProj;
-uniform vec4 uTexST;
+const std::string kLeanVertex = R"(
+)" + kVertexInputs + R"(
 uniform vec3 uCamPos;
 #ifdef LIT
-uniform vec3 uSunDir;  // towards the sun
-uniform vec3 uSunColor;
-uniform vec3 uAmbSky;
-uniform vec3 uAmbEquator;
-uniform vec3 uAmbGround;
+)" + kSunAndSky + R"(
 #endif
 #ifdef SHADOWS
 uniform mat4 uShadowMat;
@@ -171,7 +177,7 @@ void main() {
 }
 )";
 
-const char* kLeanFragment = R"(
+const std::string kLeanFragment = R"(
 in vec4 vTint;
 in vec3 vEye;
 #ifdef TEXTURED
@@ -184,15 +190,8 @@ uniform vec3 uFogColor;
 uniform vec2 uFog;  // start, 1 / (end - start); zero scale means no fog
 uniform float uCutoff;
 #ifdef SHADOWS
-in vec3 vShadow;
 in vec3 vSun;
-uniform highp sampler2DShadow uShadowStatic;
-uniform highp sampler2DShadow uShadowDynamic;
-float SunShadow() {
-    if (any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
-    vec3 p = vShadow - vec3(0.0, 0.0, 0.0015);
-    return min(texture(uShadowStatic, p), texture(uShadowDynamic, p));
-}
+)" + kSunShadow + R"(
 #endif
 out vec4 fragColor;
 void main() {

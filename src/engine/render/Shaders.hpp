@@ -1,14 +1,16 @@
 #pragma once
+#include <string>
+
 // Internal to the render folder: GLSL ES 3.00 bodies (the version line and precision are added).
 
 namespace kv::shaders {
 
 // Lit, emissive and unlit surfaces: one body, chosen by LIT, SHADOWS, CUTOUT, GHOST and TEXTURED defines.
-extern const char* kSurfaceVertex;
-extern const char* kSurfaceFragment;
+extern const std::string kSurfaceVertex;
+extern const std::string kSurfaceFragment;
 // Surfaces that no lamp reaches, lit per vertex (LIT, SHADOWS, CUTOUT, TEXTURED).
-extern const char* kLeanVertex;
-extern const char* kLeanFragment;
+extern const std::string kLeanVertex;
+extern const std::string kLeanFragment;
 // Depth only, for the sun's shadow map.
 extern const char* kDepthVertex;
 extern const char* kDepthFragment;
