@@ -204,6 +204,13 @@ void LookAtPoint(Playtest& t, const std::string& step, Vector3 point, float limi
     });
 }
 
+void AimAt(Playtest& t, Vector3 point) {
+    kav::PlayerScript& ps = TheHands(t);
+    const Vector3 d = point - ps.transform().position();
+    Aim(t, *ps.PlayerPrefab, ps, std::atan2(d.x, d.z) * math::Rad2Deg,
+        -std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * math::Rad2Deg);
+}
+
 void PickUp(Playtest& t, const std::string& step, GameObject& target, float limitSeconds) {
     kav::PlayerScript& ps = TheHands(t);
     LookAt(t, "look at what to pick up: " + step, target);

@@ -28,6 +28,9 @@ void LookAtFloor(Playtest& t, const std::string& step, float pitchDegrees = 45);
 // Turns and pitches the view until it looks straight at a point: where a held item's ghost goes
 // on what lies there.
 void LookAtPoint(Playtest& t, const std::string& step, Vector3 point, float limitSeconds = 3);
+// One frame's turn of the view towards a world point (a step that follows a moving target calls it
+// every frame).
+void AimAt(Playtest& t, Vector3 point);
 // Looks at the object and presses F until it is in hand.
 void PickUp(Playtest& t, const std::string& step, GameObject& target, float limitSeconds = 6);
 // Presses the number key of a hotbar slot (0 for key 1) and waits for the hands to settle.

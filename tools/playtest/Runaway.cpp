@@ -3,35 +3,19 @@
 #include "Hands.hpp"
 #include "Walking.hpp"
 #include "content/places/Spots.hpp"
-#include "engine/input/PlayerInput.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "game/npc/CustomerNPCScript.hpp"
 #include "game/player/PlayerScript.hpp"
 
-#include <cmath>
 #include <vector>
 
 namespace kv::playtest {
 
 namespace {
 
-constexpr float kPixelsPerDegree = 60.0f / PlayerInput::kMouseLookPerPixel;
-constexpr float kMostPixelsPerFrame = 40;
 constexpr float kReach = 2.4f;  // metres: inside the look ray's length, so the swing lands
 constexpr float kWatch = 6;     // metres: a runaway this near is followed with the eyes
-
-// Half the error a frame on each axis: a move lands a frame later.
-void Aim(Playtest& t, const kav::PlayerScript& ps, GameObject& player, Vector3 at) {
-    const Vector3 d = at - ps.transform().position();
-    const float yaw = std::atan2(d.x, d.z) * math::Rad2Deg;
-    const float pitch = -std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * math::Rad2Deg;
-    const float ex = math::DeltaAngle(player.transform().eulerAngles().y, yaw);
-    const float ey = pitch - math::DeltaAngle(0, ps.transform().localEulerAngles().x);
-    const Vector2 px{math::Clamp(0.5f * ex * kPixelsPerDegree, -kMostPixelsPerFrame, kMostPixelsPerFrame),
-                     math::Clamp(-0.5f * ey * kPixelsPerDegree, -kMostPixelsPerFrame, kMostPixelsPerFrame)};
-    if (std::fabs(px.x) >= 0.5f || std::fabs(px.y) >= 0.5f) t.player().MoveMouse(px);
-}
 
 }  // namespace
 
@@ -66,7 +50,7 @@ void PunchRunaway(Playtest& t, float limitSeconds, const std::function<void()>& 
         const Collider* body = runaway->coll.get();
         const Vector3 centre = body ? body->bounds().center : him->transform().position() + Vector3{0, 0.8f, 0};
         if (math::HorizontalDistance(player.transform().position(), centre) > kWatch) return false;
-        Aim(t, ps, player, centre);
+        AimAt(t, centre);
         if (ps.readyToHit && ps.hit.collider && &ps.hit.collider->gameObject() == him.get() &&
             math::Distance(ps.transform().position(), ps.hit.point) < kReach)
             t.player().Tap(Key::Mouse0);
