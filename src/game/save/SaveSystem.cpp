@@ -86,15 +86,21 @@ void SaveSystem::Run() {
         if (queue_.empty()) return;
         Request r = std::move(queue_.front());
         queue_.pop_front();
-        bool latest = latestVersion_[r.path.string()] == r.version;
+        bool latest = IsLatestVersion(r.path, r.version);
         hold.unlock();
         const bool written = latest && WriteAtomic(r.path, *r.bytes);
         hold.lock();
-        if (latest && latestVersion_[r.path.string()] == r.version)
+        if (latest && IsLatestVersion(r.path, r.version))
             outcome_[r.path.string()] = written ? WriteOutcome::Written : WriteOutcome::Failed;
         ++done_;
         finished_.notify_all();
     }
+}
+
+// Under lock_: no later write of the same file was asked for since this one.
+bool SaveSystem::IsLatestVersion(const std::filesystem::path& path, int version) const {
+    const auto it = latestVersion_.find(path.string());
+    return it != latestVersion_.end() && it->second == version;
 }
 
 bool SaveSystem::WriteAtomic(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {

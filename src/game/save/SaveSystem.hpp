@@ -61,6 +61,7 @@ public:
     void OnUpdate() override;  // reports the warnings of finished background writes
 
 private:
+    bool IsLatestVersion(const std::filesystem::path& path, int version) const;
     struct Request {
         std::filesystem::path path;
         Bytes bytes;
