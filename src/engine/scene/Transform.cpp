@@ -7,15 +7,15 @@
 
 namespace kv {
 
-static std::uint64_t NextStamp() {
-    auto& n = Runtime::Current().Statics<std::uint64_t>();
-    return ++n;
+void Transform::MarkChanged() {
+    // A plain counter on the Runtime: animators write hundreds of bones a frame.
+    MarkChanged(++runtime().transformStamp_);
 }
 
-void Transform::MarkChanged() {
+void Transform::MarkChanged(std::uint64_t stamp) {
     worldDirty_ = true;
-    changeStamp_ = NextStamp();
-    for (Transform* c : children_) c->MarkChanged();
+    changeStamp_ = stamp;
+    for (Transform* c : children_) c->MarkChanged(stamp);
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {

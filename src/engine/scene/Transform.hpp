@@ -64,6 +64,7 @@ private:
     friend class GameObject;
     friend class Runtime;
     void MarkChanged();
+    void MarkChanged(std::uint64_t stamp);
 
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
