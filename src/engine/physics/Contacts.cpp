@@ -19,6 +19,13 @@ bool Heard(const Collider& c, const Rigidbody* body, std::uint32_t calls) {
     return (c.gameObject().calls() & calls) || (body && (body->gameObject().calls() & calls));
 }
 
+// Whether anything on an actor could hear of a contact, asked once per manifold instead of once
+// per point. Only an actor of one collider is answered here; any other may.
+bool MayHear(const Actor& a, std::uint32_t calls) {
+    const Collider* only = a.single ? a.single : a.colliders.size() == 1 ? a.colliders[0] : nullptr;
+    return !only || Heard(*only, a.body, calls);
+}
+
 // Calls f on each live component there that declares the call. The handles go on a shared stack
 // first, since a call may add or remove components.
 template <class F>
@@ -55,6 +62,8 @@ void PhysicsWorld::Impl::ReportContacts() {
         bool trigger = x->kind == Actor::Kind::Trigger || y->kind == Actor::Kind::Trigger;
         if (!trigger && (x->kind == Actor::Kind::Controller || y->kind == Actor::Kind::Controller)) continue;
         const std::uint32_t heard = trigger ? Calls::Triggers : Calls::Collisions;
+        // Most resting items touch only what nobody listens to.
+        if (!MayHear(*x, heard) && !MayHear(*y, heard)) continue;
         float offset = trigger ? kTriggerOffset : kCollisionOffset;
         bool touches = false, asked = false;
         for (int p = 0; p < m->getNumContacts(); ++p) {

@@ -42,11 +42,15 @@ void RectTransform::Place(Vector2 anchor, Vector2 position, Vector2 size) {
 RectTransform* RectTransform::parentRect() const {
     Transform* p = transform().parent();
     if (!p) return nullptr;
-    // A live handle means the old parent lives, so its address cannot belong to another.
-    if (p == parentSeen_)
-        if (RectTransform* r = parentRect_.get(); r && !r->IsDestroying()) return r;
+    // Ids are never reused; a component added to or removed from the parent moves its version.
+    if (p->InstanceId() == parentId_ && p->treeVersion() == parentVersion_) {
+        RectTransform* r = parentRect_.get();
+        if (!parentRect_.assigned()) return nullptr;
+        if (r && !r->IsDestroying()) return r;
+    }
     RectTransform* r = p->GetComponent<RectTransform>();
-    parentSeen_ = p;
+    parentId_ = p->InstanceId();
+    parentVersion_ = p->treeVersion();
     parentRect_ = r;
     return r;
 }
@@ -64,10 +68,23 @@ Rect RectTransform::ParentRect() const {
     return {};
 }
 
-Rect RectTransform::rect() const {
-    Rect parent = ParentRect();
+Rect RectTransform::RectWithin(const Rect& parent) const {
     Vector2 size = (anchorMax - anchorMin) * Vector2(parent.width, parent.height) + sizeDelta;
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Rect RectTransform::rect() const { return RectWithin(ParentRect()); }
+
+UiMatrix RectTransform::LocalWithin(const Rect& pr) const {
+    Vector2 pmin{pr.x, pr.y}, psize{pr.width, pr.height};
+    Vector2 anchorLo = pmin + psize * anchorMin, anchorHi = pmin + psize * anchorMax;
+    Vector2 pos = anchorLo + (anchorHi - anchorLo) * pivot + anchoredPosition;
+
+    const Transform& t = transform();
+    Vector3 s = t.localScale();
+    float angle = math::EulerAngles(t.localRotation()).z * math::Deg2Rad;
+    float c = std::cos(angle), sn = std::sin(angle);
+    return {{c * s.x, sn * s.x}, {-sn * s.y, c * s.y}, pos};
 }
 
 UiMatrix RectTransform::localToCanvas() const {
@@ -77,17 +94,7 @@ UiMatrix RectTransform::localToCanvas() const {
         Rect r = rect();
         return {{1, 0}, {0, 1}, {-r.x, -r.y}};
     }
-    Rect pr = parent->rect();
-    Vector2 pmin{pr.x, pr.y}, psize{pr.width, pr.height};
-    Vector2 anchorLo = pmin + psize * anchorMin, anchorHi = pmin + psize * anchorMax;
-    Vector2 pos = anchorLo + (anchorHi - anchorLo) * pivot + anchoredPosition;
-
-    const Transform& t = transform();
-    Vector3 s = t.localScale();
-    float angle = math::EulerAngles(t.localRotation()).z * math::Deg2Rad;
-    float c = std::cos(angle), sn = std::sin(angle);
-    UiMatrix local{{c * s.x, sn * s.x}, {-sn * s.y, c * s.y}, pos};
-    return parent->localToCanvas() * local;
+    return parent->localToCanvas() * LocalWithin(parent->rect());
 }
 
 std::array<Vector2, 4> RectTransform::canvasCorners() const {

@@ -43,6 +43,9 @@ public:
     Rect rect() const;
     // This frame to the canvas root's frame (canvas units, origin at the canvas's lower left).
     UiMatrix localToCanvas() const;
+    // The steps the two above climb by: this box and this frame inside a parent's box.
+    Rect RectWithin(const Rect& parent) const;
+    UiMatrix LocalWithin(const Rect& parent) const;
     // Corners in canvas units: lower left, upper left, upper right, lower right.
     std::array<Vector2, 4> canvasCorners() const;
     // Corners in screen pixels (origin bottom-left) for screen canvases; canvas units otherwise.
@@ -59,8 +62,10 @@ public:
 private:
     Rect ParentRect() const;
 
-    // The parent's box, held while the parent stays: every rect and matrix climbs through it.
-    mutable const Transform* parentSeen_ = nullptr;
+    // The parent's box (or that it has none), held while the parent and its tree's shape stay:
+    // every rect and matrix climbs through it.
+    mutable std::uint64_t parentId_ = 0;
+    mutable std::uint64_t parentVersion_ = 0;
     mutable Ref<RectTransform> parentRect_;
 };
 

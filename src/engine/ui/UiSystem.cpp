@@ -27,7 +27,9 @@ void Collect(UiTree& tree, GameObject& go) {
     const auto firstPart = static_cast<std::uint32_t>(tree.parts.size());
     for (const auto& c : go.components()) {
         Component* comp = c.get();
-        if (dynamic_cast<CanvasGroup*>(comp))
+        if (dynamic_cast<RectTransform*>(comp))
+            tree.parts.push_back({comp, UiTree::Kind::Rect});
+        else if (dynamic_cast<CanvasGroup*>(comp))
             tree.parts.push_back({comp, UiTree::Kind::Group});
         else if (dynamic_cast<RectMask*>(comp))
             tree.parts.push_back({comp, UiTree::Kind::Mask});
@@ -50,8 +52,25 @@ T* FirstPart(const UiTree& tree, const UiTree::Node& n, UiTree::Kind kind) {
     return nullptr;
 }
 
-void WalkNode(const UiTree& tree, std::uint32_t index, UiWalkState state, float scale, bool screen,
-              const std::function<void(Graphic&, const UiWalkState&)>& visit) {
+// A parent's box as its children see it: none when the parent has no RectTransform.
+struct ParentBox {
+    bool present = false;
+    Rect rect;
+    UiMatrix toCanvas;
+};
+
+// RectTransform's rect and localToCanvas from the parent's, already worked out: the walk goes
+// down the tree once instead of climbing it from every graphic.
+ParentBox Place(const RectTransform& r, const ParentBox& parent) {
+    if (!parent.present) {
+        Rect own = r.RectWithin({});
+        return {true, own, {{1, 0}, {0, 1}, {-own.x, -own.y}}};
+    }
+    return {true, r.RectWithin(parent.rect), parent.toCanvas * r.LocalWithin(parent.rect)};
+}
+
+void WalkNode(const UiTree& tree, std::uint32_t index, UiWalkState state, const ParentBox& parent, float scale,
+              bool screen, const std::function<void(Graphic&, const UiWalkState&)>& visit) {
     const UiTree::Node& n = tree.nodes[index];
     if (!n.object->activeInHierarchy()) return;
     for (std::uint32_t p = n.firstPart; p < n.endPart; ++p) {
@@ -73,13 +92,21 @@ void WalkNode(const UiTree& tree, std::uint32_t index, UiWalkState state, float 
     }
     if (auto* layout = FirstPart<LayoutGroup>(tree, n, UiTree::Kind::Layout); layout && layout->enabled())
         layout->Arrange();
+    // After the layout, which may size its own box.
+    ParentBox box;
+    if (const auto* r = FirstPart<RectTransform>(tree, n, UiTree::Kind::Rect)) {
+        // The root may sit in a box outside the canvas: it is worked out the long way, once.
+        box = index == 0 ? ParentBox{true, r->rect(), r->localToCanvas()} : Place(*r, parent);
+        state.toCanvas = box.toCanvas;
+    }
+    state.placed = box.present;
     for (std::uint32_t p = n.firstPart; p < n.endPart; ++p) {
         if (tree.parts[p].kind != UiTree::Kind::Graphic) continue;
         auto* g = static_cast<Graphic*>(tree.parts[p].component);
         if (!g->IsDestroying() && g->enabled()) visit(*g, state);
     }
     for (std::uint32_t child = index + 1; child < n.end; child = tree.nodes[child].end)
-        WalkNode(tree, child, state, scale, screen, visit);
+        WalkNode(tree, child, state, box, scale, screen, visit);
 }
 
 }  // namespace
@@ -117,7 +144,7 @@ void UiSystem::Walk(Canvas& canvas, const std::function<void(Graphic&, const UiW
     bool screen = canvas.renderMode == CanvasRenderMode::ScreenOverlay;
     UiTree& tree = *canvas.tree_;
     if (tree.version != canvas.transform().treeVersion()) tree.Rebuild(canvas.gameObject());
-    WalkNode(tree, 0, {}, canvas.scaleFactor(), screen, visit);
+    WalkNode(tree, 0, {}, {}, canvas.scaleFactor(), screen, visit);
 }
 
 void UiSystem::Build(Canvas& canvas, UiBatch& out) {
@@ -129,7 +156,8 @@ void UiSystem::Build(Canvas& canvas, UiBatch& out) {
     UiMatrix toBatch{{scale, 0}, {0, scale}, {0, 0}};
     Walk(canvas, [&](Graphic& g, const UiWalkState& s) {
         if (s.alpha <= 0 || (s.clipped && (s.clip.width <= 0 || s.clip.height <= 0))) return;
-        UiMesh mesh(out, toBatch * g.rectTransform().localToCanvas(), s.clipped ? s.clip : Rect{}, s.alpha);
+        UiMesh mesh(out, toBatch * (s.placed ? s.toCanvas : g.rectTransform().localToCanvas()),
+                    s.clipped ? s.clip : Rect{}, s.alpha);
         g.Populate(mesh, glyphScale);
     });
 }

@@ -2,6 +2,7 @@
 #include "engine/render/UiBatch.hpp"
 #include "engine/scene/Ref.hpp"
 #include "engine/scene/Runtime.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 #include <functional>
 #include <vector>
@@ -18,6 +19,9 @@ struct UiWalkState {
     bool blocksRaycasts = true;
     Rect clip;  // screen pixels; zero width means none
     bool clipped = false;
+    // The visited graphic's box to canvas units, as the walk worked it out from the parents down.
+    UiMatrix toCanvas;
+    bool placed = false;  // toCanvas is known
 };
 
 // Keeps the enabled canvases; after the frame's late updates it lays them out and hands their

@@ -11,7 +11,7 @@ namespace kv::ui::detail {
 // cast per component per frame. It holds while the root's tree version stands still, since every
 // component or child added or removed below raises it; activity and fields are read each walk.
 struct UiTree {
-    enum class Kind : std::uint8_t { Group, Mask, Layout, Graphic };
+    enum class Kind : std::uint8_t { Rect, Group, Mask, Layout, Graphic };
     struct Part {
         Component* component;
         Kind kind;
