@@ -273,9 +273,11 @@ GameObject* Divider(GameObject* cafe) {
     for (float sx : {-1.0f, 1.0f})
         arch.Box({sx * (inner - kPier * 0.5f), kCeiling * 0.5f, kDivider}, {kPier, kCeiling, kT}, Color::White(), 0, 3);
     arch.Box({0, (kArch + kCeiling) * 0.5f, kDivider}, {2 * open, kCeiling - kArch, kT}, Color::White(), 0, 4);
-    arch.DarkenNearGround(0, 0.8f, 0.35f);
-    GameObject* a =
-        AddMesh(cafe, "Wall.Divider", arch, {0, 0, 0}, {0, 0, 0}, {OwnPaint("Paint/Wall.Divider", Paint(Tone::Cream))});
+    // Shaded towards the ceiling and the side walls as the rooms' linings are, or the lamps on
+    // either side would light its head brighter than any wall.
+    arch.DarkenInside(kv::Bounds::FromMinMax({-inner, 0, 0.2f}, {inner, kCeiling, kDepth - 0.2f}), 1.2f, 0.45f);
+    GameObject* a = AddMesh(cafe, "Wall.Divider", arch, {0, 0, 0}, {0, 0, 0},
+                            {OwnPaint("Paint/Wall.Divider", Paint(Tone::Cream, -0.12f))});
     a->SetLayer(layer::Wall);
     AddSolids(a, SolidKind::Static,
               {{{-(inner - kPier * 0.5f), kCeiling * 0.5f, kDivider}, {kPier, kCeiling, kT}},
