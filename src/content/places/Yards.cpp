@@ -96,7 +96,8 @@ void Scrap(MeshBuilder& b) {
 }
 
 // The buyer's lean-to shed in the back corner: a table with his scale and a cash tin. Its roof
-// falls towards the yard and rests on a plate along each pair of posts, which ends with them.
+// falls towards the yard and rests on a plate along each pair of posts; plates and roof end with
+// the posts at the sides, so that nothing reads as a beam sticking out.
 void Shed(MeshBuilder& b) {
     const float x0 = -kWidth * 0.5f + 0.3f, x1 = x0 + 3.0f, z0 = kDepth - 2.6f, z1 = kDepth - 0.3f;
     constexpr float kPitch = 6, kFront = 2.25f, kPlate = 0.1f, kRoof = 0.05f;
@@ -109,7 +110,7 @@ void Shed(MeshBuilder& b) {
     }
     b.PushTransform({(x0 + x1) * 0.5f, (kFront + back) * 0.5f + kPlate + kRoof * 0.5f, (z0 + z1) * 0.5f},
                     {-kPitch, 0, 0});
-    b.Box({0, 0, 0}, {x1 - x0 + 0.3f, kRoof, (z1 - z0) / std::cos(kPitch * kv::math::Deg2Rad) + 0.5f},
+    b.Box({0, 0, 0}, {x1 - x0 + 0.1f, kRoof, (z1 - z0) / std::cos(kPitch * kv::math::Deg2Rad) + 0.5f},
           Paint(Tone::TerracottaDark, -0.1f));
     b.PopTransform();
     const float tx = (x0 + x1) * 0.5f, tz = z0 + 0.7f;
