@@ -9,6 +9,7 @@
 
 #include <array>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace kv {
@@ -64,6 +65,13 @@ struct DrawItem {
     int lampCount = 0;
 };
 
+// What a surface draw binds, picks and blends with: the warm-up asks the same questions as a
+// frame, so that it compiles what the frame will draw.
+TextureRef SurfaceTexture(const DrawItem& it);  // the slot's block's, else the material's
+int SurfaceVariant(const DrawItem& it, const FrameLighting& lit, bool textured);  // SurfaceFlags
+enum class SurfaceBlend { None, Alpha, Additive };
+SurfaceBlend BlendOf(const Material& m);
+
 struct SunShadow {
     GLuint staticTex = 0, dynamicTex = 0, fbo = 0;
     int staticSize = 2048, dynamicSize = 1024;
@@ -88,6 +96,14 @@ struct SceneTarget {
     int width = 0, height = 0;
 };
 
+// What the warm-up has drawn once: the keys of draw states the driver has compiled.
+struct Warmth {
+    std::unordered_set<std::uint64_t> drawn;
+    std::uint64_t rendererChanges = 0;  // the registry's count when last warmed
+    SceneTarget target;                 // a few pixels, in the formats of the scene target
+    int screenWidth = 0, screenHeight = 0;
+};
+
 struct RenderSystem::Impl {
     Runtime& rt;
     explicit Impl(Runtime& r) : rt(r) {}
@@ -99,20 +115,26 @@ struct RenderSystem::Impl {
     TextureRef cloudNoise, blob;
     SunShadow shadow;
     SceneTarget scene;
+    Warmth warmth;
     int frames = 0;
     Stats* stats = nullptr;
 
     bool BuildPrograms(std::string* error);
     void WarmUp();
     void MakeTextures();
-    bool BindSceneTarget(int w, int h);
-    void SmoothEdges(GLuint target, int w, int h);
+    bool BindSceneTarget(SceneTarget& t, int w, int h);
+    void SmoothEdges(const SceneTarget& from, GLuint target, int w, int h);
     void Release();
+    // Draws once, where no pixel is written, each state the registry's renderers will be drawn
+    // with at every quality level, so that the driver compiles it now rather than in a frame.
+    void WarmScene(const RenderSettings& s, const RenderRegistry& reg);
 
     // Frame parts.
     FrameLighting Lighting(const RenderSettings& s, const RenderRegistry& reg) const;
     void RenderCamera(const Camera& cam, const RenderSettings& s, const RenderRegistry& reg, FrameLighting& lit);
     void UpdateShadows(const RenderSettings& s, const RenderRegistry& reg, const Light& sun, FrameLighting& lit);
+    void BeginShadowPass();  // binds the shadow map's framebuffer and the depth program
+    void EndShadowPass();
     void DrawSky(const CameraView& v, const RenderSettings& s, const FrameLighting& lit);
     void DrawItems(const CameraView& v, const std::vector<DrawItem>& items, const FrameLighting& lit, int mipLimit);
     void DrawOutlines(const CameraView& v, const std::vector<DrawItem>& items);
