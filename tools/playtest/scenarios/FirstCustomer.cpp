@@ -227,7 +227,9 @@ void BillFirstCustomer(Playtest& t, const std::vector<Part>& parts, double start
     Runtime& rt = t.runtime();
     kav::CustomerNPCScript& customer = WaitForSeatedCustomer(t, "a customer sits down", kFiveMinutes);
     Ref<kav::CustomerNPCScript> guest = &customer;
-    const SeatDrift drift(*SeatNumbered(rt, 1));
+    const kav::ComputerSetScript* seat = SeatNumbered(rt, 1);
+    if (!seat) throw Playtest::Failed{"a customer sits down", "the seat no longer works"};
+    const SeatDrift drift(*seat);
     t.Step("the customer asks for a billing", 60, [&] { return SeatState(rt, 1) == kav::PCState::WaitBilling; });
     SitAtDesk(t);
     OpenDeskApp(t, "Billing", "BillingWindow");
