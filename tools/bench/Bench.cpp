@@ -10,6 +10,7 @@
 #include "engine/render/Mesh.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/render/UiBatch.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/save/SaveSystem.hpp"
 #include "game/store/GraphicsQualityUtil.hpp"
@@ -96,8 +97,10 @@ bool EnterStreet(Rig& rig, QualityLevel quality, float night) {
     if (!kav::content::RegisterContent(rig.rt)) return false;
     rig.rt.Service<StoredSettings>().SetInt(kav::GraphicsQualityUtil::KEY_SUDAH_MEMILIH, 1);
     rig.rt.LoadScene("street");
-    for (int i = 0; i < 600 && !(kav::GameManager::HasInstance() && kav::GameManager::Instance()->IsFinishLoading); ++i)
+    for (int i = 0; i < 600 && !(kav::GameManager::HasInstance() && kav::GameManager::Instance()->IsFinishLoading); ++i) {
         rig.rt.Frame(1.0f / 60.0f);
+        rig.rt.Service<DrawQueue>().Clear();  // not drawn: the first frame draws one frame's canvases, not all of them
+    }
     if (GameObject* player = rig.rt.Find("Player")) {
         const kav::content::Spot& view = kav::content::StreetSpot("StreetEast");
         player->transform().SetPositionAndRotation(view.position + Vector3{-4, 0.2f, 3}, math::Euler(0, view.yaw, 0));
