@@ -128,6 +128,9 @@ struct RenderSystem::Impl {
     // Draws once, where no pixel is written, each state the registry's renderers will be drawn
     // with at every quality level, so that the driver compiles it now rather than in a frame.
     void WarmScene(const RenderSettings& s, const RenderRegistry& reg);
+    // The same for canvases and particles a frame handed over without drawing them: a loading
+    // loop that only updates, or a frame drawn after its end.
+    void WarmQueue(const RenderSettings& s, const RenderRegistry& reg, const DrawQueue& q);
 
     // Frame parts.
     FrameLighting Lighting(const RenderSettings& s, const RenderRegistry& reg) const;
@@ -142,7 +145,8 @@ struct RenderSystem::Impl {
     void DrawSprite(const CameraView& v, const SpriteRenderer& sr, const FrameLighting& lit, int mipLimit);
     void DrawParticles(const CameraView& v, DrawQueue& q, const FrameLighting& lit, int mipLimit);
     void DrawWorldUi(const CameraView& v, DrawQueue& q);
-    void DrawScreenUi(DrawQueue& q, int w, int h);
+    // `scissor` false keeps the scissor box as it is, for the warm-up's, which writes nothing.
+    void DrawScreenUi(DrawQueue& q, int w, int h, bool scissor = true);
     void SetFogUniforms(gl::Program& p, const CameraView& v, const FrameLighting& lit);
 };
 

@@ -224,10 +224,15 @@ void RenderSystem::Impl::WarmUp() {
 }
 
 void RenderSystem::OnEndOfFrame() {
+    if (!impl_->ready) return;
     auto& reg = rt_.Service<RenderRegistry>();
-    if (!impl_->ready || reg.rendererChanges == impl_->warmth.rendererChanges) return;
-    impl_->warmth.rendererChanges = reg.rendererChanges;
-    impl_->WarmScene(rt_.Service<RenderSettings>(), reg);
+    auto& settings = rt_.Service<RenderSettings>();
+    if (reg.rendererChanges != impl_->warmth.rendererChanges) {
+        impl_->warmth.rendererChanges = reg.rendererChanges;
+        impl_->WarmScene(settings, reg);
+    }
+    const auto& queue = rt_.Service<DrawQueue>();
+    if (!queue.ui.empty() || !queue.particles.empty()) impl_->WarmQueue(settings, reg, queue);
     impl_->errors.Check("warming the renderer");
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/RenderImpl.hpp"
 #include "engine/render/RenderRegistry.hpp"
+#include "engine/render/UiBatch.hpp"
 
 #include <deque>
 #include <glm/gtc/type_ptr.hpp>
@@ -22,7 +23,7 @@ std::uint64_t TextureKind(const Texture* t) {
            6 * pot(t->width()) + 12 * pot(t->height()) + 24 * oneLevel;
 }
 
-enum class Pass : std::uint64_t { Surface, Outline, Sky, Blobs, Sprite, Depth, Smooth };
+enum class Pass : std::uint64_t { Surface, Outline, Sky, Blobs, Sprite, Depth, Smooth, WorldUi, ScreenUi, Particles };
 
 std::uint64_t Key(Pass pass, bool sceneTarget, std::uint64_t detail = 0) {
     return (detail << 8) | (static_cast<std::uint64_t>(pass) << 1) | (sceneTarget ? 1 : 0);
@@ -145,6 +146,71 @@ void RenderSystem::Impl::WarmScene(const RenderSettings& s, const RenderRegistry
             BindSceneTarget(warmth.target, warmth.target.width, warmth.target.height);
             glEnable(GL_SCISSOR_TEST);
             SmoothEdges(warmth.target, static_cast<GLuint>(target), 1, 1);
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    *stats = counted;
+}
+
+void RenderSystem::Impl::WarmQueue(const RenderSettings& s, const RenderRegistry& reg, const DrawQueue& q) {
+    const RenderSystem::Stats counted = *stats;
+    GLint target = 0, viewport[4]{};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const int mipLimit = s.textureMipLimit;
+    glActiveTexture(GL_TEXTURE0);
+    for (const UiBatch& b : q.ui)
+        for (const UiCommand& c : b.commands) cache.BindTexture(c.texture, 0);
+    for (const ParticleBatch& b : q.particles) cache.BindTexture(b.texture, mipLimit);
+
+    const Camera* camera = reg.cameras.empty() ? nullptr : reg.cameras.front();
+    const CameraView view = camera ? MakeView(*camera) : CameraView{};
+    const FrameLighting lit = Lighting(s, reg);
+    // Each new state alone, as a queue of one command or one quad.
+    DrawQueue one(rt);
+    auto only = [&](const UiBatch& b, const UiCommand& c) {
+        one.Clear();
+        UiBatch& copy = one.ui.emplace_back(b);
+        copy.commands = {c};
+    };
+    bool smoothed = false;
+    for (const RenderProfile& p : s.levelProfiles) smoothed |= p.smoothEdges;
+    for (const bool sceneTarget : {false, true}) {
+        if (sceneTarget && !smoothed) continue;
+        if (!sceneTarget) {
+            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+        } else if (!warmth.target.fbo || !BindSceneTarget(warmth.target, warmth.target.width, warmth.target.height)) {
+            continue;
+        }
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 0, 0);
+        for (const UiBatch& b : q.ui)
+            for (const UiCommand& c : b.commands) {
+                const Pass pass = b.worldSpace ? Pass::WorldUi : Pass::ScreenUi;
+                // Screen canvases are drawn after the smoothing, into the real target only.
+                if (!b.worldSpace && sceneTarget) continue;
+                if (!warmth.drawn.insert(Key(pass, sceneTarget, TextureKind(c.texture.get()))).second) continue;
+                only(b, c);
+                if (b.worldSpace) {
+                    DrawWorldUi(view, one);
+                } else {
+                    DrawScreenUi(one, std::max(warmth.screenWidth, 1), std::max(warmth.screenHeight, 1), false);
+                    glEnable(GL_SCISSOR_TEST);
+                }
+            }
+        if (!camera) continue;
+        for (const ParticleBatch& b : q.particles) {
+            if (b.quads.empty()) continue;
+            const std::uint64_t kind = TextureKind(b.texture.get()) | (b.additive ? 64 : 0);
+            if (!warmth.drawn.insert(Key(Pass::Particles, sceneTarget, kind)).second) continue;
+            one.Clear();
+            ParticleBatch& copy = one.particles.emplace_back();
+            copy.texture = b.texture;
+            copy.additive = b.additive;
+            copy.quads = {b.quads.front()};
+            DrawParticles(view, one, lit, mipLimit);
         }
     }
     glDisable(GL_SCISSOR_TEST);

@@ -1,5 +1,7 @@
 #include "RenderFixture.hpp"
 
+#include "engine/render/UiBatch.hpp"
+
 using namespace kv;
 using namespace kv::testing;
 
@@ -51,4 +53,22 @@ TEST_F(RenderTest, WarmUpBetweenFramesDrawsNothingAndWarmsOnlyWhatIsNew) {
     rt_.EndFrame();
     EXPECT_GT(renderer_->warmedStates(), warmed);
     EXPECT_EQ(Differences(renderer_->ReadPixels(kWidth, kHeight), low), 0);
+
+    // Canvases handed over by a frame that nobody drew: a screen panel, clipped, and a world sign.
+    const int beforeCanvases = renderer_->warmedStates();
+    UiBatch panel;
+    panel.vertices = {{{0, 0}, {0, 0}, Color::Green()},
+                      {{0, 90}, {0, 1}, Color::Green()},
+                      {{160, 90}, {1, 1}, Color::Green()},
+                      {{160, 0}, {1, 0}, Color::Green()}};
+    panel.indices = {0, 1, 2, 0, 2, 3};
+    panel.commands.push_back({tex, {10, 10, 50, 50}, 0, 6, false});
+    UiBatch sign = panel;
+    sign.worldSpace = true;
+    sign.worldMatrix = math::TRS({0, 0, 0}, math::Identity(), {0.01f, 0.01f, 0.01f});
+    auto& queue = rt_.Service<DrawQueue>();
+    queue.ui = {panel, sign};
+    rt_.EndFrame();
+    EXPECT_GT(renderer_->warmedStates(), beforeCanvases);
+    EXPECT_EQ(Differences(renderer_->ReadPixels(kWidth, kHeight), low), 0) << "a canvas was drawn";
 }
