@@ -97,7 +97,8 @@ bool EnterStreet(Rig& rig, QualityLevel quality, float night) {
     if (!kav::content::RegisterContent(rig.rt)) return false;
     rig.rt.Service<StoredSettings>().SetInt(kav::GraphicsQualityUtil::KEY_SUDAH_MEMILIH, 1);
     rig.rt.LoadScene("street");
-    for (int i = 0; i < 600 && !(kav::GameManager::HasInstance() && kav::GameManager::Instance()->IsFinishLoading); ++i) {
+    for (int i = 0; i < 600 && !(kav::GameManager::HasInstance() && kav::GameManager::Instance()->IsFinishLoading);
+         ++i) {
         rig.rt.Frame(1.0f / 60.0f);
         rig.rt.Service<DrawQueue>().Clear();  // not drawn: the first frame draws one frame's canvases, not all of them
     }
