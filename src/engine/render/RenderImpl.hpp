@@ -23,8 +23,15 @@ enum SurfaceFlags : int {
     kSurfaceCutout = 4,
     kSurfaceGhost = 8,
     kSurfaceTextured = 16,
-    kSurfaceLean = 32,  // lit per vertex, where no lamp reaches
+    kSurfaceLean = 32,  // lit per vertex: what no lamp reaches, and what is fine enough for its lamps
     kSurfaceVariants = 64,
+};
+
+// A room that keeps its lamps' light in, as this frame finds it.
+struct RoomBox {
+    Matrix4 toLocal{1.0f};
+    Vector3 half{0, 0, 0};
+    bool Contains(const Vector3& p) const;
 };
 
 // What every draw of one camera shares: matrices, lights, fog.
@@ -35,6 +42,8 @@ struct FrameLighting {
     Vector3 fogColor;
     Vector2 fog{0, 0};
     std::vector<const Light*> lamps;
+    std::vector<int> lampRooms;  // each lamp's room in `rooms`, or -1 outdoors
+    std::vector<RoomBox> rooms;
     bool shadows = false;
     Matrix4 shadowMatrix{1.0f};
 };
@@ -62,6 +71,8 @@ struct DrawItem {
     int sortingOrder = 0;
     std::array<const Light*, 4> lamps{};
     int lampCount = 0;
+    float lampNear = 0;      // from the nearest of them to the renderer's box
+    bool spotLamps = false;  // one of them is a spot, whose cone needs every pixel
 };
 
 struct SunShadow {
@@ -125,5 +136,7 @@ struct RenderSystem::Impl {
 };
 
 CameraView MakeView(const Camera& c);
+// The first room that holds the point, or -1 outdoors.
+int RoomAt(const std::vector<RoomBox>& rooms, const Vector3& p);
 
 }  // namespace kv
