@@ -204,7 +204,9 @@ GameObject* BuildHouse(GameObject* parent, const std::string& name, const HouseL
 }
 
 void KeepLightIn(GameObject* building, Vector3 min, Vector3 max) {
-    AddNode(building, "LightRoom", (min + max) * 0.5f)->AddComponent<kv::LightRoom>()->size = max - min;
+    auto* room = AddNode(building, "LightRoom", (min + max) * 0.5f)->AddComponent<kv::LightRoom>();
+    room->size = max - min;
+    room->bounce = 0.08f;  // plaster walls and a white ceiling
 }
 
 GameObject* BuildShop(GameObject* parent, const ShopFront& shop, Vector3 position, float yaw) {

@@ -11,6 +11,9 @@ namespace kv {
 class LightRoom : public Component {
 public:
     Vector3 size{1, 1, 1};  // the room's box, centred on its object and turned with it
+    // The share of its lamps' light that walls and ceiling throw back onto every side of what
+    // stands in it, so that a lit room has no black faces.
+    float bounce = 0;
 
     bool Contains(const Vector3& worldPoint) const;
 

@@ -31,6 +31,7 @@ enum SurfaceFlags : int {
 struct RoomBox {
     Matrix4 toLocal{1.0f};
     Vector3 half{0, 0, 0};
+    Vector3 fill{0, 0, 0};  // its lamps' bounced light
     bool Contains(const Vector3& p) const;
 };
 
@@ -72,6 +73,7 @@ struct DrawItem {
     std::array<const Light*, 4> lamps{};
     int lampCount = 0;
     float lampNear = 0;      // from the nearest of them to the renderer's box
+    Vector3 fill{0, 0, 0};   // the bounced light of the room it stands in
     bool spotLamps = false;  // one of them is a spot, whose cone needs every pixel
 };
 

@@ -258,7 +258,11 @@ FrameLighting RenderSystem::Impl::Lighting(const RenderSettings& s, const Render
     for (const Light* l : reg.lights) {
         if (l->type == LightType::Directional || l->intensity <= 0 || l->range <= 0) continue;
         lit.lamps.push_back(l);
-        lit.lampRooms.push_back(RoomAt(lit.rooms, l->transform().position()));
+        const int room = RoomAt(lit.rooms, l->transform().position());
+        lit.lampRooms.push_back(room);
+        if (room >= 0)
+            lit.rooms[static_cast<std::size_t>(room)].fill +=
+                rgb(l->color) * l->intensity * reg.rooms[static_cast<std::size_t>(room)]->bounce;
     }
     return lit;
 }

@@ -27,7 +27,10 @@ void PickLamps(const Renderer& r, const Bounds& b, const FrameLighting& lit, Dra
         const Vector3 p = l->transform().position();
         const float d = glm::distance(p, glm::clamp(p, b.min(), b.max()));
         if (d >= l->range) continue;
-        if (room == -2) room = r.outdoors ? -1 : RoomAt(lit.rooms, b.center);
+        if (room == -2) {
+            room = r.outdoors ? -1 : RoomAt(lit.rooms, b.center);
+            if (room >= 0) item.fill = lit.rooms[static_cast<std::size_t>(room)].fill;
+        }
         if (lit.lampRooms[k] != room) continue;
         int at = item.lampCount;
         while (at > 0 && dist[static_cast<std::size_t>(at - 1)] > d) --at;
@@ -293,6 +296,7 @@ void RenderSystem::Impl::DrawItems(const CameraView& v, const std::vector<DrawIt
                               : Vector4(0, 0, 1, -2);
             }
             glUniform4fv(p.Uniform("uLightSpot"), 4, glm::value_ptr(spot[0]));
+            glUniform3fv(p.Uniform("uFill"), 1, glm::value_ptr(it.fill));
             glUniform1i(p.Uniform("uLightCount"), it.lampCount);
             glUniform4fv(p.Uniform("uLightPos"), 4, glm::value_ptr(pos[0]));
             glUniform3fv(p.Uniform("uLightColor"), 4, glm::value_ptr(col[0]));

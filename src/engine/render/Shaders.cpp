@@ -23,6 +23,7 @@ uniform vec3 uSunColor;
 uniform vec3 uAmbSky;
 uniform vec3 uAmbEquator;
 uniform vec3 uAmbGround;
+uniform vec3 uFill;  // a room's lamps thrown back by its walls
 )";
 const std::string kLamps = R"(
 uniform int uLightCount;
@@ -115,7 +116,7 @@ void main() {
     return;
 #endif
 #ifdef LIT
-    vec3 amb = n.y > 0.0 ? mix(uAmbEquator, uAmbSky, n.y) : mix(uAmbEquator, uAmbGround, -n.y);
+    vec3 amb = (n.y > 0.0 ? mix(uAmbEquator, uAmbSky, n.y) : mix(uAmbEquator, uAmbGround, -n.y)) + uFill;
     float sun = max(dot(n, uSunDir), 0.0);
 #ifdef SHADOWS
     if (sun > 0.0) sun *= SunShadow();
@@ -165,7 +166,7 @@ void main() {
 #endif
     // The side the camera sees: a flat face shows one side to every one of its vertices.
     if (dot(n, vEye) > 0.0) n = -n;
-    vec3 amb = n.y > 0.0 ? mix(uAmbEquator, uAmbSky, n.y) : mix(uAmbEquator, uAmbGround, -n.y);
+    vec3 amb = (n.y > 0.0 ? mix(uAmbEquator, uAmbSky, n.y) : mix(uAmbEquator, uAmbGround, -n.y)) + uFill;
     vec3 sun = uSunColor * max(dot(n, uSunDir), 0.0);
     for (int i = 0; i < uLightCount; ++i) amb += Lamp(i, world.xyz, n, vec4(0.0, 0.0, 1.0, -2.0));
 #ifdef SHADOWS
