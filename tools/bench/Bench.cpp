@@ -1,6 +1,8 @@
 // Frame costs on the software rasteriser at 1280 x 720, against the floor: one clear and one
 // full-screen textured quad. `--shots=DIR` writes pictures of the bench street instead,
-// `--street-shots=DIR` of the game street's view, and `--census` lists where its triangles go.
+// `--street-shots=DIR` of the game street's view, `--cafe-shots=DIR` of the full cafe's, and `--census` lists where its
+// triangles go.
+#include "CafeRig.hpp"
 #include "FrameMeasure.hpp"
 #include "StreetScene.hpp"
 #include "content/Content.hpp"
@@ -259,6 +261,8 @@ int main(int argc, char** argv) {
             return WriteShots(argv[i] + 8);
         else if (std::strncmp(argv[i], "--street-shots=", 15) == 0)
             return WriteStreetShots(argv[i] + 15);
+        else if (std::strncmp(argv[i], "--cafe-shots=", 13) == 0)
+            return bench::WriteCafeShots(argv[i] + 13);
         else if (std::strcmp(argv[i], "--census") == 0)
             return WriteCensus();
     benchmark::Initialize(&argc, argv);

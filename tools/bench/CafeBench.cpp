@@ -6,13 +6,13 @@
 #include "CafeRig.hpp"
 #include "Floor.hpp"
 #include "FrameMeasure.hpp"
-#include "content/places/Spots.hpp"
+#include "content/places/Daylight.hpp"
 #include "engine/render/RenderSettings.hpp"
-#include "engine/scene/GameObject.hpp"
-#include "engine/scene/Transform.hpp"
 #include "game/cafe/GameManager.hpp"
 
 #include <benchmark/benchmark.h>
+
+#include <fmt/format.h>
 
 #include <chrono>
 
@@ -42,17 +42,12 @@ void Step(benchmark::State& state) {
     state.counters["busy_seats"] = rig.BusySeats();
 }
 
-// From the first room's front corner by the door, across both rooms of seats.
 void FrameLowCafe(benchmark::State& state) {
     CafeRig rig;
     if (std::string error = rig.Start(500); !error.empty()) return state.SkipWithError(error.c_str());
     if (!rig.EnterCafe()) return state.SkipWithError("the cafe never finished loading");
     rig.FillSeats(120);
-    if (GameObject* player = rig.rt.Find("Player")) {
-        const kav::content::Spot& cafe = kav::content::StreetSpot("Cafe");
-        player->transform().SetPositionAndRotation(cafe.position + Vector3{-4.2f, 0.2f, 0.8f},
-                                                   math::Euler(0, cafe.yaw + 35, 0));
-    }
+    rig.StandInside();
     rig.rt.Service<RenderSettings>().quality = QualityLevel::Low;
     bench::MeasureFrames(state, rig.rt, *rig.renderer, *rig.gl);
     state.counters["items"] = rig.placed;
@@ -102,3 +97,32 @@ BENCHMARK(FirstFrameCafe)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(LoadCafe)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
+
+namespace kv::bench {
+
+int WriteCafeShots(const std::string& dir) {
+    CafeRig rig;
+    if (std::string error = rig.Start(500); !error.empty()) {
+        fmt::print(stderr, "{}\n", error);
+        return 1;
+    }
+    if (!rig.EnterCafe()) return 1;
+    rig.FillSeats(120);
+    rig.StandInside();
+    for (QualityLevel q : {QualityLevel::Low, QualityLevel::High})
+        for (bool night : {false, true}) {
+            kav::content::SetTimeOfDay(night ? kav::content::kLateEvening : kav::content::kNoon);
+            rig.rt.Service<RenderSettings>().quality = q;
+            for (int i = 0; i < 3; ++i) {
+                rig.rt.Frame(kFrame);
+                rig.renderer->Render(kWidth, kHeight);
+            }
+            const std::string path = fmt::format("{}/cafe-{}-{}.png", dir, q == QualityLevel::High ? "high" : "low",
+                                                 night ? "night" : "day");
+            if (!rig.renderer->ReadPixels(kWidth, kHeight).WritePng(path)) return 1;
+            fmt::print("wrote {}\n", path);
+        }
+    return 0;
+}
+
+}  // namespace kv::bench

@@ -57,6 +57,7 @@ void MeasureFrames(benchmark::State& state, Runtime& rt, RenderSystem& renderer,
     const auto& s = renderer.stats();
     state.counters["drawn_tris"] = s.triangles;
     state.counters["draws"] = s.drawCalls;
+    state.counters["pixel_lamp_tris"] = s.pixelLampTriangles;
     state.counters["culled"] = s.culled;
     state.counters["shadow_redraws"] = renderer.shadowRedraws();
 }

@@ -163,7 +163,10 @@ void Shell(GameObject* cafe) {
     b.Mottle(0.035f, 0.8f);
     GutterAndDownpipes(b, w, h, 0.7f, kRise, d);
     b.Roof({0, h, d * 0.5f}, w, d, kRise, 0.7f, Paint(Tone::Terracotta, -0.04f));
-    AddMesh(cafe, "Shell", b, {0, 0, 0}, {0, 0, 0}, {LitMaterial(), WindowMaterial()});
+    // The shell's inside is hidden behind the linings: it is lit as the street is.
+    AddMesh(cafe, "Shell", b, {0, 0, 0}, {0, 0, 0}, {LitMaterial(), WindowMaterial()})
+        ->GetComponent<kv::MeshRenderer>()
+        ->outdoors = true;
     // The walls take wall items inside and out: they are on the layer the placer hangs them on.
     GameObject* walls = AddNode(cafe, "Walls");
     walls->SetLayer(layer::Wall);
@@ -351,6 +354,8 @@ GameObject* BuildCafe(GameObject* parent) {
     Room(cafe, ".Second", kDivider + 0.1f, kDepth - 0.2f, Paint(Tone::Apricot, 0.3f), false);
     SecondRoomStock(Divider(cafe));
     Fittings(cafe);
+    // Both rooms, floor to ceiling: the lamps light the seats and the walls, not the street.
+    KeepLightIn(cafe, {-kWidth * 0.5f + 0.2f, -0.1f, 0.2f}, {kWidth * 0.5f - 0.2f, kCeiling + 0.1f, kDepth - 0.2f});
     for (float x : {-2.5f, 2.5f}) CeilingLamp(cafe, "CeilingLamp", {x, kCeiling, 3.4f}, 1.2f);
     // The second room's lamp comes on with the wall unlock.
     CeilingLamp(cafe, "UnlockLampu", {0, kCeiling, 9.6f}, 1.0f)->SetActive(false);

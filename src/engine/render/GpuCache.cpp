@@ -1,5 +1,6 @@
 #include "engine/render/GpuCache.hpp"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace kv::gl {
@@ -30,6 +31,19 @@ Image Halved(const Image& img) {
                 out.at(x, y)[c] = static_cast<std::uint8_t>((sum + 2) / 4);
             }
     return out;
+}
+
+float LongestEdge(const kv::Mesh& mesh, const std::vector<std::uint32_t>& indices) {
+    float longest = 0;
+    const std::size_t n = mesh.vertices.size();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (indices[i] >= n || indices[i + 1] >= n || indices[i + 2] >= n) continue;
+        const Vector3& a = mesh.vertices[indices[i]].position;
+        const Vector3& b = mesh.vertices[indices[i + 1]].position;
+        const Vector3& c = mesh.vertices[indices[i + 2]].position;
+        longest = std::max({longest, glm::distance(a, b), glm::distance(b, c), glm::distance(c, a)});
+    }
+    return longest;
 }
 
 }  // namespace
@@ -71,6 +85,7 @@ const GpuMesh* GpuCache::Mesh(const std::shared_ptr<const kv::Mesh>& mesh) {
         g.submeshes.push_back({static_cast<GLsizei>(indices.size()), static_cast<GLsizei>(sub.size())});
         indices.insert(indices.end(), sub.begin(), sub.end());
     }
+    g.longestEdge = LongestEdge(*mesh, indices);
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices.size() * sizeof(Vertex)),

@@ -24,8 +24,16 @@ enum SurfaceFlags : int {
     kSurfaceCutout = 4,
     kSurfaceGhost = 8,
     kSurfaceTextured = 16,
-    kSurfaceLean = 32,  // lit per vertex, where no lamp reaches
+    kSurfaceLean = 32,  // lit per vertex: what no lamp reaches, and what is fine enough for its lamps
     kSurfaceVariants = 64,
+};
+
+// A room that keeps its lamps' light in, as this frame finds it.
+struct RoomBox {
+    Matrix4 toLocal{1.0f};
+    Vector3 half{0, 0, 0};
+    Vector3 fill{0, 0, 0};  // its lamps' bounced light
+    bool Contains(const Vector3& p) const;
 };
 
 // What every draw of one camera shares: matrices, lights, fog.
@@ -36,6 +44,8 @@ struct FrameLighting {
     Vector3 fogColor;
     Vector2 fog{0, 0};
     std::vector<const Light*> lamps;
+    std::vector<int> lampRooms;  // each lamp's room in `rooms`, or -1 outdoors
+    std::vector<RoomBox> rooms;
     bool shadows = false;
     Matrix4 shadowMatrix{1.0f};
 };
@@ -63,6 +73,9 @@ struct DrawItem {
     int sortingOrder = 0;
     std::array<const Light*, 4> lamps{};
     int lampCount = 0;
+    float lampNear = 0;      // from the nearest of them to the renderer's box
+    Vector3 fill{0, 0, 0};   // the bounced light of the room it stands in
+    bool spotLamps = false;  // one of them is a spot, whose cone needs every pixel
 };
 
 // What a surface draw binds, picks and blends with: the warm-up asks the same questions as a
@@ -151,5 +164,7 @@ struct RenderSystem::Impl {
 };
 
 CameraView MakeView(const Camera& c);
+// The first room that holds the point, or -1 outdoors.
+int RoomAt(const std::vector<RoomBox>& rooms, const Vector3& p);
 
 }  // namespace kv

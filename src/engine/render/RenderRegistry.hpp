@@ -9,6 +9,7 @@ namespace kv {
 
 class Camera;
 class Light;
+class LightRoom;
 class Renderer;
 
 // What is enabled and drawable in this Runtime: components add themselves while enabled.
@@ -18,6 +19,7 @@ public:
 
     std::vector<Camera*> cameras;
     std::vector<Light*> lights;
+    std::vector<LightRoom*> rooms;
     std::vector<Renderer*> renderers;
     // Bumped when a static renderer comes or goes, so the cached sun shadow is redrawn.
     std::uint64_t staticVersion = 1;

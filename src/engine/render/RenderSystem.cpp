@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.hpp"
 
 #include "engine/core/Screen.hpp"
+#include "engine/render/LightRoom.hpp"
 #include "engine/render/RenderImpl.hpp"
 #include "engine/render/RenderRegistry.hpp"
 #include "engine/render/Shaders.hpp"
@@ -273,8 +274,16 @@ FrameLighting RenderSystem::Impl::Lighting(const RenderSettings& s, const Render
     lit.ambGround = rgb(s.ambientGround) * s.ambientIntensity + lift * 0.7f;
     lit.fogColor = rgb(Lerp(s.fogColor, s.skyHorizonNight, night));
     if (s.fog && s.fogEnd > s.fogStart) lit.fog = {s.fogStart, 1.0f / (s.fogEnd - s.fogStart)};
-    for (const Light* l : reg.lights)
-        if (l->type != LightType::Directional && l->intensity > 0 && l->range > 0) lit.lamps.push_back(l);
+    for (const LightRoom* room : reg.rooms) lit.rooms.push_back({room->transform().worldToLocal(), room->size * 0.5f});
+    for (const Light* l : reg.lights) {
+        if (l->type == LightType::Directional || l->intensity <= 0 || l->range <= 0) continue;
+        lit.lamps.push_back(l);
+        const int room = RoomAt(lit.rooms, l->transform().position());
+        lit.lampRooms.push_back(room);
+        if (room >= 0)
+            lit.rooms[static_cast<std::size_t>(room)].fill +=
+                rgb(l->color) * l->intensity * reg.rooms[static_cast<std::size_t>(room)]->bounce;
+    }
     return lit;
 }
 

@@ -34,6 +34,7 @@ public:
         int drawCalls = 0;
         int triangles = 0;
         int culled = 0;
+        int pixelLampTriangles = 0;  // lit by lamps per pixel, the dearest way
     };
     const Stats& stats() const { return stats_; }
 
