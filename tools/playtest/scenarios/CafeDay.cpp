@@ -62,7 +62,7 @@ void CheckNothingMoved(const std::vector<Vector3>& before, const std::string& wh
             most = d;
             worst = i;
         }
-    std::printf("  parts %s: the most any moved is %.3f m\n", when.c_str(), double(most));
+    std::printf("  parts %s: the most any moved is %.3f m (%s)\n", when.c_str(), double(most), PartName(worst).c_str());
     if (most > kDrift)
         throw Playtest::Failed{"parts stay put " + when,
                                fmt::format("item {} ({}) moved by itself from ({:.2f}, {:.2f}, {:.2f}) to ({:.2f}, "
