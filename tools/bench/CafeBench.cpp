@@ -7,7 +7,10 @@
 #include "Floor.hpp"
 #include "FrameMeasure.hpp"
 #include "content/places/Daylight.hpp"
+#include "content/places/Spots.hpp"
 #include "engine/render/RenderSettings.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Transform.hpp"
 #include "game/cafe/GameManager.hpp"
 
 #include <benchmark/benchmark.h>
