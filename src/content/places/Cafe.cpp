@@ -163,7 +163,10 @@ void Shell(GameObject* cafe) {
     b.Mottle(0.035f, 0.8f);
     GutterAndDownpipes(b, w, h, 0.7f, kRise, d);
     b.Roof({0, h, d * 0.5f}, w, d, kRise, 0.7f, Paint(Tone::Terracotta, -0.04f));
-    AddMesh(cafe, "Shell", b, {0, 0, 0}, {0, 0, 0}, {LitMaterial(), WindowMaterial()});
+    // The shell's inside is hidden behind the linings: it is lit as the street is.
+    AddMesh(cafe, "Shell", b, {0, 0, 0}, {0, 0, 0}, {LitMaterial(), WindowMaterial()})
+        ->GetComponent<kv::MeshRenderer>()
+        ->outdoors = true;
     // The walls take wall items inside and out: they are on the layer the placer hangs them on.
     GameObject* walls = AddNode(cafe, "Walls");
     walls->SetLayer(layer::Wall);
@@ -274,17 +277,19 @@ void Fittings(GameObject* cafe) {
 
 // The divider between the rooms: a wide arch whose opening the wall unlock fills until it is
 // bought. The wall is an obstacle cut from the walkable mesh, so that once it is hidden people
-// walk on into the second room.
-void Divider(GameObject* cafe) {
+// walk on into the second room. Returns the wall.
+GameObject* Divider(GameObject* cafe) {
     constexpr float kPier = 0.6f, kArch = 2.6f, kT = 0.2f;
     const float inner = kWidth * 0.5f - 0.2f, open = inner - kPier;
     MeshBuilder arch;
     for (float sx : {-1.0f, 1.0f})
         arch.Box({sx * (inner - kPier * 0.5f), kCeiling * 0.5f, kDivider}, {kPier, kCeiling, kT}, Color::White(), 0, 3);
     arch.Box({0, (kArch + kCeiling) * 0.5f, kDivider}, {2 * open, kCeiling - kArch, kT}, Color::White(), 0, 4);
-    arch.DarkenNearGround(0, 0.8f, 0.35f);
-    GameObject* a =
-        AddMesh(cafe, "Wall.Divider", arch, {0, 0, 0}, {0, 0, 0}, {OwnPaint("Paint/Wall.Divider", Paint(Tone::Cream))});
+    // Shaded towards the ceiling and the side walls as the rooms' linings are, or the lamps on
+    // either side would light its head brighter than any wall.
+    arch.DarkenInside(kv::Bounds::FromMinMax({-inner, 0, 0.2f}, {inner, kCeiling, kDepth - 0.2f}), 1.2f, 0.45f);
+    GameObject* a = AddMesh(cafe, "Wall.Divider", arch, {0, 0, 0}, {0, 0, 0},
+                            {OwnPaint("Paint/Wall.Divider", Paint(Tone::Cream, -0.12f))});
     a->SetLayer(layer::Wall);
     AddSolids(a, SolidKind::Static,
               {{{-(inner - kPier * 0.5f), kCeiling * 0.5f, kDivider}, {kPier, kCeiling, kT}},
@@ -312,11 +317,13 @@ void Divider(GameObject* cafe) {
     // A notice on it tells the player there is more to the cafe.
     AddBoard(w, "SEGERA DIBUKA", Paint(Tone::AccentBlue, -0.1f), Paint(Tone::AccentYellow, 0.2f),
              {0, 1.3f, -kT * 0.4f - 0.012f}, 0, 2.4f, 0.48f);
+    return w;
 }
 
-void SecondRoom(GameObject* cafe) {
-    GameObject* room = AddNode(cafe, "SecondRoom");
-    // Stacked boxes: the room is a store until it is opened.
+// Stacked boxes: the room is a store until it is opened. They belong to the wall, so the wall
+// unlock clears them with it and a cafe loaded with the unlock owned never shows them.
+void SecondRoomStock(GameObject* wall) {
+    GameObject* room = AddNode(wall, "SecondRoomStock", {0, 0, -kDivider});
     for (int i = 0; i < 4; ++i) {
         GameObject* box =
             AddNode(room, "Carton", {3.2f + float(i % 2) * 0.05f, 0.4f * float(i / 2), 11.2f - 0.5f * float(i % 2)},
@@ -345,9 +352,10 @@ GameObject* BuildCafe(GameObject* parent) {
     Shell(cafe);
     Room(cafe, ".First", 0.2f, kDivider - 0.1f, Paint(Tone::Cream, 0.2f), true);
     Room(cafe, ".Second", kDivider + 0.1f, kDepth - 0.2f, Paint(Tone::Apricot, 0.3f), false);
-    Divider(cafe);
-    SecondRoom(cafe);
+    SecondRoomStock(Divider(cafe));
     Fittings(cafe);
+    // Both rooms, floor to ceiling: the lamps light the seats and the walls, not the street.
+    KeepLightIn(cafe, {-kWidth * 0.5f + 0.2f, -0.1f, 0.2f}, {kWidth * 0.5f - 0.2f, kCeiling + 0.1f, kDepth - 0.2f});
     for (float x : {-2.5f, 2.5f}) CeilingLamp(cafe, "CeilingLamp", {x, kCeiling, 3.4f}, 1.2f);
     // The second room's lamp comes on with the wall unlock.
     CeilingLamp(cafe, "UnlockLampu", {0, kCeiling, 9.6f}, 1.0f)->SetActive(false);

@@ -5,6 +5,7 @@
 #include "Customers.hpp"
 #include "Desk.hpp"
 #include "DeskClicks.hpp"
+#include "Drift.hpp"
 #include "Hands.hpp"
 #include "Menus.hpp"
 #include "Pause.hpp"
@@ -226,6 +227,9 @@ void BillFirstCustomer(Playtest& t, const std::vector<Part>& parts, double start
     Runtime& rt = t.runtime();
     kav::CustomerNPCScript& customer = WaitForSeatedCustomer(t, "a customer sits down", kFiveMinutes);
     Ref<kav::CustomerNPCScript> guest = &customer;
+    const kav::ComputerSetScript* seat = SeatNumbered(rt, 1);
+    if (!seat) throw Playtest::Failed{"a customer sits down", "the seat no longer works"};
+    const SeatDrift drift(*seat);
     t.Step("the customer asks for a billing", 60, [&] { return SeatState(rt, 1) == kav::PCState::WaitBilling; });
     SitAtDesk(t);
     OpenDeskApp(t, "Billing", "BillingWindow");
@@ -250,6 +254,7 @@ void BillFirstCustomer(Playtest& t, const std::vector<Part>& parts, double start
     const float left = float(kFiveMinutes - (t.gameSeconds() - started));
     t.Step("the customer pays or runs off", left,
            [&] { return paid() || (guest && guest->gameObject().CompareTag("CustomerKabur")); });
+    drift.Report("while the customer played");
     if (Hub().Money() == money) {
         std::printf("  the customer runs off\n");
         if (guest->transform().position().z < StreetSpot("CafeDoor").position.z)
