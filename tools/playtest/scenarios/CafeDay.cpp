@@ -14,6 +14,7 @@
 #include "game/cafe/GameManager.hpp"
 #include "game/core/DayNightManager.hpp"
 #include "game/npc/CustomerNPCScript.hpp"
+#include "game/player/PlayerScript.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 #include "game/save/SaveSystem.hpp"
 
@@ -34,6 +35,7 @@ constexpr float kDrift = 0.05f;  // metres a resting part may seem to move betwe
 // The day runs this much faster than the game's own clock, through the game's time scale, as
 // long as the operator sits at the desk: a day and a night in a few minutes.
 constexpr float kDaySpeed = 8;
+constexpr std::size_t kToldGaveUp = 12;  // customers who gave up whose place is printed
 
 GameManager& Hub() { return *GameManager::Instance(); }
 
@@ -110,6 +112,7 @@ struct Ledger {
     struct Part {
         Ref<GameObject> go;
         Vector3 at;
+        bool told = false;  // its first move has been printed
     };
     std::map<kav::ComputerSetScript*, std::vector<Part>> parts;
     std::map<kav::ComputerSetScript*, bool> made;
@@ -136,7 +139,34 @@ struct Ledger {
         apart.push_back(what);
     }
 
+    // The first time a part strays, when and who stood nearest: the player or a customer.
+    void WatchParts(Runtime& rt) {
+        for (auto& [seat, mine] : parts)
+            for (Part& p : mine) {
+                const GameObject* go = p.go.get();
+                if (p.told || !go || math::Distance(go->transform().position(), p.at) < kDrift * 0.5f) continue;
+                p.told = true;
+                const Vector3 at = go->transform().position();
+                std::string near = "nobody";
+                float nearest = 3;
+                if (GameManager::HasInstance() && Hub().PlayerScript)
+                    if (const float d = math::HorizontalDistance(Hub().PlayerScript->transform().position(), at);
+                        d < nearest) {
+                        nearest = d;
+                        near = "the player";
+                    }
+                for (kav::CustomerNPCScript* c : Customers(rt))
+                    if (const float d = math::HorizontalDistance(c->transform().position(), at); d < nearest) {
+                        nearest = d;
+                        near = fmt::format("a customer ({})", int(c->state));
+                    }
+                std::printf("  %s of seat %d strays at %.0f s, %s %.2f m from it\n", go->name().c_str(),
+                            seatNumber[seat], double(rt.time().time), near.c_str(), double(nearest));
+            }
+    }
+
     void Watch(Runtime& rt) {
+        WatchParts(rt);
         for (kav::CustomerNPCScript* c : Customers(rt)) {
             const std::uint64_t who = c->gameObject().InstanceId();
             if (c->state == kav::CustomerState::OnPC) {
@@ -148,7 +178,13 @@ struct Ledger {
                 // Left without sitting down: by himself, or because his seat came apart under him
                 // (which the checks on the parts catch).
                 const kav::ComputerSetScript* seat = c->pc.get();
-                (seat && !seat->IsMade ? seatLost : gaveUp).insert(who);
+                const bool lost = seat && !seat->IsMade;
+                (lost ? seatLost : gaveUp).insert(who);
+                if (!lost && gaveUp.size() <= kToldGaveUp) {
+                    const Vector3 at = c->transform().position();
+                    std::printf("  a customer gave up on his way at %.0f s, at (%.2f, %.2f)\n", double(rt.time().time),
+                                double(at.x), double(at.z));
+                }
             }
             if (c->gameObject().CompareTag("CustomerKabur")) runaways.insert(who);
         }
@@ -201,6 +237,7 @@ void PlayCafeDay(Playtest& t) {
     Ledger ledger;
     ledger.lastMoney = Hub().Money();
     ledger.lastTokens = Hub().SpecialToken();
+    ledger.Watch(rt);  // the seats and their parts as the day finds them
     float hoursPassed = 0, lastHour = Hub().dayNightManager->timeOfDay;
     // Hours of the game's clock gone by, followed every frame.
     const auto clock = [&] {
