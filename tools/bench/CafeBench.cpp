@@ -1,7 +1,8 @@
 // The game's own cafe with a returning player's save: twenty seats with customers at play and 500
 // or 2,000 placed items (Step/0: the cafe bare). Step/N is one frame of rules and physics without
 // drawing, told in floors; FrameLowCafe a whole drawn frame of the busiest view inside, on Low;
-// LoadCafe is the time from the scene change to a cafe whose items are all back.
+// FirstFrameCafe the first frame on High once it has loaded; LoadCafe is the time from the scene
+// change to a cafe whose items are all back.
 #include "CafeRig.hpp"
 #include "Floor.hpp"
 #include "FrameMeasure.hpp"
@@ -52,6 +53,36 @@ void FrameLowCafe(benchmark::State& state) {
     state.counters["items"] = rig.placed;
 }
 
+// The first frame on High once the full cafe is back, from FrameLowCafe's corner, and the next.
+void FirstFrameCafe(benchmark::State& state) {
+    bench::FrameTime first, next;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            CafeRig rig;
+            if (std::string error = rig.Start(500); !error.empty()) return state.SkipWithError(error.c_str());
+            if (!rig.EnterCafe()) return state.SkipWithError("the cafe never finished loading");
+            if (GameObject* player = rig.rt.Find("Player")) {
+                const kav::content::Spot& cafe = kav::content::StreetSpot("Cafe");
+                player->transform().SetPositionAndRotation(cafe.position + Vector3{-4.2f, 0.2f, 0.8f},
+                                                           math::Euler(0, cafe.yaw + 35, 0));
+            }
+            rig.rt.Service<RenderSettings>().quality = QualityLevel::High;
+            const bench::FrameTime a = bench::FirstFrameMs(rig.rt, *rig.renderer, *rig.gl);
+            const bench::FrameTime b = bench::FirstFrameMs(rig.rt, *rig.renderer, *rig.gl);
+            first = {first.wallMs + a.wallMs, first.mainCpuMs + a.mainCpuMs};
+            next = {next.wallMs + b.wallMs, next.mainCpuMs + b.mainCpuMs};
+            state.counters["warmed_states"] = rig.renderer->warmedStates();
+        }
+        state.ResumeTiming();
+    }
+    const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["first_frame_ms"] = first.wallMs / n;
+    state.counters["next_frame_ms"] = next.wallMs / n;
+    state.counters["first_main_cpu_ms"] = first.mainCpuMs / n;
+    state.counters["next_main_cpu_ms"] = next.mainCpuMs / n;
+}
+
 void LoadCafe(benchmark::State& state) {
     CafeRig rig;
     if (std::string error = rig.Start(500); !error.empty()) return state.SkipWithError(error.c_str());
@@ -62,6 +93,7 @@ void LoadCafe(benchmark::State& state) {
 
 BENCHMARK(Step)->Arg(0)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(FrameLowCafe)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(FirstFrameCafe)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(LoadCafe)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace

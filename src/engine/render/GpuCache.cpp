@@ -7,7 +7,7 @@ namespace kv::gl {
 
 namespace {
 
-void UploadImage(const Image& img) {
+void UploadImage(const Image& img, int level) {
     // Images are stored from the top; textures read v = 0 at the bottom, so rows go in reversed.
     std::vector<std::uint8_t> flipped(img.rgba.size());
     const std::size_t row = static_cast<std::size_t>(img.width) * 4;
@@ -15,7 +15,7 @@ void UploadImage(const Image& img) {
         std::copy_n(img.rgba.begin() + static_cast<long>(row * static_cast<std::size_t>(y)), row,
                     flipped.begin() + static_cast<long>(row * static_cast<std::size_t>(img.height - 1 - y)));
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
 }
 
 // Half the size, each pixel the mean of the four it covers.
@@ -131,14 +131,20 @@ void GpuCache::BindTexture(const std::shared_ptr<const Texture>& tex, int mipLim
     g.version = tex->version();
     g.baseLevel = limit;
     // Skipped levels are never sent, so that a low-memory device keeps only what it draws.
-    if (limit == 0) {
-        UploadImage(tex->image());
-    } else {
-        Image img = Halved(tex->image());
-        for (int i = 1; i < limit && (img.width > 1 || img.height > 1); ++i) img = Halved(img);
-        UploadImage(img);
+    const Image* level = &tex->image();
+    Image smaller;
+    for (int i = 0; i < limit && (level->width > 1 || level->height > 1); ++i) {
+        smaller = Halved(*level);
+        level = &smaller;
     }
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // The mip chain is made here: the driver's own maker compiles a drawing program for each new
+    // shape of texture, tens of milliseconds apiece on the software rasteriser.
+    for (int mip = 0;; ++mip) {
+        UploadImage(*level, mip);
+        if (level->width == 1 && level->height == 1) break;
+        smaller = Halved(*level);
+        level = &smaller;
+    }
     const bool point = tex->filter() == TextureFilter::Point;
     const GLint min = point                                      ? GL_NEAREST_MIPMAP_NEAREST
                       : tex->filter() == TextureFilter::Bilinear ? GL_LINEAR_MIPMAP_NEAREST

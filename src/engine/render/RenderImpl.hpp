@@ -9,6 +9,7 @@
 
 #include <array>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace kv {
@@ -77,6 +78,13 @@ struct DrawItem {
     bool spotLamps = false;  // one of them is a spot, whose cone needs every pixel
 };
 
+// What a surface draw binds, picks and blends with: the warm-up asks the same questions as a
+// frame, so that it compiles what the frame will draw.
+TextureRef SurfaceTexture(const DrawItem& it);  // the slot's block's, else the material's
+int SurfaceVariant(const DrawItem& it, const FrameLighting& lit, bool textured);  // SurfaceFlags
+enum class SurfaceBlend { None, Alpha, Additive };
+SurfaceBlend BlendOf(const Material& m);
+
 struct SunShadow {
     GLuint staticTex = 0, dynamicTex = 0, fbo = 0;
     int staticSize = 2048, dynamicSize = 1024;
@@ -101,6 +109,14 @@ struct SceneTarget {
     int width = 0, height = 0;
 };
 
+// What the warm-up has drawn once: the keys of draw states the driver has compiled.
+struct Warmth {
+    std::unordered_set<std::uint64_t> drawn;
+    std::uint64_t rendererChanges = 0;  // the registry's count when last warmed
+    SceneTarget target;                 // a few pixels, in the formats of the scene target
+    int screenWidth = 0, screenHeight = 0;
+};
+
 struct RenderSystem::Impl {
     Runtime& rt;
     explicit Impl(Runtime& r) : rt(r) {}
@@ -112,20 +128,29 @@ struct RenderSystem::Impl {
     TextureRef cloudNoise, blob;
     SunShadow shadow;
     SceneTarget scene;
+    Warmth warmth;
     int frames = 0;
     Stats* stats = nullptr;
 
     bool BuildPrograms(std::string* error);
     void WarmUp();
     void MakeTextures();
-    bool BindSceneTarget(int w, int h);
-    void SmoothEdges(GLuint target, int w, int h);
+    bool BindSceneTarget(SceneTarget& t, int w, int h);
+    void SmoothEdges(const SceneTarget& from, GLuint target, int w, int h);
     void Release();
+    // Draws once, where no pixel is written, each state the registry's renderers will be drawn
+    // with at every quality level, so that the driver compiles it now rather than in a frame.
+    void WarmScene(const RenderSettings& s, const RenderRegistry& reg);
+    // The same for canvases and particles a frame handed over without drawing them: a loading
+    // loop that only updates, or a frame drawn after its end.
+    void WarmQueue(const RenderSettings& s, const RenderRegistry& reg, const DrawQueue& q);
 
     // Frame parts.
     FrameLighting Lighting(const RenderSettings& s, const RenderRegistry& reg) const;
     void RenderCamera(const Camera& cam, const RenderSettings& s, const RenderRegistry& reg, FrameLighting& lit);
     void UpdateShadows(const RenderSettings& s, const RenderRegistry& reg, const Light& sun, FrameLighting& lit);
+    void BeginShadowPass();  // binds the shadow map's framebuffer and the depth program
+    void EndShadowPass();
     void DrawSky(const CameraView& v, const RenderSettings& s, const FrameLighting& lit);
     void DrawItems(const CameraView& v, const std::vector<DrawItem>& items, const FrameLighting& lit, int mipLimit);
     void DrawOutlines(const CameraView& v, const std::vector<DrawItem>& items);
@@ -133,7 +158,8 @@ struct RenderSystem::Impl {
     void DrawSprite(const CameraView& v, const SpriteRenderer& sr, const FrameLighting& lit, int mipLimit);
     void DrawParticles(const CameraView& v, DrawQueue& q, const FrameLighting& lit, int mipLimit);
     void DrawWorldUi(const CameraView& v, DrawQueue& q);
-    void DrawScreenUi(DrawQueue& q, int w, int h);
+    // `scissor` false keeps the scissor box as it is, for the warm-up's, which writes nothing.
+    void DrawScreenUi(DrawQueue& q, int w, int h, bool scissor = true);
     void SetFogUniforms(gl::Program& p, const CameraView& v, const FrameLighting& lit);
 };
 

@@ -109,6 +109,32 @@ bool CameraView::Visible(const Bounds& b) const {
     return true;
 }
 
+TextureRef SurfaceTexture(const DrawItem& it) {
+    TextureRef tex =
+        it.renderer->propertyBlock(static_cast<std::size_t>(it.submesh)).GetTexture(MaterialProperty::MainTexture);
+    return tex ? tex : it.material->mainTexture;
+}
+
+int SurfaceVariant(const DrawItem& it, const FrameLighting& lit, bool textured) {
+    const Material& m = *it.material;
+    int flags = textured ? kSurfaceTextured : 0;
+    if (m.shader == ShaderKind::Ghost) return flags | kSurfaceGhost;
+    if (m.shader != ShaderKind::Unlit) flags |= kSurfaceLit;
+    if (m.blend == BlendMode::Cutout) flags |= kSurfaceCutout;
+    if ((flags & kSurfaceLit) && lit.shadows && it.renderer->receiveShadows) flags |= kSurfaceShadows;
+    // Lamps stay per pixel where their pools and cones are smaller than the faces they light.
+    const bool perPixel =
+        (flags & kSurfaceLit) && it.lampCount > 0 && !LampsFitVertices(it, it.renderer->transform().localToWorld());
+    if (!perPixel) flags |= kSurfaceLean;
+    return flags;
+}
+
+SurfaceBlend BlendOf(const Material& m) {
+    if (m.blend == BlendMode::Additive) return SurfaceBlend::Additive;
+    if (m.shader == ShaderKind::Ghost || m.blend == BlendMode::Transparent) return SurfaceBlend::Alpha;
+    return SurfaceBlend::None;
+}
+
 void RenderSystem::Impl::SetFogUniforms(gl::Program& p, const CameraView& v, const FrameLighting& lit) {
     glUniform3fv(p.Uniform("uCamPos"), 1, glm::value_ptr(v.position));
     glUniform3fv(p.Uniform("uFogColor"), 1, glm::value_ptr(lit.fogColor));
@@ -218,21 +244,8 @@ void RenderSystem::Impl::DrawItems(const CameraView& v, const std::vector<DrawIt
         const Material& m = *it.material;
         const Renderer& r = *it.renderer;
         const MaterialPropertyBlock& block = r.propertyBlock(static_cast<std::size_t>(it.submesh));
-        int flags = 0;
-        if (m.shader == ShaderKind::Ghost) {
-            flags = kSurfaceGhost;
-        } else {
-            if (m.shader != ShaderKind::Unlit) flags |= kSurfaceLit;
-            if (m.blend == BlendMode::Cutout) flags |= kSurfaceCutout;
-            if ((flags & kSurfaceLit) && lit.shadows && r.receiveShadows) flags |= kSurfaceShadows;
-            // Lamps stay per pixel where their pools and cones are smaller than the faces they light.
-            const bool perPixel =
-                (flags & kSurfaceLit) && it.lampCount > 0 && !LampsFitVertices(it, r.transform().localToWorld());
-            if (!perPixel) flags |= kSurfaceLean;
-        }
-        TextureRef tex = block.GetTexture(MaterialProperty::MainTexture);
-        if (!tex) tex = m.mainTexture;
-        if (tex) flags |= kSurfaceTextured;
+        const TextureRef tex = SurfaceTexture(it);
+        const int flags = SurfaceVariant(it, lit, tex != nullptr);
         gl::Program& p = surface[static_cast<std::size_t>(flags)];
         if (flags != current) {
             current = flags;
@@ -255,11 +268,10 @@ void RenderSystem::Impl::DrawItems(const CameraView& v, const std::vector<DrawIt
                 glActiveTexture(GL_TEXTURE0);
             }
         }
-        const bool blended =
-            m.shader == ShaderKind::Ghost || m.blend == BlendMode::Transparent || m.blend == BlendMode::Additive;
-        if (blended) {
+        const SurfaceBlend blend = BlendOf(m);
+        if (blend != SurfaceBlend::None) {
             glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, m.blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+            glBlendFunc(GL_SRC_ALPHA, blend == SurfaceBlend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
         } else {
             glDisable(GL_BLEND);
@@ -287,6 +299,7 @@ void RenderSystem::Impl::DrawItems(const CameraView& v, const std::vector<DrawIt
             std::array<Vector3, 4> col{};
             std::array<Vector4, 4> spot{};
             for (int i = 0; i < it.lampCount; ++i) {
+                if (!it.lamps[static_cast<std::size_t>(i)]) continue;  // the warm-up's stand-in: lights nothing
                 const Light& l = *it.lamps[static_cast<std::size_t>(i)];
                 const auto k = static_cast<std::size_t>(i);
                 pos[k] = Vector4(l.transform().position(), 1.0f / (l.range * l.range));
