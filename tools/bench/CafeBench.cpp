@@ -65,11 +65,7 @@ void FirstFrameCafe(benchmark::State& state) {
             CafeRig rig;
             if (std::string error = rig.Start(500); !error.empty()) return state.SkipWithError(error.c_str());
             if (!rig.EnterCafe()) return state.SkipWithError("the cafe never finished loading");
-            if (GameObject* player = rig.rt.Find("Player")) {
-                const kav::content::Spot& cafe = kav::content::StreetSpot("Cafe");
-                player->transform().SetPositionAndRotation(cafe.position + Vector3{-4.2f, 0.2f, 0.8f},
-                                                           math::Euler(0, cafe.yaw + 35, 0));
-            }
+            rig.StandInside();
             rig.rt.Service<RenderSettings>().quality = QualityLevel::High;
             const bench::FrameTime a = bench::FirstFrameMs(rig.rt, *rig.renderer, *rig.gl);
             const bench::FrameTime b = bench::FirstFrameMs(rig.rt, *rig.renderer, *rig.gl);
