@@ -112,8 +112,7 @@ struct SceneTarget {
 // What the warm-up has drawn once: the keys of draw states the driver has compiled.
 struct Warmth {
     std::unordered_set<std::uint64_t> drawn;
-    std::uint64_t rendererChanges = 0;  // the registry's count when last warmed
-    SceneTarget target;                 // a few pixels, in the formats of the scene target
+    SceneTarget target;  // a few pixels, in the formats of the scene target
     int screenWidth = 0, screenHeight = 0;
 };
 
@@ -138,9 +137,9 @@ struct RenderSystem::Impl {
     bool BindSceneTarget(SceneTarget& t, int w, int h);
     void SmoothEdges(const SceneTarget& from, GLuint target, int w, int h);
     void Release();
-    // Draws once, where no pixel is written, each state the registry's renderers will be drawn
+    // Draws once, where no pixel is written, each state these renderers will be drawn
     // with at every quality level, so that the driver compiles it now rather than in a frame.
-    void WarmScene(const RenderSettings& s, const RenderRegistry& reg);
+    void WarmScene(const RenderSettings& s, const RenderRegistry& reg, const std::vector<Renderer*>& renderers);
     // The same for canvases and particles a frame handed over without drawing them: a loading
     // loop that only updates, or a frame drawn after its end.
     void WarmQueue(const RenderSettings& s, const RenderRegistry& reg, const DrawQueue& q);

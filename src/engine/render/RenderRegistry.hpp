@@ -23,8 +23,9 @@ public:
     std::vector<Renderer*> renderers;
     // Bumped when a static renderer comes or goes, so the cached sun shadow is redrawn.
     std::uint64_t staticVersion = 1;
-    // Bumped when a renderer is switched on or given a material: the renderer then warms what is new.
-    std::uint64_t rendererChanges = 0;
+    // Switched on or given a material since the renderer's warm-up last looked (it may hold one
+    // twice); what is switched off again leaves it.
+    std::vector<Renderer*> changed;
 
     template <class T>
     static void Add(std::vector<T*>& list, T* item) {

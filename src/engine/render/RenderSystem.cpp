@@ -228,9 +228,10 @@ void RenderSystem::OnEndOfFrame() {
     if (!impl_->ready) return;
     auto& reg = rt_.Service<RenderRegistry>();
     auto& settings = rt_.Service<RenderSettings>();
-    if (reg.rendererChanges != impl_->warmth.rendererChanges) {
-        impl_->warmth.rendererChanges = reg.rendererChanges;
-        impl_->WarmScene(settings, reg);
+    if (!reg.changed.empty()) {
+        const std::vector<Renderer*> changed = std::move(reg.changed);
+        reg.changed.clear();
+        impl_->WarmScene(settings, reg, changed);
     }
     const auto& queue = rt_.Service<DrawQueue>();
     if (!queue.ui.empty() || !queue.particles.empty()) impl_->WarmQueue(settings, reg, queue);

@@ -39,7 +39,8 @@ const gl::GpuMesh* FirstTriangle(const gl::GpuMesh& mesh, int submesh, std::dequ
 
 }  // namespace
 
-void RenderSystem::Impl::WarmScene(const RenderSettings& s, const RenderRegistry& reg) {
+void RenderSystem::Impl::WarmScene(const RenderSettings& s, const RenderRegistry& reg,
+                                   const std::vector<Renderer*>& renderers) {
     const RenderSystem::Stats counted = *stats;  // warm draws are not the frame's
     GLint target = 0, viewport[4]{};
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
@@ -50,7 +51,7 @@ void RenderSystem::Impl::WarmScene(const RenderSettings& s, const RenderRegistry
     std::vector<DrawItem> slots;
     std::vector<const SpriteRenderer*> sprites;
     Renderer* blobCaster = nullptr;
-    for (Renderer* r : reg.renderers) {
+    for (Renderer* r : renderers) {
         if (r->blobShadow && !blobCaster) blobCaster = r;
         if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) {
             if (sr->sprite) sprites.push_back(sr);
