@@ -16,10 +16,9 @@ Rigidbody* Collider::attachedRigidbody() const {
 Bounds Collider::bounds() const {
     auto& w = runtime().Service<PhysicsWorld>().impl();
     w.Sync();
-    auto it = w.homes.find(this);
-    if (it == w.homes.end()) return {transform().position(), {0, 0, 0}};
-    const detail::Actor& a = *it->second.actor;
-    int i = it->second.child;
+    if (!slot_.actor) return {transform().position(), {0, 0, 0}};
+    const detail::Actor& a = *slot_.actor;
+    int i = slot_.child;
     btTransform world = a.object->getWorldTransform() * a.compound->getChildTransform(i);
     btVector3 mn, mx;
     a.compound->getChildShape(i)->getAabb(world, mn, mx);

@@ -119,14 +119,14 @@ void PhysicsWorld::Impl::ReportContacts() {
         Collider* a = call.pair.a.get();
         Collider* b = call.pair.b.get();
         // Anything switched off by an earlier call has left without a word.
-        if (!a || !b || !order.count(a) || !order.count(b)) continue;
+        if (!a || !b || !Registered(a) || !Registered(b)) continue;
         if (call.pair.trigger) {
             const std::uint32_t bit = call.phase == Phase::Enter  ? Calls::TriggerEnter
                                       : call.phase == Phase::Stay ? Calls::TriggerStay
                                                                   : Calls::TriggerExit;
             auto tell = [&](Collider& self, Rigidbody* body, Collider& other) {
                 ForEachListener(listenerScratch, self, body, bit, [&](Component& comp) {
-                    if (!order.count(&other)) return;
+                    if (!Registered(&other)) return;
                     switch (call.phase) {
                         case Phase::Enter:
                             comp.OnTriggerEnter(other);
@@ -141,7 +141,7 @@ void PhysicsWorld::Impl::ReportContacts() {
                 });
             };
             tell(*a, call.pair.bodyA.get(), *b);
-            if (order.count(a) && order.count(b)) tell(*b, call.pair.bodyB.get(), *a);
+            if (Registered(a) && Registered(b)) tell(*b, call.pair.bodyB.get(), *a);
             continue;
         }
         const std::uint32_t bit = call.phase == Phase::Enter  ? Calls::CollisionEnter
@@ -158,7 +158,7 @@ void PhysicsWorld::Impl::ReportContacts() {
                 for (const ContactPoint& p : call.pair.points)
                     col.contacts.push_back({p.point, flip ? -p.normal : p.normal, p.separation});
             ForEachListener(listenerScratch, self, body, bit, [&](Component& comp) {
-                if (!order.count(&other)) return;
+                if (!Registered(&other)) return;
                 switch (call.phase) {
                     case Phase::Enter:
                         comp.OnCollisionEnter(col);
@@ -173,7 +173,7 @@ void PhysicsWorld::Impl::ReportContacts() {
             });
         };
         tell(*a, call.pair.bodyA.get(), *b, false);
-        if (order.count(a) && order.count(b)) tell(*b, call.pair.bodyB.get(), *a, true);
+        if (Registered(a) && Registered(b)) tell(*b, call.pair.bodyB.get(), *a, true);
     }
     calls.clear();
     if (callScratch.empty()) callScratch.swap(calls);

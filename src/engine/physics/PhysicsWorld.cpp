@@ -17,11 +17,12 @@ class FilteredDispatcher final : public btCollisionDispatcher {
 public:
     FilteredDispatcher(btCollisionConfiguration* c, const PhysicsWorld::Impl& w) : btCollisionDispatcher(c), w_(w) {}
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        // Bullet's own test first: it turns away the many pairs that both sleep at once.
+        if (!btCollisionDispatcher::needsCollision(a, b)) return false;
         const Actor* x = ActorOf(a);
         const Actor* y = ActorOf(b);
         // A query's probe belongs to no actor: only the query's own filter applies.
-        if (x && y && !w_.Touches(*x, *y)) return false;
-        return btCollisionDispatcher::needsCollision(a, b);
+        return !x || !y || w_.Touches(*x, *y);
     }
 
 private:
@@ -49,6 +50,11 @@ PhysicsWorld::Impl::Impl(Runtime& r) : rt(r) {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(pairFilter.get());
     world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), &broadphase, &solver, &config);
     world->setGravity(detail::ToBt(gravity));
+    // Resting contacts settle a millimetre deep instead of exactly touching. Bullet drops a
+    // compound's child pair the moment the children's boxes stop overlapping, so a part resting
+    // exactly on the floor lost its contact whenever rounding lifted it a hair: it fell for a
+    // step, was pushed back out over a second or so, and it and all it touched never slept.
+    world->getSolverInfo().m_linearSlop = 0.001f;
     // Only what moved gets a new box; teleports update theirs by hand.
     world->setForceUpdateAllAabbs(false);
     layerMatrix.fill(0xFFFFFFFFu);
@@ -92,34 +98,21 @@ bool PhysicsWorld::Impl::QueryAccepts(const Collider* c, LayerMask mask, QueryTr
     return true;
 }
 
-Actor* PhysicsWorld::Impl::HomeOf(const Collider* c) const {
-    auto it = homes.find(c);
-    return it == homes.end() ? nullptr : it->second.actor;
-}
-
-Actor* PhysicsWorld::Impl::BodyActor(const Rigidbody* b) const {
-    auto it = bodyActors.find(b);
-    return it == bodyActors.end() ? nullptr : it->second.get();
-}
-
 Rigidbody* PhysicsWorld::Impl::RegisteredBodyAbove(const Collider* c) const {
-    for (const GameObject* g = &c->gameObject(); g; g = g->parentObject()) {
-        std::vector<Rigidbody*> found;
-        g->GetComponents(found);
-        for (Rigidbody* b : found)
-            if (bodyActors.count(b)) return b;
-    }
+    for (const GameObject* g = &c->gameObject(); g; g = g->parentObject())
+        for (const auto& comp : g->components())
+            if (auto* b = dynamic_cast<Rigidbody*>(comp.get()); b && !b->IsDestroying() && b->actor_) return b;
     return nullptr;
 }
 
 void PhysicsWorld::Impl::Sync() {
     // A collider switched between solid and trigger moves to another kind of object.
     for (Collider* c : colliders) {
-        Actor* a = HomeOf(c);
+        Actor* a = c->slot_.actor;
         if (!a) continue;
         if ((a->kind == Actor::Kind::Trigger) != c->isTrigger) structureDirty = true;
         // Moved under another parent, it may now belong to another body.
-        std::uint64_t& seen = seenStamps[c];
+        std::uint64_t& seen = c->slot_.seenStamp;
         if (seen == c->transform().changeStamp() || a->kind == Actor::Kind::Controller) continue;
         seen = c->transform().changeStamp();
         Rigidbody* have = a->kind == Actor::Kind::Static ? nullptr : a->body;
@@ -149,6 +142,21 @@ void PhysicsWorld::Impl::WakeTouching(const btCollisionObject* o) {
     }
 }
 
+void PhysicsWorld::Impl::WakeTouchingMoved() {
+    if (!staticsMoved) return;
+    staticsMoved = false;
+    for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
+        btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+        Actor* x = ActorOf(m->getBody0());
+        Actor* y = ActorOf(m->getBody1());
+        if (x && x->wakeTouching && !m->getBody1()->isStaticObject())
+            const_cast<btCollisionObject*>(m->getBody1())->activate(true);
+        if (y && y->wakeTouching && !m->getBody0()->isStaticObject())
+            const_cast<btCollisionObject*>(m->getBody0())->activate(true);
+    }
+    for (Actor* a : actors) a->wakeTouching = false;
+}
+
 void PhysicsWorld::Impl::WriteBack() {
     for (Actor* a : actors) {
         if (a->kind != Actor::Kind::Body) continue;
@@ -165,9 +173,10 @@ void PhysicsWorld::Impl::WriteBack() {
             t.SetPositionAndRotation(detail::FromBt(w.getOrigin()), detail::FromBt(w.getRotation()));
         }
     }
-    // What the write-back itself changed is not a teleport.
+    // What the write-back itself changed is not a teleport. Nothing else ran since the sync, so
+    // a body whose anchor kept its stamp has colliders that kept theirs: resting ones are skipped.
     for (Actor* a : actors) {
-        if (a->kind != Actor::Kind::Body) continue;
+        if (a->kind != Actor::Kind::Body || a->anchorStamp == a->anchor->changeStamp()) continue;
         a->anchorStamp = a->anchor->changeStamp();
         for (std::size_t i = 0; i < a->colliders.size(); ++i)
             if (a->colliders[i]) a->stamps[i] = a->colliders[i]->transform().changeStamp();
@@ -208,16 +217,17 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
 bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const { return !impl_->LayersTouch(a, b); }
 
 void PhysicsWorld::Add(Collider* c) {
-    if (impl_->order.count(c)) return;
-    impl_->order[c] = ++impl_->nextOrder;
+    if (c->slot_.order) return;
+    c->slot_.order = ++impl_->nextOrder;
     impl_->colliders.push_back(c);
     impl_->structureDirty = true;
 }
 
 void PhysicsWorld::Remove(Collider* c) {
-    if (!impl_->order.erase(c)) return;
+    if (!c->slot_.order) return;
+    c->slot_.order = 0;
+    c->slot_.seenStamp = 0;
     std::erase(impl_->colliders, c);
-    impl_->seenStamps.erase(c);
     impl_->Forget(c);
     impl_->DropCollider(c);
 }

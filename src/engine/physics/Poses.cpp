@@ -88,7 +88,7 @@ void PhysicsWorld::Impl::ApplyBodySettings(Actor& a) {
 }
 
 void PhysicsWorld::Impl::SyncPoses() {
-    for (Actor* a : std::vector<Actor*>(actors)) {
+    for (Actor* a : actors) {
         a->layer = a->anchor->gameObject().layer();
         if (a->kind == Actor::Kind::Body) ApplyBodySettings(*a);
         bool rebuild = false;
@@ -132,14 +132,17 @@ void PhysicsWorld::Impl::SyncPoses() {
             // Written by game code: a teleport, with no velocity from the jump.
             a->anchorStamp = stamp;
             btTransform pose = ObjectPose(*a);
-            if (a->kind == Actor::Kind::Static) WakeTouching(obj);
+            if (a->kind == Actor::Kind::Static) {
+                // The contacts are the same before and after: they are looked at once, after the loop.
+                a->wakeTouching = true;
+                staticsMoved = true;
+            }
             obj->setWorldTransform(pose);
             if (btRigidBody* rb = a->rigid()) {
                 rb->setInterpolationWorldTransform(pose);
                 rb->activate(true);
             }
             world->updateSingleAabb(obj);
-            if (a->kind == Actor::Kind::Static) WakeTouching(obj);
         }
         if (a->kind == Actor::Kind::Body && a->applied.kinematic && (a->movePosition || a->moveRotation)) {
             btTransform t = obj->getWorldTransform();
@@ -149,6 +152,7 @@ void PhysicsWorld::Impl::SyncPoses() {
             world->updateSingleAabb(obj);
         }
     }
+    WakeTouchingMoved();
 }
 
 }  // namespace kv

@@ -138,7 +138,7 @@ std::vector<Collider*> PhysicsWorld::Impl::Overlap(btCollisionShape& shape, cons
     OverlapCollector cb(*this, &probe, mask, q);
     world->contactTest(&probe, cb);
     std::sort(cb.found.begin(), cb.found.end(),
-              [this](const Collider* x, const Collider* y) { return order.at(x) < order.at(y); });
+              [this](const Collider* x, const Collider* y) { return x->slot_.order < y->slot_.order; });
     return cb.found;
 }
 

@@ -4,6 +4,10 @@
 
 namespace kv {
 
+namespace detail {
+struct Actor;
+}
+
 // A simulated body: its colliders (on this object and its children) move with it, and the
 // simulation writes its pose back to the transform each step. Writing the transform teleports it.
 class Rigidbody : public Component {
@@ -45,6 +49,10 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    friend class PhysicsWorld;
+    detail::Actor* actor_ = nullptr;  // the world's body for it, while registered
 };
 
 }  // namespace kv

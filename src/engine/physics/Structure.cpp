@@ -99,9 +99,10 @@ Actor& PhysicsWorld::Impl::MakeActor(Actor::Kind kind, Collider* single, Rigidbo
     }
     a->object->setUserPointer(a.get());
     Actor& ref = *a;
-    if (kind == Actor::Kind::Body)
+    if (kind == Actor::Kind::Body) {
+        body->actor_ = &ref;
         bodyActors[body] = std::move(a);
-    else
+    } else
         singleActors[single] = std::move(a);
     return ref;
 }
@@ -140,7 +141,7 @@ void PhysicsWorld::Impl::Rebuild(Actor& a, const std::vector<Collider*>& list) {
     btCompoundShape& comp = *a.compound;
     for (int i = comp.getNumChildShapes() - 1; i >= 0; --i) comp.removeChildShapeByIndex(i);
     for (Collider* old : a.colliders)
-        if (auto it = homes.find(old); old && it != homes.end() && it->second.actor == &a) homes.erase(it);
+        if (old && old->slot_.actor == &a) old->slot_.actor = nullptr;
     a.shapes.clear();
     a.descs.clear();
     a.scales.clear();
@@ -155,7 +156,8 @@ void PhysicsWorld::Impl::Rebuild(Actor& a, const std::vector<Collider*>& list) {
         a.descs.push_back(d);
         a.scales.push_back(s);
         a.stamps.push_back(c->transform().changeStamp());
-        homes[c] = Home{&a, static_cast<int>(i)};
+        c->slot_.actor = &a;
+        c->slot_.child = static_cast<int>(i);
     }
     a.solid = !list.empty();
     if (list.empty()) {
@@ -169,10 +171,13 @@ void PhysicsWorld::Impl::Rebuild(Actor& a, const std::vector<Collider*>& list) {
     }
     if (a.kind == Actor::Kind::Body) {
         // Bullet sweeps only convex shapes for continuous detection: a lone shape at the body's
-        // origin is held directly, so that small items can use it.
+        // origin is held directly, so that small items can use it. Carried deep in a turned
+        // hierarchy the shape's pose relative to the body is only that near nothing; the angle
+        // of a near-identity rotation is lost in its rounding, so its axis part is what is asked.
         const btTransform& local = comp.getChildTransform(0);
-        a.direct =
-            a.colliders.size() == 1 && local.getOrigin().length2() < 1e-12f && local.getRotation().getAngle() < 1e-4f;
+        const btQuaternion q = local.getRotation();
+        a.direct = a.colliders.size() == 1 && local.getOrigin().length2() < 1e-8f &&
+                   btVector3(q.x(), q.y(), q.z()).length2() < 1e-10f;
         a.object->setCollisionShape(a.direct ? a.shapes[0].get() : static_cast<btCollisionShape*>(&comp));
         a.applied.mass = -1;
     }
@@ -210,7 +215,7 @@ void PhysicsWorld::Impl::SyncStructure() {
         auto it = singleActors.find(c);
         if (it != singleActors.end() && it->second->kind != kind) {
             Extract(*it->second);
-            homes.erase(c);
+            c->slot_.actor = nullptr;
             singleActors.erase(it);
             it = singleActors.end();
         }
@@ -228,7 +233,8 @@ void PhysicsWorld::Impl::SyncStructure() {
             continue;
         }
         Extract(*it->second);
-        homes.erase(it->first);
+        // Still registered (it joined a body): a removed collider has left this map already.
+        if (it->first->slot_.actor == it->second.get()) it->first->slot_.actor = nullptr;
         it = singleActors.erase(it);
     }
     for (auto& [a, list] : want) {
@@ -242,16 +248,15 @@ void PhysicsWorld::Impl::SyncStructure() {
         if (auto it = singleActors.find(c); it != singleActors.end()) Insert(*it->second);
 }
 
-void PhysicsWorld::Impl::DropCollider(const Collider* c) {
-    auto h = homes.find(c);
-    if (h == homes.end()) {
+void PhysicsWorld::Impl::DropCollider(Collider* c) {
+    Actor* a = c->slot_.actor;
+    if (!a) {
         structureDirty = true;
         return;
     }
-    Actor* a = h->second.actor;
     if (a->single == c) {
         Extract(*a);
-        homes.erase(h);
+        c->slot_.actor = nullptr;
         singleActors.erase(c);
         return;
     }
@@ -261,7 +266,7 @@ void PhysicsWorld::Impl::DropCollider(const Collider* c) {
     Rebuild(*a, rest);
 }
 
-void PhysicsWorld::Impl::DropBody(const Rigidbody* b) {
+void PhysicsWorld::Impl::DropBody(Rigidbody* b) {
     Actor* a = BodyActor(b);
     structureDirty = true;
     if (!a) return;
@@ -271,13 +276,14 @@ void PhysicsWorld::Impl::DropBody(const Rigidbody* b) {
             rec = {};
         }
     for (Collider* c : a->colliders)
-        if (c) homes.erase(c);
+        if (c) c->slot_.actor = nullptr;
     Extract(*a);
     for (auto& [c, s] : singleActors)
         if (s->body == b) {
             Extract(*s);
             s->body = nullptr;
         }
+    b->actor_ = nullptr;
     bodyActors.erase(b);
 }
 

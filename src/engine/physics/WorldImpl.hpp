@@ -45,6 +45,7 @@ struct Actor {
     bool solid = false;   // a body with at least one solid collider
     bool direct = false;  // a body whose only shape sits at its origin, held without the compound
     bool inWorld = false;
+    bool wakeTouching = false;  // a static moved this sync: wake what rests on it
     struct Applied {
         float mass = -1, drag = -1, angularDrag = -1, dt = -1;
         bool kinematic = false, gravity = true, continuous = false;
@@ -92,8 +93,9 @@ struct PhysicsWorld::Impl {
     bool Touches(const Actor& a, const Actor& b) const;
     bool BroadphaseTouches(const Actor& a, const Actor& b) const;
     bool QueryAccepts(const Collider* c, LayerMask mask, QueryTriggerInteraction q) const;
-    Actor* HomeOf(const Collider* c) const;
-    Actor* BodyActor(const Rigidbody* b) const;
+    static Actor* HomeOf(const Collider* c) { return c->slot_.actor; }
+    static Actor* BodyActor(const Rigidbody* b) { return b ? b->actor_ : nullptr; }
+    static bool Registered(const Collider* c) { return c->slot_.order != 0; }
     Rigidbody* RegisteredBodyAbove(const Collider* c) const;
 
     // Structure.
@@ -106,14 +108,16 @@ struct PhysicsWorld::Impl {
     btTransform ChildPose(const Actor& a, const Collider* c, const detail::ShapeDesc& d, const Vector3& scale) const;
     void SyncJoints();
     // Leave no pointer to a component that is going away.
-    void DropCollider(const Collider* c);
-    void DropBody(const Rigidbody* b);
+    void DropCollider(Collider* c);
+    void DropBody(Rigidbody* b);
 
     // Poses and settings.
     void SyncPoses();
     void ApplyBodySettings(Actor& a);
     void WriteBack();
     void WakeTouching(const btCollisionObject* o);
+    // One pass over the contacts for every static that moved, however many did.
+    void WakeTouchingMoved();
 
     // Contacts.
     void ReportContacts();
@@ -143,17 +147,11 @@ struct PhysicsWorld::Impl {
     std::vector<Collider*> colliders;  // registered, in the order they were switched on
     std::vector<Rigidbody*> bodies;
     std::vector<CharacterJoint*> joints;
-    std::unordered_map<const Collider*, std::uint64_t> order;
-    std::unordered_map<const Collider*, std::uint64_t> seenStamps;  // to notice a collider moved under a body
     std::uint64_t nextOrder = 0;
     std::unordered_map<const Rigidbody*, std::unique_ptr<Actor>> bodyActors;
-    std::unordered_map<const Collider*, std::unique_ptr<Actor>> singleActors;
+    std::unordered_map<Collider*, std::unique_ptr<Actor>> singleActors;
     std::vector<Actor*> actors;  // in world, bodies sorted parents first
-    struct Home {
-        Actor* actor = nullptr;
-        int child = 0;
-    };
-    std::unordered_map<const Collider*, Home> homes;
+    bool staticsMoved = false;   // some actor has wakeTouching set
     struct JointRecord {
         std::unique_ptr<btTypedConstraint> constraint;
         btRigidBody* a = nullptr;

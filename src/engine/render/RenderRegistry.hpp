@@ -9,6 +9,7 @@ namespace kv {
 
 class Camera;
 class Light;
+class LightRoom;
 class Renderer;
 
 // What is enabled and drawable in this Runtime: components add themselves while enabled.
@@ -18,9 +19,12 @@ public:
 
     std::vector<Camera*> cameras;
     std::vector<Light*> lights;
+    std::vector<LightRoom*> rooms;
     std::vector<Renderer*> renderers;
     // Bumped when a static renderer comes or goes, so the cached sun shadow is redrawn.
     std::uint64_t staticVersion = 1;
+    // Bumped when a renderer is switched on or given a material: the renderer then warms what is new.
+    std::uint64_t rendererChanges = 0;
 
     template <class T>
     static void Add(std::vector<T*>& list, T* item) {

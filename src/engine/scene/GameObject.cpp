@@ -17,6 +17,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent, bool active)
     if (parent) {
         go->transform_->parent_ = parent;
         parent->children_.push_back(go->transform_);
+        parent->MarkTreeChanged();
     } else {
         go->scene_ = rt.activeScene();
         rt.Register(go);
@@ -56,6 +57,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     raw->sequence_ = ++runtime().nextSequence_;
     calls_ |= raw->calls_;
     components_.push_back(std::move(c));
+    transform_->MarkTreeChanged();
     if (activeInHierarchy_) {
         std::vector<Ref<Component>> enabling{Ref<Component>(raw)};
         runtime().RunEnabling(enabling);

@@ -403,10 +403,12 @@ void Runtime::DestroyGameObjectNow(GameObject* go) {
                     c->OnDestroy();
                 }
             }
-    if (!go->transform().parent())
+    if (!go->transform().parent()) {
         Unregister(go);
-    else
+    } else {
         std::erase(go->transform().parent()->children_, &go->transform());
+        go->transform().parent()->MarkTreeChanged();
+    }
     for (auto it = refs.rbegin(); it != refs.rend(); ++it)
         if (GameObject* g = it->get()) {
             g->transform_->children_.clear();
@@ -431,6 +433,7 @@ void Runtime::DestroyComponentNow(Component* c) {
         if (it->get() == c) {
             std::unique_ptr<Component> hold = std::move(*it);
             v.erase(it);
+            owner.transform().MarkTreeChanged();
             break;
         }
     owner.calls_ = 0;

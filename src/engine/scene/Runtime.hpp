@@ -205,6 +205,7 @@ private:
     std::size_t slotsUsedInChunk_ = 0;
     std::uint64_t nextId_ = 0;
     std::uint64_t nextSequence_ = 0;
+    std::uint64_t transformStamp_ = 1;  // the last stamp a transform write handed out
     int liveObjects_ = 0;
 
     std::vector<GameObject*> roots_;  // every top-level object, in creation order

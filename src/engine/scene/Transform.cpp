@@ -7,15 +7,19 @@
 
 namespace kv {
 
-static std::uint64_t NextStamp() {
-    auto& n = Runtime::Current().Statics<std::uint64_t>();
-    return ++n;
+void Transform::MarkChanged() {
+    // A plain counter on the Runtime: animators write hundreds of bones a frame.
+    MarkChanged(++runtime().transformStamp_);
 }
 
-void Transform::MarkChanged() {
+void Transform::MarkChanged(std::uint64_t stamp) {
     worldDirty_ = true;
-    changeStamp_ = NextStamp();
-    for (Transform* c : children_) c->MarkChanged();
+    changeStamp_ = stamp;
+    for (Transform* c : children_) c->MarkChanged(stamp);
+}
+
+void Transform::MarkTreeChanged() {
+    for (Transform* t = this; t; t = t->parent_) ++t->treeVersion_;
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {
@@ -86,9 +90,11 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
     auto& c = parent_->children_;
+    index = std::clamp(index, 0, static_cast<int>(c.size()) - 1);
+    if (c[static_cast<std::size_t>(index)] == this) return;
     std::erase(c, this);
-    index = std::clamp(index, 0, static_cast<int>(c.size()));
     c.insert(c.begin() + index, this);
+    parent_->MarkTreeChanged();
 }
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
@@ -117,13 +123,16 @@ void Transform::SetParent(Transform* np, bool worldStays) {
     Quaternion wr = rotation();
     Vector3 ws = lossyScale();
     Scene oldScene = go.scene();
-    if (parent_)
+    if (parent_) {
         std::erase(parent_->children_, this);
-    else
+        parent_->MarkTreeChanged();
+    } else {
         rt.Unregister(&go);
+    }
     parent_ = np;
     if (np) {
         np->children_.push_back(this);
+        np->MarkTreeChanged();
     } else {
         go.scene_ = oldScene;
         rt.Register(&go);

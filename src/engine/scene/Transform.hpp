@@ -59,11 +59,16 @@ public:
 
     // Raised by every write to this transform or an ancestor.
     std::uint64_t changeStamp() const { return changeStamp_; }
+    // Raised whenever this object or one below it gains or loses a component or a child, or
+    // children change order: a cache of the tree's shape below it is stale once this moves.
+    std::uint64_t treeVersion() const { return treeVersion_; }
 
 private:
     friend class GameObject;
     friend class Runtime;
     void MarkChanged();
+    void MarkChanged(std::uint64_t stamp);
+    void MarkTreeChanged();
 
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
@@ -73,6 +78,7 @@ private:
     mutable Matrix4 localToWorld_{1.0f};
     mutable bool worldDirty_ = true;
     std::uint64_t changeStamp_ = 1;
+    std::uint64_t treeVersion_ = 0;
 };
 
 }  // namespace kv

@@ -5,8 +5,12 @@
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "engine/ui/UiTree.hpp"
 
 namespace kv::ui {
+
+Canvas::Canvas() : tree_(std::make_unique<detail::UiTree>()) {}
+Canvas::~Canvas() = default;
 
 float Canvas::ScaleFor(const Screen& screen, Vector2 reference, float match) {
     if (screen.width <= 0 || screen.height <= 0 || reference.x <= 0 || reference.y <= 0) return 1;

@@ -4,9 +4,15 @@
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Component.hpp"
 
+#include <memory>
+
 namespace kv::ui {
 
 class RectTransform;
+class UiSystem;
+namespace detail {
+struct UiTree;
+}
 
 enum class CanvasRenderMode { ScreenOverlay, WorldSpace };
 
@@ -37,12 +43,16 @@ public:
     void FitToScreen(const Screen& screen);
     static float ScaleFor(const Screen& screen, Vector2 reference, float match);
 
+    Canvas();
+    ~Canvas() override;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    friend class UiSystem;
     float scale_ = 1;
+    std::unique_ptr<detail::UiTree> tree_;
 };
 
 // Fades and locks a UI subtree: alpha multiplies down the tree, a non-interactable group disables

@@ -56,8 +56,12 @@ void UiMesh::Fan(const std::vector<Vector2>& pos, const std::vector<Vector2>& uv
 }
 
 RectTransform& Graphic::rectTransform() const {
+    // Held: the canvas walk asks for it several times per graphic each frame.
+    if (RectTransform* r = rect_.get(); r && !r->IsDestroying()) return *r;
     auto* r = GetComponent<RectTransform>();
-    return r ? *r : *gameObject().AddComponent<RectTransform>();
+    if (!r) r = gameObject().AddComponent<RectTransform>();
+    rect_ = r;
+    return *r;
 }
 
 void Graphic::Awake() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/render/UiBatch.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/scene/Ref.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace kv::ui {
@@ -44,6 +45,7 @@ public:
 
 private:
     Color tint_ = Color::White();
+    mutable Ref<RectTransform> rect_;
 };
 
 }  // namespace kv::ui

@@ -41,7 +41,14 @@ void RectTransform::Place(Vector2 anchor, Vector2 position, Vector2 size) {
 
 RectTransform* RectTransform::parentRect() const {
     Transform* p = transform().parent();
-    return p ? p->GetComponent<RectTransform>() : nullptr;
+    if (!p) return nullptr;
+    // A live handle means the old parent lives, so its address cannot belong to another.
+    if (p == parentSeen_)
+        if (RectTransform* r = parentRect_.get(); r && !r->IsDestroying()) return r;
+    RectTransform* r = p->GetComponent<RectTransform>();
+    parentSeen_ = p;
+    parentRect_ = r;
+    return r;
 }
 
 Canvas* RectTransform::canvas() const {

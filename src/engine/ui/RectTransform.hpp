@@ -2,6 +2,7 @@
 #include "engine/core/Math.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/scene/Ref.hpp"
 
 #include <array>
 
@@ -57,6 +58,10 @@ public:
 
 private:
     Rect ParentRect() const;
+
+    // The parent's box, held while the parent stays: every rect and matrix climbs through it.
+    mutable const Transform* parentSeen_ = nullptr;
+    mutable Ref<RectTransform> parentRect_;
 };
 
 }  // namespace kv::ui

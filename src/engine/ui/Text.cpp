@@ -3,8 +3,6 @@
 #include "engine/scene/Runtime.hpp"
 #include "engine/ui/Fonts.hpp"
 
-#include <fmt/format.h>
-
 namespace kv::ui {
 
 // Laid out with a colour no tag can give, so that untagged glyphs take the text's colour at draw time.
@@ -29,16 +27,16 @@ TextStyle Text::style() const {
 
 const TextLayoutResult& Text::Layout(float glyphScale, bool render) const {
     Rect r = rectTransform().rect();
-    TextStyle s = style();
-    // Colour is applied at draw time, so only what moves glyphs is in the key.
-    std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", static_cast<const void*>(s.font.get()),
-                                  s.size, int(s.alignment), s.wrap, s.richText, s.lineSpacing, s.bestFit, s.minSize,
-                                  s.maxSize, r.width, r.height, glyphScale, render);
-    key += text_;
-    if (key != layoutKey_) {
+    // Compared field by field, and the style made only on a change: this runs for every text
+    // on every canvas each frame.
+    const LayoutKey key{font.get(), fontSize,  lineSpacing, minSize,  maxSize, r.width, r.height,
+                        glyphScale, alignment, wrap,        richText, bestFit, render,  textVersion_};
+    if (!laidOut_ || !(key == layoutKey_)) {
+        TextStyle s = style();
         s.color = kUntagged;
         layout_ = LayoutText(text_, s, {r.width, r.height}, glyphScale, render);
-        layoutKey_ = std::move(key);
+        layoutKey_ = key;
+        laidOut_ = true;
     }
     return layout_;
 }

@@ -24,7 +24,10 @@ public:
     Vector2 shadowOffset{1.5f, -1.5f};
 
     const std::string& text() const { return text_; }
-    virtual void SetText(std::string t) { text_ = std::move(t); }
+    virtual void SetText(std::string t) {
+        text_ = std::move(t);
+        ++textVersion_;
+    }
 
     // The style as laid out now, with the fallback faces filled in.
     TextStyle style() const;
@@ -36,9 +39,21 @@ public:
     void Populate(UiMesh& mesh, float glyphScale) override;
 
 private:
+    // What moves glyphs; the text itself by its version. Colour is applied at draw time.
+    struct LayoutKey {
+        const Font* font = nullptr;  // as set: null is the plain face, which never changes once loaded
+        float size = 0, lineSpacing = 0, minSize = 0, maxSize = 0, width = 0, height = 0, glyphScale = 0;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        bool wrap = false, richText = false, bestFit = false, render = false;
+        std::uint64_t text = 0;
+        friend bool operator==(const LayoutKey&, const LayoutKey&) = default;
+    };
+
     std::string text_;
+    std::uint64_t textVersion_ = 0;
     mutable TextLayoutResult layout_;
-    mutable std::string layoutKey_;
+    mutable LayoutKey layoutKey_;
+    mutable bool laidOut_ = false;
 };
 
 }  // namespace kv::ui

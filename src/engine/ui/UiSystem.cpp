@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Layout.hpp"
 #include "engine/ui/RectMask.hpp"
+#include "engine/ui/UiTree.hpp"
 
 #include <algorithm>
 
@@ -19,19 +20,50 @@ Rect Intersect(Rect a, Rect b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-void WalkObject(GameObject& go, UiWalkState state, float scale, bool screen,
-                const std::function<void(Graphic&, const UiWalkState&)>& visit) {
-    if (!go.activeInHierarchy()) return;
-    std::vector<CanvasGroup*> groups;
-    go.GetComponents(groups);
-    for (CanvasGroup* g : groups) {
-        if (!g->enabled()) continue;
+using detail::UiTree;
+
+void Collect(UiTree& tree, GameObject& go) {
+    const auto index = static_cast<std::uint32_t>(tree.nodes.size());
+    const auto firstPart = static_cast<std::uint32_t>(tree.parts.size());
+    for (const auto& c : go.components()) {
+        Component* comp = c.get();
+        if (dynamic_cast<CanvasGroup*>(comp))
+            tree.parts.push_back({comp, UiTree::Kind::Group});
+        else if (dynamic_cast<RectMask*>(comp))
+            tree.parts.push_back({comp, UiTree::Kind::Mask});
+        else if (dynamic_cast<LayoutGroup*>(comp))
+            tree.parts.push_back({comp, UiTree::Kind::Layout});
+        else if (dynamic_cast<Graphic*>(comp))
+            tree.parts.push_back({comp, UiTree::Kind::Graphic});
+    }
+    tree.nodes.push_back({&go, 0, firstPart, static_cast<std::uint32_t>(tree.parts.size())});
+    for (Transform* child : go.transform().children()) Collect(tree, child->gameObject());
+    tree.nodes[index].end = static_cast<std::uint32_t>(tree.nodes.size());
+}
+
+// The first live part of a kind on a node, as GetComponent would find it.
+template <class T>
+T* FirstPart(const UiTree& tree, const UiTree::Node& n, UiTree::Kind kind) {
+    for (std::uint32_t p = n.firstPart; p < n.endPart; ++p)
+        if (tree.parts[p].kind == kind && !tree.parts[p].component->IsDestroying())
+            return static_cast<T*>(tree.parts[p].component);
+    return nullptr;
+}
+
+void WalkNode(const UiTree& tree, std::uint32_t index, UiWalkState state, float scale, bool screen,
+              const std::function<void(Graphic&, const UiWalkState&)>& visit) {
+    const UiTree::Node& n = tree.nodes[index];
+    if (!n.object->activeInHierarchy()) return;
+    for (std::uint32_t p = n.firstPart; p < n.endPart; ++p) {
+        if (tree.parts[p].kind != UiTree::Kind::Group) continue;
+        auto* g = static_cast<CanvasGroup*>(tree.parts[p].component);
+        if (g->IsDestroying() || !g->enabled()) continue;
         if (g->ignoreParentGroups) state.alpha = 1, state.interactable = true, state.blocksRaycasts = true;
         state.alpha *= g->alpha;
         state.interactable = state.interactable && g->interactable;
         state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
     }
-    if (auto* mask = go.GetComponent<RectMask>(); mask && mask->enabled() && screen) {
+    if (auto* mask = FirstPart<RectMask>(tree, n, UiTree::Kind::Mask); mask && mask->enabled() && screen) {
         auto c = mask->rectTransform().canvasCorners();
         Vector2 lo = glm::min(glm::min(c[0], c[1]), glm::min(c[2], c[3])) * scale;
         Vector2 hi = glm::max(glm::max(c[0], c[1]), glm::max(c[2], c[3])) * scale;
@@ -39,16 +71,25 @@ void WalkObject(GameObject& go, UiWalkState state, float scale, bool screen,
         state.clip = state.clipped ? Intersect(state.clip, r) : r;
         state.clipped = true;
     }
-    if (auto* layout = go.GetComponent<LayoutGroup>(); layout && layout->enabled()) layout->Arrange();
-
-    std::vector<Graphic*> graphics;
-    go.GetComponents(graphics);
-    for (Graphic* g : graphics)
-        if (g->enabled()) visit(*g, state);
-    for (Transform* child : go.transform().children()) WalkObject(child->gameObject(), state, scale, screen, visit);
+    if (auto* layout = FirstPart<LayoutGroup>(tree, n, UiTree::Kind::Layout); layout && layout->enabled())
+        layout->Arrange();
+    for (std::uint32_t p = n.firstPart; p < n.endPart; ++p) {
+        if (tree.parts[p].kind != UiTree::Kind::Graphic) continue;
+        auto* g = static_cast<Graphic*>(tree.parts[p].component);
+        if (!g->IsDestroying() && g->enabled()) visit(*g, state);
+    }
+    for (std::uint32_t child = index + 1; child < n.end; child = tree.nodes[child].end)
+        WalkNode(tree, child, state, scale, screen, visit);
 }
 
 }  // namespace
+
+void detail::UiTree::Rebuild(GameObject& root) {
+    nodes.clear();
+    parts.clear();
+    Collect(*this, root);
+    version = root.transform().treeVersion();
+}
 
 void UiSystem::Register(Canvas* c) {
     if (std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end()) canvases_.emplace_back(c);
@@ -74,7 +115,9 @@ std::vector<Canvas*> UiSystem::canvases() const {
 void UiSystem::Walk(Canvas& canvas, const std::function<void(Graphic&, const UiWalkState&)>& visit) {
     canvas.FitToScreen(rt_.Statics<Screen>());
     bool screen = canvas.renderMode == CanvasRenderMode::ScreenOverlay;
-    WalkObject(canvas.gameObject(), {}, canvas.scaleFactor(), screen, visit);
+    UiTree& tree = *canvas.tree_;
+    if (tree.version != canvas.transform().treeVersion()) tree.Rebuild(canvas.gameObject());
+    WalkNode(tree, 0, {}, canvas.scaleFactor(), screen, visit);
 }
 
 void UiSystem::Build(Canvas& canvas, UiBatch& out) {
@@ -94,8 +137,16 @@ void UiSystem::Build(Canvas& canvas, UiBatch& out) {
 void UiSystem::OnLateUpdate() {
     auto& queue = rt_.Service<DrawQueue>();
     for (Canvas* c : canvases()) {
+        // Room for last frame's geometry, so that a steady canvas grows no vector while it builds.
+        UiTree& tree = *c->tree_;
         UiBatch batch;
+        batch.vertices.reserve(tree.vertices);
+        batch.indices.reserve(tree.indices);
+        batch.commands.reserve(tree.commands);
         Build(*c, batch);
+        tree.vertices = batch.vertices.size();
+        tree.indices = batch.indices.size();
+        tree.commands = batch.commands.size();
         if (!batch.indices.empty()) queue.ui.push_back(std::move(batch));
     }
 }

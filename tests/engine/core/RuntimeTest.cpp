@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,47 @@ TEST_F(RuntimeTest, ReparentingKeepsWorldPose) {
     a->transform().SetPosition({0, 0, 0});
     // b turned with a: its local offset (-3 forward in a's frame)...
     EXPECT_NEAR(math::Distance(b->transform().position(), {4, -2, -3}), 0, 1e-4);
+}
+
+// Bodies and agents follow pose writes by a transform's stamp, cached canvases the shape of a
+// tree by its version: each must move for what it stands for, and only for that.
+TEST_F(RuntimeTest, TransformsCountPoseWritesAndChangesToTheTreeBelowThem) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* kid = GameObject::Create("kid", &root->transform());
+    GameObject* sister = GameObject::Create("sister", &root->transform());
+    GameObject* other = GameObject::Create("other");
+    const std::uint64_t kidStamp = kid->transform().changeStamp(), otherStamp = other->transform().changeStamp();
+    root->transform().SetLocalPosition({1, 0, 0});
+    EXPECT_NE(kid->transform().changeStamp(), kidStamp) << "the first write in a game counts too";
+    EXPECT_EQ(other->transform().changeStamp(), otherStamp);
+
+    Probe* probe = nullptr;
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool rootMoves, otherMoves;
+    };
+    for (const Case& c : {
+             Case{"a component", [&] { probe = kid->AddComponent<Probe>(); }, true, false},
+             Case{"a child below a child", [&] { GameObject::Create("grandchild", &kid->transform()); }, true, false},
+             Case{"a new order", [&] { sister->transform().SetSiblingIndex(0); }, true, false},
+             Case{"the same order", [&] { sister->transform().SetSiblingIndex(0); }, false, false},
+             Case{"a pose",
+                  [&] {
+                      kid->transform().SetLocalPosition({0, 2, 0});
+                  },
+                  false, false},
+             Case{"switching off", [&] { sister->SetActive(false); }, false, false},
+             Case{"a component gone", [&] { rt.DestroyImmediate(probe); }, true, false},
+             Case{"a move to another parent", [&] { kid->transform().SetParent(&other->transform()); }, true, true},
+             Case{"a child gone", [&] { rt.Destroy(sister), rt.Frame(0.016f); }, true, false},
+         }) {
+        SCOPED_TRACE(c.name);
+        const std::uint64_t r = root->transform().treeVersion(), o = other->transform().treeVersion();
+        c.change();
+        EXPECT_EQ(root->transform().treeVersion() != r, c.rootMoves);
+        EXPECT_EQ(other->transform().treeVersion() != o, c.otherMoves);
+    }
 }
 
 TEST_F(RuntimeTest, SceneChangeKeepsPersistentObjectsAndAsyncLoadWaitsForActivation) {

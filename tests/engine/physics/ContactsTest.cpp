@@ -154,6 +154,24 @@ TEST_F(PhysicsTest, RestingBodiesSleepAndOnlyListenersHear) {
     EXPECT_EQ(late->hitExit["floor"], 1);
 }
 
+// Statics moved in one step each wake what rests on them, and nothing else wakes.
+TEST_F(PhysicsTest, StaticsMovedTogetherEachWakeWhatRestsOnThem) {
+    GameObject* left = Box("left", {-5, -0.5f, 0}, {4, 1, 4});
+    GameObject* right = Box("right", {5, -0.5f, 0}, {4, 1, 4});
+    Box("still", {0, -0.5f, 20}, {4, 1, 4});
+    Rigidbody* onLeft = Body(Box("onLeft", {-5, 0.5f, 0}, {1, 1, 1}));
+    Rigidbody* onRight = Body(Box("onRight", {5, 0.5f, 0}, {1, 1, 1}));
+    Rigidbody* onStill = Body(Box("onStill", {0, 0.5f, 20}, {1, 1, 1}));
+    Steps(200);
+    for (Rigidbody* b : {onLeft, onRight, onStill}) ASSERT_TRUE(b->IsSleeping()) << b->gameObject().name();
+    left->transform().SetPosition({-5, -0.6f, 0});
+    right->transform().SetPosition({5, -0.6f, 0});
+    Steps(1);
+    EXPECT_FALSE(onLeft->IsSleeping());
+    EXPECT_FALSE(onRight->IsSleeping());
+    EXPECT_TRUE(onStill->IsSleeping());
+}
+
 // A boss's rock: a body whose only collider is a trigger, launched to land on the player in one
 // second, flies the ballistic arc and meets the player's controller, tagged as the player.
 TEST_F(PhysicsTest, LaunchedTriggerBodyFliesItsArcAndMeetsThePlayer) {

@@ -100,6 +100,51 @@ TEST_F(ImageTest, BatchesCarryTheCanvasOrderGroupAlphaAndGlyphAtlas) {
     EXPECT_FLOAT_EQ(sliced.vertices[2].position.x - sliced.vertices[0].position.x, 13 * 1.5f);
 }
 
+// A canvas keeps the shape of its tree between builds: each change below it must still show in
+// the next one, in drawing order.
+TEST_F(ImageTest, ACanvasDrawsEveryChangeToItsTree) {
+    Canvas* a = MakeCanvas();
+    Canvas* b = MakeCanvas();
+    auto panel = [&](GameObject* parent, const char* name, Color c) {
+        Image* img = Panel(parent, name, {0.5f, 0.5f}, {0, 0}, {40, 40});
+        img->color = c;
+        return img;
+    };
+    Image* red = panel(&a->gameObject(), "red", Color(1, 0, 0, 1));
+    Image* green = panel(&a->gameObject(), "green", Color(0, 1, 0, 1));
+    // The quads of a canvas, one letter each by colour.
+    auto drawn = [&](Canvas* c) {
+        UiBatch batch;
+        rt.Service<UiSystem>().Build(*c, batch);
+        std::string out;
+        for (std::size_t i = 0; i < batch.vertices.size(); i += 4) {
+            const Color& k = batch.vertices[i].color;
+            out += k.r > 0.5f ? (k.g > 0.5f ? 'y' : 'r') : k.g > 0.5f ? 'g' : 'b';
+        }
+        return out;
+    };
+    EXPECT_EQ(drawn(a), "rg");
+    green->transform().SetSiblingIndex(0);
+    EXPECT_EQ(drawn(a), "gr");
+    Image* blue = panel(&red->gameObject(), "blue", Color(0, 0, 1, 1));
+    EXPECT_EQ(drawn(a), "grb");
+    red->gameObject().SetActive(false);
+    EXPECT_EQ(drawn(a), "g");
+    red->gameObject().SetActive(true);
+    blue->transform().SetParent(&b->transform());
+    EXPECT_EQ(drawn(a), "gr");
+    EXPECT_EQ(drawn(b), "b");
+    green->SetEnabled(false);
+    EXPECT_EQ(drawn(a), "r");
+    rt.Destroy(&red->gameObject());
+    Frame();
+    EXPECT_EQ(drawn(a), "");
+    Box(&a->gameObject(), "late", {0.5f, 0.5f}, {0, 0}, {40, 40})->gameObject().AddComponent<Image>()->color =
+        Color(1, 1, 0, 1);
+    green->SetEnabled(true);
+    EXPECT_EQ(drawn(a), "gy");
+}
+
 TEST_F(ImageTest, AWorldCanvasCarriesItsUnitsIntoTheWorld) {
     GameObject* go = GameObject::Create("bubble", nullptr, false);
     auto* r = go->AddComponent<RectTransform>();

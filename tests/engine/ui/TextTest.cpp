@@ -145,6 +145,46 @@ TEST_F(TextTest, LoadingEveryFaceNamesTheMissingFileAndTheRemedy) {
     EXPECT_TRUE(errors.empty());
 }
 
+// A text keeps its layout between frames: whatever moves its letters must lay it out again.
+TEST_F(TextTest, ATextLaysItselfOutAgainWhenWhatPlacesItsLettersChanges) {
+    Canvas* canvas = MakeCanvas();
+    RectTransform* box = Box(&canvas->gameObject(), "label", {0.5f, 0.5f}, {0, 0}, {400, 200});
+    auto* label = box->gameObject().AddComponent<Text>();
+    label->SetText("WIFI");
+    auto glyphs = [&] { return label->Layout(1).glyphs; };
+    auto same = [](const std::vector<LaidGlyph>& x, const std::vector<LaidGlyph>& y) {
+        if (x.size() != y.size()) return false;
+        for (std::size_t i = 0; i < x.size(); ++i)
+            if (!(x[i].quad == y[i].quad) || !(x[i].uv == y[i].uv)) return false;
+        return true;
+    };
+    const auto first = glyphs();
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_TRUE(same(glyphs(), first)) << "nothing changed";
+    struct Case {
+        const char* name;
+        std::function<void()> change, undo;
+    };
+    for (const Case& c :
+         {Case{"text of the same length", [&] { label->SetText("KOPI"); }, [&] { label->SetText("WIFI"); }},
+          Case{"font size", [&] { label->fontSize = 30; }, [&] { label->fontSize = 24; }},
+          Case{"alignment", [&] { label->alignment = TextAnchor::MiddleCenter; },
+               [&] { label->alignment = TextAnchor::UpperLeft; }},
+          Case{"box",
+               [&] {
+                   box->sizeDelta = {400, 100};
+               },
+               [&] {
+                   box->sizeDelta = {400, 200};
+               }}}) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        EXPECT_FALSE(same(glyphs(), first));
+        c.undo();
+        EXPECT_TRUE(same(glyphs(), first));
+    }
+}
+
 TEST_F(TextTest, TextIsLetteredOntoAnImage) {
     kv::Image poster;
     poster.width = 200;

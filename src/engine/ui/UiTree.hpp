@@ -1,0 +1,34 @@
+#pragma once
+// The shape of a canvas's tree, kept between frames. Included only by this folder's sources.
+#include "engine/scene/GameObject.hpp"
+
+#include <cstdint>
+#include <vector>
+
+namespace kv::ui::detail {
+
+// The canvas's objects depth first with the parts the walk reads, found once instead of by a
+// cast per component per frame. It holds while the root's tree version stands still, since every
+// component or child added or removed below raises it; activity and fields are read each walk.
+struct UiTree {
+    enum class Kind : std::uint8_t { Group, Mask, Layout, Graphic };
+    struct Part {
+        Component* component;
+        Kind kind;
+    };
+    struct Node {
+        GameObject* object;
+        std::uint32_t end;        // past its subtree
+        std::uint32_t firstPart;  // its parts, in component order
+        std::uint32_t endPart;
+    };
+    std::uint64_t version = ~std::uint64_t{0};
+    std::vector<Node> nodes;
+    std::vector<Part> parts;
+    // The last build's sizes, reserved for the next.
+    std::size_t vertices = 0, indices = 0, commands = 0;
+
+    void Rebuild(GameObject& root);
+};
+
+}  // namespace kv::ui::detail
