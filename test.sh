@@ -17,8 +17,7 @@ export KV_BUILD_DIR=${KV_BUILD_DIR:-$here/build}
 ctest --test-dir "$KV_BUILD_DIR" --output-on-failure -j "$(nproc)" -L quick
 if [[ $long -eq 1 ]]; then
   KV_BUILD_DIR="$here/build-asan" "$here/scripts/build.sh" -DKV_WERROR=ON -DKV_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-  LSAN_OPTIONS="suppressions=$here/tests/sanitizers/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir "$here/build-asan" --output-on-failure -j "$(nproc)" -L quick
+  ctest --test-dir "$here/build-asan" --output-on-failure -j "$(nproc)" -L quick
   ctest --test-dir "$KV_BUILD_DIR" --output-on-failure -L long
   # The save reader under libFuzzer and the sanitizers, ten minutes.
   # Warnings are checked by the main build: these flags are the other compiler's.

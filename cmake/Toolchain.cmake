@@ -25,6 +25,11 @@ endif()
 if(KV_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # Every program carries the checkers' options and hooks, however it is started.
+  add_library(kv_sanitizer_hooks OBJECT ${PROJECT_SOURCE_DIR}/tests/sanitizers/SanitizerHooks.cpp)
+  target_compile_definitions(kv_sanitizer_hooks
+    PRIVATE KV_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp")
+  link_libraries($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:kv_sanitizer_hooks>)
 endif()
 
 # Adds our warnings to a target of our own (not to libraries).

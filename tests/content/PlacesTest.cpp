@@ -100,8 +100,8 @@ TEST_F(Places, EachRoomsSurfacesAreOnTheLayersThePlacerUses) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-// The wall unlock hides the wall and shows the lamp: then people walk on into the second room, and
-// the room is lit.
+// The wall unlock hides the wall and shows the lamp: then people walk on into the second room, the
+// room is lit, and the stock that filled it is gone from the back wall, where seats go.
 TEST_F(Places, TakingTheWallAwayOpensTheSecondRoom) {
     kv::Transform& cafe = rt.Find("Street/Cafe")->transform();
     kv::GameObject& wall = cafe.Find("UnlockWallKavelo")->gameObject();
@@ -109,12 +109,20 @@ TEST_F(Places, TakingTheWallAwayOpensTheSecondRoom) {
     const kv::Vector3 door = StreetSpot("CafeDoor").position, room = StreetSpot("SecondRoom").position;
     EXPECT_NE(kv::NavMesh::CalculatePath(door, room).status(), kv::NavMeshPathStatus::Complete);
     EXPECT_TRUE(kv::Physics::Raycast(room + kv::Vector3(0, 1, -1.5f), {0, 0, -1}, 2));
+    const kv::Vector3 backWall = cafe.TransformPoint({3.2f, 1.5f, 11.0f});
+    auto floorBelow = [&] {
+        kv::RaycastHit hit;
+        return kv::Physics::Raycast(backWall, {0, -1, 0}, hit, 2, kv::LayerMask::All()) &&
+               hit.transform()->gameObject().layer() == layer::Ground;
+    };
+    EXPECT_FALSE(floorBelow()) << "the shut room is a store";
 
     wall.SetActive(false);
     lamp.SetActive(true);
     rt.Frame(1.0f / 60.0f);
     EXPECT_EQ(kv::NavMesh::CalculatePath(door, room).status(), kv::NavMeshPathStatus::Complete);
     EXPECT_FALSE(kv::Physics::Raycast(room + kv::Vector3(0, 1, -1.5f), {0, 0, -1}, 2));
+    EXPECT_TRUE(floorBelow());
     auto* light = lamp.GetComponentInChildren<kv::Light>();
     ASSERT_NE(light, nullptr);
     EXPECT_TRUE(light->isActiveAndEnabled());

@@ -23,6 +23,7 @@ struct View {
     const char* name;
     kv::Vector3 eye;
     kv::Vector3 target;
+    bool wallUnlocked = false;  // the second room opened
 };
 
 }  // namespace
@@ -134,7 +135,14 @@ int main(int argc, char** argv) {
         {"village_gate", StreetSpot("StreetWest").position + eye + kv::Vector3(2, 0, 1.5f), kv::Vector3(-36, 4, 0)},
         {"second_room", StreetSpot("SecondRoom").position + eye + kv::Vector3(3.5f, 0, 1.8f),
          StreetSpot("SecondRoomWall").position + kv::Vector3(-2.0f, 1.0f, 0)},
+        {"opened_second_room", StreetSpot("SecondRoom").position + eye + kv::Vector3(-2.5f, 0, -1.5f),
+         StreetSpot("SecondRoom").position + kv::Vector3(3.0f, 0.6f, 1.5f), true},
+        {"arch_from_second_room", StreetSpot("SecondRoom").position + eye + kv::Vector3(1.0f, 0, 1.5f),
+         StreetSpot("SecondRoomWall").position + kv::Vector3(-1.0f, 1.6f, 0), true},
     };
+    kv::Transform& cafe = rt.Find("Street/Cafe")->transform();
+    kv::Transform* unlockWall = cafe.Find("UnlockWallKavelo");
+    kv::Transform* unlockLamp = cafe.Find("UnlockLampu");
     struct Hour {
         float at;
         const char* suffix;
@@ -143,6 +151,8 @@ int main(int argc, char** argv) {
                       Hour{kav::content::kLateEvening, "_night"}}) {
         kav::content::SetTimeOfDay(hour.at);
         for (const View& v : views) {
+            if (unlockWall) unlockWall->gameObject().SetActive(!v.wallUnlocked);
+            if (unlockLamp) unlockLamp->gameObject().SetActive(v.wallUnlocked);
             camObj->transform().SetPosition(v.eye);
             camObj->transform().LookAt(v.target);
             rt.Frame(1.0f / 60.0f);

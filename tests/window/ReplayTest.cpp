@@ -1,7 +1,13 @@
 // The same seed and the same input give the same game: twice, and with and without drawing.
+#include "Customers.hpp"
+#include "Hands.hpp"
+#include "Menus.hpp"
 #include "Playtest.hpp"
+#include "Saves.hpp"
 #include "content/Content.hpp"
 #include "engine/scene/Runtime.hpp"
+#include "game/cafe/GameManager.hpp"
+#include "game/save/SaveLoadDataManager.hpp"
 
 #include <gtest/gtest.h>
 
@@ -36,14 +42,21 @@ std::uint64_t StateHash(Runtime& rt) {
     return Mix(h, &r, sizeof r);
 }
 
-std::uint64_t PlayStreet(bool draw) {
+// A small picture when drawn, in a data folder of the run's own.
+Playtest::Options Options(bool draw, const std::string& place) {
     Playtest::Options o;
     o.seed = 4242;
     o.draw = draw;
     o.width = 320;
     o.height = 180;
-    o.dataDir = std::filesystem::temp_directory_path() / ("kv-replay-" + std::to_string(draw));
+    o.dataDir = std::filesystem::temp_directory_path() / ("kv-replay-" + place + "-" + std::to_string(draw));
+    std::filesystem::remove_all(o.dataDir);
     std::filesystem::create_directories(o.dataDir);
+    return o;
+}
+
+std::uint64_t PlayStreet(bool draw) {
+    const Playtest::Options o = Options(draw, "street");
     Playtest t(o);
     EXPECT_TRUE(kav::content::RegisterContent(t.runtime()));
     t.runtime().LoadScene("street");
@@ -63,10 +76,49 @@ std::uint64_t PlayStreet(bool draw) {
     return h;
 }
 
+// A returning player's cafe of two seats: the player throws the item in his hand and a customer
+// walks in from the street and sits, so people, their paths and loose items all play their part.
+std::uint64_t PlayCafe(bool draw) {
+    const Playtest::Options o = Options(draw, "cafe");
+    std::uint64_t h = 0;
+    {
+        Playtest t(o);
+        Runtime& rt = t.runtime();
+        EXPECT_TRUE(kav::content::RegisterContent(rt));
+        WritePreparedSave(rt, {.seats = 2, .items = 12, .hotbar = {"Mouse"}});
+        auto* manager = kav::SaveLoadDataManager::Instance();
+        try {
+            OpenMainMenu(t);
+            t.Step("the save is ready", 2, [&] { return manager->Done(); });
+            CloseSaveNotice(t);
+            PlayFromMenu(t, manager->GetLanguage() == kav::Language::English ? "Play" : "Main");
+            t.Step("the cafe has loaded", 10,
+                   [] { return kav::GameManager::HasInstance() && kav::GameManager::Instance()->IsFinishLoading; });
+            SwitchSlot(t, "take the mouse in hand", 0);
+            Throw(t, "throw it");
+            WaitForSeatedCustomer(t, "a customer sits at a seat", 75);
+            t.Play(1.0f);
+        } catch (const Playtest::Failed& f) {
+            ADD_FAILURE() << f.step << ": " << f.reason;
+            return 0;
+        }
+        const float money = kav::GameManager::Instance()->Money();
+        h = Mix(StateHash(rt), &money, sizeof money);
+    }
+    std::filesystem::remove_all(o.dataDir);
+    return h;
+}
+
 TEST(Replay, SameSeedAndInputGiveTheSameGameWithAndWithoutDrawing) {
     std::uint64_t drawn = PlayStreet(true);
     EXPECT_EQ(drawn, PlayStreet(true));
     EXPECT_EQ(drawn, PlayStreet(false));
+}
+
+TEST(Replay, TheCafeWithACustomerAndAThrownItemReplaysWithAndWithoutDrawing) {
+    std::uint64_t drawn = PlayCafe(true);
+    EXPECT_EQ(drawn, PlayCafe(true));
+    EXPECT_EQ(drawn, PlayCafe(false));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Frame costs on the software rasteriser at 1280 x 720, against the floor: one clear and one
 // full-screen textured quad. `--shots=DIR` writes pictures of the bench street instead,
-// `--street-shots=DIR` of the game street's view, and `--census` lists where its triangles go.
+// `--street-shots=DIR` of the game street's view, `--cafe-shots=DIR` of the full cafe's, and `--census` lists where its
+// triangles go.
+#include "CafeRig.hpp"
 #include "FrameMeasure.hpp"
 #include "StreetScene.hpp"
 #include "content/Content.hpp"
@@ -10,6 +12,7 @@
 #include "engine/render/Mesh.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/render/UiBatch.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/save/SaveSystem.hpp"
 #include "game/store/GraphicsQualityUtil.hpp"
@@ -21,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -95,8 +99,11 @@ bool EnterStreet(Rig& rig, QualityLevel quality, float night) {
     if (!kav::content::RegisterContent(rig.rt)) return false;
     rig.rt.Service<StoredSettings>().SetInt(kav::GraphicsQualityUtil::KEY_SUDAH_MEMILIH, 1);
     rig.rt.LoadScene("street");
-    for (int i = 0; i < 600 && !(kav::GameManager::HasInstance() && kav::GameManager::Instance()->IsFinishLoading); ++i)
+    for (int i = 0; i < 600 && !(kav::GameManager::HasInstance() && kav::GameManager::Instance()->IsFinishLoading);
+         ++i) {
         rig.rt.Frame(1.0f / 60.0f);
+        rig.rt.Service<DrawQueue>().Clear();  // not drawn: the first frame draws one frame's canvases, not all of them
+    }
     if (GameObject* player = rig.rt.Find("Player")) {
         const kav::content::Spot& view = kav::content::StreetSpot("StreetEast");
         player->transform().SetPositionAndRotation(view.position + Vector3{-4, 0.2f, 3}, math::Euler(0, view.yaw, 0));
@@ -113,22 +120,45 @@ void GameFrame(benchmark::State& state, QualityLevel quality, float night) {
     bench::MeasureFrames(state, rig.rt, *rig.renderer, *rig.gl);
 }
 
-// The first frame drawn once the street has loaded, on High: every mesh and texture goes up, and
-// the sun's shadow is drawn for the first time.
-void FirstFrameHigh(benchmark::State& state) {
-    double total = 0;
+// The first frame drawn once the street has loaded: every mesh and texture goes up, and the sun's
+// shadow is drawn for the first time; what the warm-up did not compile during the load is compiled
+// here. `before` runs once the street is in: frames at another quality, for a change in the
+// settings. next_frame_ms is the frame after, which the first should come near.
+void FirstFrame(benchmark::State& state, QualityLevel quality, const std::function<void(Rig&)>& before = {}) {
+    bench::FrameTime first, next;
+    int warmed = 0;
     for (auto _ : state) {
         state.PauseTiming();
         {
             Rig rig;
             if (!rig.Start()) return state.SkipWithError("no GLES 3.0");
-            if (!EnterStreet(rig, QualityLevel::High, 0)) return state.SkipWithError("the content did not load");
-            total += bench::FirstFrameMs(rig.rt, *rig.renderer, *rig.gl);
+            if (!EnterStreet(rig, quality, 0)) return state.SkipWithError("the content did not load");
+            if (before) before(rig);
+            rig.rt.Service<RenderSettings>().quality = quality;
+            warmed = rig.renderer->warmedStates();
+            const bench::FrameTime a = bench::FirstFrameMs(rig.rt, *rig.renderer, *rig.gl);
+            const bench::FrameTime b = bench::FirstFrameMs(rig.rt, *rig.renderer, *rig.gl);
+            first = {first.wallMs + a.wallMs, first.mainCpuMs + a.mainCpuMs};
+            next = {next.wallMs + b.wallMs, next.mainCpuMs + b.mainCpuMs};
         }
         state.ResumeTiming();
     }
-    state.counters["first_frame_ms"] =
-        total / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["first_frame_ms"] = first.wallMs / n;
+    state.counters["next_frame_ms"] = next.wallMs / n;
+    state.counters["first_main_cpu_ms"] = first.mainCpuMs / n;
+    state.counters["next_main_cpu_ms"] = next.mainCpuMs / n;
+    state.counters["warmed_states"] = warmed;
+}
+
+void FirstFrameHigh(benchmark::State& s) { FirstFrame(s, QualityLevel::High); }
+void FirstFrameLow(benchmark::State& s) { FirstFrame(s, QualityLevel::Low); }
+// Played a while on Low, then High is chosen in the settings.
+void FirstFrameAfterHigh(benchmark::State& s) {
+    FirstFrame(s, QualityLevel::High, [](Rig& rig) {
+        rig.rt.Service<RenderSettings>().quality = QualityLevel::Low;
+        for (int i = 0; i < 10; ++i) bench::FirstFrameMs(rig.rt, *rig.renderer, *rig.gl);
+    });
 }
 
 void FrameLow(benchmark::State& s) { GameFrame(s, QualityLevel::Low, 0); }
@@ -145,6 +175,8 @@ BENCHMARK(FrameLowNight)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(HeavyStreetLow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(HeavyStreetHigh)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(FirstFrameHigh)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FirstFrameLow)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FirstFrameAfterHigh)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int WriteShots(const std::string& dir) {
     Rig rig;
@@ -229,6 +261,8 @@ int main(int argc, char** argv) {
             return WriteShots(argv[i] + 8);
         else if (std::strncmp(argv[i], "--street-shots=", 15) == 0)
             return WriteStreetShots(argv[i] + 15);
+        else if (std::strncmp(argv[i], "--cafe-shots=", 13) == 0)
+            return bench::WriteCafeShots(argv[i] + 13);
         else if (std::strcmp(argv[i], "--census") == 0)
             return WriteCensus();
     benchmark::Initialize(&argc, argv);

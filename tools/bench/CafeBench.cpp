@@ -1,10 +1,12 @@
 // The game's own cafe with a returning player's save: twenty seats with customers at play and 500
 // or 2,000 placed items (Step/0: the cafe bare). Step/N is one frame of rules and physics without
 // drawing, told in floors; FrameLowCafe a whole drawn frame of the busiest view inside, on Low;
-// LoadCafe is the time from the scene change to a cafe whose items are all back.
+// FirstFrameCafe the first frame on High once it has loaded; LoadCafe is the time from the scene
+// change to a cafe whose items are all back.
 #include "CafeRig.hpp"
 #include "Floor.hpp"
 #include "FrameMeasure.hpp"
+#include "content/places/Daylight.hpp"
 #include "content/places/Spots.hpp"
 #include "engine/render/RenderSettings.hpp"
 #include "engine/render/UiBatch.hpp"
@@ -13,6 +15,8 @@
 #include "game/cafe/GameManager.hpp"
 
 #include <benchmark/benchmark.h>
+
+#include <fmt/format.h>
 
 #include <chrono>
 
@@ -48,20 +52,41 @@ void Step(benchmark::State& state) {
     state.counters["busy_seats"] = rig.BusySeats();
 }
 
-// From the first room's front corner by the door, across both rooms of seats.
 void FrameLowCafe(benchmark::State& state) {
     CafeRig rig;
     if (std::string error = rig.Start(500); !error.empty()) return state.SkipWithError(error.c_str());
     if (!rig.EnterCafe()) return state.SkipWithError("the cafe never finished loading");
     rig.FillSeats(120);
-    if (GameObject* player = rig.rt.Find("Player")) {
-        const kav::content::Spot& cafe = kav::content::StreetSpot("Cafe");
-        player->transform().SetPositionAndRotation(cafe.position + Vector3{-4.2f, 0.2f, 0.8f},
-                                                   math::Euler(0, cafe.yaw + 35, 0));
-    }
+    rig.StandInside();
     rig.rt.Service<RenderSettings>().quality = QualityLevel::Low;
     bench::MeasureFrames(state, rig.rt, *rig.renderer, *rig.gl);
     state.counters["items"] = rig.placed;
+}
+
+// The first frame on High once the full cafe is back, from FrameLowCafe's corner, and the next.
+void FirstFrameCafe(benchmark::State& state) {
+    bench::FrameTime first, next;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            CafeRig rig;
+            if (std::string error = rig.Start(500); !error.empty()) return state.SkipWithError(error.c_str());
+            if (!rig.EnterCafe()) return state.SkipWithError("the cafe never finished loading");
+            rig.StandInside();
+            rig.rt.Service<RenderSettings>().quality = QualityLevel::High;
+            const bench::FrameTime a = bench::FirstFrameMs(rig.rt, *rig.renderer, *rig.gl);
+            const bench::FrameTime b = bench::FirstFrameMs(rig.rt, *rig.renderer, *rig.gl);
+            first = {first.wallMs + a.wallMs, first.mainCpuMs + a.mainCpuMs};
+            next = {next.wallMs + b.wallMs, next.mainCpuMs + b.mainCpuMs};
+            state.counters["warmed_states"] = rig.renderer->warmedStates();
+        }
+        state.ResumeTiming();
+    }
+    const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["first_frame_ms"] = first.wallMs / n;
+    state.counters["next_frame_ms"] = next.wallMs / n;
+    state.counters["first_main_cpu_ms"] = first.mainCpuMs / n;
+    state.counters["next_main_cpu_ms"] = next.mainCpuMs / n;
 }
 
 void LoadCafe(benchmark::State& state) {
@@ -74,6 +99,36 @@ void LoadCafe(benchmark::State& state) {
 
 BENCHMARK(Step)->Arg(0)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(FrameLowCafe)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(FirstFrameCafe)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(LoadCafe)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
+
+namespace kv::bench {
+
+int WriteCafeShots(const std::string& dir) {
+    CafeRig rig;
+    if (std::string error = rig.Start(500); !error.empty()) {
+        fmt::print(stderr, "{}\n", error);
+        return 1;
+    }
+    if (!rig.EnterCafe()) return 1;
+    rig.FillSeats(120);
+    rig.StandInside();
+    for (QualityLevel q : {QualityLevel::Low, QualityLevel::High})
+        for (bool night : {false, true}) {
+            kav::content::SetTimeOfDay(night ? kav::content::kLateEvening : kav::content::kNoon);
+            rig.rt.Service<RenderSettings>().quality = q;
+            for (int i = 0; i < 3; ++i) {
+                rig.rt.Frame(kFrame);
+                rig.renderer->Render(kWidth, kHeight);
+            }
+            const std::string path = fmt::format("{}/cafe-{}-{}.png", dir, q == QualityLevel::High ? "high" : "low",
+                                                 night ? "night" : "day");
+            if (!rig.renderer->ReadPixels(kWidth, kHeight).WritePng(path)) return 1;
+            fmt::print("wrote {}\n", path);
+        }
+    return 0;
+}
+
+}  // namespace kv::bench

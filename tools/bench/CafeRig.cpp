@@ -2,7 +2,10 @@
 
 #include "Saves.hpp"
 #include "content/Content.hpp"
+#include "content/places/Spots.hpp"
 #include "engine/platform/Clocks.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Transform.hpp"
 #include "game/cafe/ComputerSetScript.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
@@ -56,6 +59,14 @@ int CafeRig::BusySeats() const {
     if (const kav::GameManager* gm = kav::GameManager::Instance())
         for (const auto& seat : gm->computers) busy += seat && seat->State() == kav::PCState::InUse;
     return busy;
+}
+
+void CafeRig::StandInside() {
+    if (GameObject* player = rt.Find("Player")) {
+        const kav::content::Spot& cafe = kav::content::StreetSpot("Cafe");
+        player->transform().SetPositionAndRotation(cafe.position + Vector3{-4.2f, 0.2f, 0.8f},
+                                                   math::Euler(0, cafe.yaw + 35, 0));
+    }
 }
 
 void CafeRig::FillSeats(float limitSeconds) {

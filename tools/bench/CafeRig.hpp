@@ -31,6 +31,11 @@ struct CafeRig {
     int BusySeats() const;
     // Customers come by themselves; the operator accepts every bill until the seats are all in use.
     void FillSeats(float limitSeconds);
+    // The busiest view inside: from the first room's front corner by the door, across both rooms.
+    void StandInside();
 };
+
+// Pictures of the full cafe's busiest view, by day and by night, at both qualities.
+int WriteCafeShots(const std::string& dir);
 
 }  // namespace kv::bench

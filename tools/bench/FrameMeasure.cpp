@@ -57,16 +57,19 @@ void MeasureFrames(benchmark::State& state, Runtime& rt, RenderSystem& renderer,
     const auto& s = renderer.stats();
     state.counters["drawn_tris"] = s.triangles;
     state.counters["draws"] = s.drawCalls;
+    state.counters["pixel_lamp_tris"] = s.pixelLampTriangles;
     state.counters["culled"] = s.culled;
     state.counters["shadow_redraws"] = renderer.shadowRedraws();
 }
 
-double FirstFrameMs(Runtime& rt, RenderSystem& renderer, HeadlessGl& gl) {
+FrameTime FirstFrameMs(Runtime& rt, RenderSystem& renderer, HeadlessGl& gl) {
     const auto t0 = std::chrono::steady_clock::now();
+    const double cpu0 = ThreadSeconds();
     rt.Frame(kFrame);
     renderer.Render(gl.width(), gl.height());
     gl.Finish();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count(),
+            (ThreadSeconds() - cpu0) * 1e3};
 }
 
 }  // namespace kv::bench

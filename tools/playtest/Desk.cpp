@@ -96,12 +96,13 @@ void ClickSeen(Playtest& t, const GameObject& go) {
 void WalkToDesk(Playtest& t) {
     const std::vector<Vector3> route = DeskRoute();
     if (ThePlayer(t).transform().position().z < kav::content::StreetSpot("CafeDoor").position.z) {
-        WalkTo(t, "walk up to the cafe's door", route[0], 12, 0.3f);
-        WalkTo(t, "walk through the cafe's door", route[1], 6, 0.3f);
+        WalkTo(t, "walk up to the cafe's door", route[kOutsideDoor], 12, 0.3f);
+        WalkTo(t, "walk through the cafe's door", route[kInsideDoor], 6, 0.3f);
     }
-    WalkTo(t, "walk past the counter", route[2], 10, 0.3f);
-    WalkTo(t, "walk behind the counter", route[3], 6, 0.3f);
-    WalkTo(t, "step up to the operator's chair", route[4], 6, 0.25f);
+    WalkTo(t, "walk along the front room", route[kAlongFront], 10, 0.3f);
+    WalkTo(t, "walk past the counter", route[kPastCounter], 10, 0.3f);
+    WalkTo(t, "walk behind the counter", route[kBehindCounter], 6, 0.3f);
+    WalkTo(t, "step up to the operator's chair", route[kAtChair], 6, 0.25f);
 }
 
 void OpenDeskApp(Playtest& t, std::string_view label, std::string_view window) {

@@ -1,8 +1,8 @@
 #include "Runaway.hpp"
 
+#include "DeskRoute.hpp"
 #include "Hands.hpp"
 #include "Walking.hpp"
-#include "content/places/Spots.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "game/npc/CustomerNPCScript.hpp"
@@ -28,15 +28,13 @@ kav::CustomerNPCScript* FindRunaway(Runtime& rt) {
 }
 
 void PunchRunaway(Playtest& t, float limitSeconds, const std::function<void()>& meanwhile) {
-    using kav::content::StreetSpot;
-    const Vector3 door = StreetSpot("CafeDoor").position;
-    const Vector3 desk = StreetSpot("OperatorDesk").position;
     // Out from behind the counter by its north end, then along the floor before the door, where
     // everyone leaving passes within a punch and the crowd at the door is not in the way.
-    WalkTo(t, "walk out from behind the counter", {desk.x + 1.3f, 0, desk.z + 1.7f}, 6, 0.3f);
-    WalkTo(t, "walk round the counter", {desk.x - 0.6f, 0, desk.z + 1.9f}, 6, 0.3f);
-    WalkTo(t, "walk down the counter", {desk.x - 1.4f, 0, door.z + 2.4f}, 6, 0.3f);
-    WalkTo(t, "wait before the door", {door.x + 1.6f, 0, door.z + 2.4f}, 8, 0.3f);
+    const std::vector<Vector3> way = DeskRoute();
+    WalkTo(t, "walk out from behind the counter", way[kBehindCounter], 6, 0.3f);
+    WalkTo(t, "walk round the counter", way[kPastCounter], 6, 0.3f);
+    WalkTo(t, "walk down the counter", way[kAlongFront], 6, 0.3f);
+    WalkTo(t, "wait before the door", way[kInsideDoor] + Vector3{1.6f, 0, 0}, 8, 0.3f);
     TurnTo(t, "watch the room", -60);
     kav::PlayerScript& ps = TheHands(t);
     GameObject& player = *ps.PlayerPrefab;

@@ -331,6 +331,9 @@ void LaySeats(const PreparedCafe& cafe, const Surveyor& survey, std::vector<Kave
             taken = std::move(t);
         }
     } while (most < cafe.seats && std::ranges::next_permutation(order).found);
+    if (most < cafe.seats)
+        Log::Error("The prepared cafe has room for " + std::to_string(most) + " of the " + std::to_string(cafe.seats) +
+                   " seats asked for");
 }
 
 std::vector<KaveloObjectData> LayOut(const PreparedCafe& cafe) {

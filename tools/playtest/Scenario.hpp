@@ -33,10 +33,11 @@ void PlayFirstCustomer(Playtest& t);
 void PlayCafeDay(Playtest& t);
 // Steps of the tour, each in its own file.
 void TourAds(Playtest& t);
-void TourSignIn(Playtest& t);   // the sign-in corner and the cloud save's pop-ups
-void TourItems(Playtest& t);    // every item in a showroom, and every icon
-void TourPlacing(Playtest& t);  // a furnished cafe: the placing ghost, the trash area and the recycle yard
-void TourDesk(Playtest& t);     // the operator desk's apps and the tablet, in both languages
+void TourSignIn(Playtest& t);           // the sign-in corner and the cloud save's pop-ups
+void TourSignInInEnglish(Playtest& t);  // the same on another computer, in English; the tour's last
+void TourItems(Playtest& t);            // every item in a showroom, and every icon
+void TourPlacing(Playtest& t);          // a furnished cafe: the placing ghost, the trash area and the recycle yard
+void TourDesk(Playtest& t);             // the operator desk's apps and the tablet, in both languages
 
 // The tour's stop at the main menu.
 void TourMainMenu(Playtest& t);

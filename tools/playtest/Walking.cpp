@@ -12,6 +12,7 @@ namespace {
 // Mouse pixels per degree of yaw at the default sensitivity.
 constexpr float kPixelsPerDegree = 60.0f / PlayerInput::kMouseLookPerPixel;
 constexpr float kMostPixelsPerFrame = 40;
+constexpr float kWalkOffAngle = 30;  // degrees off the way within which he walks on
 
 float Yaw(GameObject& p) { return p.transform().eulerAngles().y; }
 
@@ -48,14 +49,21 @@ void TurnTo(Playtest& t, const std::string& step, float yawDegrees, float limitS
 
 void WalkTo(Playtest& t, const std::string& step, Vector3 target, float limitSeconds, float within) {
     GameObject& p = ThePlayer(t);
-    t.player().Press(Key::W);
+    // At a corner he turns before he walks on, as a player does, rather than walking a wide arc
+    // into whatever stands beside the way.
+    bool walking = false;
     t.Step(step, limitSeconds, [&] {
         Vector3 pos = p.transform().position();
         if (math::HorizontalDistance(pos, target) < within) return true;
-        Steer(t, p, YawTowards(pos, target));
+        const float want = YawTowards(pos, target);
+        Steer(t, p, want);
+        if (const bool facing = std::fabs(math::DeltaAngle(Yaw(p), want)) < kWalkOffAngle; facing != walking) {
+            walking = facing;
+            walking ? t.player().Press(Key::W) : t.player().Release(Key::W);
+        }
         return false;
     });
-    t.player().Release(Key::W);
+    if (walking) t.player().Release(Key::W);
 }
 
 void RunAfter(Playtest& t, const std::string& step, GameObject& target, float limitSeconds, float within) {

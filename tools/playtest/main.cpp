@@ -42,7 +42,7 @@ int Play(const Scenario& scenario, const Playtest::Options& options) {
             std::fprintf(stderr, "kavelori-playtest: --shots needs drawing: %s\n", run.drawingError().c_str());
             return 1;
         }
-        std::fprintf(stderr, "drawing off: %s\n", run.drawingError().c_str());
+        if (options.draw) std::fprintf(stderr, "drawing off: %s\n", run.drawingError().c_str());
     }
     try {
         scenario.play(run);
@@ -64,12 +64,13 @@ int main(int argc, char** argv) {
     CLI::App cli{"Plays a scenario of Kavelori without a window, as a player would.", "kavelori-playtest"};
     std::string name, dataDir, shotsDir;
     std::uint64_t seed = 0;
-    bool list = false;
+    bool list = false, noDraw = false;
     cli.add_option("NAME", name, "The scenario to play (see --list)");
     cli.add_flag("--list", list, "List the scenarios");
     cli.add_option("--data-dir", dataDir, "Play in this folder (default: a fresh temporary one)");
     auto* seedOption = cli.add_option("--seed", seed, "Seed for chance (default: a fresh one, printed)");
     cli.add_option("--shots", shotsDir, "Save what the player sees at each step, as PNG files in this folder");
+    cli.add_flag("--no-draw", noDraw, "Play without drawing: much faster, but no pictures");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
     options.seed = seed;
     options.dataDir = data;
     options.shotsDir = shotsDir;
+    options.draw = !noDraw;
     int code = Play(*scenario, options);
     if (temporary) fs::remove_all(data);
     return code;

@@ -30,6 +30,7 @@ namespace {
 constexpr float kScreenW = 900, kScreenH = 540;
 
 const LanguageTexts kBilling{"Billing", "Billing"};
+const LanguageTexts kAcceptAll{"ACCEPT ALL", "TERIMA SEMUA"};
 const LanguageTexts kPockets{"Pockets", "Kantong"};
 const LanguageTexts kBlackMarket{"Black market", "Pasar gelap"};
 const LanguageTexts kDesk{"Desk shop", "Toko meja"};
@@ -191,7 +192,15 @@ TabletMenuScript* BuildTablet(GameObject* parent, GameObject* host, const Conten
         if (BillingManager* b = billingRef.get()) b->SetIsTabletOpen(shown);
     });
     GameObject* rows = theme::ScrollList(billingPage, "Rows", At(150, 70, 600, 400), 6);
-    if (billing) billing->BillingSpawnParentTablet = &rows->transform();
+    // Accepts every waiting customer at once, as the desk's accept-all does.
+    kv::ui::Button* acceptAll =
+        Pressable(billingPage, "AcceptAll", kAcceptAll, At(kScreenW - 400, 12, 190, 46), [billingRef] {
+            if (BillingManager* b = billingRef.get()) b->AcceptAllBilling();
+        });
+    if (billing) {
+        billing->BillingSpawnParentTablet = &rows->transform();
+        billing->acceptBillingTabletBtn = &acceptAll->gameObject();
+    }
     App(home, pages, billingPage, kBilling, 0xE8B0, Tone::AccentTeal, 0, tiers._objectTiers[0]);
 
     GameObject* pocketsPage = Page(screen, pages, "PocketsPage", kPockets);

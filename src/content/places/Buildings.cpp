@@ -5,6 +5,7 @@
 #include "content/kit/Props.hpp"
 #include "content/places/Signs.hpp"
 #include "engine/render/Light.hpp"
+#include "engine/render/LightRoom.hpp"
 
 #include <algorithm>
 #include <array>
@@ -202,6 +203,12 @@ GameObject* BuildHouse(GameObject* parent, const std::string& name, const HouseL
     return go;
 }
 
+void KeepLightIn(GameObject* building, Vector3 min, Vector3 max) {
+    auto* room = AddNode(building, "LightRoom", (min + max) * 0.5f)->AddComponent<kv::LightRoom>();
+    room->size = max - min;
+    room->bounce = 0.08f;  // plaster walls and a white ceiling
+}
+
 GameObject* BuildShop(GameObject* parent, const ShopFront& shop, Vector3 position, float yaw) {
     const float w = shop.width, d = kShopDepth;
     // A one-storey front rises a metre above its ceiling, so that the eaves clear the sign board.
@@ -292,6 +299,9 @@ GameObject* BuildShop(GameObject* parent, const ShopFront& shop, Vector3 positio
     auto* light = AddNode(bulb, "Light", {0, -0.7f, 0})->AddComponent<kv::Light>();
     light->color = Paint(Tone::LampWarm);
     light->range = 7;
+    // The bulb lights the shop and its goods, not the pavement and road; the whole building is the
+    // room, so that its front, in the same mesh, is lit by the bulb as its inside is.
+    KeepLightIn(go, {-w * 0.5f, -0.1f, 0}, {w * 0.5f, h + rise, d});
     return go;
 }
 

@@ -50,6 +50,9 @@ kv::GameObject* BuildHouse(kv::GameObject* parent, const std::string& name, cons
 
 // A shop with its open front, goods, awning, painted sign and tile roof. Its origin is the middle
 // of its front wall at the pavement; it faces -z (the road) before its yaw.
+// A room of the building, in its own frame, that keeps its lamps' light in and the street's lamps out.
+void KeepLightIn(kv::GameObject* building, kv::Vector3 min, kv::Vector3 max);
+
 kv::GameObject* BuildShop(kv::GameObject* parent, const ShopFront& shop, kv::Vector3 position, float yaw);
 
 }  // namespace kav::content

@@ -28,9 +28,13 @@ constexpr float kLiningGap = 0.01f;  // linings stand this far in front of the s
 
 Vector3 Local(std::string_view spot) { return StreetSpot(spot).position - StreetSpot("Cafe").position; }
 
+// A double door, wide enough for one customer going in to pass one coming out: with the walls
+// eroded by an agent's radius, a single door leaves one lane and a busy cafe jams in it.
+constexpr float kDoorWidth = 1.5f;
+
 Opening DoorOpening() {
     const float x = Local("CafeDoor").x;
-    return {x - 0.5f, x + 0.5f, 0, 2.1f};
+    return {x - kDoorWidth * 0.5f, x + kDoorWidth * 0.5f, 0, 2.1f};
 }
 const std::array<Opening, 2> kWindows{Opening{-1.5f, 0.6f, 0.9f, 2.2f}, Opening{1.3f, 4.1f, 0.9f, 2.2f}};
 
@@ -136,7 +140,7 @@ void Shell(GameObject* cafe) {
     b.Box({0, h - 0.12f, -0.05f}, {w + 0.1f, 0.24f, 0.14f}, trim, 0.03f);
     // Door frame, and frames around the windows (their glass is its own object).
     const Opening door = DoorOpening();
-    b.Box({(door.x0 + door.x1) * 0.5f, 2.16f, -0.02f}, {1.24f, 0.12f, 0.1f}, trim, 0.02f);
+    b.Box({(door.x0 + door.x1) * 0.5f, 2.16f, -0.02f}, {kDoorWidth + 0.24f, 0.12f, 0.1f}, trim, 0.02f);
     for (float x : {door.x0 - 0.06f, door.x1 + 0.06f}) b.Box({x, 1.05f, -0.02f}, {0.12f, 2.1f, 0.1f}, trim, 0.02f);
     for (const Opening& o : kWindows) {
         const float cx = (o.x0 + o.x1) * 0.5f;
@@ -159,7 +163,10 @@ void Shell(GameObject* cafe) {
     b.Mottle(0.035f, 0.8f);
     GutterAndDownpipes(b, w, h, 0.7f, kRise, d);
     b.Roof({0, h, d * 0.5f}, w, d, kRise, 0.7f, Paint(Tone::Terracotta, -0.04f));
-    AddMesh(cafe, "Shell", b, {0, 0, 0}, {0, 0, 0}, {LitMaterial(), WindowMaterial()});
+    // The shell's inside is hidden behind the linings: it is lit as the street is.
+    AddMesh(cafe, "Shell", b, {0, 0, 0}, {0, 0, 0}, {LitMaterial(), WindowMaterial()})
+        ->GetComponent<kv::MeshRenderer>()
+        ->outdoors = true;
     // The walls take wall items inside and out: they are on the layer the placer hangs them on.
     GameObject* walls = AddNode(cafe, "Walls");
     walls->SetLayer(layer::Wall);
@@ -193,18 +200,23 @@ void Shell(GameObject* cafe) {
     for (const Opening& o : kWindows)
         panes.Grid({o.x0, o.y1, 0.12f}, {o.x1 - o.x0, 0, 0}, {0, o.y0 - o.y1, 0}, 1, 1, Color::White());
     AddMesh(cafe, "WindowGlass", panes, {0, 0, 0}, {0, 0, 0}, {glass});
-    GameObject* doorLeaf = AddNode(cafe, "Door", {door.x0, 0, 0.22f}, {0, -95, 0});
-    MeshBuilder leaf;
-    const Color alu = Paint(Tone::Steel);
-    leaf.Box({0.48f, 2.04f, 0}, {0.96f, 0.08f, 0.05f}, alu);
-    leaf.Box({0.48f, 0.06f, 0}, {0.96f, 0.12f, 0.05f}, alu);
-    leaf.Box({0.03f, 1.05f, 0}, {0.06f, 2.1f, 0.05f}, alu);
-    leaf.Box({0.93f, 1.05f, 0}, {0.06f, 2.1f, 0.05f}, alu);
-    leaf.Box({0.86f, 1.0f, -0.05f}, {0.03f, 0.3f, 0.03f}, Paint(Tone::SteelDark));
-    leaf.SetSlot(1);
-    leaf.Grid({0.06f, 2.0f, 0}, {0.84f, 0, 0}, {0, -1.88f, 0}, 1, 1, Color::White());
-    AddMesh(doorLeaf, "Leaf", leaf, {0, 0, 0}, {0, 0, 0}, {LitMaterial(), glass});
-    AddSolids(doorLeaf, SolidKind::Static, {{{0.48f, 1.05f, 0}, {0.96f, 2.1f, 0.05f}}});
+    // Both leaves stand open square to the wall, one at each jamb, their handles to the way in.
+    const float leafWidth = kDoorWidth * 0.5f - 0.03f;
+    for (const float side : {1.0f, -1.0f}) {
+        GameObject* doorLeaf =
+            AddNode(cafe, side > 0 ? "Door.West" : "Door.East", {side > 0 ? door.x0 : door.x1, 0, 0.22f}, {0, -90, 0});
+        MeshBuilder leaf;
+        const Color alu = Paint(Tone::Steel);
+        leaf.Box({leafWidth * 0.5f, 2.04f, 0}, {leafWidth, 0.08f, 0.05f}, alu);
+        leaf.Box({leafWidth * 0.5f, 0.06f, 0}, {leafWidth, 0.12f, 0.05f}, alu);
+        leaf.Box({0.03f, 1.05f, 0}, {0.06f, 2.1f, 0.05f}, alu);
+        leaf.Box({leafWidth - 0.03f, 1.05f, 0}, {0.06f, 2.1f, 0.05f}, alu);
+        leaf.Box({leafWidth - 0.1f, 1.0f, -side * 0.05f}, {0.03f, 0.3f, 0.03f}, Paint(Tone::SteelDark));
+        leaf.SetSlot(1);
+        leaf.Grid({0.06f, 2.0f, 0}, {leafWidth - 0.12f, 0, 0}, {0, -1.88f, 0}, 1, 1, Color::White());
+        AddMesh(doorLeaf, "Leaf", leaf, {0, 0, 0}, {0, 0, 0}, {LitMaterial(), glass});
+        AddSolids(doorLeaf, SolidKind::Static, {{{leafWidth * 0.5f, 1.05f, 0}, {leafWidth, 2.1f, 0.05f}}});
+    }
 }
 
 void Fittings(GameObject* cafe) {
@@ -265,17 +277,19 @@ void Fittings(GameObject* cafe) {
 
 // The divider between the rooms: a wide arch whose opening the wall unlock fills until it is
 // bought. The wall is an obstacle cut from the walkable mesh, so that once it is hidden people
-// walk on into the second room.
-void Divider(GameObject* cafe) {
+// walk on into the second room. Returns the wall.
+GameObject* Divider(GameObject* cafe) {
     constexpr float kPier = 0.6f, kArch = 2.6f, kT = 0.2f;
     const float inner = kWidth * 0.5f - 0.2f, open = inner - kPier;
     MeshBuilder arch;
     for (float sx : {-1.0f, 1.0f})
         arch.Box({sx * (inner - kPier * 0.5f), kCeiling * 0.5f, kDivider}, {kPier, kCeiling, kT}, Color::White(), 0, 3);
     arch.Box({0, (kArch + kCeiling) * 0.5f, kDivider}, {2 * open, kCeiling - kArch, kT}, Color::White(), 0, 4);
-    arch.DarkenNearGround(0, 0.8f, 0.35f);
-    GameObject* a =
-        AddMesh(cafe, "Wall.Divider", arch, {0, 0, 0}, {0, 0, 0}, {OwnPaint("Paint/Wall.Divider", Paint(Tone::Cream))});
+    // Shaded towards the ceiling and the side walls as the rooms' linings are, or the lamps on
+    // either side would light its head brighter than any wall.
+    arch.DarkenInside(kv::Bounds::FromMinMax({-inner, 0, 0.2f}, {inner, kCeiling, kDepth - 0.2f}), 1.2f, 0.45f);
+    GameObject* a = AddMesh(cafe, "Wall.Divider", arch, {0, 0, 0}, {0, 0, 0},
+                            {OwnPaint("Paint/Wall.Divider", Paint(Tone::Cream, -0.12f))});
     a->SetLayer(layer::Wall);
     AddSolids(a, SolidKind::Static,
               {{{-(inner - kPier * 0.5f), kCeiling * 0.5f, kDivider}, {kPier, kCeiling, kT}},
@@ -303,11 +317,13 @@ void Divider(GameObject* cafe) {
     // A notice on it tells the player there is more to the cafe.
     AddBoard(w, "SEGERA DIBUKA", Paint(Tone::AccentBlue, -0.1f), Paint(Tone::AccentYellow, 0.2f),
              {0, 1.3f, -kT * 0.4f - 0.012f}, 0, 2.4f, 0.48f);
+    return w;
 }
 
-void SecondRoom(GameObject* cafe) {
-    GameObject* room = AddNode(cafe, "SecondRoom");
-    // Stacked boxes: the room is a store until it is opened.
+// Stacked boxes: the room is a store until it is opened. They belong to the wall, so the wall
+// unlock clears them with it and a cafe loaded with the unlock owned never shows them.
+void SecondRoomStock(GameObject* wall) {
+    GameObject* room = AddNode(wall, "SecondRoomStock", {0, 0, -kDivider});
     for (int i = 0; i < 4; ++i) {
         GameObject* box =
             AddNode(room, "Carton", {3.2f + float(i % 2) * 0.05f, 0.4f * float(i / 2), 11.2f - 0.5f * float(i % 2)},
@@ -336,9 +352,10 @@ GameObject* BuildCafe(GameObject* parent) {
     Shell(cafe);
     Room(cafe, ".First", 0.2f, kDivider - 0.1f, Paint(Tone::Cream, 0.2f), true);
     Room(cafe, ".Second", kDivider + 0.1f, kDepth - 0.2f, Paint(Tone::Apricot, 0.3f), false);
-    Divider(cafe);
-    SecondRoom(cafe);
+    SecondRoomStock(Divider(cafe));
     Fittings(cafe);
+    // Both rooms, floor to ceiling: the lamps light the seats and the walls, not the street.
+    KeepLightIn(cafe, {-kWidth * 0.5f + 0.2f, -0.1f, 0.2f}, {kWidth * 0.5f - 0.2f, kCeiling + 0.1f, kDepth - 0.2f});
     for (float x : {-2.5f, 2.5f}) CeilingLamp(cafe, "CeilingLamp", {x, kCeiling, 3.4f}, 1.2f);
     // The second room's lamp comes on with the wall unlock.
     CeilingLamp(cafe, "UnlockLampu", {0, kCeiling, 9.6f}, 1.0f)->SetActive(false);
@@ -346,7 +363,7 @@ GameObject* BuildCafe(GameObject* parent) {
     AddMesh(cafe, "Doormat",
             SharedMesh("Cafe/Doormat",
                        [](MeshBuilder& b) {
-                           b.Box({0, 0.01f, 0}, {1.0f, 0.02f, 0.6f}, Paint(Tone::Brick, -0.2f), 0.005f);
+                           b.Box({0, 0.01f, 0}, {kDoorWidth - 0.1f, 0.02f, 0.6f}, Paint(Tone::Brick, -0.2f), 0.005f);
                        }),
             {Local("CafeDoor").x, 0, -0.45f});
     PlaceStool(cafe, {-4.2f, 0, -0.9f}, Paint(Tone::AccentRed));

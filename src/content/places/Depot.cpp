@@ -202,6 +202,7 @@ GameObject* BuildDepot(GameObject* parent, const ShopFront& shop) {
     auto* light = AddNode(go, "Light", {0, h - 1.0f, 3.2f})->AddComponent<kv::Light>();
     light->color = Paint(Tone::LampWarm);
     light->range = 8;
+    KeepLightIn(go, {-w * 0.5f, -0.1f, 0}, {w * 0.5f, h + kRise, d});
     return go;
 }
 

@@ -95,13 +95,23 @@ void Scrap(MeshBuilder& b) {
         b.Box({-w + 0.7f + dx, 0.11f, 2.6f + dx}, {0.03f, 0.22f, 0.03f}, Paint(Tone::Steel));
 }
 
-// The buyer's lean-to shed in the back corner: a table with his scale and a cash tin.
+// The buyer's lean-to shed in the back corner: a table with his scale and a cash tin. Its roof
+// falls towards the yard and rests on a plate along each pair of posts; plates and roof end with
+// the posts at the sides, so that nothing reads as a beam sticking out.
 void Shed(MeshBuilder& b) {
     const float x0 = -kWidth * 0.5f + 0.3f, x1 = x0 + 3.0f, z0 = kDepth - 2.6f, z1 = kDepth - 0.3f;
-    for (float x : {x0, x1})
-        for (float z : {z0, z1}) b.Box({x, 1.2f, z}, {0.1f, 2.4f, 0.1f}, Paint(Tone::WoodDark));
-    b.PushTransform({(x0 + x1) * 0.5f, 2.45f, (z0 + z1) * 0.5f}, {-6, 0, 0});
-    b.Box({0, 0, 0}, {x1 - x0 + 0.5f, 0.04f, z1 - z0 + 0.5f}, Paint(Tone::TerracottaDark, -0.1f));
+    constexpr float kPitch = 6, kFront = 2.25f, kPlate = 0.1f, kRoof = 0.05f;
+    const float slope = std::tan(kPitch * kv::math::Deg2Rad), back = kFront + (z1 - z0) * slope;
+    const Color wood = Paint(Tone::WoodDark);
+    for (float z : {z0, z1}) {
+        const float top = z == z0 ? kFront : back;
+        for (float x : {x0, x1}) b.Box({x, top * 0.5f, z}, {0.1f, top, 0.1f}, wood);
+        b.Box({(x0 + x1) * 0.5f, top + kPlate * 0.5f, z}, {x1 - x0 + 0.1f, kPlate, 0.12f}, wood);
+    }
+    b.PushTransform({(x0 + x1) * 0.5f, (kFront + back) * 0.5f + kPlate + kRoof * 0.5f, (z0 + z1) * 0.5f},
+                    {-kPitch, 0, 0});
+    b.Box({0, 0, 0}, {x1 - x0 + 0.1f, kRoof, (z1 - z0) / std::cos(kPitch * kv::math::Deg2Rad) + 0.5f},
+          Paint(Tone::TerracottaDark, -0.1f));
     b.PopTransform();
     const float tx = (x0 + x1) * 0.5f, tz = z0 + 0.7f;
     b.Box({tx, 0.74f, tz}, {1.4f, 0.05f, 0.7f}, Paint(Tone::Wood), 0.01f);

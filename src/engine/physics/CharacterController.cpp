@@ -141,7 +141,8 @@ detail::MoveResult PhysicsWorld::Impl::MoveController(const CharacterController&
     };
     struct Push {
         const btCollisionObject* object;
-        Vector3 direction;
+        Vector3 direction;  // of the move
+        Vector3 normal;     // of what it met, towards the capsule
     };
     std::vector<Push> pushed;
     const float rise = std::max(delta.y, 0.0f);
@@ -172,7 +173,7 @@ detail::MoveResult PhysicsWorld::Impl::MoveController(const CharacterController&
             Vector3 dir = remaining / len;
             pos += dir * h.distance;
             flags |= CollisionFlags::Sides;
-            pushed.push_back({h.object, dir});
+            pushed.push_back({h.object, dir, h.normal});
             Vector3 n = h.normal;
             if (n.y < walkable) {
                 // A wall or too steep a slope blocks across, never lifts.
@@ -216,16 +217,17 @@ detail::MoveResult PhysicsWorld::Impl::MoveController(const CharacterController&
         }
     }
 
-    // Loose things the controller walks into are shoved along, at walking pace.
+    // Loose things the controller walks into are shoved away from it, as fast as it comes at
+    // them: at walking pace head on, hardly at all when it only brushes past along their side.
     float dt = cc.runtime().time().deltaTime;
     float speed = dt > 0 ? math::Length(horizontal) / dt : 0.0f;
     for (const Push& p : pushed) {
         const Actor* a = ActorOf(p.object);
         if (!a || a->kind != Actor::Kind::Body || !a->body || a->body->isKinematic) continue;
-        Vector3 v = p.direction * std::min(speed, kMostPushSpeed) - a->body->velocity();
-        v.y = 0;
-        if (glm::dot(v, p.direction) > 0)
-            a->body->AddForce(p.direction * glm::dot(v, p.direction), ForceMode::VelocityChange);
+        const Vector3 away = math::Normalized(Vector3{-p.normal.x, 0, -p.normal.z});
+        const float closing = std::min(speed, kMostPushSpeed) * glm::dot(p.direction, away);
+        const float lacking = closing - glm::dot(a->body->velocity(), away);
+        if (closing > 0 && lacking > 0) a->body->AddForce(away * lacking, ForceMode::VelocityChange);
     }
 
     result.moved = pos - origin;

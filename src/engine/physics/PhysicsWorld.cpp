@@ -50,6 +50,11 @@ PhysicsWorld::Impl::Impl(Runtime& r) : rt(r) {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(pairFilter.get());
     world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), &broadphase, &solver, &config);
     world->setGravity(detail::ToBt(gravity));
+    // Resting contacts settle a millimetre deep instead of exactly touching. Bullet drops a
+    // compound's child pair the moment the children's boxes stop overlapping, so a part resting
+    // exactly on the floor lost its contact whenever rounding lifted it a hair: it fell for a
+    // step, was pushed back out over a second or so, and it and all it touched never slept.
+    world->getSolverInfo().m_linearSlop = 0.001f;
     // Only what moved gets a new box; teleports update theirs by hand.
     world->setForceUpdateAllAabbs(false);
     layerMatrix.fill(0xFFFFFFFFu);

@@ -171,10 +171,13 @@ void PhysicsWorld::Impl::Rebuild(Actor& a, const std::vector<Collider*>& list) {
     }
     if (a.kind == Actor::Kind::Body) {
         // Bullet sweeps only convex shapes for continuous detection: a lone shape at the body's
-        // origin is held directly, so that small items can use it.
+        // origin is held directly, so that small items can use it. Carried deep in a turned
+        // hierarchy the shape's pose relative to the body is only that near nothing; the angle
+        // of a near-identity rotation is lost in its rounding, so its axis part is what is asked.
         const btTransform& local = comp.getChildTransform(0);
-        a.direct =
-            a.colliders.size() == 1 && local.getOrigin().length2() < 1e-12f && local.getRotation().getAngle() < 1e-4f;
+        const btQuaternion q = local.getRotation();
+        a.direct = a.colliders.size() == 1 && local.getOrigin().length2() < 1e-8f &&
+                   btVector3(q.x(), q.y(), q.z()).length2() < 1e-10f;
         a.object->setCollisionShape(a.direct ? a.shapes[0].get() : static_cast<btCollisionShape*>(&comp));
         a.applied.mass = -1;
     }

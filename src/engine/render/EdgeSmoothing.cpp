@@ -2,8 +2,7 @@
 
 namespace kv {
 
-bool RenderSystem::Impl::BindSceneTarget(int w, int h) {
-    SceneTarget& t = scene;
+bool RenderSystem::Impl::BindSceneTarget(SceneTarget& t, int w, int h) {
     if (!t.fbo) {
         glGenFramebuffers(1, &t.fbo);
         glGenTextures(1, &t.color);
@@ -28,8 +27,8 @@ bool RenderSystem::Impl::BindSceneTarget(int w, int h) {
     return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
-// One full-screen pass from the scene texture into the target; the depth is not needed after.
-void RenderSystem::Impl::SmoothEdges(GLuint target, int w, int h) {
+// One full-screen pass from a scene texture into the target; the depth is not needed after.
+void RenderSystem::Impl::SmoothEdges(const SceneTarget& from, GLuint target, int w, int h) {
     const GLenum depthOnly = GL_DEPTH_ATTACHMENT;
     glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depthOnly);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
@@ -40,7 +39,7 @@ void RenderSystem::Impl::SmoothEdges(GLuint target, int w, int h) {
     smooth.Use();
     glUniform2f(smooth.Uniform("uTexel"), 1.0f / float(w), 1.0f / float(h));
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, scene.color);
+    glBindTexture(GL_TEXTURE_2D, from.color);
     cache.DrawFullScreen();
     ++stats->drawCalls;
     glEnable(GL_DEPTH_TEST);

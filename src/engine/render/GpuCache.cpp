@@ -1,12 +1,13 @@
 #include "engine/render/GpuCache.hpp"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace kv::gl {
 
 namespace {
 
-void UploadImage(const Image& img) {
+void UploadImage(const Image& img, int level) {
     // Images are stored from the top; textures read v = 0 at the bottom, so rows go in reversed.
     std::vector<std::uint8_t> flipped(img.rgba.size());
     const std::size_t row = static_cast<std::size_t>(img.width) * 4;
@@ -14,7 +15,7 @@ void UploadImage(const Image& img) {
         std::copy_n(img.rgba.begin() + static_cast<long>(row * static_cast<std::size_t>(y)), row,
                     flipped.begin() + static_cast<long>(row * static_cast<std::size_t>(img.height - 1 - y)));
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
 }
 
 // Half the size, each pixel the mean of the four it covers.
@@ -30,6 +31,19 @@ Image Halved(const Image& img) {
                 out.at(x, y)[c] = static_cast<std::uint8_t>((sum + 2) / 4);
             }
     return out;
+}
+
+float LongestEdge(const kv::Mesh& mesh, const std::vector<std::uint32_t>& indices) {
+    float longest = 0;
+    const std::size_t n = mesh.vertices.size();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (indices[i] >= n || indices[i + 1] >= n || indices[i + 2] >= n) continue;
+        const Vector3& a = mesh.vertices[indices[i]].position;
+        const Vector3& b = mesh.vertices[indices[i + 1]].position;
+        const Vector3& c = mesh.vertices[indices[i + 2]].position;
+        longest = std::max({longest, glm::distance(a, b), glm::distance(b, c), glm::distance(c, a)});
+    }
+    return longest;
 }
 
 }  // namespace
@@ -71,6 +85,7 @@ const GpuMesh* GpuCache::Mesh(const std::shared_ptr<const kv::Mesh>& mesh) {
         g.submeshes.push_back({static_cast<GLsizei>(indices.size()), static_cast<GLsizei>(sub.size())});
         indices.insert(indices.end(), sub.begin(), sub.end());
     }
+    g.longestEdge = LongestEdge(*mesh, indices);
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices.size() * sizeof(Vertex)),
@@ -116,14 +131,20 @@ void GpuCache::BindTexture(const std::shared_ptr<const Texture>& tex, int mipLim
     g.version = tex->version();
     g.baseLevel = limit;
     // Skipped levels are never sent, so that a low-memory device keeps only what it draws.
-    if (limit == 0) {
-        UploadImage(tex->image());
-    } else {
-        Image img = Halved(tex->image());
-        for (int i = 1; i < limit && (img.width > 1 || img.height > 1); ++i) img = Halved(img);
-        UploadImage(img);
+    const Image* level = &tex->image();
+    Image smaller;
+    for (int i = 0; i < limit && (level->width > 1 || level->height > 1); ++i) {
+        smaller = Halved(*level);
+        level = &smaller;
     }
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // The mip chain is made here: the driver's own maker compiles a drawing program for each new
+    // shape of texture, tens of milliseconds apiece on the software rasteriser.
+    for (int mip = 0;; ++mip) {
+        UploadImage(*level, mip);
+        if (level->width == 1 && level->height == 1) break;
+        smaller = Halved(*level);
+        level = &smaller;
+    }
     const bool point = tex->filter() == TextureFilter::Point;
     const GLint min = point                                      ? GL_NEAREST_MIPMAP_NEAREST
                       : tex->filter() == TextureFilter::Bilinear ? GL_LINEAR_MIPMAP_NEAREST

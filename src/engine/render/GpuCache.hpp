@@ -17,6 +17,7 @@ struct GpuMesh {
         GLsizei first = 0, count = 0;
     };
     std::vector<Range> submeshes;
+    float longestEdge = 0;  // of any triangle, in the mesh's units: how finely light can be sampled at its vertices
     std::uint64_t version = 0;
     std::weak_ptr<const Mesh> owner;
 };

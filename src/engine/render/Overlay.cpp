@@ -121,7 +121,7 @@ void RenderSystem::Impl::DrawWorldUi(const CameraView& v, DrawQueue& q) {
     glDisable(GL_BLEND);
 }
 
-void RenderSystem::Impl::DrawScreenUi(DrawQueue& q, int w, int h) {
+void RenderSystem::Impl::DrawScreenUi(DrawQueue& q, int w, int h, bool scissor) {
     std::vector<const UiBatch*> batches;
     for (const UiBatch& b : q.ui)
         if (!b.worldSpace) batches.push_back(&b);
@@ -144,10 +144,10 @@ void RenderSystem::Impl::DrawScreenUi(DrawQueue& q, int w, int h) {
     for (const UiBatch* b : batches) {
         ToStream(*b, verts);
         for (const UiCommand& c : b->commands) {
-            if (c.clip.width > 0) {
+            if (scissor && c.clip.width > 0) {
                 glScissor(GLint(c.clip.x), GLint(c.clip.y), GLsizei(std::ceil(c.clip.width)),
                           GLsizei(std::ceil(c.clip.height)));
-            } else {
+            } else if (scissor) {
                 glScissor(0, 0, w, h);
             }
             glUniform1i(ui.Uniform("uCoverage"), c.alphaTexture ? 1 : 0);
@@ -156,7 +156,7 @@ void RenderSystem::Impl::DrawScreenUi(DrawQueue& q, int w, int h) {
             ++stats->drawCalls;
         }
     }
-    glScissor(0, 0, w, h);
+    if (scissor) glScissor(0, 0, w, h);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
 }

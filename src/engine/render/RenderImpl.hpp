@@ -9,6 +9,7 @@
 
 #include <array>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace kv {
@@ -23,8 +24,16 @@ enum SurfaceFlags : int {
     kSurfaceCutout = 4,
     kSurfaceGhost = 8,
     kSurfaceTextured = 16,
-    kSurfaceLean = 32,  // lit per vertex, where no lamp reaches
+    kSurfaceLean = 32,  // lit per vertex: what no lamp reaches, and what is fine enough for its lamps
     kSurfaceVariants = 64,
+};
+
+// A room that keeps its lamps' light in, as this frame finds it.
+struct RoomBox {
+    Matrix4 toLocal{1.0f};
+    Vector3 half{0, 0, 0};
+    Vector3 fill{0, 0, 0};  // its lamps' bounced light
+    bool Contains(const Vector3& p) const;
 };
 
 // What every draw of one camera shares: matrices, lights, fog.
@@ -35,6 +44,8 @@ struct FrameLighting {
     Vector3 fogColor;
     Vector2 fog{0, 0};
     std::vector<const Light*> lamps;
+    std::vector<int> lampRooms;  // each lamp's room in `rooms`, or -1 outdoors
+    std::vector<RoomBox> rooms;
     bool shadows = false;
     Matrix4 shadowMatrix{1.0f};
 };
@@ -62,7 +73,17 @@ struct DrawItem {
     int sortingOrder = 0;
     std::array<const Light*, 4> lamps{};
     int lampCount = 0;
+    float lampNear = 0;      // from the nearest of them to the renderer's box
+    Vector3 fill{0, 0, 0};   // the bounced light of the room it stands in
+    bool spotLamps = false;  // one of them is a spot, whose cone needs every pixel
 };
+
+// What a surface draw binds, picks and blends with: the warm-up asks the same questions as a
+// frame, so that it compiles what the frame will draw.
+TextureRef SurfaceTexture(const DrawItem& it);  // the slot's block's, else the material's
+int SurfaceVariant(const DrawItem& it, const FrameLighting& lit, bool textured);  // SurfaceFlags
+enum class SurfaceBlend { None, Alpha, Additive };
+SurfaceBlend BlendOf(const Material& m);
 
 struct SunShadow {
     GLuint staticTex = 0, dynamicTex = 0, fbo = 0;
@@ -88,6 +109,13 @@ struct SceneTarget {
     int width = 0, height = 0;
 };
 
+// What the warm-up has drawn once: the keys of draw states the driver has compiled.
+struct Warmth {
+    std::unordered_set<std::uint64_t> drawn;
+    SceneTarget target;  // a few pixels, in the formats of the scene target
+    int screenWidth = 0, screenHeight = 0;
+};
+
 struct RenderSystem::Impl {
     Runtime& rt;
     explicit Impl(Runtime& r) : rt(r) {}
@@ -99,20 +127,29 @@ struct RenderSystem::Impl {
     TextureRef cloudNoise, blob;
     SunShadow shadow;
     SceneTarget scene;
+    Warmth warmth;
     int frames = 0;
     Stats* stats = nullptr;
 
     bool BuildPrograms(std::string* error);
     void WarmUp();
     void MakeTextures();
-    bool BindSceneTarget(int w, int h);
-    void SmoothEdges(GLuint target, int w, int h);
+    bool BindSceneTarget(SceneTarget& t, int w, int h);
+    void SmoothEdges(const SceneTarget& from, GLuint target, int w, int h);
     void Release();
+    // Draws once, where no pixel is written, each state these renderers will be drawn
+    // with at every quality level, so that the driver compiles it now rather than in a frame.
+    void WarmScene(const RenderSettings& s, const RenderRegistry& reg, const std::vector<Renderer*>& renderers);
+    // The same for canvases and particles a frame handed over without drawing them: a loading
+    // loop that only updates, or a frame drawn after its end.
+    void WarmQueue(const RenderSettings& s, const RenderRegistry& reg, const DrawQueue& q);
 
     // Frame parts.
     FrameLighting Lighting(const RenderSettings& s, const RenderRegistry& reg) const;
     void RenderCamera(const Camera& cam, const RenderSettings& s, const RenderRegistry& reg, FrameLighting& lit);
     void UpdateShadows(const RenderSettings& s, const RenderRegistry& reg, const Light& sun, FrameLighting& lit);
+    void BeginShadowPass();  // binds the shadow map's framebuffer and the depth program
+    void EndShadowPass();
     void DrawSky(const CameraView& v, const RenderSettings& s, const FrameLighting& lit);
     void DrawItems(const CameraView& v, const std::vector<DrawItem>& items, const FrameLighting& lit, int mipLimit);
     void DrawOutlines(const CameraView& v, const std::vector<DrawItem>& items);
@@ -120,10 +157,13 @@ struct RenderSystem::Impl {
     void DrawSprite(const CameraView& v, const SpriteRenderer& sr, const FrameLighting& lit, int mipLimit);
     void DrawParticles(const CameraView& v, DrawQueue& q, const FrameLighting& lit, int mipLimit);
     void DrawWorldUi(const CameraView& v, DrawQueue& q);
-    void DrawScreenUi(DrawQueue& q, int w, int h);
+    // `scissor` false keeps the scissor box as it is, for the warm-up's, which writes nothing.
+    void DrawScreenUi(DrawQueue& q, int w, int h, bool scissor = true);
     void SetFogUniforms(gl::Program& p, const CameraView& v, const FrameLighting& lit);
 };
 
 CameraView MakeView(const Camera& c);
+// The first room that holds the point, or -1 outdoors.
+int RoomAt(const std::vector<RoomBox>& rooms, const Vector3& p);
 
 }  // namespace kv

@@ -9,6 +9,7 @@ namespace kv {
 
 class Camera;
 class Light;
+class LightRoom;
 class Renderer;
 
 // What is enabled and drawable in this Runtime: components add themselves while enabled.
@@ -18,9 +19,13 @@ public:
 
     std::vector<Camera*> cameras;
     std::vector<Light*> lights;
+    std::vector<LightRoom*> rooms;
     std::vector<Renderer*> renderers;
     // Bumped when a static renderer comes or goes, so the cached sun shadow is redrawn.
     std::uint64_t staticVersion = 1;
+    // Switched on or given a material since the renderer's warm-up last looked (it may hold one
+    // twice); what is switched off again leaves it.
+    std::vector<Renderer*> changed;
 
     template <class T>
     static void Add(std::vector<T*>& list, T* item) {

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.hpp"
 
 #include "engine/core/Screen.hpp"
+#include "engine/render/LightRoom.hpp"
 #include "engine/render/RenderImpl.hpp"
 #include "engine/render/RenderRegistry.hpp"
 #include "engine/render/Shaders.hpp"
@@ -88,6 +89,8 @@ RenderSystem::~RenderSystem() {
 
 int RenderSystem::shadowRedraws() const { return impl_->shadow.redraws; }
 
+int RenderSystem::warmedStates() const { return static_cast<int>(impl_->warmth.drawn.size()); }
+
 bool RenderSystem::Initialize(std::string* error) {
     if (impl_->ready) return true;
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -96,6 +99,10 @@ bool RenderSystem::Initialize(std::string* error) {
         if (error) *error = std::string("GLES 3.0 is needed; the context offers ") + (version ? version : "none");
         return false;
     }
+    GLint viewport[4]{};
+    glGetIntegerv(GL_VIEWPORT, viewport);  // a new context's is its surface
+    impl_->warmth.screenWidth = viewport[2];
+    impl_->warmth.screenHeight = viewport[3];
     if (!impl_->BuildPrograms(error)) return false;
     impl_->MakeTextures();
     impl_->WarmUp();
@@ -217,6 +224,20 @@ void RenderSystem::Impl::WarmUp() {
     glDeleteRenderbuffers(2, rb);
 }
 
+void RenderSystem::OnEndOfFrame() {
+    if (!impl_->ready) return;
+    auto& reg = rt_.Service<RenderRegistry>();
+    auto& settings = rt_.Service<RenderSettings>();
+    if (!reg.changed.empty()) {
+        const std::vector<Renderer*> changed = std::move(reg.changed);
+        reg.changed.clear();
+        impl_->WarmScene(settings, reg, changed);
+    }
+    const auto& queue = rt_.Service<DrawQueue>();
+    if (!queue.ui.empty() || !queue.particles.empty()) impl_->WarmQueue(settings, reg, queue);
+    impl_->errors.Check("warming the renderer");
+}
+
 void RenderSystem::Impl::Release() {
     for (auto& p : surface) p.Destroy();
     for (gl::Program* p : {&depth, &outline, &sky, &quad, &ui, &blit, &smooth}) p->Destroy();
@@ -224,11 +245,12 @@ void RenderSystem::Impl::Release() {
     GLuint tex[] = {shadow.staticTex, shadow.dynamicTex};
     glDeleteTextures(2, tex);
     glDeleteFramebuffers(1, &shadow.fbo);
-    if (scene.fbo) {
-        glDeleteFramebuffers(1, &scene.fbo);
-        glDeleteTextures(1, &scene.color);
-        glDeleteRenderbuffers(1, &scene.depth);
-    }
+    for (SceneTarget* t : {&scene, &warmth.target})
+        if (t->fbo) {
+            glDeleteFramebuffers(1, &t->fbo);
+            glDeleteTextures(1, &t->color);
+            glDeleteRenderbuffers(1, &t->depth);
+        }
 }
 
 FrameLighting RenderSystem::Impl::Lighting(const RenderSettings& s, const RenderRegistry& reg) const {
@@ -253,8 +275,16 @@ FrameLighting RenderSystem::Impl::Lighting(const RenderSettings& s, const Render
     lit.ambGround = rgb(s.ambientGround) * s.ambientIntensity + lift * 0.7f;
     lit.fogColor = rgb(Lerp(s.fogColor, s.skyHorizonNight, night));
     if (s.fog && s.fogEnd > s.fogStart) lit.fog = {s.fogStart, 1.0f / (s.fogEnd - s.fogStart)};
-    for (const Light* l : reg.lights)
-        if (l->type != LightType::Directional && l->intensity > 0 && l->range > 0) lit.lamps.push_back(l);
+    for (const LightRoom* room : reg.rooms) lit.rooms.push_back({room->transform().worldToLocal(), room->size * 0.5f});
+    for (const Light* l : reg.lights) {
+        if (l->type == LightType::Directional || l->intensity <= 0 || l->range <= 0) continue;
+        lit.lamps.push_back(l);
+        const int room = RoomAt(lit.rooms, l->transform().position());
+        lit.lampRooms.push_back(room);
+        if (room >= 0)
+            lit.rooms[static_cast<std::size_t>(room)].fill +=
+                rgb(l->color) * l->intensity * reg.rooms[static_cast<std::size_t>(room)]->bounce;
+    }
     return lit;
 }
 
@@ -283,7 +313,7 @@ void RenderSystem::Render(int w, int h) {
         impl_->UpdateShadows(settings, reg, *sun, lit);
 
     // Smoothing the edges of one finished picture costs a fraction of drawing every pixel four times.
-    const bool smooth = profile.smoothEdges && impl_->BindSceneTarget(w, h);
+    const bool smooth = profile.smoothEdges && impl_->BindSceneTarget(impl_->scene, w, h);
     if (!smooth) glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
 
     std::vector<Camera*> cams = reg.cameras;
@@ -298,7 +328,7 @@ void RenderSystem::Render(int w, int h) {
     }
     glDisable(GL_SCISSOR_TEST);
     // Screen text and panels come after, and stay crisp.
-    if (smooth) impl_->SmoothEdges(static_cast<GLuint>(target), w, h);
+    if (smooth) impl_->SmoothEdges(impl_->scene, static_cast<GLuint>(target), w, h);
     glEnable(GL_SCISSOR_TEST);
     impl_->DrawScreenUi(queue, w, h);
     glDisable(GL_SCISSOR_TEST);

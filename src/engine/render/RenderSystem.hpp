@@ -18,17 +18,23 @@ public:
     // Compiles and warms every shader; false with a reason when GLES 3.0 is not to be had.
     bool Initialize(std::string* error);
     void Render(int widthPixels, int heightPixels);
+    // Between frames, so behind a loading screen: compiles what renderers switched on since will
+    // be drawn with, at every quality level, and sends their meshes and textures.
+    void OnEndOfFrame() override;
     // What was drawn last, rows from the top.
     Image ReadPixels(int widthPixels, int heightPixels) const;
     // The unit of the cost table: one clear and one full-screen textured quad.
     void RenderFloor(int widthPixels, int heightPixels);
     // How often the sun's cached shadow of static things has been drawn.
     int shadowRedraws() const;
+    // How many draw states the warm-up has drawn once, over every quality level.
+    int warmedStates() const;
 
     struct Stats {
         int drawCalls = 0;
         int triangles = 0;
         int culled = 0;
+        int pixelLampTriangles = 0;  // lit by lamps per pixel, the dearest way
     };
     const Stats& stats() const { return stats_; }
 

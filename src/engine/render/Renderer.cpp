@@ -10,6 +10,7 @@ void Renderer::SetSharedMaterial(MaterialRef m) {
     if (sharedMaterials.empty()) sharedMaterials.resize(1);
     sharedMaterials[0] = std::move(m);
     if (!ownCopy_.empty()) ownCopy_[0] = false;
+    if (isActiveAndEnabled()) RT().Service<RenderRegistry>().changed.push_back(this);
 }
 
 MaterialRef Renderer::material(std::size_t slot) {
@@ -38,12 +39,14 @@ const MaterialPropertyBlock& Renderer::propertyBlock(std::size_t slot) const {
 void Renderer::OnEnable() {
     auto& reg = RT().Service<RenderRegistry>();
     RenderRegistry::Add(reg.renderers, this);
+    reg.changed.push_back(this);
     if (isStatic) ++reg.staticVersion;
 }
 
 void Renderer::OnDisable() {
     auto& reg = RT().Service<RenderRegistry>();
     RenderRegistry::Remove(reg.renderers, this);
+    RenderRegistry::Remove(reg.changed, this);
     if (isStatic) ++reg.staticVersion;
 }
 

@@ -22,6 +22,7 @@ public:
     bool receiveShadows = true;
     bool isStatic = false;    // never moves: its sun shadow is drawn once and cached
     bool blobShadow = false;  // a soft round shadow under it where there is no shadow map
+    bool outdoors = false;    // lit by the street's lamps wherever it stands: a building's outer shell
 
     MaterialRef sharedMaterial() const { return sharedMaterials.empty() ? nullptr : sharedMaterials[0]; }
     void SetSharedMaterial(MaterialRef m);

@@ -16,14 +16,22 @@ bool IsTransparent(const Material& m) {
            m.renderQueue >= 2500;
 }
 
-void PickLamps(const Bounds& b, const std::vector<const Light*>& lamps, DrawItem& item) {
-    // The nearest few lamps whose reach touches the object's box light it; the rest cost nothing.
+// The nearest few lamps whose reach touches the object's box light it; the rest cost nothing. A
+// lamp in a room lights only what stands in that room, and a lamp outdoors only what stands outdoors.
+void PickLamps(const Renderer& r, const Bounds& b, const FrameLighting& lit, DrawItem& item) {
     std::array<float, 4> dist{};
     item.lampCount = 0;
-    for (const Light* l : lamps) {
+    int room = -2;  // worked out once some lamp is in reach
+    for (std::size_t k = 0; k < lit.lamps.size(); ++k) {
+        const Light* l = lit.lamps[k];
         const Vector3 p = l->transform().position();
         const float d = glm::distance(p, glm::clamp(p, b.min(), b.max()));
         if (d >= l->range) continue;
+        if (room == -2) {
+            room = r.outdoors ? -1 : RoomAt(lit.rooms, b.center);
+            if (room >= 0) item.fill = lit.rooms[static_cast<std::size_t>(room)].fill;
+        }
+        if (lit.lampRooms[k] != room) continue;
         int at = item.lampCount;
         while (at > 0 && dist[static_cast<std::size_t>(at - 1)] > d) --at;
         if (at >= 4) continue;
@@ -35,11 +43,36 @@ void PickLamps(const Bounds& b, const std::vector<const Light*>& lamps, DrawItem
         item.lamps[static_cast<std::size_t>(at)] = l;
         item.lampCount = std::min(item.lampCount + 1, 4);
     }
+    item.lampNear = dist[0];
+    item.spotLamps = false;
+    for (int i = 0; i < item.lampCount; ++i)
+        item.spotLamps |= item.lamps[static_cast<std::size_t>(i)]->type == LightType::Spot;
+}
+
+// Light sampled at the vertices and blended between them is off by about (edge / distance)^2 / 8
+// of the lamp's light at most: under a hundredth here, which the eye does not see.
+bool LampsFitVertices(const DrawItem& it, const Matrix4& model) {
+    constexpr float kEdgePerDistance = 0.3f;
+    if (it.spotLamps) return false;
+    const float scale =
+        std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
+    return it.mesh->longestEdge * scale <= kEdgePerDistance * it.lampNear;
 }
 
 Vector3 Rgb(Color c) { return {c.r, c.g, c.b}; }
 
 }  // namespace
+
+bool RoomBox::Contains(const Vector3& p) const {
+    const Vector3 local = glm::abs(Vector3(toLocal * Vector4(p, 1.0f)));
+    return local.x <= half.x && local.y <= half.y && local.z <= half.z;
+}
+
+int RoomAt(const std::vector<RoomBox>& rooms, const Vector3& p) {
+    for (std::size_t i = 0; i < rooms.size(); ++i)
+        if (rooms[i].Contains(p)) return static_cast<int>(i);
+    return -1;
+}
 
 CameraView MakeView(const Camera& c) {
     CameraView v;
@@ -74,6 +107,32 @@ bool CameraView::Visible(const Bounds& b) const {
         if (glm::dot(n, b.center) + p.w < -glm::dot(glm::abs(n), b.extents)) return false;
     }
     return true;
+}
+
+TextureRef SurfaceTexture(const DrawItem& it) {
+    TextureRef tex =
+        it.renderer->propertyBlock(static_cast<std::size_t>(it.submesh)).GetTexture(MaterialProperty::MainTexture);
+    return tex ? tex : it.material->mainTexture;
+}
+
+int SurfaceVariant(const DrawItem& it, const FrameLighting& lit, bool textured) {
+    const Material& m = *it.material;
+    int flags = textured ? kSurfaceTextured : 0;
+    if (m.shader == ShaderKind::Ghost) return flags | kSurfaceGhost;
+    if (m.shader != ShaderKind::Unlit) flags |= kSurfaceLit;
+    if (m.blend == BlendMode::Cutout) flags |= kSurfaceCutout;
+    if ((flags & kSurfaceLit) && lit.shadows && it.renderer->receiveShadows) flags |= kSurfaceShadows;
+    // Lamps stay per pixel where their pools and cones are smaller than the faces they light.
+    const bool perPixel =
+        (flags & kSurfaceLit) && it.lampCount > 0 && !LampsFitVertices(it, it.renderer->transform().localToWorld());
+    if (!perPixel) flags |= kSurfaceLean;
+    return flags;
+}
+
+SurfaceBlend BlendOf(const Material& m) {
+    if (m.blend == BlendMode::Additive) return SurfaceBlend::Additive;
+    if (m.shader == ShaderKind::Ghost || m.blend == BlendMode::Transparent) return SurfaceBlend::Alpha;
+    return SurfaceBlend::None;
 }
 
 void RenderSystem::Impl::SetFogUniforms(gl::Program& p, const CameraView& v, const FrameLighting& lit) {
@@ -135,7 +194,7 @@ void RenderSystem::Impl::RenderCamera(const Camera& cam, const RenderSettings& s
         MeshFilter* f = mr ? mr->filter() : nullptr;
         const gl::GpuMesh* gm = f ? cache.Mesh(f->mesh) : nullptr;
         if (!gm) continue;
-        PickLamps(b, lit.lamps, base);
+        PickLamps(*rend, b, lit, base);
         for (std::size_t i = 0; i < gm->submeshes.size() && i < rend->sharedMaterials.size(); ++i) {
             const Material* m = rend->sharedMaterials[i].get();
             if (!m || gm->submeshes[i].count == 0) continue;
@@ -185,20 +244,8 @@ void RenderSystem::Impl::DrawItems(const CameraView& v, const std::vector<DrawIt
         const Material& m = *it.material;
         const Renderer& r = *it.renderer;
         const MaterialPropertyBlock& block = r.propertyBlock(static_cast<std::size_t>(it.submesh));
-        int flags = 0;
-        if (m.shader == ShaderKind::Ghost) {
-            flags = kSurfaceGhost;
-        } else {
-            if (m.shader != ShaderKind::Unlit) flags |= kSurfaceLit;
-            if (m.blend == BlendMode::Cutout) flags |= kSurfaceCutout;
-            if ((flags & kSurfaceLit) && lit.shadows && r.receiveShadows) flags |= kSurfaceShadows;
-            // Lamps stay per pixel: their pools and cones are smaller than many faces.
-            const bool lamped = (flags & kSurfaceLit) && it.lampCount > 0;
-            if (!lamped) flags |= kSurfaceLean;
-        }
-        TextureRef tex = block.GetTexture(MaterialProperty::MainTexture);
-        if (!tex) tex = m.mainTexture;
-        if (tex) flags |= kSurfaceTextured;
+        const TextureRef tex = SurfaceTexture(it);
+        const int flags = SurfaceVariant(it, lit, tex != nullptr);
         gl::Program& p = surface[static_cast<std::size_t>(flags)];
         if (flags != current) {
             current = flags;
@@ -221,11 +268,10 @@ void RenderSystem::Impl::DrawItems(const CameraView& v, const std::vector<DrawIt
                 glActiveTexture(GL_TEXTURE0);
             }
         }
-        const bool blended =
-            m.shader == ShaderKind::Ghost || m.blend == BlendMode::Transparent || m.blend == BlendMode::Additive;
-        if (blended) {
+        const SurfaceBlend blend = BlendOf(m);
+        if (blend != SurfaceBlend::None) {
             glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, m.blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+            glBlendFunc(GL_SRC_ALPHA, blend == SurfaceBlend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
         } else {
             glDisable(GL_BLEND);
@@ -253,6 +299,7 @@ void RenderSystem::Impl::DrawItems(const CameraView& v, const std::vector<DrawIt
             std::array<Vector3, 4> col{};
             std::array<Vector4, 4> spot{};
             for (int i = 0; i < it.lampCount; ++i) {
+                if (!it.lamps[static_cast<std::size_t>(i)]) continue;  // the warm-up's stand-in: lights nothing
                 const Light& l = *it.lamps[static_cast<std::size_t>(i)];
                 const auto k = static_cast<std::size_t>(i);
                 pos[k] = Vector4(l.transform().position(), 1.0f / (l.range * l.range));
@@ -262,6 +309,7 @@ void RenderSystem::Impl::DrawItems(const CameraView& v, const std::vector<DrawIt
                               : Vector4(0, 0, 1, -2);
             }
             glUniform4fv(p.Uniform("uLightSpot"), 4, glm::value_ptr(spot[0]));
+            glUniform3fv(p.Uniform("uFill"), 1, glm::value_ptr(it.fill));
             glUniform1i(p.Uniform("uLightCount"), it.lampCount);
             glUniform4fv(p.Uniform("uLightPos"), 4, glm::value_ptr(pos[0]));
             glUniform3fv(p.Uniform("uLightColor"), 4, glm::value_ptr(col[0]));
@@ -273,6 +321,7 @@ void RenderSystem::Impl::DrawItems(const CameraView& v, const std::vector<DrawIt
                        reinterpret_cast<void*>(static_cast<std::uintptr_t>(range.first) * 4));
         ++stats->drawCalls;
         stats->triangles += range.count / 3;
+        if ((flags & kSurfaceLit) && !(flags & kSurfaceLean)) stats->pixelLampTriangles += range.count / 3;
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);

@@ -23,6 +23,23 @@ uniform vec3 uSunColor;
 uniform vec3 uAmbSky;
 uniform vec3 uAmbEquator;
 uniform vec3 uAmbGround;
+uniform vec3 uFill;  // a room's lamps thrown back by its walls
+)";
+const std::string kLamps = R"(
+uniform int uLightCount;
+uniform vec4 uLightPos[4];  // xyz, 1 / range^2
+uniform vec3 uLightColor[4];
+// A lamp's light on a surface at p facing n, inside the cone of a spot (its direction and the
+// cosine of its half angle; below -1 for a lamp that shines all round). Wrapped, so that lamps
+// fill a room softly instead of lighting only what faces them.
+vec3 Lamp(int i, vec3 p, vec3 n, vec4 spot) {
+    vec3 d = uLightPos[i].xyz - p;
+    float q = dot(d, d) * uLightPos[i].w;
+    if (q >= 1.0) return vec3(0.0);
+    vec3 l = d * inversesqrt(max(dot(d, d), 1e-4));
+    float att = (1.0 - q) * (1.0 - q) * smoothstep(spot.w, spot.w + 0.08, -dot(l, spot.xyz));
+    return uLightColor[i] * att * max(dot(n, l) * 0.7 + 0.3, 0.0);
+}
 )";
 // Filtered compares soften the edge; each map is read once.
 const std::string kSunShadow = R"(
@@ -75,11 +92,8 @@ uniform vec3 uFogColor;
 uniform vec2 uFog;  // start, 1 / (end - start); zero scale means no fog
 uniform float uCutoff;
 #ifdef LIT
-)" + kSunAndSky + R"(
-uniform int uLightCount;
-uniform vec4 uLightPos[4];  // xyz, 1 / range^2
-uniform vec3 uLightColor[4];
-uniform vec4 uLightSpot[4];  // direction it shines, cosine of the half angle; below -1 for lamps
+)" + kSunAndSky + kLamps + R"(
+uniform vec4 uLightSpot[4];
 #endif
 #ifdef SHADOWS
 )" + kSunShadow + R"(
@@ -102,24 +116,13 @@ void main() {
     return;
 #endif
 #ifdef LIT
-    vec3 amb = n.y > 0.0 ? mix(uAmbEquator, uAmbSky, n.y) : mix(uAmbEquator, uAmbGround, -n.y);
+    vec3 amb = (n.y > 0.0 ? mix(uAmbEquator, uAmbSky, n.y) : mix(uAmbEquator, uAmbGround, -n.y)) + uFill;
     float sun = max(dot(n, uSunDir), 0.0);
 #ifdef SHADOWS
     if (sun > 0.0) sun *= SunShadow();
 #endif
     vec3 light = amb + uSunColor * sun;
-    for (int i = 0; i < uLightCount; ++i) {
-        vec3 d = uLightPos[i].xyz - vWorld;
-        float q = dot(d, d) * uLightPos[i].w;
-        if (q < 1.0) {
-            vec3 l = d * inversesqrt(max(dot(d, d), 1e-4));
-            float att = (1.0 - q) * (1.0 - q);
-            att *= smoothstep(uLightSpot[i].w, uLightSpot[i].w + 0.08, -dot(l, uLightSpot[i].xyz));
-            // Wrapped, so that lamps fill a room softly instead of lighting only what faces them.
-            float ndl = max(dot(n, l) * 0.7 + 0.3, 0.0);
-            light += uLightColor[i] * att * ndl;
-        }
-    }
+    for (int i = 0; i < uLightCount; ++i) light += Lamp(i, vWorld, n, uLightSpot[i]);
     vec3 rgb = albedo.rgb * light + uEmission;
 #else
     vec3 rgb = albedo.rgb + uEmission;
@@ -130,13 +133,14 @@ void main() {
 }
 )";
 
-// Sun and sky per vertex, for what no lamp reaches: on flat faces that is exactly the per-pixel
-// result, and each pixel is shaded in a few steps. The sun's shadow is still looked up per pixel.
+// Sun, sky and lamps per vertex, for what no lamp reaches and what is finely cut against its
+// lamps (never spots): on flat faces the sun and sky are exactly the per-pixel result, the lamps
+// all but, and each pixel is shaded in a few steps. The sun's shadow is still looked up per pixel.
 const std::string kLeanVertex = R"(
 )" + kVertexInputs + R"(
 uniform vec3 uCamPos;
 #ifdef LIT
-)" + kSunAndSky + R"(
+)" + kSunAndSky + kLamps + R"(
 #endif
 #ifdef SHADOWS
 uniform mat4 uShadowMat;
@@ -162,8 +166,9 @@ void main() {
 #endif
     // The side the camera sees: a flat face shows one side to every one of its vertices.
     if (dot(n, vEye) > 0.0) n = -n;
-    vec3 amb = n.y > 0.0 ? mix(uAmbEquator, uAmbSky, n.y) : mix(uAmbEquator, uAmbGround, -n.y);
+    vec3 amb = (n.y > 0.0 ? mix(uAmbEquator, uAmbSky, n.y) : mix(uAmbEquator, uAmbGround, -n.y)) + uFill;
     vec3 sun = uSunColor * max(dot(n, uSunDir), 0.0);
+    for (int i = 0; i < uLightCount; ++i) amb += Lamp(i, world.xyz, n, vec4(0.0, 0.0, 1.0, -2.0));
 #ifdef SHADOWS
     vSun = aColor.rgb * sun;
     vTint = vec4(aColor.rgb * amb, aColor.a);

@@ -22,6 +22,26 @@ bool Casts(const Renderer& r) {
 
 }  // namespace
 
+void RenderSystem::Impl::BeginShadowPass() {
+    glBindFramebuffer(GL_FRAMEBUFFER, shadow.fbo);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    depth.Use();
+    glUniformMatrix4fv(depth.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(shadow.viewProj));
+}
+
+void RenderSystem::Impl::EndShadowPass() {
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
 void RenderSystem::Impl::UpdateShadows(const RenderSettings&, const RenderRegistry& reg, const Light& sun,
                                        FrameLighting& lit) {
     SunShadow& sh = shadow;
@@ -83,18 +103,7 @@ void RenderSystem::Impl::UpdateShadows(const RenderSettings&, const RenderRegist
     }
     sh.stillness = std::move(stillness);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, sh.fbo);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glDisable(GL_BLEND);
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 3.0f);
-    depth.Use();
-    glUniformMatrix4fv(depth.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(sh.viewProj));
+    BeginShadowPass();
     auto draw = [&](GLuint tex, int size, const std::vector<const MeshRenderer*>& list, bool cull) {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, tex, 0);
         glViewport(0, 0, size, size);
@@ -121,8 +130,7 @@ void RenderSystem::Impl::UpdateShadows(const RenderSettings&, const RenderRegist
         draw(sh.dynamicTex, sh.dynamicSize, dynamics, false);
         sh.dynamicEmpty = dynamics.empty();
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    EndShadowPass();
 
     // Clip space to texture space.
     Matrix4 bias(0.5f);

@@ -36,7 +36,8 @@ public:
     kv::Ref<kv::Transform> BillingSpawnParentTablet;  // the tablet's rows
     std::vector<kv::Ref<BillingPrefab>> ListBillingPC, ListBillingTablet;
     std::vector<Billing> _billings, _consoleBillings;
-    kv::Ref<kv::GameObject> acceptBillingPCBtn;  // accept-all, shown by the desk's CPU upgrade
+    kv::Ref<kv::GameObject> acceptBillingPCBtn;      // accept-all, shown by the desk's CPU upgrade
+    kv::Ref<kv::GameObject> acceptBillingTabletBtn;  // the tablet's accept-all, there from the start
     float payPopUpTextDur = 1;
 
     const std::vector<Billing>& Billings() const { return _billings; }

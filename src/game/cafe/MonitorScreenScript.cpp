@@ -20,7 +20,8 @@ void MonitorScreenScript::Update() {
     ShowRandomWallpaper();
 }
 
-// Each screen slot gets its own material copy, so that the case and stand keep their look.
+// The wallpaper goes through each screen slot's property block, so every monitor of a kind keeps
+// sharing its materials and the case and stand keep their look.
 void MonitorScreenScript::ShowRandomWallpaper() {
     kv::Renderer* r = mesh.get();
     if (!r || wallpapers.empty()) return;
@@ -31,16 +32,17 @@ void MonitorScreenScript::ShowRandomWallpaper() {
         }
         const int pick = kv::RT().random().Range(0, static_cast<int>(wallpapers.size()));
         const kv::SpriteRef& image = wallpapers[static_cast<std::size_t>(pick)];
-        r->material(static_cast<std::size_t>(slot))->mainTexture = image ? image->texture : nullptr;
+        r->GetPropertyBlock(propBlock, static_cast<std::size_t>(slot));
+        propBlock.SetTexture(kv::MaterialProperty::MainTexture, image ? image->texture : nullptr);
+        r->SetPropertyBlock(propBlock, static_cast<std::size_t>(slot));
     }
 }
 
 kv::TextureRef MonitorScreenScript::shownTexture() const {
     const kv::Renderer* r = mesh.get();
     if (!r || screenMatIdx.empty()) return nullptr;
-    const auto slot = static_cast<std::size_t>(screenMatIdx.front());
-    return slot < r->sharedMaterials.size() && r->sharedMaterials[slot] ? r->sharedMaterials[slot]->mainTexture
-                                                                        : nullptr;
+    return r->propertyBlock(static_cast<std::size_t>(screenMatIdx.front()))
+        .GetTexture(kv::MaterialProperty::MainTexture);
 }
 
 }  // namespace kav

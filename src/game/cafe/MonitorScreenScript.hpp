@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/render/Material.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
@@ -20,6 +21,7 @@ public:
     float imgChangeDur = 5;
     float timer = 0;
     std::vector<kv::SpriteRef> wallpapers;
+    kv::MaterialPropertyBlock propBlock;  // the screen slots' texture, over the shared materials
 
     void SetScreen(const std::vector<kv::SpriteRef>& images);
     // The texture the first screen slot shows now, or none.

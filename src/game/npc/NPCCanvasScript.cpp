@@ -5,8 +5,9 @@
 
 namespace kav {
 
-void NPCCanvasScript::Start() {
+void NPCCanvasScript::OnEnable() {
     if (kv::Transform* player = CafePlayerTransform()) mainCam = player;
+    UpdateLookAtPlayer();
 }
 
 void NPCCanvasScript::UpdateLookAtPlayer() {

@@ -13,7 +13,8 @@ class NPCCanvasScript : public kv::Component {
 public:
     kv::Ref<kv::Transform> mainCam;  // the player, though named for the camera
 
-    void Start() override;
+    // Turned at once as well: a canvas shown during a frame is drawn before its first update.
+    void OnEnable() override;
     void Update() override { UpdateLookAtPlayer(); }
 
 protected:

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdlib>
 #include <map>
 
@@ -79,7 +80,8 @@ TEST_F(ItemCatalogueTest, EveryItemHasItsTemplateGhostNamesPriceAndFlags) {
             EXPECT_EQ(theme, 0) << "a decoration is no seat's part";
             EXPECT_FALSE(flag->Has(EntityEnum2::ConsolePart));
         } else {
-            EXPECT_TRUE(theme != 0 && (theme & (theme - 1)) == 0) << "a seat part has exactly one theme";
+            // Pelito's bit is the sign bit: count bits unsigned.
+            EXPECT_TRUE(std::has_single_bit(static_cast<std::uint32_t>(theme))) << "a seat part has exactly one theme";
         }
         if (c.kind == ItemKind::Table) {
             auto* seat = item->GetComponentInChildren<ComputerSetScript>(true);

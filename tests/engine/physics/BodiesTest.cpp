@@ -188,3 +188,50 @@ TEST_F(PhysicsTest, CarriedItemIsThrownWithItsImpulseFromTheHand) {
 }
 
 }  // namespace
+
+// Settled exactly onto the floor, a body of two boxes once lost its contact whenever rounding
+// lifted it a hair, dropped for a step and never slept; where and how it stands decides the rounding.
+TEST_F(PhysicsTest, ABodyOfTwoBoxesSetDownOnTheFloorFallsAsleep) {
+    Box("floor", {0, -0.05f, 0}, {20, 0.1f, 20});
+    std::vector<Rigidbody*> chairs;
+    for (int i = 0; i < 12; ++i) {
+        GameObject* chair = GameObject::Create("chair");
+        chair->transform().SetPositionAndRotation({float(i % 4) * 1.3f + 0.37f, 0.01f, float(i / 4) * 1.7f - 2.1f},
+                                                  math::Euler(0, float(i) * 29.0f, 0));
+        auto* seat = chair->AddComponent<BoxCollider>();
+        seat->center = {0, 0.23f, 0};
+        seat->size = {0.44f, 0.46f, 0.44f};
+        auto* back = chair->AddComponent<BoxCollider>();
+        back->center = {0, 0.7f, -0.2f};
+        back->size = {0.42f, 0.48f, 0.05f};
+        chairs.push_back(Body(chair));
+        chairs.back()->mass = 5;
+    }
+    Steps(250);
+    for (Rigidbody* b : chairs) {
+        EXPECT_TRUE(b->IsSleeping()) << b->transform().position().x << ", " << b->transform().position().z;
+        EXPECT_EQ(b->velocity(), Vector3(0, 0, 0));
+        EXPECT_NEAR(b->transform().position().y, 0, 0.002f);
+    }
+}
+
+// Continuous detection needs the body's one box at its origin: so it is, however deep in a turned
+// hierarchy the body is carried, whatever the rounding there.
+TEST_F(PhysicsTest, ACarriedSmallItemKeepsItsSweptDetection) {
+    int warnings = 0;
+    rt.SetLogSink([&](LogLevel l, std::string_view) { warnings += l == LogLevel::Warning; });
+    GameObject* hand = GameObject::Create("hand");
+    hand->transform().SetPositionAndRotation({17.3f, 1.6f, -23.9f}, math::Euler(12, 33, 0));
+    for (float yaw : {0.0f, 33.0f, 90.0f, 137.0f, 211.0f, 301.7f}) {
+        GameObject* item = Box("pad", {0, 0, 0}, {0.18f, 0.044f, 0.1f});
+        item->transform().SetParent(&hand->transform(), false);
+        item->transform().SetLocalPosition({0.25f, -0.3f, 0.6f});
+        item->transform().SetLocalRotation(math::Euler(0, yaw, 0));
+        Rigidbody* b = Body(item, true);
+        b->collisionDetectionMode = CollisionDetectionMode::Continuous;
+        Steps(2);
+        Destroy(item);
+        Steps(1);
+    }
+    EXPECT_EQ(warnings, 0);
+}

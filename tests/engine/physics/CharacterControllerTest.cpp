@@ -115,6 +115,33 @@ TEST_F(ControllerTest, ShovesALooseItemItWalksInto) {
     EXPECT_NEAR(wall->transform().position().z, 1.2f, 1e-5f);
 }
 
+// Walking into a loose cupboard shoves it at walking pace; brushing along its front at a shallow
+// angle nudges it far slower than the metre a second a seat counts as a hard push.
+TEST_F(ControllerTest, ShovesAsFastAsItComesAtWhatItTouches) {
+    Floor();
+    struct Case {
+        float angle;  // of the walk to the cupboard's front
+        float slowest, fastest;
+    };
+    for (const Case& c : {Case{90, 2, 3.5f}, Case{15, 0.2f, 1}}) {
+        GameObject* cupboard = Box("cupboard", {0, 0.6f, 1.5f}, {3, 1.2f, 0.6f});
+        cupboard->AddComponent<Rigidbody>()->mass = 18;
+        Steps(5);
+        const float a = c.angle * math::Deg2Rad;
+        CharacterController* cc = Player({-0.2f * std::cos(a) / std::sin(a), 0, 0.6f});
+        float fastest = 0;
+        for (int i = 0; i < 30; ++i) {
+            Walk(cc, {std::cos(a), 0, std::sin(a)}, 1);
+            fastest = std::max(fastest, math::Length(cupboard->GetComponent<Rigidbody>()->velocity()));
+        }
+        EXPECT_GT(fastest, c.slowest) << "walking at " << c.angle << " degrees";
+        EXPECT_LT(fastest, c.fastest) << "walking at " << c.angle << " degrees";
+        Destroy(cupboard);
+        Destroy(&cc->gameObject());
+        Steps(1);
+    }
+}
+
 TEST_F(ControllerTest, SlidesAlongAWallAtFortyFiveDegrees) {
     Floor();
     GameObject* wall = Box("wall", {0, 1, 2}, {20, 2, 0.2f});

@@ -1,5 +1,6 @@
 #include "RenderFixture.hpp"
 
+#include "engine/render/LightRoom.hpp"
 #include "engine/render/UiBatch.hpp"
 
 using namespace kv;
@@ -423,4 +424,102 @@ TEST_F(RenderTest, LowLightsFlatFacesAsHighDoes) {
             EXPECT_NEAR(low.at(x, y)[c], high.at(x, y)[c], 3) << p.x << "," << p.y << "," << p.z;
         EXPECT_GT(low.at(x, y)[0] + low.at(x, y)[1] + low.at(x, y)[2], 60) << "lit, not black";
     }
+}
+
+namespace {
+
+// A flat square facing up, cut into cells: as finely as a room's floor, or as one face.
+MeshRef FloorMesh(float size, int cells, Color color = Color::White()) {
+    auto m = std::make_shared<Mesh>();
+    const float step = size / float(cells), h = size * 0.5f;
+    for (int z = 0; z <= cells; ++z)
+        for (int x = 0; x <= cells; ++x)
+            m->vertices.push_back({{float(x) * step - h, 0, float(z) * step - h},
+                                   {0, 1, 0},
+                                   {float(x) / float(cells), float(z) / float(cells)},
+                                   color});
+    const auto row = static_cast<std::uint32_t>(cells + 1);
+    for (std::uint32_t z = 0; z < std::uint32_t(cells); ++z)
+        for (std::uint32_t x = 0; x < std::uint32_t(cells); ++x) {
+            const std::uint32_t a = z * row + x, b = a + 1, c = a + row, d = c + 1;
+            for (std::uint32_t i : {a, c, d, a, d, b}) m->submeshes[0].push_back(i);
+        }
+    m->RecalculateBounds();
+    return m;
+}
+
+}  // namespace
+
+// A floor cut finely enough is lit by its lamp at the vertices, and looks as the per-pixel floor does.
+TEST_F(RenderTest, FinelyCutSurfacesTakeTheirLampsAtTheVerticesUnchanged) {
+    auto& s = rt_.Service<RenderSettings>();
+    s.ambientSky = s.ambientEquator = s.ambientGround = Color::Hex(0x202838);
+    s.fog = false;
+    Camera* cam = AddCamera({0, 3, -5}, {35, 0, 0});
+    cam->clear = CameraClear::SolidColor;
+    cam->backgroundColor = Color::Black();
+    GameObject* lamp = GameObject::Create("lamp");
+    lamp->transform().SetPosition({0.5f, 2.5f, 0.5f});
+    auto* l = lamp->AddComponent<Light>();
+    l->range = 6;
+    l->color = Color::Hex(0xFFC878);
+    GameObject* floor = GameObject::Create("floor");
+    auto* filter = floor->AddComponent<MeshFilter>();
+    floor->AddComponent<MeshRenderer>()->SetSharedMaterial(MakeMaterial(Color::Hex(0xC0C0C0)));
+    filter->mesh = FloorMesh(8, 1);
+    const Image perPixel = Draw();
+    filter->mesh = FloorMesh(8, 24);
+    const Image perVertex = Draw();
+    int worst = 0;
+    for (int y = 45; y < kHeight; y += 3)
+        for (int x = 0; x < kWidth; x += 3)
+            for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(perPixel.at(x, y)[c] - perVertex.at(x, y)[c]));
+    EXPECT_LE(worst, 4);
+    const Vector3 under = cam->WorldToScreenPoint({0.5f, 0, 0.5f});
+    EXPECT_GT(perVertex.at(int(under.x), kHeight - 1 - int(under.y))[0], 150) << "the lamp lights it";
+}
+
+// A lamp in a room lights what stands in it and nothing outside, however thin the wall; a lamp
+// outside lights neither the room nor what stands in it, unless that is marked as lit from
+// outdoors; and a thing carried out of the room takes the outside's lamp.
+TEST_F(RenderTest, RoomsKeepTheirLampsLightIn) {
+    auto& s = rt_.Service<RenderSettings>();
+    s.ambientSky = s.ambientEquator = s.ambientGround = Color::Black();
+    s.fog = false;
+    Camera* cam = AddCamera({0, 0, -6});
+    cam->clear = CameraClear::SolidColor;
+    cam->backgroundColor = Color::Black();
+    GameObject* room = GameObject::Create("room");
+    room->transform().SetPosition({-1.5f, 0, 0});
+    room->AddComponent<LightRoom>()->size = {2.8f, 3, 3};
+    auto lamp = [&](float x) {
+        GameObject* go = GameObject::Create("lamp");
+        go->transform().SetPosition({x, 0, -1.2f});
+        auto* l = go->AddComponent<Light>();
+        l->range = 4;  // each reaches both boxes
+        l->intensity = 3;
+        return l;
+    };
+    Light* indoor = lamp(-1.5f);
+    Light* street = lamp(1.5f);
+    MeshRenderer* in = AddBox({-1.5f, 0, 0}, {1, 1, 1}, MakeMaterial(Color::White()));
+    MeshRenderer* out = AddBox({1.5f, 0, 0}, {1, 1, 1}, MakeMaterial(Color::White()));
+    auto red = [&](const Image& img, const MeshRenderer* r) {
+        const Vector3 p = cam->WorldToScreenPoint(r->transform().position() - Vector3{0, 0, 0.5f});
+        return img.at(int(p.x), kHeight - 1 - int(p.y))[0];
+    };
+    street->intensity = 0;
+    Image img = Draw();
+    EXPECT_GT(red(img, in), 150);
+    EXPECT_LT(red(img, out), 10);
+    indoor->intensity = 0;
+    street->intensity = 3;
+    img = Draw();
+    EXPECT_GT(red(img, out), 150);
+    EXPECT_LT(red(img, in), 10);
+    in->outdoors = true;  // a building's shell
+    EXPECT_GT(red(Draw(), in), 40);
+    in->outdoors = false;
+    in->transform().SetPosition({0.5f, 0, 0});  // its centre out of the door
+    EXPECT_GT(red(Draw(), in), 40);
 }

@@ -209,6 +209,33 @@ TEST_F(CustomerTest, ARunawayIsMarkedForThePunchAndPaysOnce) {
     EXPECT_FALSE(bubble->activeSelf());  // hidden activeDuration after he paid
 }
 
+// Shown in the middle of a frame, as a punch or a payment shows it, the bubble already reads right
+// from the player's side when that frame is drawn: left as he faces, it would show its back.
+TEST_F(CustomerTest, TheBubbleFacesThePlayerFromTheFrameItShows) {
+    struct Payer : Component {
+        Ref<CustomerNPCScript> customer;
+        void Update() override {
+            if (CustomerNPCScript* c = customer.get()) c->SetReactionBayar(5000, 9);
+            customer = nullptr;
+        }
+    };
+    CustomerNPCScript* c = Customer("Normal", false);
+    Transform& player = GameObject::Create("Player")->transform();
+    player.SetPosition({0.4f, 0, 0.8f});
+    c->transform().LookAt(player.position());
+    GameObject* bubble = GameObject::Create("Bubble", &c->gameObject(), false);
+    bubble->transform().SetLocalPosition({0, 2.1f, 0});
+    auto* canvas = bubble->AddComponent<CustomerReactionCanvasScript>();
+    canvas->mainCam = &player;
+    c->reactionCanvas = canvas;
+    GameObject::Create("Payer")->AddComponent<Payer>()->customer = c;
+
+    rt.Frame(0.02f);
+    ASSERT_TRUE(bubble->activeSelf());
+    const Vector3 away = math::Normalized(bubble->transform().position() - player.position());
+    EXPECT_GT(glm::dot(bubble->transform().forward(), away), 0.999f);
+}
+
 TEST_F(CustomerTest, TheBubbleShortensAmountsInBothLanguages) {
     struct Case {
         float amount;

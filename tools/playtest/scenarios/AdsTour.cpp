@@ -1,5 +1,6 @@
 // The ads on the tour: a stand of the playtester's own offers a bonus for watching an ad, as the
 // game's ad buttons do; the player asks, watches the commercial through, and closes it.
+#include "Menus.hpp"
 #include "Scenario.hpp"
 #include "content/Content.hpp"
 #include "content/kit/Palette.hpp"
@@ -17,6 +18,8 @@
 #include "game/store/RewardedAdConfirmPopup.hpp"
 #include "game/store/SorvaniAdsManager.hpp"
 
+#include <string>
+
 namespace kv::playtest {
 
 namespace {
@@ -25,6 +28,12 @@ struct Bonus {
     int paid = 0;
     int refused = 0;
 };
+
+// The stand's button, in the player's language.
+std::string AskLabel() {
+    return kav::TextFor({"Watch an ad: Lp9.000.000", "Tonton iklan: Lp9.000.000"},
+                        kav::SaveLoadDataManager::Instance()->GetLanguage());
+}
 
 void BuildAdStand(Runtime& rt) {
     using namespace kav::content::theme;
@@ -40,8 +49,7 @@ void BuildAdStand(Runtime& rt) {
     ui::Canvas* canvas = MakeScreenCanvas("AdStand");
     GameObject* panel = Panel(&canvas->gameObject(), "Stand", {{0, 1}, {24, -24}, {320, 150}});
     TitleBar(panel, "Bonus");
-    ui::Button* ask =
-        PrimaryButton(panel, "WatchForBonus", "Tonton iklan: Lp9.000.000", {{0.5f, 0}, {0, 18}, {280, 56}});
+    ui::Button* ask = PrimaryButton(panel, "WatchForBonus", AskLabel(), {{0.5f, 0}, {0, 18}, {280, 56}});
     ask->onClick.Add(ask, [&rt] {
         kav::SorvaniAdsManager::Instance()->ShowRewarded([&rt] { ++rt.Statics<Bonus>().paid; },
                                                          [&rt] { ++rt.Statics<Bonus>().refused; }, {"Lp9.000.000"});
@@ -52,28 +60,31 @@ void BuildAdStand(Runtime& rt) {
 
 void TourAds(Playtest& t) {
     Runtime& rt = t.runtime();
+    const std::string lang =
+        kav::SaveLoadDataManager::Instance()->GetLanguage() == kav::Language::English ? "-en" : "-id";
+    rt.Statics<Bonus>() = {};
     rt.RegisterScene("PlaytestAdStand", BuildAdStand);
     rt.LoadScene("PlaytestAdStand");
     auto* ads = kav::SorvaniAdsManager::Instance();
     t.Step("a rewarded ad is ready", 5, [&] { return ads->IsAdvertisementRewardedReady(); });
-    t.Click(*rt.Find("AdStand/Stand/WatchForBonus"));
+    ClickButton(t, AskLabel());  // once the screen it came from has faded
     t.Step("the confirm prompt asks before the ad", 2, [] { return kav::RewardedAdConfirmPopup::IsOpen(); });
     t.Play(0.5f);
-    t.SavePicture("ad-confirm-prompt");
+    t.SavePicture("ad-confirm-prompt" + lang);
     t.Click(*rt.Find("RewardedAdConfirmPopup/Panel/Watch"));
     AdCommercial* spot = nullptr;
     t.Step("a commercial fills the screen", 2, [&] { return (spot = rt.Service<Ads>().showing()) != nullptr; });
     t.Play(1.5f);
-    t.SavePicture("ad-commercial");
+    t.SavePicture("ad-commercial" + lang);
     t.Step("the commercial runs through", spot->seconds + 1, [&] { return spot->watchedThrough(); });
-    t.SavePicture("ad-commercial-watched");
+    t.SavePicture("ad-commercial-watched" + lang);
     t.Click(*rt.Find("Commercial/Stage/Close"));
     const Bonus& bonus = rt.Statics<Bonus>();
     t.Step("closing it pays the bonus", 2, [&] { return bonus.paid == 1 && bonus.refused == 0; });
 
     // Again, but closed before it runs through: no bonus, and the pop-up line says so.
     t.Step("another rewarded ad is ready", 10, [&] { return ads->IsAdvertisementRewardedReady(); });
-    t.Click(*rt.Find("AdStand/Stand/WatchForBonus"));
+    ClickButton(t, AskLabel());
     t.Step("the confirm prompt asks again", 2, [] { return kav::RewardedAdConfirmPopup::IsOpen(); });
     t.Click(*rt.Find("RewardedAdConfirmPopup/Panel/Watch"));
     t.Step("the second commercial fills the screen", 2, [&] { return rt.Service<Ads>().showing() != nullptr; });
@@ -83,7 +94,7 @@ void TourAds(Playtest& t) {
         return bonus.paid == 1 && bonus.refused == 1 && !ui->popUpText->text().empty() &&
                ui->popUpTextCG->alpha > 0.99f;
     });
-    t.SavePicture("ad-closed-early-popup");
+    t.SavePicture("ad-closed-early-popup" + lang);
     t.Step("the pop-up line clears", 5, [&] { return ui->popUpText->text().empty(); });
 }
 

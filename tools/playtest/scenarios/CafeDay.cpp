@@ -14,6 +14,7 @@
 #include "game/cafe/GameManager.hpp"
 #include "game/core/DayNightManager.hpp"
 #include "game/npc/CustomerNPCScript.hpp"
+#include "game/player/PlayerScript.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 #include "game/save/SaveSystem.hpp"
 
@@ -34,6 +35,7 @@ constexpr float kDrift = 0.05f;  // metres a resting part may seem to move betwe
 // The day runs this much faster than the game's own clock, through the game's time scale, as
 // long as the operator sits at the desk: a day and a night in a few minutes.
 constexpr float kDaySpeed = 8;
+constexpr std::size_t kToldGaveUp = 12;  // customers who gave up whose place is printed
 
 GameManager& Hub() { return *GameManager::Instance(); }
 
@@ -62,7 +64,7 @@ void CheckNothingMoved(const std::vector<Vector3>& before, const std::string& wh
             most = d;
             worst = i;
         }
-    std::printf("  parts %s: the most any moved is %.3f m\n", when.c_str(), double(most));
+    std::printf("  parts %s: the most any moved is %.3f m (%s)\n", when.c_str(), double(most), PartName(worst).c_str());
     if (most > kDrift)
         throw Playtest::Failed{"parts stay put " + when,
                                fmt::format("item {} ({}) moved by itself from ({:.2f}, {:.2f}, {:.2f}) to ({:.2f}, "
@@ -102,12 +104,69 @@ std::vector<kav::CustomerNPCScript*> Customers(Runtime& rt) {
 struct Ledger {
     std::map<kav::ComputerSetScript*, int> seatNumber;
     std::map<kav::ComputerSetScript*, kav::PCState> lastState;
-    std::map<kav::ComputerSetScript*, float> lp, sp;            // paid at each seat when its time ran out
-    std::set<std::uint64_t> walking, seated, gaveUp, runaways;  // customers by id
+    std::map<kav::ComputerSetScript*, float> lp, sp;                      // paid at each seat when its time ran out
+    std::set<std::uint64_t> walking, seated, gaveUp, seatLost, runaways;  // customers by id
     float lastMoney = 0;
     int lastTokens = 0;
+    // Each seat's table and parts where the day found them, to tell what moved when one comes apart.
+    struct Part {
+        Ref<GameObject> go;
+        Vector3 at;
+        bool told = false;  // its first move has been printed
+    };
+    std::map<kav::ComputerSetScript*, std::vector<Part>> parts;
+    std::map<kav::ComputerSetScript*, bool> made;
+    std::vector<std::string> apart;
+
+    void Remember(kav::ComputerSetScript& seat) {
+        std::vector<Part>& mine = parts[&seat];
+        if (Transform* table = seat.transform().parent()) mine.push_back({&table->gameObject(), table->position()});
+        for (const auto* list : {&seat.chair, &seat.monitor, &seat.keyboard, &seat.tower, &seat.mouse})
+            for (const Ref<GameObject>& p : *list)
+                if (p) mine.push_back({p, p->transform().position()});
+    }
+
+    void CameApart(Runtime& rt, kav::ComputerSetScript& seat, int number) {
+        std::string what = fmt::format("seat {} came apart at {:.0f} s", number, rt.time().time);
+        for (const Part& p : parts[&seat]) {
+            const GameObject* go = p.go.get();
+            const Vector3 now = go ? go->transform().position() : p.at;
+            if (!go || math::Distance(now, p.at) > 0.02f)
+                what += fmt::format("; {} from ({:.2f}, {:.2f}, {:.2f}) to ({:.2f}, {:.2f}, {:.2f})",
+                                    go ? go->name() : "a part (gone)", p.at.x, p.at.y, p.at.z, now.x, now.y, now.z);
+        }
+        std::printf("  %s\n", what.c_str());
+        apart.push_back(what);
+    }
+
+    // The first time a part strays, when and who stood nearest: the player or a customer.
+    void WatchParts(Runtime& rt) {
+        for (auto& [seat, mine] : parts)
+            for (Part& p : mine) {
+                const GameObject* go = p.go.get();
+                if (p.told || !go || math::Distance(go->transform().position(), p.at) < kDrift * 0.5f) continue;
+                p.told = true;
+                const Vector3 at = go->transform().position();
+                std::string near = "nobody";
+                float nearest = 3;
+                if (GameManager::HasInstance() && Hub().PlayerScript)
+                    if (const float d = math::HorizontalDistance(Hub().PlayerScript->transform().position(), at);
+                        d < nearest) {
+                        nearest = d;
+                        near = "the player";
+                    }
+                for (kav::CustomerNPCScript* c : Customers(rt))
+                    if (const float d = math::HorizontalDistance(c->transform().position(), at); d < nearest) {
+                        nearest = d;
+                        near = fmt::format("a customer ({})", int(c->state));
+                    }
+                std::printf("  %s of seat %d strays at %.0f s, %s %.2f m from it\n", go->name().c_str(),
+                            seatNumber[seat], double(rt.time().time), near.c_str(), double(nearest));
+            }
+    }
 
     void Watch(Runtime& rt) {
+        WatchParts(rt);
         for (kav::CustomerNPCScript* c : Customers(rt)) {
             const std::uint64_t who = c->gameObject().InstanceId();
             if (c->state == kav::CustomerState::OnPC) {
@@ -116,16 +175,31 @@ struct Ledger {
             } else if (c->state == kav::CustomerState::WalkToPC) {
                 walking.insert(who);
             } else if (walking.erase(who)) {
-                gaveUp.insert(who);  // left without sitting down
+                // Left without sitting down: by himself, or because his seat came apart under him
+                // (which the checks on the parts catch).
+                const kav::ComputerSetScript* seat = c->pc.get();
+                const bool lost = seat && !seat->IsMade;
+                (lost ? seatLost : gaveUp).insert(who);
+                if (!lost && gaveUp.size() <= kToldGaveUp) {
+                    const Vector3 at = c->transform().position();
+                    std::printf("  a customer gave up on his way at %.0f s, at (%.2f, %.2f)\n", double(rt.time().time),
+                                double(at.x), double(at.z));
+                }
             }
             if (c->gameObject().CompareTag("CustomerKabur")) runaways.insert(who);
         }
         // A payment lands in the frame its seat leaves play; seats that leave together share it.
+        if (seatNumber.empty())
+            for (int n = 1; n <= kSeats; ++n)
+                if (kav::ComputerSetScript* seat = SeatNumbered(rt, n)) {
+                    seatNumber[seat] = n;
+                    made[seat] = true;
+                    Remember(*seat);
+                }
         std::vector<kav::ComputerSetScript*> done;
-        for (int n = 1; n <= kSeats; ++n) {
-            kav::ComputerSetScript* seat = SeatNumbered(rt, n);
-            if (!seat) continue;
-            seatNumber[seat] = n;
+        for (const auto& [seat, n] : seatNumber) {
+            if (made[seat] && !seat->IsMade) CameApart(rt, *seat, n);
+            made[seat] = seat->IsMade;
             const kav::PCState now = seat->State();
             if (lastState[seat] == kav::PCState::InUse && now != kav::PCState::InUse) done.push_back(seat);
             lastState[seat] = now;
@@ -163,6 +237,7 @@ void PlayCafeDay(Playtest& t) {
     Ledger ledger;
     ledger.lastMoney = Hub().Money();
     ledger.lastTokens = Hub().SpecialToken();
+    ledger.Watch(rt);  // the seats and their parts as the day finds them
     float hoursPassed = 0, lastHour = Hub().dayNightManager->timeOfDay;
     // Hours of the game's clock gone by, followed every frame.
     const auto clock = [&] {
@@ -200,15 +275,19 @@ void PlayCafeDay(Playtest& t) {
     if (gain <= 0) throw Playtest::Failed{"a punched runaway pays", "the wallet did not grow"};
     atTheDesk("the day and the night pass at the desk", 24);
 
-    std::printf("  %zu customers sat down, %zu left without sitting, %zu ran off, Lp%.0f taken\n", ledger.seated.size(),
-                ledger.gaveUp.size(), ledger.runaways.size(), double(Hub().Money() - money));
+    std::printf(
+        "  %zu customers sat down, %zu left without sitting, %zu were sent away as their seat came apart, %zu ran "
+        "off, Lp%.0f taken\n",
+        ledger.seated.size(), ledger.gaveUp.size(), ledger.seatLost.size(), ledger.runaways.size(),
+        double(Hub().Money() - money));
     int earning = 0;
     for (const auto& [seat, n] : ledger.seatNumber) {
         std::printf("  seat %2d: Lp%.0f Sp%.0f\n", n, double(ledger.lp[seat]), double(ledger.sp[seat]));
         if (ledger.lp[seat] > 0 || ledger.sp[seat] > 0) ++earning;
     }
     if (earning < kSeats)
-        throw Playtest::Failed{"every seat earns", std::to_string(kSeats - earning) + " seats earned nothing all day"};
+        throw Playtest::Failed{"every seat earns", std::to_string(kSeats - earning) + " seats earned nothing all day" +
+                                                       (ledger.apart.empty() ? "" : "; " + ledger.apart.front())};
     const std::size_t decided = ledger.seated.size() + ledger.gaveUp.size();
     if (ledger.seated.size() * 100 < decided * 95)
         throw Playtest::Failed{"customers reach their seats", "fewer than 95 in 100 sat down"};

@@ -127,7 +127,57 @@ void TakeOverOnSecondComputer(Playtest& t, float firstMoney) {
     });
 }
 
+// Signs in with the cloud holding another cafe, keeps this computer's, and closes the greeting.
+void SignInKeepingThisCafe(Playtest& t) {
+    CloudLoginSystem& login = *CloudLoginSystem::Instance();
+    const std::string lang = SaveLoadDataManager::Instance()->GetLanguage() == kav::Language::English ? "en" : "id";
+    SignIn(t, login);
+    t.Step("the choice between the cloud's cafe and this one (" + lang + ")", 12,
+           [&] { return Settled(login.loginDataExistsConfirmPopup); });
+    t.SavePicture("cloud-choice-" + lang);
+    t.Click(ButtonOf(login.loginDataExistsConfirmPopup, "UseLocal"));
+    t.Step("signed in, keeping this computer's cafe (" + lang + ")", 5,
+           [&] { return Settled(login.loginSuccessPopup) && !Shown(login.loginDataExistsConfirmPopup); });
+    t.SavePicture("cloud-signed-in-" + lang);
+    t.Click(ButtonOf(login.loginSuccessPopup, "Ok"));
+    t.Step("the corner marks the cafe saved in the cloud (" + lang + ")", 2, [&] {
+        return !Shown(login.loginSuccessPopup) && login.loggedInIndicator &&
+               login.loggedInIndicator->activeInHierarchy();
+    });
+}
+
 }  // namespace
+
+// The same player's other computer, which has a cafe of its own: the player turns the game to
+// English in the settings, then signs in there too. The tour ends with it: a second run's drawing
+// shares the display, and closing it ends the first's.
+void TourSignInInEnglish(Playtest& t) {
+    Playtest::Options options = t.options();
+    options.dataDir = t.options().dataDir / "english-computer";
+    options.cloudDir = t.runtime().Service<Application>().cloudDataPath();
+    if (!options.shotsDir.empty()) options.shotsDir /= "english-computer";
+    fs::create_directories(options.dataDir);
+    if (!options.shotsDir.empty()) fs::create_directories(options.shotsDir);
+    Playtest other(options);
+    try {
+        kav::PlayerSaveData own;
+        own.KaveloName = "Warnet Budi";
+        own.Money = 1250000;
+        own.timeStamp = "27-12-2025";
+        if (!kav::content::RegisterContent(other.runtime()))
+            throw Playtest::Failed{"content", "the content did not load"};
+        other.runtime().Service<kav::SaveSystem>().Save(SaveLoadDataManager::PLAYER_FILE_NAME, own);
+        StartAtMenu(other, false);
+        CloseSaveNotice(other);
+        OpenSettings(other);
+        SwitchLanguage(other, "English");
+        CloseSettings(other);
+        SignInKeepingThisCafe(other);
+    } catch (const Playtest::Failed&) {
+        other.SavePicture("failed on the English computer", true);
+        throw;
+    }
+}
 
 void TourSignIn(Playtest& t) {
     // Another computer of this player's left a cafe in the cloud.
@@ -145,18 +195,8 @@ void TourSignIn(Playtest& t) {
     if (std::string error; !WriteFileAtomically(cloudFile, store, &error))
         throw Playtest::Failed{"prepare the cloud", error};
 
-    CloudLoginSystem& login = StartAtMenu(t, false);
-    SignIn(t, login);
-    t.Step("the choice between the cloud's cafe and this one", 12,
-           [&] { return Settled(login.loginDataExistsConfirmPopup); });
-    t.Click(ButtonOf(login.loginDataExistsConfirmPopup, "UseLocal"));
-    t.Step("signed in, keeping this computer's cafe", 5,
-           [&] { return Settled(login.loginSuccessPopup) && !Shown(login.loginDataExistsConfirmPopup); });
-    t.Click(ButtonOf(login.loginSuccessPopup, "Ok"));
-    t.Step("the corner marks the cafe saved in the cloud", 2, [&] {
-        return !Shown(login.loginSuccessPopup) && login.loggedInIndicator &&
-               login.loggedInIndicator->activeInHierarchy();
-    });
+    StartAtMenu(t, false);
+    SignInKeepingThisCafe(t);
 }
 
 void PlayCloud(Playtest& t) {

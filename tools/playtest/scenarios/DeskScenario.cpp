@@ -8,6 +8,7 @@
 #include "Scenario.hpp"
 #include "Walking.hpp"
 #include "content/Content.hpp"
+#include "game/cafe/ComputerSetScript.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/cafe/TabletMenuScript.hpp"
 #include "game/player/PlayerScript.hpp"
@@ -17,6 +18,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace kv::playtest {
 
@@ -173,7 +175,24 @@ void PictureTablet(Playtest& t, const std::string& lang) {
     t.Step("the tablet closes", 2, [&] { return !player->isTabletOpen && !player->IsInTabletAnim(); });
 }
 
+// On the tablet's billing page, once a customer waits: its accept-all starts his time.
+void AcceptAllOnTablet(Playtest& t, GameObject& page) {
+    kav::ComputerSetScript* seat = nullptr;
+    t.Step("a customer waits on the tablet's billing page", 60, [&] {
+        for (const auto& c : kav::GameManager::Instance()->computers)
+            if (c && c->State() == kav::PCState::WaitBilling) seat = c.get();
+        return seat != nullptr;
+    });
+    t.Play(0.2f);
+    GameObject* all = FindScreenButton(t.runtime(), English() ? "ACCEPT ALL" : "TERIMA SEMUA", &page);
+    if (!all) throw Playtest::Failed{"accept all on the tablet", "the billing page has no accept-all"};
+    ClickSeen(t, *all);
+    t.Step("the tablet's accept-all starts the customer's time", 2,
+           [&] { return seat->State() == kav::PCState::InUse; });
+}
+
 // Standing by the desk, the tablet's apps one by one: each page and back to the home screen.
+// The first time round, the billing page's accept-all takes a waiting customer.
 void PictureTabletApps(Playtest& t, const std::string& lang) {
     kav::PlayerScript* player = kav::GameManager::Instance()->PlayerScript.get();
     t.player().Tap(Key::Tab);
@@ -200,6 +219,7 @@ void PictureTabletApps(Playtest& t, const std::string& lang) {
         });
         t.Play(0.2f);
         t.SavePicture(std::string("tablet-") + app.page + "-" + lang);
+        if (lang == "id" && std::string_view(app.page) == "BillingPage") AcceptAllOnTablet(t, *page);
         GameObject* back = FindScreenButton(t.runtime(), en ? "BACK" : "KEMBALI", page);
         if (!back) throw Playtest::Failed{"leave the " + label + " page", "it has no way back"};
         ClickSeen(t, *back);

@@ -5,6 +5,7 @@
 #include "Customers.hpp"
 #include "Desk.hpp"
 #include "DeskClicks.hpp"
+#include "Drift.hpp"
 #include "Hands.hpp"
 #include "Menus.hpp"
 #include "Pause.hpp"
@@ -172,17 +173,17 @@ void LeaveTheSeat(Playtest& t) {
 
 void BuildSeat(Playtest& t, std::vector<Part>& parts) {
     const std::vector<Vector3> way = DeskRoute();  // from outside the door to the operator's chair
-    WalkTo(t, "walk back past the counter", way[3], 10, 0.3f);
-    WalkTo(t, "walk round the counter", way[2], 10, 0.3f);
+    WalkTo(t, "walk back past the counter", way[kBehindCounter], 10, 0.3f);
+    WalkTo(t, "walk round the counter", way[kPastCounter], 10, 0.3f);
     const int hands = TheHands(t).inventoryScript->MaxUsableSlots();
     for (int trip = 0; std::ranges::any_of(parts, [](const Part& p) { return !p.placed; }); ++trip) {
         if (trip == 6) throw Playtest::Failed{"carry the parts", "six trips did not bring them all"};
         if (trip > 0) LeaveTheSeat(t);
-        WalkTo(t, "walk to the cafe's door", way[1], 20, 0.3f);
-        WalkTo(t, "walk out of the cafe", way[0], 10, 0.3f);
+        WalkTo(t, "walk to the cafe's door", way[kInsideDoor], 20, 0.3f);
+        WalkTo(t, "walk out of the cafe", way[kOutsideDoor], 10, 0.3f);
         Fetch(t, parts, hands);
-        WalkTo(t, "carry them to the cafe's door", way[0], 30, 0.3f);
-        WalkTo(t, "carry them in", way[1], 10, 0.3f);
+        WalkTo(t, "carry them to the cafe's door", way[kOutsideDoor], 30, 0.3f);
+        WalkTo(t, "carry them in", way[kInsideDoor], 10, 0.3f);
         WalkTo(t, "carry them to the seat", BeforeTheSeat(), 20, 0.2f);
         PlaceHeld(t, parts);
     }
@@ -226,6 +227,9 @@ void BillFirstCustomer(Playtest& t, const std::vector<Part>& parts, double start
     Runtime& rt = t.runtime();
     kav::CustomerNPCScript& customer = WaitForSeatedCustomer(t, "a customer sits down", kFiveMinutes);
     Ref<kav::CustomerNPCScript> guest = &customer;
+    const kav::ComputerSetScript* seat = SeatNumbered(rt, 1);
+    if (!seat) throw Playtest::Failed{"a customer sits down", "the seat no longer works"};
+    const SeatDrift drift(*seat);
     t.Step("the customer asks for a billing", 60, [&] { return SeatState(rt, 1) == kav::PCState::WaitBilling; });
     SitAtDesk(t);
     OpenDeskApp(t, "Billing", "BillingWindow");
@@ -236,8 +240,8 @@ void BillFirstCustomer(Playtest& t, const std::vector<Part>& parts, double start
     CloseDeskApp(t);
     StandUp(t);
     const std::vector<Vector3> way = DeskRoute();
-    WalkTo(t, "walk back past the counter", way[3], 10, 0.3f);
-    WalkTo(t, "walk round the counter", way[2], 10, 0.3f);
+    WalkTo(t, "walk back past the counter", way[kBehindCounter], 10, 0.3f);
+    WalkTo(t, "walk round the counter", way[kPastCounter], 10, 0.3f);
 
     const float money = Hub().Money();
     const int wp = Hub().WP();
@@ -250,10 +254,11 @@ void BillFirstCustomer(Playtest& t, const std::vector<Part>& parts, double start
     const float left = float(kFiveMinutes - (t.gameSeconds() - started));
     t.Step("the customer pays or runs off", left,
            [&] { return paid() || (guest && guest->gameObject().CompareTag("CustomerKabur")); });
+    drift.Report("while the customer played");
     if (Hub().Money() == money) {
         std::printf("  the customer runs off\n");
         if (guest->transform().position().z < StreetSpot("CafeDoor").position.z)
-            WalkTo(t, "run to the cafe's door", way[1], 10, 0.4f);
+            WalkTo(t, "run to the cafe's door", way[kInsideDoor], 10, 0.4f);
         RunAndPunch(t, "run after the customer and punch him", guest->gameObject(), 30, paid);
     }
     const Bill owed = Owed(parts, duration, payer);

@@ -150,10 +150,13 @@ void PlayTour(Playtest& t) {
     TourPlacing(t);
     TourSeats(t);
     TourCustomers(t);
-    // The ads come last: their stand is a scene of the playtester's own.
+    // The ads come last: their stand is a scene of the playtester's own. The desk leaves the game
+    // in English, for the ads' second pass.
     TourSignIn(t);
     TourAds(t);
     TourDesk(t);
+    TourAds(t);
+    TourSignInInEnglish(t);
 }
 
 }  // namespace kv::playtest
