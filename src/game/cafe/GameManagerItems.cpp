@@ -206,14 +206,20 @@ kv::Routine GameManager::LoadKaveloObjects() {
     const std::vector<KaveloObjectData> entries = Record().KaveloObjects;
     const auto& clock = kv::RT().clocks().monotonicSeconds;
     double started = clock();
+    // Loose items are held still until the last one is back: a part that came back before the
+    // table under it would otherwise fall for a frame or two and be pushed out sideways, a little
+    // further at every load.
+    std::vector<kv::Ref<kv::Rigidbody>> held;
     for (const KaveloObjectData& entry : entries) {
         const BuildItemRef item = registry->GetBuildItemPrefab(entry.ObjectID);
         if (item && item->Prefab && entry.ObjectPos.y > kLostBelowY) {
             if (!IsFinitePose(entry.ObjectPos, entry.ObjectRot)) {
                 kv::Log::Warning("A saved '{}' has no finite pose and is skipped", entry.ObjectID);
             } else if (kv::GameObject* go = kv::Instantiate(item->Prefab, entry.ObjectPos, entry.ObjectRot, parent)) {
-                if (item->isWallObject || item->isCeilingObject)
-                    if (auto* body = go->GetComponent<kv::Rigidbody>()) body->isKinematic = true;
+                if (auto* body = go->GetComponent<kv::Rigidbody>(); body && !body->isKinematic) {
+                    body->isKinematic = true;
+                    if (!item->isWallObject && !item->isCeilingObject) held.emplace_back(body);
+                }
             }
         }
         if ((clock() - started) * 1000.0 >= LOAD_OBJECT_BUDGET_MS) {
@@ -221,6 +227,9 @@ kv::Routine GameManager::LoadKaveloObjects() {
             started = clock();
         }
     }
+    // Let go only of what still lies in the cafe: an item the player picked up meanwhile is his.
+    for (const kv::Ref<kv::Rigidbody>& r : held)
+        if (kv::Rigidbody* body = r.get(); body && body->transform().parent() == parent) body->isKinematic = false;
 }
 
 // --- Autosave, pause and quit ----------------------------------------------------------------

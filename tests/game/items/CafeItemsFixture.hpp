@@ -43,15 +43,16 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-    // A floating item: a box with a body that gravity leaves alone, so poses stay as set.
-    BuildItemRef Define(const std::string& id, std::int32_t flags = 0, bool wall = false,
-                        ShopItemPCRef shop = nullptr) {
+    // A floating item: a box with a body that gravity leaves alone, so poses stay as set; unless
+    // it `falls`.
+    BuildItemRef Define(const std::string& id, std::int32_t flags = 0, bool wall = false, ShopItemPCRef shop = nullptr,
+                        bool falls = false) {
         auto item = std::make_shared<BuildItem>();
         item->assetName = id;
         item->Name = id;
         item->isWallObject = wall;
         std::weak_ptr<const BuildItem> self = item;
-        item->Prefab = kv::MakeTemplate("Items/" + id, [self, id, flags, shop] {
+        item->Prefab = kv::MakeTemplate("Items/" + id, [self, id, flags, shop, falls] {
             kv::GameObject* go = kv::GameObject::Create(id, nullptr, false);
             go->SetTag("Pickable");
             auto* pickable = go->AddComponent<PickablesScript>();
@@ -59,7 +60,7 @@ protected:
             pickable->Shopitem = shop;
             if (flags != 0) go->AddComponent<EntityEnumFlag>()->_entityEnum = flags;
             go->AddComponent<kv::BoxCollider>()->size = {0.4f, 0.4f, 0.4f};
-            go->AddComponent<kv::Rigidbody>()->useGravity = false;
+            go->AddComponent<kv::Rigidbody>()->useGravity = falls;
             return go;
         });
         catalogue.push_back(item);

@@ -107,6 +107,30 @@ TEST_F(CafeSave, TheLoadKeepsToItsBudgetAndSavesWaitForIt) {
     EXPECT_FALSE(saves().IsFileExist(SaveLoadDataManager::PLAYER_FILE_NAME));
 }
 
+// Until the last item is back nothing moves: a part listed before the table under it would
+// otherwise fall while the table is still to come. Then each is let go.
+TEST_F(CafeSave, ItemsHoldStillUntilTheWholeCafeIsBack) {
+    Define("Tower", 0, false, nullptr, true);
+    record().KaveloObjects.assign(30, KaveloObjectData{"Chair", {0, 1, 0}, kv::math::Identity(), ""});
+    record().KaveloObjects.insert(record().KaveloObjects.begin(),
+                                  KaveloObjectData{"Tower", {2, 1, 0}, kv::math::Identity(), ""});
+    double now = 0;
+    rt.clocks().monotonicSeconds = [&now] { return now += 0.001; };
+    BuildCafe();
+    int frames = 0;
+    for (; !gm->IsFinishLoading && frames < 100; ++frames) {
+        rt.Frame(kFrame);
+        if (items->childCount() > 0 && !gm->IsFinishLoading) {
+            EXPECT_FLOAT_EQ(items->GetChild(0)->position().y, 1.0f) << "frame " << frames;
+        }
+    }
+    ASSERT_TRUE(gm->IsFinishLoading);
+    EXPECT_GT(frames, 3) << "the load should span several frames";
+    EXPECT_FALSE(items->GetChild(0)->GetComponent<kv::Rigidbody>()->isKinematic);
+    Play(0.5f);
+    EXPECT_LT(items->GetChild(0)->position().y, 0.5f) << "let go, it falls";
+}
+
 // Sent to the background, the game saves the cafe, unless a full save has just been made: a
 // phone flicking between apps does not write the file each time.
 TEST_F(CafeSave, GoingToTheBackgroundSavesUnlessASaveWasJustMade) {
