@@ -53,7 +53,11 @@ void AlienDesk(ItemModelParts& m) {
     b.Cylinder({0, 0, 0}, 0.655f, 0.012f, m.glow, 24);
     b.PopTransform();
     b.Cylinder({0, 0.005f, 0}, 0.22f, 0.01f, m.glow, 14);
-    m.boxes = {{{0, kDeskHeight - 0.03f, 0}, {1.3f, 0.08f, 0.7f}}, {{0, 0.35f, 0}, {0.2f, 0.7f, 0.2f}}};
+    // The foot is a box too: on the stalk's own 20 cm a tower at one end tipped the top, and the
+    // parts on it slid each time the cafe loaded.
+    m.boxes = {{{0, kDeskHeight - 0.03f, 0}, {1.3f, 0.08f, 0.7f}},
+               {{0, 0.35f, 0}, {0.2f, 0.7f, 0.2f}},
+               {{0, 0.03f, 0}, {0.42f, 0.06f, 0.42f}}};
     m.mass = 20;
 }
 
