@@ -4,6 +4,7 @@
 #include "content/Content.hpp"
 #include "content/places/Spots.hpp"
 #include "engine/platform/Clocks.hpp"
+#include "engine/render/UiBatch.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "game/cafe/ComputerSetScript.hpp"
@@ -70,8 +71,11 @@ void CafeRig::StandInside() {
 }
 
 void CafeRig::FillSeats(float limitSeconds) {
+    // Undrawn frames: empty the draw queue as a drawn frame would, or their canvases pile up.
+    DrawQueue& queue = rt.Service<DrawQueue>();
     for (float t = 0; t < limitSeconds && BusySeats() < kSeats; t += kFrame) {
         rt.Frame(kFrame);
+        queue.Clear();
         if (const kav::GameManager* gm = kav::GameManager::Instance())
             for (const auto& seat : gm->computers)
                 if (seat && seat->State() == kav::PCState::WaitBilling) seat->AcceptBilling();
