@@ -143,11 +143,7 @@ void FirstFrame(benchmark::State& state, QualityLevel quality, const std::functi
         }
         state.ResumeTiming();
     }
-    const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["first_frame_ms"] = first.wallMs / n;
-    state.counters["next_frame_ms"] = next.wallMs / n;
-    state.counters["first_main_cpu_ms"] = first.mainCpuMs / n;
-    state.counters["next_main_cpu_ms"] = next.mainCpuMs / n;
+    bench::ReportFirstFrames(state, first, next);
     state.counters["warmed_states"] = warmed;
 }
 

@@ -82,11 +82,7 @@ void FirstFrameCafe(benchmark::State& state) {
         }
         state.ResumeTiming();
     }
-    const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["first_frame_ms"] = first.wallMs / n;
-    state.counters["next_frame_ms"] = next.wallMs / n;
-    state.counters["first_main_cpu_ms"] = first.mainCpuMs / n;
-    state.counters["next_main_cpu_ms"] = next.mainCpuMs / n;
+    bench::ReportFirstFrames(state, first, next);
 }
 
 void LoadCafe(benchmark::State& state) {

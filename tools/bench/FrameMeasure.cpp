@@ -72,4 +72,12 @@ FrameTime FirstFrameMs(Runtime& rt, RenderSystem& renderer, HeadlessGl& gl) {
             (ThreadSeconds() - cpu0) * 1e3};
 }
 
+void ReportFirstFrames(benchmark::State& state, FrameTime first, FrameTime next) {
+    const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["first_frame_ms"] = first.wallMs / n;
+    state.counters["next_frame_ms"] = next.wallMs / n;
+    state.counters["first_main_cpu_ms"] = first.mainCpuMs / n;
+    state.counters["next_main_cpu_ms"] = next.mainCpuMs / n;
+}
+
 }  // namespace kv::bench

@@ -18,5 +18,7 @@ struct FrameTime {
 // The scene's first frame once it has loaded, at the quality it is set to: uploads, the sun's
 // cached shadow and all.
 FrameTime FirstFrameMs(Runtime& rt, RenderSystem& renderer, HeadlessGl& gl);
+// Reports summed first and next frames as the mean per iteration.
+void ReportFirstFrames(benchmark::State& state, FrameTime first, FrameTime next);
 
 }  // namespace kv::bench
