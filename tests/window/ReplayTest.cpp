@@ -92,8 +92,7 @@ std::uint64_t PlayCafe(bool draw) {
             t.Step("the save is ready", 2, [&] { return manager->Done(); });
             CloseSaveNotice(t);
             PlayFromMenu(t, manager->GetLanguage() == kav::Language::English ? "Play" : "Main");
-            t.Step("the cafe has loaded", 10,
-                   [] { return kav::GameManager::HasInstance() && kav::GameManager::Instance()->IsFinishLoading; });
+            WaitForTheCafeToLoad(t);
             SwitchSlot(t, "take the mouse in hand", 0);
             Throw(t, "throw it");
             WaitForSeatedCustomer(t, "a customer sits at a seat", 75);

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/cafe/GameManager.hpp"
 #include "game/core/UIUtilityManager.hpp"
 
 #include <vector>
@@ -100,6 +101,11 @@ void PlayFromMenu(Playtest& t, std::string_view label) {
         ui::CanvasGroup* cover = ui ? ui->fadeTransitionCG.get() : nullptr;
         return !cover || !cover->gameObject().activeInHierarchy();
     });
+}
+
+void WaitForTheCafeToLoad(Playtest& t) {
+    t.Step("the cafe has loaded", 10,
+           [] { return kav::GameManager::HasInstance() && kav::GameManager::Instance()->IsFinishLoading; });
 }
 
 }  // namespace kv::playtest

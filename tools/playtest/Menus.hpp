@@ -23,5 +23,7 @@ void CloseSettings(Playtest& t);
 // Presses play, labelled `label` in the menu's language ("Main", "Play"), and waits until the cafe
 // is on screen with the black lifted.
 void PlayFromMenu(Playtest& t, std::string_view label);
+// Waits until the cafe's placed items are all back.
+void WaitForTheCafeToLoad(Playtest& t);
 
 }  // namespace kv::playtest

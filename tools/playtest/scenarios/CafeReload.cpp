@@ -68,8 +68,7 @@ void PlayCafeReload(Playtest& t) {
     t.Play(0.5f);
     if (rt.Find("MainMenu/SaveNotice/Panel")) ClickButton(t, english ? "Got it" : "Oke, paham");
     PlayFromMenu(t, english ? "Play" : "Main");
-    t.Step("the cafe has loaded", 10,
-           [] { return kav::GameManager::HasInstance() && kav::GameManager::Instance()->IsFinishLoading; });
+    WaitForTheCafeToLoad(t);
     kav::GameManager* gm = kav::GameManager::Instance();
     t.Play(3);  // long enough for anything loose to fall or drift
     CompareItems("the placed items are back", *gm->KaveloItemParent, saved.KaveloObjects);

@@ -27,8 +27,7 @@ void PlayCustomerVisit(Playtest& t) {
     t.Step("the save is ready", 2, [&] { return manager->Done(); });
     CloseSaveNotice(t);
     PlayFromMenu(t, manager->GetLanguage() == kav::Language::English ? "Play" : "Main");
-    t.Step("the cafe has loaded", 10,
-           [] { return kav::GameManager::HasInstance() && kav::GameManager::Instance()->IsFinishLoading; });
+    WaitForTheCafeToLoad(t);
     t.Step("the seats work", 5, [&] { return WorkingSeats(rt) == 2; });
     kav::CustomerNPCScript& customer = WaitForSeatedCustomer(t, "a customer walks in and sits at a seat", 75);
     kav::ComputerSetScript* seat = customer.pc.get();

@@ -30,8 +30,7 @@ void EnterCafe(Playtest& t) {
     auto* manager = kav::SaveLoadDataManager::Instance();
     t.Step("the save is ready", 3, [&] { return manager->Done(); });
     PlayFromMenu(t, English() ? "Play" : "Main");
-    t.Step("the cafe has loaded", 10,
-           [] { return kav::GameManager::HasInstance() && kav::GameManager::Instance()->IsFinishLoading; });
+    WaitForTheCafeToLoad(t);
 }
 
 // The first case on sale, by its name as the card shows it.

@@ -2,6 +2,7 @@
 // a player walks, with a picture at each stop.
 #include "Customers.hpp"
 #include "Hands.hpp"
+#include "Menus.hpp"
 #include "Pause.hpp"
 #include "Saves.hpp"
 #include "Scenario.hpp"
@@ -61,8 +62,7 @@ void Visit(Playtest& t, QualityLevel quality, bool night) {
     rt.LoadScene("street");
     // The variant is how the run is prepared, as a save would prepare it: its quality and the
     // clock's hour, set once the cafe has loaded and set its clock from the record.
-    t.Step("the cafe has loaded", 10,
-           [] { return kav::GameManager::HasInstance() && kav::GameManager::Instance()->IsFinishLoading; });
+    WaitForTheCafeToLoad(t);
     rt.Service<RenderSettings>().quality = quality;
     kav::content::SetTimeOfDay(night ? kav::content::kLateEvening : kav::content::kNoon);
     std::string tag = fmt::format("{}-{}", quality == QualityLevel::Low ? "low" : "high", night ? "night" : "day");
