@@ -77,6 +77,16 @@ protected:
     }
     void TearDown() override { EXPECT_EQ(errors_, ""); }
 
+    // A camera 6 m back in the dark: no ambient, no fog, a black sky; only lamps light the scene.
+    Camera* AddDarkStage() {
+        auto& s = rt_.Service<RenderSettings>();
+        s.ambientSky = s.ambientEquator = s.ambientGround = Color::Black();
+        s.fog = false;
+        Camera* cam = AddCamera({0, 0, -6});
+        cam->clear = CameraClear::SolidColor;
+        cam->backgroundColor = Color::Black();
+        return cam;
+    }
     Camera* AddCamera(Vector3 pos, Vector3 euler = {0, 0, 0}) {
         GameObject* go = GameObject::Create("camera");
         go->transform().SetPosition(pos);

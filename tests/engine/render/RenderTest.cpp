@@ -274,12 +274,7 @@ TEST_F(RenderTest, SpritesStretchAndSortByOrder) {
 
 // In the dark a lamp lights what is within its range, and a spot only what is inside its cone.
 TEST_F(RenderTest, LampsLightWhatIsInRangeAndSpotsInTheirCone) {
-    auto& s = rt_.Service<RenderSettings>();
-    s.ambientSky = s.ambientEquator = s.ambientGround = Color::Black();
-    s.fog = false;
-    Camera* cam = AddCamera({0, 0, -6});
-    cam->clear = CameraClear::SolidColor;
-    cam->backgroundColor = Color::Black();
+    AddDarkStage();
     for (float x : {-2.5f, 0.0f, 2.5f}) AddBox({x, 0, 0}, {1.5f, 1.5f, 1.5f}, MakeMaterial(Color::White()));
     auto lamp = [&](Vector3 pos, LightType type, Vector3 euler) {
         GameObject* go = GameObject::Create("lamp");
@@ -483,12 +478,7 @@ TEST_F(RenderTest, FinelyCutSurfacesTakeTheirLampsAtTheVerticesUnchanged) {
 // outside lights neither the room nor what stands in it, unless that is marked as lit from
 // outdoors; and a thing carried out of the room takes the outside's lamp.
 TEST_F(RenderTest, RoomsKeepTheirLampsLightIn) {
-    auto& s = rt_.Service<RenderSettings>();
-    s.ambientSky = s.ambientEquator = s.ambientGround = Color::Black();
-    s.fog = false;
-    Camera* cam = AddCamera({0, 0, -6});
-    cam->clear = CameraClear::SolidColor;
-    cam->backgroundColor = Color::Black();
+    Camera* cam = AddDarkStage();
     GameObject* room = GameObject::Create("room");
     room->transform().SetPosition({-1.5f, 0, 0});
     room->AddComponent<LightRoom>()->size = {2.8f, 3, 3};
