@@ -9,7 +9,6 @@
 #include "content/places/Daylight.hpp"
 #include "content/places/Spots.hpp"
 #include "engine/render/RenderSettings.hpp"
-#include "engine/render/UiBatch.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "game/cafe/GameManager.hpp"
@@ -36,13 +35,7 @@ void Step(benchmark::State& state) {
     rig.FillSeats(120);
     const double floor = bench::FloorSeconds(*rig.renderer, *rig.gl, kWidth, kHeight);
     const auto t0 = std::chrono::steady_clock::now();
-    // Nobody draws here, and the renderer is what empties the draw queue: empty it as a drawn frame
-    // would, or every frame's canvases pile up in memory.
-    DrawQueue& queue = rig.rt.Service<DrawQueue>();
-    for (auto _ : state) {
-        rig.rt.Frame(kFrame);
-        queue.Clear();
-    }
+    for (auto _ : state) rig.FrameUndrawn();
     const double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() /
                          static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["floors"] = frame / floor;

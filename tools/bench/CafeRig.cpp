@@ -70,12 +70,14 @@ void CafeRig::StandInside() {
     }
 }
 
+void CafeRig::FrameUndrawn() {
+    rt.Frame(kFrame);
+    rt.Service<DrawQueue>().Clear();
+}
+
 void CafeRig::FillSeats(float limitSeconds) {
-    // Undrawn frames: empty the draw queue as a drawn frame would, or their canvases pile up.
-    DrawQueue& queue = rt.Service<DrawQueue>();
     for (float t = 0; t < limitSeconds && BusySeats() < kSeats; t += kFrame) {
-        rt.Frame(kFrame);
-        queue.Clear();
+        FrameUndrawn();
         if (const kav::GameManager* gm = kav::GameManager::Instance())
             for (const auto& seat : gm->computers)
                 if (seat && seat->State() == kav::PCState::WaitBilling) seat->AcceptBilling();

@@ -29,6 +29,9 @@ struct CafeRig {
     // The scene change, then frames (drawn, as the black screen is) until the items are back.
     bool EnterCafe();
     int BusySeats() const;
+    // One frame of rules and physics that nobody draws. The renderer is what empties the draw
+    // queue, so it is emptied here as a drawn frame would, or every frame's canvases pile up.
+    void FrameUndrawn();
     // Customers come by themselves; the operator accepts every bill until the seats are all in use.
     void FillSeats(float limitSeconds);
     // The busiest view inside: from the first room's front corner by the door, across both rooms.
