@@ -15,7 +15,7 @@ Rigidbody* Collider::attachedRigidbody() const {
 
 Bounds Collider::bounds() const {
     auto& w = runtime().Service<PhysicsWorld>().impl();
-    w.Sync();
+    w.Sync(true);
     if (!slot_.actor) return {transform().position(), {0, 0, 0}};
     const detail::Actor& a = *slot_.actor;
     int i = slot_.child;

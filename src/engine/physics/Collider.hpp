@@ -13,10 +13,9 @@ struct Actor;
 // Where the physics world keeps a collider. It lives on the collider so that a step reaches it
 // without a look-up; only the world reads or writes it.
 struct ColliderSlot {
-    Actor* actor = nullptr;       // the Bullet object holding its shape, once built
-    int child = 0;                // its shape's index in that object
-    std::uint64_t order = 0;      // when it was switched on; 0 while it is not registered
-    std::uint64_t seenStamp = 0;  // its transform's stamp when its body was last looked for
+    Actor* actor = nullptr;   // the Bullet object holding its shape, once built
+    int child = 0;            // its shape's index in that object
+    std::uint64_t order = 0;  // when it was switched on; 0 while it is not registered
 };
 
 // What a collider looks like in its own transform's space, before scale.

@@ -16,6 +16,17 @@ namespace {
 class FilteredDispatcher final : public btCollisionDispatcher {
 public:
     FilteredDispatcher(btCollisionConfiguration* c, const PhysicsWorld::Impl& w) : btCollisionDispatcher(c), w_(w) {}
+    // Each actor counts its manifolds: a static that moves with none needs no look for what it woke.
+    btPersistentManifold* getNewManifold(const btCollisionObject* a, const btCollisionObject* b) override {
+        for (const btCollisionObject* o : {a, b})
+            if (Actor* x = ActorOf(o)) ++x->manifolds;
+        return btCollisionDispatcher::getNewManifold(a, b);
+    }
+    void releaseManifold(btPersistentManifold* m) override {
+        for (const btCollisionObject* o : {m->getBody0(), m->getBody1()})
+            if (Actor* x = ActorOf(o)) --x->manifolds;
+        btCollisionDispatcher::releaseManifold(m);
+    }
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
         // Bullet's own test first: it turns away the many pairs that both sleep at once.
         if (!btCollisionDispatcher::needsCollision(a, b)) return false;
@@ -105,26 +116,16 @@ Rigidbody* PhysicsWorld::Impl::RegisteredBodyAbove(const Collider* c) const {
     return nullptr;
 }
 
-void PhysicsWorld::Impl::Sync() {
-    // A collider switched between solid and trigger moves to another kind of object.
-    for (Collider* c : colliders) {
-        Actor* a = c->slot_.actor;
-        if (!a) continue;
-        if ((a->kind == Actor::Kind::Trigger) != c->isTrigger) structureDirty = true;
-        // Moved under another parent, it may now belong to another body.
-        std::uint64_t& seen = c->slot_.seenStamp;
-        if (seen == c->transform().changeStamp() || a->kind == Actor::Kind::Controller) continue;
-        seen = c->transform().changeStamp();
-        Rigidbody* have = a->kind == Actor::Kind::Static ? nullptr : a->body;
-        if (have != RegisteredBodyAbove(c)) structureDirty = true;
-    }
+void PhysicsWorld::Impl::Sync(bool settings) {
+    TakeMoved(false);
+    if (settings) SyncSettings();
     SyncStructure();
     SyncPoses();
     SyncJoints();
 }
 
 void PhysicsWorld::Impl::Step(float dt) {
-    Sync();
+    Sync(true);
     for (Actor* a : actors)
         if (btRigidBody* rb = a->rigid()) a->velocityBefore = detail::FromBt(rb->getLinearVelocity());
     world->stepSimulation(dt, 0);
@@ -158,8 +159,7 @@ void PhysicsWorld::Impl::Stir(Actor& a) {
 }
 
 void PhysicsWorld::Impl::WakeTouchingMoved() {
-    if (!staticsMoved) return;
-    staticsMoved = false;
+    if (staticsMoved.empty()) return;
     for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
         btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
         Actor* x = ActorOf(m->getBody0());
@@ -167,7 +167,8 @@ void PhysicsWorld::Impl::WakeTouchingMoved() {
         if (x && x->wakeTouching) Wake(m->getBody1());
         if (y && y->wakeTouching) Wake(m->getBody0());
     }
-    for (Actor* a : actors) a->wakeTouching = false;
+    for (Actor* a : staticsMoved) a->wakeTouching = false;
+    staticsMoved.clear();
 }
 
 void PhysicsWorld::Impl::WriteBack() {
@@ -186,14 +187,8 @@ void PhysicsWorld::Impl::WriteBack() {
             t.SetPositionAndRotation(detail::FromBt(w.getOrigin()), detail::FromBt(w.getRotation()));
         }
     }
-    // What the write-back itself changed is not a teleport. Nothing else ran since the sync, so
-    // a body whose anchor kept its stamp has colliders that kept theirs: resting ones are skipped.
-    for (Actor* a : actors) {
-        if (a->kind != Actor::Kind::Body || a->anchorStamp == a->anchor->changeStamp()) continue;
-        a->anchorStamp = a->anchor->changeStamp();
-        for (std::size_t i = 0; i < a->colliders.size(); ++i)
-            if (a->colliders[i]) a->stamps[i] = a->colliders[i]->transform().changeStamp();
-    }
+    // What the write-back itself changed is not a teleport; nothing else ran since the sync.
+    TakeMoved(true);
 }
 
 // ---- the service --------------------------------------------------------------------------
@@ -232,6 +227,7 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const { return !impl_->
 void PhysicsWorld::Add(Collider* c) {
     if (c->slot_.order) return;
     c->slot_.order = ++impl_->nextOrder;
+    c->transform().AddWatch();
     impl_->colliders.push_back(c);
     impl_->structureDirty = true;
 }
@@ -239,7 +235,7 @@ void PhysicsWorld::Add(Collider* c) {
 void PhysicsWorld::Remove(Collider* c) {
     if (!c->slot_.order) return;
     c->slot_.order = 0;
-    c->slot_.seenStamp = 0;
+    c->transform().RemoveWatch();
     std::erase(impl_->colliders, c);
     impl_->Forget(c);
     impl_->DropCollider(c);
@@ -248,11 +244,13 @@ void PhysicsWorld::Remove(Collider* c) {
 void PhysicsWorld::Add(Rigidbody* b) {
     if (std::find(impl_->bodies.begin(), impl_->bodies.end(), b) != impl_->bodies.end()) return;
     impl_->bodies.push_back(b);
+    b->transform().AddWatch();
     impl_->structureDirty = true;
 }
 
 void PhysicsWorld::Remove(Rigidbody* b) {
     if (!std::erase(impl_->bodies, b)) return;
+    b->transform().RemoveWatch();
     impl_->DropBody(b);
 }
 

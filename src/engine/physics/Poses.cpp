@@ -87,10 +87,67 @@ void PhysicsWorld::Impl::ApplyBodySettings(Actor& a) {
     }
 }
 
-void PhysicsWorld::Impl::SyncPoses() {
+void PhysicsWorld::Impl::MarkMoved(Actor& a) {
+    if (a.moved || !a.inWorld) return;
+    a.moved = true;
+    movedActors.push_back(&a);
+}
+
+void PhysicsWorld::Impl::TakeMoved(bool writeBack) {
+    rt.TakeMovedTransforms(movedTransforms);
+    for (Transform* t : movedTransforms)
+        for (const auto& comp : t->gameObject().components()) {
+            if (auto* b = dynamic_cast<Rigidbody*>(comp.get())) {
+                Actor* a = BodyActor(b);
+                if (!a) continue;
+                if (writeBack)
+                    a->anchorStamp = t->changeStamp();
+                else
+                    MarkMoved(*a);
+                continue;
+            }
+            auto* c = dynamic_cast<Collider*>(comp.get());
+            if (!c || !Registered(c)) continue;
+            Actor* a = HomeOf(c);
+            if (!a) continue;
+            if (writeBack && a->kind == Actor::Kind::Body) {
+                if (a->colliders[static_cast<std::size_t>(c->slot_.child)] == c)
+                    a->stamps[static_cast<std::size_t>(c->slot_.child)] = t->changeStamp();
+                continue;
+            }
+            MarkMoved(*a);
+            if (writeBack || a->kind == Actor::Kind::Controller) continue;
+            // Moved under another parent, it may now belong to another body.
+            Rigidbody* have = a->kind == Actor::Kind::Static ? nullptr : a->body;
+            if (have != RegisteredBodyAbove(c)) structureDirty = true;
+        }
+}
+
+void PhysicsWorld::Impl::SyncSettings() {
     for (Actor* a : actors) {
         a->layer = a->anchor->gameObject().layer();
+        if (a->kind == Actor::Kind::Controller) continue;
         if (a->kind == Actor::Kind::Body) ApplyBodySettings(*a);
+        bool reshaped = false;
+        for (std::size_t i = 0; i < a->colliders.size(); ++i) {
+            const Collider* c = a->colliders[i];
+            if (!c) continue;
+            // A collider switched between solid and trigger moves to another kind of object.
+            if (c->isTrigger != (a->kind == Actor::Kind::Trigger)) structureDirty = true;
+            if (!(c->shape() == a->descs[i])) reshaped = true;
+        }
+        if (reshaped) MarkMoved(*a);
+    }
+}
+
+void PhysicsWorld::Impl::SyncPoses() {
+    std::size_t kept = 0;
+    for (std::size_t n = 0; n < movedActors.size(); ++n) {
+        Actor* a = movedActors[n];
+        if (!a->inWorld) {
+            a->moved = false;
+            continue;
+        }
         bool rebuild = false;
         bool childMoved = false;
         for (std::size_t i = 0; i < a->colliders.size(); ++i) {
@@ -133,9 +190,12 @@ void PhysicsWorld::Impl::SyncPoses() {
             a->anchorStamp = stamp;
             btTransform pose = ObjectPose(*a);
             if (a->kind == Actor::Kind::Static) {
-                // The contacts are the same before and after: they are looked at once, after the loop.
-                a->wakeTouching = true;
-                staticsMoved = true;
+                // The contacts are the same before and after: they are looked at once, after the
+                // loop, and only if it is in any.
+                if (a->manifolds > 0 && !a->wakeTouching) {
+                    a->wakeTouching = true;
+                    staticsMoved.push_back(a);
+                }
             }
             if (a->kind != Actor::Kind::Body && a->kind != Actor::Kind::Controller) Stir(*a);
             obj->setWorldTransform(pose);
@@ -151,8 +211,13 @@ void PhysicsWorld::Impl::SyncPoses() {
             if (a->moveRotation) t.setRotation(ToBt(*a->moveRotation));
             obj->setWorldTransform(t);  // the step derives the sweep's velocity from this
             world->updateSingleAabb(obj);
+            // Applied again at every sync until the step has swept it.
+            movedActors[kept++] = a;
+            continue;
         }
+        a->moved = false;
     }
+    movedActors.resize(kept);
     WakeTouchingMoved();
 }
 

@@ -133,9 +133,10 @@ void Rigidbody::MovePosition(const Vector3& p) {
     auto& w = runtime().Service<PhysicsWorld>().impl();
     w.SyncStructure();
     detail::Actor* a = w.BodyActor(this);
-    if (a && isKinematic)
+    if (a && isKinematic) {
         a->movePosition = p;
-    else
+        w.MarkMoved(*a);
+    } else
         transform().SetPosition(p);
 }
 
@@ -143,9 +144,10 @@ void Rigidbody::MoveRotation(const Quaternion& q) {
     auto& w = runtime().Service<PhysicsWorld>().impl();
     w.SyncStructure();
     detail::Actor* a = w.BodyActor(this);
-    if (a && isKinematic)
+    if (a && isKinematic) {
         a->moveRotation = q;
-    else
+        w.MarkMoved(*a);
+    } else
         transform().SetRotation(q);
 }
 

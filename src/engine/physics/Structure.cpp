@@ -142,6 +142,9 @@ void PhysicsWorld::Impl::Extract(Actor& a) {
     a.inWorld = false;
     std::erase(actors, &a);
     std::erase(stirred, &a);
+    if (a.moved) std::erase(movedActors, &a);
+    if (a.wakeTouching) std::erase(staticsMoved, &a);
+    a.moved = a.wakeTouching = false;
 }
 
 void PhysicsWorld::Impl::Rebuild(Actor& a, const std::vector<Collider*>& list) {

@@ -46,6 +46,8 @@ struct Actor {
     bool direct = false;  // a body whose only shape sits at its origin, held without the compound
     bool inWorld = false;
     bool wakeTouching = false;  // a static moved this sync: wake what rests on it
+    bool moved = false;         // on the world's list of actors to visit at the next sync
+    int manifolds = 0;          // contact manifolds it is in
     struct Applied {
         float mass = -1, drag = -1, angularDrag = -1, dt = -1;
         bool kinematic = false, gravity = true, continuous = false;
@@ -83,8 +85,10 @@ struct PhysicsWorld::Impl {
     explicit Impl(Runtime& rt);
     ~Impl();
 
-    // Brings Bullet up to date with the components: structure, settings and poses.
-    void Sync();
+    // Brings Bullet up to date with the components: structure and what was written since the
+    // last sync. Settings (layers, body settings, shapes, triggers) are public fields, so they are
+    // compared for every actor, once a step; a query sees them from the step on.
+    void Sync(bool settings = false);
     void Step(float dt);
 
     // Rules.
@@ -112,6 +116,11 @@ struct PhysicsWorld::Impl {
     void DropBody(Rigidbody* b);
 
     // Poses and settings.
+    // The transforms written since the last look, turned into actors to visit. After the
+    // write-back what moved with a body is its own doing, not a teleport.
+    void TakeMoved(bool writeBack);
+    void MarkMoved(Actor& a);
+    void SyncSettings();
     void SyncPoses();
     void ApplyBodySettings(Actor& a);
     void WriteBack();
@@ -156,9 +165,11 @@ struct PhysicsWorld::Impl {
     std::uint64_t nextOrder = 0;
     std::unordered_map<const Rigidbody*, std::unique_ptr<Actor>> bodyActors;
     std::unordered_map<Collider*, std::unique_ptr<Actor>> singleActors;
-    std::vector<Actor*> actors;  // in world, bodies sorted parents first
-    bool staticsMoved = false;   // some actor has wakeTouching set
+    std::vector<Actor*> actors;        // in world, bodies sorted parents first
+    std::vector<Actor*> staticsMoved;  // those with wakeTouching set
     std::vector<Actor*> stirred;
+    std::vector<Transform*> movedTransforms;  // kept between syncs for its room
+    std::vector<Actor*> movedActors;
     struct JointRecord {
         std::unique_ptr<btTypedConstraint> constraint;
         btRigidBody* a = nullptr;

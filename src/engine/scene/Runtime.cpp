@@ -555,6 +555,12 @@ void Runtime::AdvanceSceneLoad() {
     sceneLoaded.Invoke(s);
 }
 
+void Runtime::TakeMovedTransforms(std::vector<Transform*>& out) {
+    out.clear();
+    out.swap(movedTransforms_);
+    for (Transform* t : out) t->queued_ = false;
+}
+
 GameObject* Runtime::Find(std::string_view path) const {
     auto slash = path.find('/');
     std::string_view first = path.substr(0, slash);

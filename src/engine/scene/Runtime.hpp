@@ -152,6 +152,10 @@ public:
 
     int objectCount() const { return liveObjects_; }
 
+    // The watched transforms written since the last call (each once), into out; the list starts
+    // afresh. See Transform::AddWatch.
+    void TakeMovedTransforms(std::vector<Transform*>& out);
+
 private:
     friend class Object;
     friend class GameObject;
@@ -206,6 +210,7 @@ private:
     std::uint64_t nextId_ = 0;
     std::uint64_t nextSequence_ = 0;
     std::uint64_t transformStamp_ = 1;  // the last stamp a transform write handed out
+    std::vector<Transform*> movedTransforms_;
     int liveObjects_ = 0;
 
     std::vector<GameObject*> roots_;  // every top-level object, in creation order

@@ -12,9 +12,17 @@ void Transform::MarkChanged() {
     MarkChanged(++runtime().transformStamp_);
 }
 
+Transform::~Transform() {
+    if (queued_) std::erase(runtime().movedTransforms_, this);
+}
+
 void Transform::MarkChanged(std::uint64_t stamp) {
     worldDirty_ = true;
     changeStamp_ = stamp;
+    if (watches_ && !queued_) {
+        queued_ = true;
+        runtime().movedTransforms_.push_back(this);
+    }
     for (Transform* c : children_) c->MarkChanged(stamp);
 }
 

@@ -63,6 +63,13 @@ public:
     // children change order: a cache of the tree's shape below it is stale once this moves.
     std::uint64_t treeVersion() const { return treeVersion_; }
 
+    // Counted. While watched, a write to this transform or an ancestor puts it once on the
+    // Runtime's moved list (TakeMovedTransforms), so that physics visits only what moved.
+    void AddWatch() { ++watches_; }
+    void RemoveWatch() { watches_ -= watches_ > 0; }
+
+    ~Transform() override;
+
 private:
     friend class GameObject;
     friend class Runtime;
@@ -76,7 +83,10 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     mutable Matrix4 localToWorld_{1.0f};
+    // Read and written together on every write, so side by side.
     mutable bool worldDirty_ = true;
+    bool queued_ = false;  // on the Runtime's moved list
+    std::uint32_t watches_ = 0;
     std::uint64_t changeStamp_ = 1;
     std::uint64_t treeVersion_ = 0;
 };

@@ -120,6 +120,41 @@ TEST_F(PhysicsTest, RaycastHonoursMasksAndTriggers) {
     EXPECT_EQ(hit.rigidbody(), nullptr);
 }
 
+// Between steps a query sees every write: to the collider, to an ancestor, to a resting
+// body's child, and a collider that was moved under a body rides with it.
+TEST_F(PhysicsTest, QueriesSeeWhatWasWrittenSinceTheStep) {
+    Floor();
+    GameObject* shelf = GameObject::Create("shelf");
+    GameObject* board = Box("board", {0, 1, 0}, {1, 0.1f, 1});
+    board->transform().SetParent(&shelf->transform());
+    GameObject* crate = Box("crate", {5, 0.5f, 0}, {1, 1, 1});
+    Rigidbody* crateBody = Body(crate);
+    GameObject* lid = Box("lid", {5, 1.05f, 0}, {1, 0.1f, 1});
+    lid->transform().SetParent(&crate->transform());
+    GameObject* tag = Box("tag", {-5, 0.5f, 0}, {0.2f, 0.2f, 0.2f});
+    Steps(200);
+    ASSERT_TRUE(crateBody->IsSleeping());
+    // What a ray straight down at x, z meets first, and how high (rays meet boxes within their margin).
+    auto expectTop = [](float x, float z, const char* name, float y) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({x, 5, z}, {0, -1, 0}, hit, 10)) << name;
+        EXPECT_EQ(hit.collider->gameObject().name(), name);
+        EXPECT_NEAR(hit.point.y, y, 0.01f) << name;
+    };
+    expectTop(0, 0, "board", 1.05f);
+    shelf->transform().SetPosition({0, 0.5f, 0});
+    expectTop(0, 0, "board", 1.55f);
+    lid->transform().SetLocalPosition({0, 0.85f, 0});
+    expectTop(5, 0, "lid", 1.4f);
+    tag->transform().SetParent(&crate->transform());
+    tag->transform().SetPosition({5.3f, 1.6f, 0.3f});
+    expectTop(5.3f, 0.3f, "tag", 1.7f);
+    EXPECT_EQ(tag->GetComponent<BoxCollider>()->attachedRigidbody(), crateBody);
+    crate->transform().SetPosition({8, 0.5f, 0});
+    expectTop(8.3f, 0.3f, "tag", 1.7f);
+    expectTop(5, 0, "floor", 0);
+}
+
 }  // namespace
 
 namespace {

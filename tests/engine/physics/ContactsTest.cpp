@@ -172,6 +172,44 @@ TEST_F(PhysicsTest, StaticsMovedTogetherEachWakeWhatRestsOnThem) {
     EXPECT_TRUE(onStill->IsSleeping());
 }
 
+// A seat: a desk body with a trigger on it and a part resting inside. Once all of it sleeps the
+// part still stays every step, and what comes in afterwards is heard: a part dropped in, a static
+// put there, and the desk itself moved onto something.
+TEST_F(PhysicsTest, ASleepingSeatsTriggerHearsItsPartsAndWhatComesIn) {
+    Floor();
+    GameObject* desk = Box("desk", {0, 0.4f, 0}, {1.2f, 0.8f, 0.6f});
+    Rigidbody* deskBody = Body(desk);
+    deskBody->mass = 20;
+    GameObject* zone = Box("zone", {0, 1.05f, 0}, {1.2f, 0.5f, 0.6f}, true);
+    zone->transform().SetParent(&desk->transform());
+    auto* probe = zone->AddComponent<ContactProbe>();
+    Rigidbody* part = Body(Box("part", {0, 0.95f, 0}, {0.3f, 0.3f, 0.3f}));
+    Steps(200);
+    ASSERT_TRUE(deskBody->IsSleeping());
+    ASSERT_TRUE(part->IsSleeping());
+    EXPECT_EQ(probe->enter["part"], 1);
+    probe->Clear();
+    Steps(5);
+    EXPECT_EQ(probe->stay["part"], 5);
+
+    Body(Box("dropped", {0.4f, 1.6f, 0}, {0.2f, 0.2f, 0.2f}));
+    GameObject* post = Box("post", {5, 1, 0}, {0.1f, 0.1f, 0.1f});
+    Steps(3);
+    post->transform().SetPosition({-0.45f, 1.1f, 0});
+    Steps(60);
+    EXPECT_EQ(probe->enter["dropped"], 1);
+    EXPECT_EQ(probe->enter["post"], 1);
+    EXPECT_EQ(probe->exit["part"], 0);
+
+    Box("crate", {4, 1.05f, 0}, {0.3f, 0.3f, 0.3f});
+    Steps(200);
+    ASSERT_TRUE(deskBody->IsSleeping());
+    desk->transform().SetPosition({4, 0.4f, 0});
+    Steps(2);
+    EXPECT_EQ(probe->enter["crate"], 1);
+    EXPECT_EQ(probe->exit["post"], 1);
+}
+
 // A boss's rock: a body whose only collider is a trigger, launched to land on the player in one
 // second, flies the ballistic arc and meets the player's controller, tagged as the player.
 TEST_F(PhysicsTest, LaunchedTriggerBodyFliesItsArcAndMeetsThePlayer) {
