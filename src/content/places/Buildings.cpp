@@ -203,10 +203,19 @@ GameObject* BuildHouse(GameObject* parent, const std::string& name, const HouseL
     return go;
 }
 
-void KeepLightIn(GameObject* building, Vector3 min, Vector3 max) {
+kv::LightRoom* KeepLightIn(GameObject* building, Vector3 min, Vector3 max) {
     auto* room = AddNode(building, "LightRoom", (min + max) * 0.5f)->AddComponent<kv::LightRoom>();
     room->size = max - min;
     room->bounce = 0.08f;  // plaster walls and a white ceiling
+    return room;
+}
+
+void WallIn(kv::LightRoom* room, const std::vector<Opening>& front, float z0, float z1) {
+    const Vector3 centre = room->transform().localPosition();
+    room->walled = true;
+    for (const Opening& o : front)
+        room->openings.push_back(
+            kv::Bounds::FromMinMax(Vector3{o.x0, o.y0, z0} - centre, Vector3{o.x1, o.y1, z1} - centre));
 }
 
 GameObject* BuildShop(GameObject* parent, const ShopFront& shop, Vector3 position, float yaw) {
@@ -301,7 +310,8 @@ GameObject* BuildShop(GameObject* parent, const ShopFront& shop, Vector3 positio
     light->range = 7;
     // The bulb lights the shop and its goods, not the pavement and road; the whole building is the
     // room, so that its front, in the same mesh, is lit by the bulb as its inside is.
-    KeepLightIn(go, {-w * 0.5f, -0.1f, 0}, {w * 0.5f, h + rise, d});
+    // Seen into only through its open front: the windows upstairs and at the back are lit panes.
+    WallIn(KeepLightIn(go, {-w * 0.5f, -0.1f, 0}, {w * 0.5f, h + rise, d}), {{open0, open1, 0, 2.7f}}, -0.05f, 0.25f);
     return go;
 }
 

@@ -202,7 +202,9 @@ GameObject* BuildDepot(GameObject* parent, const ShopFront& shop) {
     auto* light = AddNode(go, "Light", {0, h - 1.0f, 3.2f})->AddComponent<kv::Light>();
     light->color = Paint(Tone::LampWarm);
     light->range = 8;
-    KeepLightIn(go, {-w * 0.5f, -0.1f, 0}, {w * 0.5f, h + kRise, d});
+    // Seen into only through its shutter's opening: the back window is a lit pane.
+    WallIn(KeepLightIn(go, {-w * 0.5f, -0.1f, 0}, {w * 0.5f, h + kRise, d}), {{open0, open1, 0, kDoorTop}}, -0.05f,
+           0.25f);
     return go;
 }
 
