@@ -210,12 +210,22 @@ kv::LightRoom* KeepLightIn(GameObject* building, Vector3 min, Vector3 max) {
     return room;
 }
 
-void WallIn(kv::LightRoom* room, const std::vector<Opening>& front, float z0, float z1) {
+void WallIn(kv::LightRoom* room, const std::vector<kv::Bounds>& openings) {
     const Vector3 centre = room->transform().localPosition();
     room->walled = true;
-    for (const Opening& o : front)
-        room->openings.push_back(
-            kv::Bounds::FromMinMax(Vector3{o.x0, o.y0, z0} - centre, Vector3{o.x1, o.y1, z1} - centre));
+    for (kv::Bounds o : openings) {
+        o.center -= centre;
+        room->openings.push_back(o);
+    }
+}
+
+kv::Bounds FrontOpening(const Opening& o, float z0, float z1) {
+    return kv::Bounds::FromMinMax({o.x0, o.y0, z0}, {o.x1, o.y1, z1});
+}
+
+// BackWall turns a front wall about, so its x runs the other way.
+kv::Bounds BackOpening(const Opening& o, float d) {
+    return kv::Bounds::FromMinMax({-o.x1, o.y0, d - 0.25f}, {-o.x0, o.y1, d + 0.05f});
 }
 
 GameObject* BuildShop(GameObject* parent, const ShopFront& shop, Vector3 position, float yaw) {
@@ -310,8 +320,12 @@ GameObject* BuildShop(GameObject* parent, const ShopFront& shop, Vector3 positio
     light->range = 7;
     // The bulb lights the shop and its goods, not the pavement and road; the whole building is the
     // room, so that its front, in the same mesh, is lit by the bulb as its inside is.
-    // Seen into only through its open front: the windows upstairs and at the back are lit panes.
-    WallIn(KeepLightIn(go, {-w * 0.5f, -0.1f, 0}, {w * 0.5f, h + rise, d}), {{open0, open1, 0, 2.7f}}, -0.05f, 0.25f);
+    // Seen through its open front and its back windows, whose panes face out; the upstairs is
+    // closed off by the shop's ceiling.
+    std::vector<kv::Bounds> seenThrough{FrontOpening(front[0], -0.05f, 0.25f)};
+    for (const Opening& o : back)
+        if (o.y1 < kStorey) seenThrough.push_back(BackOpening(o, d));
+    WallIn(KeepLightIn(go, {-w * 0.5f, -0.1f, 0}, {w * 0.5f, h + rise, d}), seenThrough);
     return go;
 }
 
