@@ -206,7 +206,7 @@ GameObject* BuildHouse(GameObject* parent, const std::string& name, const HouseL
 kv::LightRoom* KeepLightIn(GameObject* building, Vector3 min, Vector3 max) {
     auto* room = AddNode(building, "LightRoom", (min + max) * 0.5f)->AddComponent<kv::LightRoom>();
     room->size = max - min;
-    room->bounce = 0.08f;  // plaster walls and a white ceiling
+    room->bounce = kRoomBounce;
     return room;
 }
 

@@ -64,6 +64,8 @@ kv::Bounds FrontOpening(const Opening& o, float z0, float z1);
 // An opening of the back wall BackWall builds for a building of depth d: its panes face out, so
 // that from inside it is a hole.
 kv::Bounds BackOpening(const Opening& o, float d);
+// The share of its lamps' light a room's plaster walls and white ceiling throw back, by day.
+inline constexpr float kRoomBounce = 0.08f;
 
 kv::GameObject* BuildShop(kv::GameObject* parent, const ShopFront& shop, kv::Vector3 position, float yaw);
 

@@ -204,9 +204,21 @@ void Shell(GameObject* cafe) {
     // Both leaves stand open square to the wall, one at each jamb, their handles to the way in.
     const float leafWidth = kDoorWidth * 0.5f - 0.03f;
     for (const float side : {1.0f, -1.0f}) {
-        GameObject* doorLeaf =
-            AddNode(cafe, side > 0 ? "Door.West" : "Door.East", {side > 0 ? door.x0 : door.x1, 0, 0.22f}, {0, -90, 0});
+        const Vector3 hinge{side > 0 ? door.x0 : door.x1, 0, 0.22f};
+        GameObject* doorLeaf = AddNode(cafe, side > 0 ? "Door.West" : "Door.East", hinge, {0, -90, 0});
         MeshBuilder leaf;
+        // Its jamb and half the head, lining the door's reveal through the wall: drawn with the
+        // leaf, which stands in the room, they are lit with the room; the shell takes the street's
+        // light, and no street lamp reaches in at night.
+        constexpr float kBoard = 0.02f, kRevealFront = 0.02f, kRevealBack = 0.2f;
+        const float centre = (door.x0 + door.x1) * 0.5f, revealZ = (kRevealFront + kRevealBack) * 0.5f;
+        const Color reveal = Shade(trim, -0.15f);  // in the wall's shade, under the lamps at night
+        leaf.PushTransform(glm::inverse(kv::math::TRS(hinge, kv::math::Euler(0, -90, 0), {1, 1, 1})));
+        leaf.Box({hinge.x + side * kBoard * 0.5f, door.y1 * 0.5f, revealZ},
+                 {kBoard, door.y1, kRevealBack - kRevealFront}, reveal);
+        leaf.Box({(hinge.x + side * kBoard + centre) * 0.5f, door.y1 - kBoard * 0.5f, revealZ},
+                 {std::abs(centre - hinge.x) - kBoard, kBoard, kRevealBack - kRevealFront}, reveal);
+        leaf.PopTransform();
         const Color alu = Paint(Tone::Steel);
         leaf.Box({leafWidth * 0.5f, 2.04f, 0}, {leafWidth, 0.08f, 0.05f}, alu);
         leaf.Box({leafWidth * 0.5f, 0.06f, 0}, {leafWidth, 0.12f, 0.05f}, alu);
@@ -289,6 +301,10 @@ GameObject* Divider(GameObject* cafe) {
     // Shaded towards the ceiling and the side walls as the rooms' linings are, or the lamps on
     // either side would light its head brighter than any wall.
     arch.DarkenInside(kv::Bounds::FromMinMax({-inner, 0, 0.2f}, {inner, kCeiling, kDepth - 0.2f}), 1.2f, 0.45f);
+    // The piers' inner faces are the walls turning into the opening, lit by the lamps of both
+    // rooms at once: shaded as a corner is, or they read as bright strips either side of it.
+    arch.DarkenInside(kv::Bounds::FromMinMax({-open, 0, kDivider - kT * 0.5f}, {open, kArch, kDivider + kT * 0.5f}),
+                      0.3f, 0.25f);
     GameObject* a = AddMesh(cafe, "Wall.Divider", arch, {0, 0, 0}, {0, 0, 0},
                             {OwnPaint("Paint/Wall.Divider", Paint(Tone::Cream, -0.12f))});
     a->SetLayer(layer::Wall);
