@@ -2,6 +2,7 @@
 
 #include "engine/render/LightRoom.hpp"
 #include "engine/render/RenderImpl.hpp"
+#include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 
 #include <limits>
@@ -72,7 +73,9 @@ RoomSight::RoomSight(const CameraView& v, const std::vector<LightRoom*>& rooms, 
         room.half = lr->size * 0.5f;
         const Vector3 eye = Vector3(room.toLocal * Vector4(v.position, 1.0f));
         const Matrix4 toWorld = lr->transform().localToWorld();
-        for (const Bounds& o : lr->openings) {
+        for (const RoomOpening& opening : lr->openings) {
+            if (const GameObject* shut = opening.shutBy.get(); shut && shut->activeInHierarchy()) continue;
+            const Bounds& o = opening.box;
             ViewRect seen = ViewRect::Whole();
             if (!Within(eye - o.center, o.extents + reach)) {
                 seen = SeenAt(viewProj_, Corners(o, toWorld));
