@@ -128,15 +128,35 @@ void UiSystem::Unregister(Canvas* c) {
 
 std::vector<Canvas*> UiSystem::canvases() const {
     std::vector<Canvas*> out;
-    for (const auto& r : canvases_)
-        if (Canvas* c = r.get(); c && c->isActiveAndEnabled()) {
-            // A canvas inside another draws as part of it.
-            RectTransform* rt = c->GetComponent<RectTransform>();
-            if (rt && rt->canvas() != c) continue;
-            out.push_back(c);
-        }
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    Collect(out);
     return out;
+}
+
+void UiSystem::Collect(std::vector<Canvas*>& out) const {
+    out.clear();
+    for (const auto& r : canvases_)
+        if (Canvas* c = r.get(); c && c->isActiveAndEnabled() && !Nested(*c)) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+}
+
+// A canvas inside another draws as part of it.
+bool UiSystem::Nested(Canvas& c) {
+    const Transform* root = &c.transform();
+    while (root->parent()) root = root->parent();
+    UiTree& tree = *c.tree_;
+    // One being destroyed is gone already, though the tree keeps it until the frame ends.
+    const Component* outer = tree.outer.get();
+    const Component* rect = tree.rect.get();
+    if (root->InstanceId() != tree.nestRoot || root->treeVersion() != tree.nestVersion ||
+        (outer && outer->IsDestroying()) || (rect && rect->IsDestroying())) {
+        RectTransform* rt = c.GetComponent<RectTransform>();
+        Canvas* holder = rt ? rt->canvas() : nullptr;
+        tree.outer = holder && holder != &c ? holder : nullptr;
+        tree.rect = rt;
+        tree.nestRoot = root->InstanceId();
+        tree.nestVersion = root->treeVersion();
+    }
+    return tree.outer.get() != nullptr;
 }
 
 void UiSystem::Walk(Canvas& canvas, const std::function<void(Graphic&, const UiWalkState&)>& visit) {
@@ -164,7 +184,8 @@ void UiSystem::Build(Canvas& canvas, UiBatch& out) {
 
 void UiSystem::OnLateUpdate() {
     auto& queue = rt_.Service<DrawQueue>();
-    for (Canvas* c : canvases()) {
+    Collect(drawn_);
+    for (Canvas* c : drawn_) {
         // Room for last frame's geometry, so that a steady canvas grows no vector while it builds.
         UiTree& tree = *c->tree_;
         UiBatch batch;

@@ -43,8 +43,12 @@ public:
     void OnLateUpdate() override;
 
 private:
+    void Collect(std::vector<Canvas*>& out) const;
+    static bool Nested(Canvas& c);
+
     Runtime& rt_;
     std::vector<Ref<Canvas>> canvases_;
+    std::vector<Canvas*> drawn_;  // this frame's canvases, kept for the buffer
 };
 
 }  // namespace kv::ui

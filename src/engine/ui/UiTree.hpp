@@ -27,6 +27,10 @@ struct UiTree {
     std::vector<Part> parts;
     // The last build's sizes, reserved for the next.
     std::size_t vertices = 0, indices = 0, commands = 0;
+    // The canvas that holds this one (null for none), as of this version of the tree its root
+    // holds: any canvas added, removed or moved above it moves that version.
+    std::uint64_t nestRoot = 0, nestVersion = ~std::uint64_t{0};
+    Ref<Component> outer, rect;  // that canvas, and this one's RectTransform
 
     void Rebuild(GameObject& root);
 };

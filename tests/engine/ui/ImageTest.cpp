@@ -145,6 +145,30 @@ TEST_F(ImageTest, ACanvasDrawsEveryChangeToItsTree) {
     EXPECT_EQ(drawn(a), "gy");
 }
 
+// Whether a canvas sits inside another is kept between frames, and must follow every move.
+TEST_F(ImageTest, ACanvasPutInsideAnotherDrawsAsPartOfItUntilTakenOutOrItsHolderIsGone) {
+    Canvas* a = MakeCanvas();
+    Canvas* b = MakeCanvas();
+    Panel(&a->gameObject(), "a", {0.5f, 0.5f}, {0, 0}, {40, 40});
+    Panel(&b->gameObject(), "b", {0.5f, 0.5f}, {0, 0}, {40, 40});
+    auto batches = [&] {
+        Frame();
+        std::vector<std::size_t> quads;
+        for (const UiBatch& batch : rt.Service<DrawQueue>().ui) quads.push_back(batch.vertices.size() / 4);
+        return quads;
+    };
+    EXPECT_EQ(batches(), (std::vector<std::size_t>{1, 1}));
+    b->transform().SetParent(&a->transform());
+    EXPECT_EQ(batches(), (std::vector<std::size_t>{2}));
+    b->transform().SetParent(nullptr);
+    EXPECT_EQ(batches(), (std::vector<std::size_t>{1, 1}));
+    b->transform().SetParent(&a->transform());
+    EXPECT_EQ(batches(), (std::vector<std::size_t>{2}));
+    rt.Destroy(a);  // the canvas goes, its object stays
+    Frame();
+    EXPECT_EQ(batches(), (std::vector<std::size_t>{1}));
+}
+
 TEST_F(ImageTest, AWorldCanvasCarriesItsUnitsIntoTheWorld) {
     GameObject* go = GameObject::Create("bubble", nullptr, false);
     auto* r = go->AddComponent<RectTransform>();
