@@ -3,6 +3,7 @@
 #include "engine/scene/Ref.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiLook.hpp"
 
 #include <functional>
 #include <vector>
@@ -43,6 +44,8 @@ public:
     void OnLateUpdate() override;
 
 private:
+    // Records what a canvas's geometry would be made from; false when that cannot be told.
+    bool Describe(Canvas& canvas, UiLook& look);
     void Collect(std::vector<Canvas*>& out) const;
     static bool Nested(Canvas& c);
 
