@@ -12,6 +12,7 @@
 #include "engine/navigation/NavMeshObstacle.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/Light.hpp"
+#include "engine/render/LightRoom.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/Runtime.hpp"
 
@@ -355,7 +356,12 @@ GameObject* BuildCafe(GameObject* parent) {
     SecondRoomStock(Divider(cafe));
     Fittings(cafe);
     // Both rooms, floor to ceiling: the lamps light the seats and the walls, not the street.
-    KeepLightIn(cafe, {-kWidth * 0.5f + 0.2f, -0.1f, 0.2f}, {kWidth * 0.5f - 0.2f, kCeiling + 0.1f, kDepth - 0.2f});
+    // Its box is the linings' inside, so the street is seen only through the door and the front
+    // windows: the back windows are lit panes behind the second room's lining.
+    kv::LightRoom* rooms =
+        KeepLightIn(cafe, {-kWidth * 0.5f + 0.2f, -0.1f, 0.2f}, {kWidth * 0.5f - 0.2f, kCeiling + 0.1f, kDepth - 0.2f});
+    WallIn(rooms, {FrontOpening(DoorOpening(), -0.1f, 0.25f), FrontOpening(kWindows[0], -0.1f, 0.25f),
+                   FrontOpening(kWindows[1], -0.1f, 0.25f)});
     for (float x : {-2.5f, 2.5f}) CeilingLamp(cafe, "CeilingLamp", {x, kCeiling, 3.4f}, 1.2f);
     // The second room's lamp comes on with the wall unlock.
     CeilingLamp(cafe, "UnlockLampu", {0, kCeiling, 9.6f}, 1.0f)->SetActive(false);

@@ -55,6 +55,11 @@ PhysicsWorld::Impl::Impl(Runtime& r) : rt(r) {
     // exactly on the floor lost its contact whenever rounding lifted it a hair: it fell for a
     // step, was pushed back out over a second or so, and it and all it touched never slept.
     world->getSolverInfo().m_linearSlop = 0.001f;
+    // A seat is a stack: parts on a top, the top on a floor. Waking together with fresh contacts,
+    // as every seat does when the cafe loads, such a stack rocked by a hair at each step under
+    // Bullet's ten passes until it slept, and the parts on a top on a slim stalk walked a
+    // centimetre along it each time; thirty passes settle it still, at no cost worth measuring.
+    world->getSolverInfo().m_numIterations = 30;
     // Only what moved gets a new box; teleports update theirs by hand.
     world->setForceUpdateAllAabbs(false);
     layerMatrix.fill(0xFFFFFFFFu);
@@ -128,6 +133,8 @@ void PhysicsWorld::Impl::Step(float dt) {
     for (Actor* a : actors)
         if (btRigidBody* rb = a->rigid()) a->velocityBefore = detail::FromBt(rb->getLinearVelocity());
     world->stepSimulation(dt, 0);
+    for (Actor* a : stirred) a->object->setActivationState(ISLAND_SLEEPING);
+    stirred.clear();
     WriteBack();
     ReportContacts();
 }
@@ -138,8 +145,21 @@ void PhysicsWorld::Impl::WakeTouching(const btCollisionObject* o) {
         const btCollisionObject* other = m->getBody0() == o   ? m->getBody1()
                                          : m->getBody1() == o ? m->getBody0()
                                                               : nullptr;
-        if (other && !other->isStaticObject()) const_cast<btCollisionObject*>(other)->activate(true);
+        if (other) Wake(other);
     }
+}
+
+void PhysicsWorld::Impl::Wake(const btCollisionObject* o) {
+    Actor* a = ActorOf(o);
+    if (a && a->kind == Actor::Kind::Trigger)
+        Stir(*a);
+    else if (!o->isStaticObject())
+        const_cast<btCollisionObject*>(o)->activate(true);
+}
+
+void PhysicsWorld::Impl::Stir(Actor& a) {
+    if (a.object->getActivationState() == ISLAND_SLEEPING) stirred.push_back(&a);
+    a.object->setActivationState(ACTIVE_TAG);
 }
 
 void PhysicsWorld::Impl::WakeTouchingMoved() {
@@ -149,10 +169,8 @@ void PhysicsWorld::Impl::WakeTouchingMoved() {
         btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
         Actor* x = ActorOf(m->getBody0());
         Actor* y = ActorOf(m->getBody1());
-        if (x && x->wakeTouching && !m->getBody1()->isStaticObject())
-            const_cast<btCollisionObject*>(m->getBody1())->activate(true);
-        if (y && y->wakeTouching && !m->getBody0()->isStaticObject())
-            const_cast<btCollisionObject*>(m->getBody0())->activate(true);
+        if (x && x->wakeTouching) Wake(m->getBody1());
+        if (y && y->wakeTouching) Wake(m->getBody0());
     }
     for (Actor* a : actors) a->wakeTouching = false;
 }

@@ -137,6 +137,7 @@ void PhysicsWorld::Impl::SyncPoses() {
                 a->wakeTouching = true;
                 staticsMoved = true;
             }
+            if (a->kind != Actor::Kind::Body && a->kind != Actor::Kind::Controller) Stir(*a);
             obj->setWorldTransform(pose);
             if (btRigidBody* rb = a->rigid()) {
                 rb->setInterpolationWorldTransform(pose);

@@ -89,11 +89,15 @@ Actor& PhysicsWorld::Impl::MakeActor(Actor::Kind kind, Collider* single, Rigidbo
             // Asleep, so that a body resting on it is not looked at again until one of them wakes;
             // moving it wakes what touches it.
             a->object->setActivationState(ISLAND_SLEEPING);
+        } else if (kind == Actor::Kind::Trigger) {
+            // Asleep too: a seat's trigger around its resting parts costs nothing until one of
+            // them, or the trigger, moves.
+            a->object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
+                                         btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            a->object->setActivationState(ISLAND_SLEEPING);
         } else {
-            // Triggers and controllers are looked at every step, asleep or not.
-            int flags = btCollisionObject::CF_KINEMATIC_OBJECT;
-            if (kind == Actor::Kind::Trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-            a->object->setCollisionFlags(flags);
+            // The controller is looked at every step.
+            a->object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
             a->object->forceActivationState(DISABLE_DEACTIVATION);
         }
     }
@@ -122,6 +126,8 @@ void PhysicsWorld::Impl::Insert(Actor& a) {
         world->addCollisionObject(a.object.get(), 1, -1);
     }
     a.inWorld = true;
+    // What it finds where it comes in is looked at in the next step.
+    if (a.kind == Actor::Kind::Static || a.kind == Actor::Kind::Trigger) Stir(a);
     actors.push_back(&a);
     std::stable_sort(actors.begin(), actors.end(), [](const Actor* x, const Actor* y) { return x->depth < y->depth; });
 }
@@ -135,6 +141,7 @@ void PhysicsWorld::Impl::Extract(Actor& a) {
         world->removeCollisionObject(a.object.get());
     a.inWorld = false;
     std::erase(actors, &a);
+    std::erase(stirred, &a);
 }
 
 void PhysicsWorld::Impl::Rebuild(Actor& a, const std::vector<Collider*>& list) {
@@ -188,6 +195,8 @@ void PhysicsWorld::Impl::Rebuild(Actor& a, const std::vector<Collider*>& list) {
         if (a.kind == Actor::Kind::Body) {
             ApplyBodySettings(a);
             a.object->activate(true);
+        } else if (a.kind != Actor::Kind::Controller) {
+            Stir(a);
         }
     }
 }

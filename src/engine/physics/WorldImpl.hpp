@@ -116,6 +116,12 @@ struct PhysicsWorld::Impl {
     void ApplyBodySettings(Actor& a);
     void WriteBack();
     void WakeTouching(const btCollisionObject* o);
+    // Wakes a body, or stirs a trigger; a static stays as it is.
+    void Wake(const btCollisionObject* o);
+    // Statics and triggers sleep, so that a pair of two sleepers is not looked at again and its
+    // last contacts stand. One that comes in, moves or is woken is stirred: awake for the next
+    // step only.
+    void Stir(Actor& a);
     // One pass over the contacts for every static that moved, however many did.
     void WakeTouchingMoved();
 
@@ -152,6 +158,7 @@ struct PhysicsWorld::Impl {
     std::unordered_map<Collider*, std::unique_ptr<Actor>> singleActors;
     std::vector<Actor*> actors;  // in world, bodies sorted parents first
     bool staticsMoved = false;   // some actor has wakeTouching set
+    std::vector<Actor*> stirred;
     struct JointRecord {
         std::unique_ptr<btTypedConstraint> constraint;
         btRigidBody* a = nullptr;

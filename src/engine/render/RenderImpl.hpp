@@ -166,6 +166,8 @@ struct RenderSystem::Impl {
 };
 
 CameraView MakeView(const Camera& c);
+// How far a blob shadow reaches from the middle of what casts it.
+float BlobRadius(const Bounds& b);
 // The first room that holds the point, or -1 outdoors.
 int RoomAt(const std::vector<RoomBox>& rooms, const Vector3& p);
 

@@ -1,5 +1,6 @@
 #include "engine/render/RenderImpl.hpp"
 #include "engine/render/RenderRegistry.hpp"
+#include "engine/render/RoomSight.hpp"
 #include "engine/render/UiBatch.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
@@ -63,7 +64,17 @@ bool LampsFitVertices(const DrawItem& it, const Matrix4& model) {
 
 Vector3 Rgb(Color c) { return {c.r, c.g, c.b}; }
 
+// The ground a thing's blob shadow darkens, with the thing itself.
+Bounds WithBlob(const Bounds& b) {
+    Bounds blob = b;
+    const float rad = BlobRadius(b);
+    blob.extents = glm::max(b.extents, Vector3(rad, 0, rad));
+    return blob;
+}
+
 }  // namespace
+
+float BlobRadius(const Bounds& b) { return std::max(b.extents.x, b.extents.z) * 1.6f + 0.1f; }
 
 bool RoomBox::Contains(const Vector3& p) const {
     const Vector3 local = glm::abs(Vector3(toLocal * Vector4(p, 1.0f)));
@@ -185,11 +196,16 @@ void RenderSystem::Impl::RenderCamera(const Camera& cam, const RenderSettings& s
 
     std::vector<DrawItem> opaque, transparent;
     std::vector<Renderer*> blobs;
+    const RoomSight sight(v, reg.rooms, s.cullByRooms && cam.cullingMask == LayerMask::All());
     for (Renderer* rend : reg.renderers) {
         if (!cam.cullingMask.Contains(rend->gameObject().layer())) continue;
         const Bounds b = rend->bounds();
         if (!v.Visible(b) || v.TooSmall(b, lit.fog)) {
             ++stats->culled;
+            continue;
+        }
+        if (sight.Hides(rend->blobShadow && !lit.shadows ? WithBlob(b) : b)) {
+            ++stats->roomCulled;
             continue;
         }
         DrawItem base;
@@ -389,7 +405,7 @@ void RenderSystem::Impl::DrawBlobs(const CameraView& v, const std::vector<Render
     const Color shade{0, 0, 0, 0.6f};
     for (const Renderer* r : casters) {
         Bounds b = r->bounds();
-        float rad = std::max(b.extents.x, b.extents.z) * 1.6f + 0.1f;
+        const float rad = BlobRadius(b);
         Vector3 c{b.center.x, b.min().y + 0.015f, b.center.z};
         verts.push_back({c + Vector3(-rad, 0, -rad), {0, 0}, shade});
         verts.push_back({c + Vector3(-rad, 0, rad), {0, 1}, shade});
