@@ -288,12 +288,15 @@ void Fittings(GameObject* cafe) {
     }
 }
 
+// The arch between the rooms: piers at its sides, its head above.
+constexpr float kPier = 0.6f, kArch = 2.6f, kT = 0.2f;
+float ArchHalfWidth() { return kWidth * 0.5f - 0.2f - kPier; }
+
 // The divider between the rooms: a wide arch whose opening the wall unlock fills until it is
 // bought. The wall is an obstacle cut from the walkable mesh, so that once it is hidden people
 // walk on into the second room. Returns the wall.
 GameObject* Divider(GameObject* cafe) {
-    constexpr float kPier = 0.6f, kArch = 2.6f, kT = 0.2f;
-    const float inner = kWidth * 0.5f - 0.2f, open = inner - kPier;
+    const float inner = kWidth * 0.5f - 0.2f, open = ArchHalfWidth();
     MeshBuilder arch;
     for (float sx : {-1.0f, 1.0f})
         arch.Box({sx * (inner - kPier * 0.5f), kCeiling * 0.5f, kDivider}, {kPier, kCeiling, kT}, Color::White(), 0, 3);
@@ -369,15 +372,23 @@ GameObject* BuildCafe(GameObject* parent) {
     Shell(cafe);
     Room(cafe, ".First", 0.2f, kDivider - 0.1f, Paint(Tone::Cream, 0.2f), true);
     Room(cafe, ".Second", kDivider + 0.1f, kDepth - 0.2f, Paint(Tone::Apricot, 0.3f), false);
-    SecondRoomStock(Divider(cafe));
+    GameObject* wall = Divider(cafe);
+    SecondRoomStock(wall);
     Fittings(cafe);
     // Both rooms, floor to ceiling: the lamps light the seats and the walls, not the street.
-    // Its box is the linings' inside, so the street is seen only through the door and the front
-    // windows: the back windows are lit panes behind the second room's lining.
-    kv::LightRoom* rooms =
-        KeepLightIn(cafe, {-kWidth * 0.5f + 0.2f, -0.1f, 0.2f}, {kWidth * 0.5f - 0.2f, kCeiling + 0.1f, kDepth - 0.2f});
-    WallIn(rooms, {FrontOpening(DoorOpening(), -0.1f, 0.25f), FrontOpening(kWindows[0], -0.1f, 0.25f),
-                   FrontOpening(kWindows[1], -0.1f, 0.25f)});
+    KeepLightIn(cafe, {-kWidth * 0.5f + 0.2f, -0.1f, 0.2f}, {kWidth * 0.5f - 0.2f, kCeiling + 0.1f, kDepth - 0.2f});
+    // Each room hides what its walls hide. The boxes are the linings' inside, so the street is seen
+    // only through the door and the front windows (the back windows are lit panes behind the
+    // second room's lining), and one room from the other through the arch, once the wall is gone.
+    const float inner = kWidth * 0.5f - 0.2f, y0 = -0.1f, y1 = kCeiling + 0.1f;
+    const kv::Bounds arch =
+        kv::Bounds::FromMinMax({-ArchHalfWidth(), 0, kDivider - 0.15f}, {ArchHalfWidth(), kArch, kDivider + 0.15f});
+    kv::LightRoom* first =
+        WallsOnly(cafe, "Room.First", {-inner, y0, 0.2f}, {inner, y1, kDivider},
+                  {FrontOpening(DoorOpening(), -0.1f, 0.25f), FrontOpening(kWindows[0], -0.1f, 0.25f),
+                   FrontOpening(kWindows[1], -0.1f, 0.25f), arch});
+    kv::LightRoom* second = WallsOnly(cafe, "Room.Second", {-inner, y0, kDivider}, {inner, y1, kDepth - 0.2f}, {arch});
+    for (kv::LightRoom* room : {first, second}) room->openings.back().shutBy = kv::Ref<GameObject>(wall);
     for (float x : {-2.5f, 2.5f}) CeilingLamp(cafe, "CeilingLamp", {x, kCeiling, 3.4f}, 1.2f);
     // The second room's lamp comes on with the wall unlock.
     CeilingLamp(cafe, "UnlockLampu", {0, kCeiling, 9.6f}, 1.0f)->SetActive(false);

@@ -60,6 +60,9 @@ struct CameraView {
     bool Visible(const Bounds& b) const;
     // Far enough, small enough and fogged enough to be under a few pixels of contrast.
     bool TooSmall(const Bounds& b, Vector2 fog) const;
+    // The coarsest copy of the mesh that looks the same from here, for a renderer with these
+    // world bounds and matrix.
+    const MeshRef& Lod(const MeshRef& mesh, const Bounds& b, const Matrix4& model) const;
 };
 
 // One material slot of one visible renderer.
