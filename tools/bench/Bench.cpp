@@ -90,6 +90,7 @@ void Frame(benchmark::State& state, QualityLevel quality, float night) {
     state.counters["drawn_tris"] = s.triangles;
     state.counters["draws"] = s.drawCalls;
     state.counters["culled"] = s.culled;
+    state.counters["room_culled"] = s.roomCulled;
     state.counters["shadow_redraws"] = rig.renderer->shadowRedraws();
 }
 

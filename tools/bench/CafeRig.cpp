@@ -2,6 +2,7 @@
 
 #include "Saves.hpp"
 #include "content/Content.hpp"
+#include "content/places/MainMenuScene.hpp"
 #include "content/places/Spots.hpp"
 #include "engine/platform/Clocks.hpp"
 #include "engine/render/UiBatch.hpp"
@@ -41,7 +42,14 @@ std::string CafeRig::Start(int items) {
     // The returning player's file, which the save manager reads when it starts.
     rt.Service<kav::SaveSystem>().Save(kav::SaveLoadDataManager::PLAYER_FILE_NAME, record);
     placed = static_cast<int>(record.KaveloObjects.size());
-    return "";
+    // The game reads it at the main menu, before the cafe opens: the cafe takes what it owns (the
+    // second room, the hotbar, the hour) from the record as it starts, the placed items only later.
+    rt.LoadScene(kav::content::kMainMenuScene);
+    const auto read = [] {
+        return kav::SaveLoadDataManager::HasInstance() && kav::SaveLoadDataManager::Instance()->Done();
+    };
+    for (int i = 0; i < 120 && !read(); ++i) FrameUndrawn();
+    return read() ? "" : "the save was never read";
 }
 
 bool CafeRig::EnterCafe() {

@@ -59,6 +59,7 @@ void MeasureFrames(benchmark::State& state, Runtime& rt, RenderSystem& renderer,
     state.counters["draws"] = s.drawCalls;
     state.counters["pixel_lamp_tris"] = s.pixelLampTriangles;
     state.counters["culled"] = s.culled;
+    state.counters["room_culled"] = s.roomCulled;
     state.counters["shadow_redraws"] = renderer.shadowRedraws();
 }
 

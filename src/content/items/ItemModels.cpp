@@ -2,6 +2,8 @@
 
 #include "engine/scene/Runtime.hpp"
 
+#include <fmt/format.h>
+
 #include <map>
 #include <set>
 
@@ -14,6 +16,16 @@ ItemModelBuilder BuilderOf(std::string_view name) {
         for (const NamedModel& m : family())
             if (m.name == name) return m.build;
     return nullptr;
+}
+
+// The screen's wallpaper spans its glass from the top left: its uv runs 0..1 across it.
+void FitScreen(kv::Mesh& mesh, kv::Vector2 screen) {
+    if (mesh.submeshes.size() <= kScreenSlot || screen.x <= 0) return;
+    std::set<std::uint32_t> glass(mesh.submeshes[kScreenSlot].begin(), mesh.submeshes[kScreenSlot].end());
+    for (std::uint32_t i : glass) {
+        kv::Vector2& uv = mesh.vertices[i].uv;
+        uv = {uv.x / screen.x, 1 - uv.y / screen.y};
+    }
 }
 
 struct ModelCache {
@@ -52,13 +64,20 @@ const ItemModel* FindItemModel(std::string_view name) {
     build(parts);
     ItemModel& m = cache[std::string(name)];
     m.mesh = parts.mesh.Build("Items/" + std::string(name));
-    // The screen's wallpaper spans its glass from the top left: its uv runs 0..1 across it.
-    if (m.mesh->submeshes.size() > kScreenSlot && parts.screen.x > 0) {
-        std::set<std::uint32_t> glass(m.mesh->submeshes[kScreenSlot].begin(), m.mesh->submeshes[kScreenSlot].end());
-        for (std::uint32_t i : glass) {
-            kv::Vector2& uv = m.mesh->vertices[i].uv;
-            uv = {uv.x / parts.screen.x, 1 - uv.y / parts.screen.y};
-        }
+    FitScreen(*m.mesh, parts.screen);
+    // Twenty seats of keys, legs and knobs: a little way off their small bevels are under a
+    // pixel, further off all of them. A copy that saves too little is not worth its switch.
+    kv::Mesh* finer = m.mesh.get();
+    for (float bevels : {0.005f, 1.0f}) {
+        ItemModelParts coarse;
+        coarse.mesh.DropBevels(bevels);
+        build(coarse);
+        kv::MeshRef far = coarse.mesh.Build(fmt::format("Items/{}/Far{}", name, bevels < 1 ? 1 : 2));
+        if (far->triangleCount() * 5 > finer->triangleCount() * 4) continue;
+        FitScreen(*far, coarse.screen);
+        finer->coarse = far;
+        finer->coarseDetail = coarse.mesh.droppedDetail();
+        finer = far.get();
     }
     m.boxes = std::move(parts.boxes);
     m.mass = parts.mass;

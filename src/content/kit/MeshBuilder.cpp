@@ -48,6 +48,11 @@ void MeshBuilder::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c)
 
 namespace {
 
+float LargestScale(const kv::Matrix4& m) {
+    return std::max(
+        {kv::math::Length(Vector3(m[0])), kv::math::Length(Vector3(m[1])), kv::math::Length(Vector3(m[2]))});
+}
+
 Vector3 NewellNormal(const std::vector<Vector3>& pts) {
     Vector3 n{0, 0, 0};
     for (std::size_t i = 0; i < pts.size(); ++i) {
@@ -134,7 +139,11 @@ void MeshBuilder::OpenBox(Vector3 center, Vector3 size, Color color, unsigned fa
 
 void MeshBuilder::Box(Vector3 center, Vector3 size, Color color, float bevel, int subdivide) {
     const Vector3 h = size * 0.5f;
-    const float b = std::clamp(bevel, 0.0f, std::min({h.x, h.y, h.z}) * 0.5f);
+    float b = std::clamp(bevel, 0.0f, std::min({h.x, h.y, h.z}) * 0.5f);
+    if (const float cut = b * LargestScale(stack_.back()); b > 0 && cut <= dropBevels_) {
+        dropped_ = std::max(dropped_, cut);
+        b = 0;
+    }
     const Vector3 e = h - Vector3(b);
     // Faces, split into a grid of about subdivide cells along their long side.
     for (int axis = 0; axis < 3; ++axis)
@@ -206,6 +215,7 @@ void MeshBuilder::Merge(const MeshBuilder& other) {
     const std::uint32_t base = static_cast<std::uint32_t>(vertices_.size());
     const kv::Matrix4& m = stack_.back();
     const glm::mat3 nm = glm::inverseTranspose(glm::mat3(m));
+    dropped_ = std::max(dropped_, other.dropped_ * LargestScale(m));
     for (kv::Vertex v : other.vertices_) {
         v.position = Vector3(m * kv::Vector4(v.position, 1.0f));
         v.normal = kv::math::Normalized(nm * v.normal);

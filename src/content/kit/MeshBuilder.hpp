@@ -20,6 +20,11 @@ public:
     void PushTransform(const kv::Vector3& position, const kv::Vector3& eulerDegrees = {0, 0, 0},
                        const kv::Vector3& scale = {1, 1, 1});
     void PopTransform();
+    // Leaves out bevels up to this size, in the mesh's metres, for a far copy of a mesh drawn
+    // where they are under a pixel.
+    void DropBevels(float upTo) { dropBevels_ = upTo; }
+    // The largest bevel it left out: zero when it is the same mesh.
+    float droppedDetail() const { return dropped_; }
 
     // A flat polygon of three or more points in winding order (convex).
     void Polygon(std::span<const kv::Vector3> points, kv::Color color);
@@ -76,6 +81,8 @@ private:
     std::vector<std::vector<std::uint32_t>> submeshes_{{}};
     std::vector<kv::Matrix4> stack_{kv::Matrix4(1.0f)};
     int slot_ = 0;
+    float dropBevels_ = 0;
+    float dropped_ = 0;
 };
 
 }  // namespace kav::content

@@ -203,10 +203,38 @@ GameObject* BuildHouse(GameObject* parent, const std::string& name, const HouseL
     return go;
 }
 
-void KeepLightIn(GameObject* building, Vector3 min, Vector3 max) {
+kv::LightRoom* KeepLightIn(GameObject* building, Vector3 min, Vector3 max) {
     auto* room = AddNode(building, "LightRoom", (min + max) * 0.5f)->AddComponent<kv::LightRoom>();
     room->size = max - min;
-    room->bounce = 0.08f;  // plaster walls and a white ceiling
+    room->bounce = kRoomBounce;
+    return room;
+}
+
+void WallIn(kv::LightRoom* room, const std::vector<kv::Bounds>& openings) {
+    const Vector3 centre = room->transform().localPosition();
+    room->walled = true;
+    for (kv::Bounds o : openings) {
+        o.center -= centre;
+        room->openings.push_back({o, {}});
+    }
+}
+
+kv::LightRoom* WallsOnly(GameObject* building, const std::string& name, Vector3 min, Vector3 max,
+                         const std::vector<kv::Bounds>& openings) {
+    auto* room = AddNode(building, name, (min + max) * 0.5f)->AddComponent<kv::LightRoom>();
+    room->size = max - min;
+    room->keepsLight = false;
+    WallIn(room, openings);
+    return room;
+}
+
+kv::Bounds FrontOpening(const Opening& o, float z0, float z1) {
+    return kv::Bounds::FromMinMax({o.x0, o.y0, z0}, {o.x1, o.y1, z1});
+}
+
+// BackWall turns a front wall about, so its x runs the other way.
+kv::Bounds BackOpening(const Opening& o, float d) {
+    return kv::Bounds::FromMinMax({-o.x1, o.y0, d - 0.25f}, {-o.x0, o.y1, d + 0.05f});
 }
 
 GameObject* BuildShop(GameObject* parent, const ShopFront& shop, Vector3 position, float yaw) {
@@ -301,7 +329,12 @@ GameObject* BuildShop(GameObject* parent, const ShopFront& shop, Vector3 positio
     light->range = 7;
     // The bulb lights the shop and its goods, not the pavement and road; the whole building is the
     // room, so that its front, in the same mesh, is lit by the bulb as its inside is.
-    KeepLightIn(go, {-w * 0.5f, -0.1f, 0}, {w * 0.5f, h + rise, d});
+    // Seen through its open front and its back windows, whose panes face out; the upstairs is
+    // closed off by the shop's ceiling.
+    std::vector<kv::Bounds> seenThrough{FrontOpening(front[0], -0.05f, 0.25f)};
+    for (const Opening& o : back)
+        if (o.y1 < kStorey) seenThrough.push_back(BackOpening(o, d));
+    WallIn(KeepLightIn(go, {-w * 0.5f, -0.1f, 0}, {w * 0.5f, h + rise, d}), seenThrough);
     return go;
 }
 

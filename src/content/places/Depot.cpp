@@ -17,6 +17,7 @@ namespace {
 
 // The depot's frame: x across its front, z from the front wall (0) in to the back wall.
 constexpr float kDepth = 8.0f, kHeight = 4.2f, kDoorTop = 3.0f, kRise = 0.9f;
+constexpr Opening kBackWindow{-1.2f, 1.2f, 2.6f, 3.4f};
 constexpr std::array kDrops{"DepotDrop1", "DepotDrop2", "DepotDrop3", "DepotDrop4"};
 
 Vector3 Inside(const char* spot) { return SpotInFrameOf("Depot", spot); }
@@ -136,7 +137,7 @@ GameObject* BuildDepot(GameObject* parent, const ShopFront& shop) {
         WallWithOpenings(b, -d * 0.5f + 0.2f, d * 0.5f - 0.2f, 0, h, 0.1f, 0.2f, {}, shop.plaster);
         b.PopTransform();
     }
-    BackWall(b, w, h, d, {{-1.2f, 1.2f, 2.6f, 3.4f}}, shop.plaster, shop.trim);
+    BackWall(b, w, h, d, {kBackWindow}, shop.plaster, shop.trim);
     // A board ceiling under the roof, so the store is not dark overhead.
     b.Grid({-w * 0.5f + 0.2f, h - 0.25f, 0.2f}, {w - 0.4f, 0, 0}, {0, 0, d - 0.4f}, 4, 3,
            Paint(Tone::PlasterWhite, -0.1f));
@@ -202,7 +203,9 @@ GameObject* BuildDepot(GameObject* parent, const ShopFront& shop) {
     auto* light = AddNode(go, "Light", {0, h - 1.0f, 3.2f})->AddComponent<kv::Light>();
     light->color = Paint(Tone::LampWarm);
     light->range = 8;
-    KeepLightIn(go, {-w * 0.5f, -0.1f, 0}, {w * 0.5f, h + kRise, d});
+    // Seen through its shutter's opening and its back window, whose pane faces out.
+    WallIn(KeepLightIn(go, {-w * 0.5f, -0.1f, 0}, {w * 0.5f, h + kRise, d}),
+           {FrontOpening({open0, open1, 0, kDoorTop}, -0.05f, 0.25f), BackOpening(kBackWindow, d)});
     return go;
 }
 

@@ -111,25 +111,27 @@ void Animator::OnDisable() {
 
 // ---- states -------------------------------------------------------------------------------
 
-std::vector<float> Animator::BlendWeights(const AnimatorState& s) const {
-    std::vector<float> w(s.blend.size(), 0.0f);
+Animator::BlendWeights Animator::WeighBlend(const AnimatorState& s) const {
+    BlendWeights w;
     if (s.blend.empty()) return w;
     int p = controller->ParameterIndex(s.blendParameter);
     float v = p >= 0 ? values_[std::size_t(p)].f : 0.0f;
     if (v <= s.blend.front().threshold) {
-        w.front() = 1;
+        w.w0 = 1;
         return w;
     }
     if (v >= s.blend.back().threshold) {
-        w.back() = 1;
+        w.first = s.blend.size() - 1;
+        w.w0 = 1;
         return w;
     }
     for (std::size_t i = 0; i + 1 < s.blend.size(); ++i) {
         float a = s.blend[i].threshold, b = s.blend[i + 1].threshold;
         if (v >= a && v <= b) {
             float f = b > a ? (v - a) / (b - a) : 1.0f;
-            w[i] = 1 - f;
-            w[i + 1] = f;
+            w.first = i;
+            w.w0 = 1 - f;
+            w.w1 = f;
             break;
         }
     }
@@ -138,7 +140,7 @@ std::vector<float> Animator::BlendWeights(const AnimatorState& s) const {
 
 float Animator::StateLength(const AnimatorState& s) const {
     if (s.clip) return s.clip->length;
-    std::vector<float> w = BlendWeights(s);
+    const BlendWeights w = WeighBlend(s);
     float len = 0;
     for (std::size_t i = 0; i < s.blend.size(); ++i)
         if (s.blend[i].clip) len += w[i] * s.blend[i].clip->length / std::max(s.blend[i].speed, 1e-3f);
@@ -162,7 +164,7 @@ float Animator::StateSpeed(const AnimatorState& s) const {
 // The clip whose events count: the state's own, or the heaviest child of its blend.
 const AnimationClip* Animator::MainClip(const AnimatorState& s) const {
     if (s.clip) return s.clip.get();
-    std::vector<float> w = BlendWeights(s);
+    const BlendWeights w = WeighBlend(s);
     const AnimationClip* best = nullptr;
     float most = -1;
     for (std::size_t i = 0; i < s.blend.size(); ++i)
@@ -262,8 +264,10 @@ void Animator::Begin(LayerRun& run, int layerIndex, int to, float duration) {
         return;
     }
     if (run.inTransition) {
-        // Interrupted mid-fade: freeze what shows now and fade from that.
-        run.snapshot = LayerPose(layerIndex);
+        // Interrupted mid-fade: freeze what shows now and fade from that. It is posed into a spare,
+        // as what shows may itself be fading from the old snapshot.
+        LayerPose(layerIndex, frozen_);
+        run.snapshot.swap(frozen_);
         run.fromSnapshot = true;
         run.current = run.next;
     }

@@ -108,10 +108,17 @@ private:
     int BoneOf(const std::string& path);
     const std::vector<int>& Binding(const AnimationClip& clip);
 
+    // A 1D blend tree weighs at most two neighbouring children; every other child weighs 0.
+    struct BlendWeights {
+        std::size_t first = 0;
+        float w0 = 0, w1 = 0;  // of children first and first + 1
+        float operator[](std::size_t i) const { return i == first ? w0 : i == first + 1 ? w1 : 0.0f; }
+    };
+
     float StateLength(const AnimatorState& s) const;
     bool StateLoops(const AnimatorState& s) const;
     float StateSpeed(const AnimatorState& s) const;
-    std::vector<float> BlendWeights(const AnimatorState& s) const;
+    BlendWeights WeighBlend(const AnimatorState& s) const;
     const AnimationClip* MainClip(const AnimatorState& s) const;
 
     void Step(Playback& p, const AnimatorLayer& layer, float dt);
@@ -120,9 +127,9 @@ private:
     bool Holds(const AnimatorCondition& c) const;
     void Begin(LayerRun& run, int layerIndex, int to, float duration);
 
-    void AddClip(const AnimationClip& clip, float normalizedTime, float weight, std::vector<Acc>& acc);
-    void AddState(const Playback& p, const AnimatorLayer& layer, float weight, std::vector<Acc>& acc);
-    Pose LayerPose(int layerIndex);
+    void AddClip(const AnimationClip& clip, float normalizedTime, float weight);
+    void AddState(const Playback& p, const AnimatorLayer& layer, float weight);
+    void LayerPose(int layerIndex, Pose& pose);
     void Apply();
     void Deliver();
     void Smooth(float dt);
@@ -135,6 +142,9 @@ private:
     std::unordered_map<std::string, int> boneIndex_;
     std::unordered_map<const AnimationClip*, std::vector<int>> bindings_;
     std::vector<std::string> pendingEvents_;
+    // Each frame's working poses, kept so that a frame allocates nothing.
+    std::vector<Acc> acc_;
+    Pose clipPose_, pose_, over_, frozen_;
     mutable std::vector<std::string> warned_;  // names already reported missing, once each
     bool everEnabled_ = false;
 };

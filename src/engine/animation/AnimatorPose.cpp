@@ -8,11 +8,12 @@ namespace kv {
 
 // ---- pose ---------------------------------------------------------------------------------
 
-void Animator::AddClip(const AnimationClip& clip, float normalizedTime, float weight, std::vector<Acc>& acc) {
+void Animator::AddClip(const AnimationClip& clip, float normalizedTime, float weight) {
     if (weight <= 0) return;
     float t = (clip.loop ? normalizedTime : std::min(normalizedTime, 1.0f)) * clip.length;
     const std::vector<int>& map = Binding(clip);
-    std::vector<BonePose> pose(bones_.size());
+    Pose& pose = clipPose_;
+    pose.resize(bones_.size());
     for (std::size_t b = 0; b < bones_.size(); ++b) pose[b] = bones_[b].rest;
     for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
         if (map[i] < 0) continue;
@@ -25,6 +26,7 @@ void Animator::AddClip(const AnimationClip& clip, float normalizedTime, float we
         }
         if (!tr.scale.empty()) p.scale = SampleKeys(tr.scale, t, clip.length, clip.loop);
     }
+    std::vector<Acc>& acc = acc_;
     acc.resize(bones_.size());
     for (std::size_t b = 0; b < bones_.size(); ++b) {
         Quaternion q = pose[b].rotation;
@@ -36,22 +38,23 @@ void Animator::AddClip(const AnimationClip& clip, float normalizedTime, float we
     }
 }
 
-void Animator::AddState(const Playback& p, const AnimatorLayer& layer, float weight, std::vector<Acc>& acc) {
+void Animator::AddState(const Playback& p, const AnimatorLayer& layer, float weight) {
     if (p.state < 0) return;
     const AnimatorState& s = layer.states[std::size_t(p.state)];
     if (s.clip) {
-        AddClip(*s.clip, p.normalizedTime, weight, acc);
+        AddClip(*s.clip, p.normalizedTime, weight);
         return;
     }
-    std::vector<float> w = BlendWeights(s);
+    const BlendWeights w = WeighBlend(s);
     for (std::size_t i = 0; i < s.blend.size(); ++i)
-        if (s.blend[i].clip) AddClip(*s.blend[i].clip, p.normalizedTime, weight * w[i], acc);
+        if (s.blend[i].clip) AddClip(*s.blend[i].clip, p.normalizedTime, weight * w[i]);
 }
 
-Animator::Pose Animator::LayerPose(int layerIndex) {
+void Animator::LayerPose(int layerIndex, Pose& pose) {
     const AnimatorLayer& layer = controller->layers[std::size_t(layerIndex)];
     LayerRun& run = layers_[std::size_t(layerIndex)];
-    std::vector<Acc> acc(bones_.size());
+    std::vector<Acc>& acc = acc_;
+    acc.assign(bones_.size(), Acc{});
     if (run.inTransition) {
         float w = run.fadeDuration > 0 ? math::Clamp01(run.fadeElapsed / run.fadeDuration) : 1.0f;
         if (run.fromSnapshot) {
@@ -64,14 +67,14 @@ Animator::Pose Animator::LayerPose(int layerIndex) {
                 acc[b].weight += 1 - w;
             }
         } else {
-            AddState(run.current, layer, 1 - w, acc);
+            AddState(run.current, layer, 1 - w);
         }
-        AddState(run.next, layer, w, acc);
+        AddState(run.next, layer, w);
     } else {
-        AddState(run.current, layer, 1, acc);
+        AddState(run.current, layer, 1);
     }
     acc.resize(bones_.size());
-    Pose pose(bones_.size());
+    pose.resize(bones_.size());
     for (std::size_t b = 0; b < bones_.size(); ++b) {
         const Acc& a = acc[b];
         if (a.weight <= 0) {
@@ -83,16 +86,17 @@ Animator::Pose Animator::LayerPose(int layerIndex) {
         Vector4 r = a.rotation / a.weight;
         pose[b].rotation = glm::normalize(Quaternion(r.w, r.x, r.y, r.z));
     }
-    return pose;
 }
 
 void Animator::Apply() {
     if (layers_.empty() || bones_.empty()) return;
-    Pose pose = LayerPose(0);
+    Pose& pose = pose_;
+    LayerPose(0, pose);
     for (int l = 1; l < layerCount(); ++l) {
         const LayerRun& run = layers_[std::size_t(l)];
         if (run.weight <= 0) continue;
-        Pose over = LayerPose(l);
+        Pose& over = over_;
+        LayerPose(l, over);
         for (std::size_t b = 0; b < pose.size(); ++b) {
             if (b >= run.mask.size() || !run.mask[b]) continue;
             pose[b].position = math::Lerp(pose[b].position, over[b].position, run.weight);
@@ -100,12 +104,14 @@ void Animator::Apply() {
             pose[b].rotation = math::Slerp(pose[b].rotation, over[b].rotation, run.weight);
         }
     }
+    // A bone already in its pose is left alone: a write marks its whole subtree as moved.
     for (std::size_t b = 0; b < bones_.size(); ++b) {
         Transform* t = bones_[b].transform.get();
         if (!t) continue;
-        if (bones_[b].rotation) t->SetLocalRotation(pose[b].rotation);
-        if (bones_[b].position) t->SetLocalPosition(pose[b].position);
-        if (bones_[b].scale) t->SetLocalScale(pose[b].scale);
+        const BonePose& p = pose[b];
+        if (bones_[b].rotation && glm::normalize(p.rotation) != t->localRotation()) t->SetLocalRotation(p.rotation);
+        if (bones_[b].position && p.position != t->localPosition()) t->SetLocalPosition(p.position);
+        if (bones_[b].scale && p.scale != t->localScale()) t->SetLocalScale(p.scale);
     }
 }
 

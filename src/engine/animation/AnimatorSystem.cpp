@@ -16,9 +16,9 @@ void AnimatorSystem::Remove(Animator* a) {
 
 void AnimatorSystem::OnUpdate() {
     const Time& time = rt_.time();
-    // Events may enable or disable animators: walk a copy.
-    std::vector<Ref<Animator>> live = animators_;
-    for (const Ref<Animator>& r : live) {
+    // Events may enable or disable animators: walk a copy, kept for its buffer.
+    live_.assign(animators_.begin(), animators_.end());
+    for (const Ref<Animator>& r : live_) {
         Animator* a = r.get();
         if (!a || a->IsDestroying() || !a->isActiveAndEnabled()) continue;
         a->Advance(a->updateMode == AnimatorUpdateMode::UnscaledTime ? time.unscaledDeltaTime : time.deltaTime);

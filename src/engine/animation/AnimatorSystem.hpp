@@ -18,6 +18,7 @@ public:
 private:
     Runtime& rt_;
     std::vector<Ref<Animator>> animators_;
+    std::vector<Ref<Animator>> live_;
 };
 
 }  // namespace kv

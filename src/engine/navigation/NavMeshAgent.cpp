@@ -13,7 +13,7 @@ bool NavMeshAgent::SetDestination(const Vector3& target) { return Nav(*this).Set
 bool NavMeshAgent::SetPath(const NavMeshPath& path) { return Nav(*this).SetPath(*this, path); }
 
 bool NavMeshAgent::CalculatePath(const Vector3& target, NavMeshPath& path) const {
-    path = Nav(*this).PathFrom(*this, target);
+    Nav(*this).PathFrom(*this, target, path);
     return path.status() != NavMeshPathStatus::Invalid;
 }
 

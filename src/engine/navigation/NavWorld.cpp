@@ -36,6 +36,8 @@ constexpr int kAvoidanceBands = 8;      // the crowd's avoidance configurations
 constexpr float kPathEndExtents[3] = {2.0f, 2.0f, 2.0f};
 // An agent is put on the mesh when it stands this near it.
 constexpr float kPlacementExtents[3] = {1.0f, 1.0f, 1.0f};
+// A destination whose mesh point lies this near the one an agent already walks to is the same.
+constexpr float kSameDestination = 0.02f;
 
 // Tiles are kept as built: the cache is small, and rebuilding a tile should cost no unpacking.
 struct PlainCompressor final : dtTileCacheCompressor {
@@ -90,10 +92,12 @@ bool Pending(unsigned char targetState) {
            targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
 }
 
-float CornerLength(const Vector3& from, const std::vector<Vector3>& corners) {
+// Along corners packed as x, y, z floats.
+float CornerLength(const Vector3& from, const float* corners, int count) {
     float sum = 0;
     Vector3 at = from;
-    for (const Vector3& c : corners) {
+    for (int i = 0; i < count; ++i) {
+        const Vector3 c = V(&corners[i * 3]);
         sum += glm::length(c - at);
         at = c;
     }
@@ -111,6 +115,19 @@ struct NavWorld::Impl {
     dtNavMesh* mesh = nullptr;
     dtNavMeshQuery* query = nullptr;
     dtCrowd* crowd = nullptr;
+    // Raised whenever an obstacle changes the tiles: a path laid before may no longer be the best.
+    std::uint64_t carves = 0;
+    // What was last laid into each crowd slot's corridor, to know it again.
+    struct Laid {
+        std::uint64_t carves = 0;  // plus one; 0 while nothing was laid
+        dtPolyRef last = 0;
+        Vector3 target{0, 0, 0};
+        bool whole = false;  // not cut short to fit the corridor
+    };
+    std::array<Laid, kMaxAgents> laid{};
+    // Planning scratch, kept so that a re-plan allocates nothing.
+    mutable std::vector<dtPolyRef> polys = std::vector<dtPolyRef>(kMaxPathPolygons);
+    mutable std::array<float, kMaxCorners * 3> points{};
 
     ~Impl() {
         dtFreeCrowd(crowd);
@@ -126,39 +143,62 @@ struct NavWorld::Impl {
             if (dtStatusFailed(cache->update(0, mesh, &upToDate))) break;
     }
 
-    // The straight corners of a run of polygons from start to end.
-    std::vector<Vector3> Corners(const Vector3& start, const Vector3& end, const dtPolyRef* polys, int n) const {
-        std::array<float, kMaxCorners * 3> points{};
+    // The straight corners of a run of polygons from start to end, packed in points; their count.
+    int StraightCorners(const Vector3& start, const Vector3& end, const dtPolyRef* run, int n) const {
         int count = 0;
-        query->findStraightPath(F(start), F(end), polys, n, points.data(), nullptr, nullptr, &count, kMaxCorners);
-        std::vector<Vector3> out;
-        out.reserve(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i) out.push_back(V(&points[static_cast<std::size_t>(i) * 3]));
-        return out;
+        query->findStraightPath(F(start), F(end), run, n, points.data(), nullptr, nullptr, &count, kMaxCorners);
+        return count;
     }
 
-    NavMeshPath PathFrom(dtPolyRef startRef, const Vector3& start, const Vector3& to, std::uint64_t meshId) const {
-        NavMeshPath path;
-        dtPolyRef endRef = 0;
-        Vector3 end;
-        query->findNearestPoly(F(to), kPathEndExtents, &filter, &endRef, &end.x);
-        if (!startRef || !endRef) return path;
-        std::vector<dtPolyRef> polys(kMaxPathPolygons);
-        int n = 0;
-        dtStatus st = query->findPath(startRef, endRef, F(start), F(end), &filter, polys.data(), &n, kMaxPathPolygons);
-        if (dtStatusFailed(st) || n == 0) return path;
-        polys.resize(static_cast<std::size_t>(n));
-        bool partial = dtStatusDetail(st, DT_PARTIAL_RESULT) || polys.back() != endRef;
-        Vector3 reached = end;
-        if (partial) query->closestPointOnPoly(polys.back(), F(end), &reached.x, nullptr);
-        path.corners_ = Corners(start, reached, polys.data(), n);
-        if (path.corners_.empty()) return path;
-        path.polygons_.assign(polys.begin(), polys.end());
+    // Fills path (keeping its buffers) with the straight corners of a run of polygons.
+    void Lay(NavMeshPath& path, const Vector3& start, const Vector3& reached, const dtPolyRef* run, int n,
+             dtPolyRef endRef, const Vector3& end, std::uint64_t meshId, bool partial) const {
+        const int count = StraightCorners(start, reached, run, n);
+        if (count == 0) return;
+        for (int i = 0; i < count; ++i) path.corners_.push_back(V(&points[static_cast<std::size_t>(i) * 3]));
+        path.polygons_.assign(run, run + n);
         path.endPolygon_ = endRef;
         path.end_ = end;
         path.meshId_ = meshId;
         path.status_ = partial ? NavMeshPathStatus::Partial : NavMeshPathStatus::Complete;
-        return path;
+    }
+
+    static void Empty(NavMeshPath& path) {
+        path.corners_.clear();
+        path.polygons_.clear();
+        path.endPolygon_ = 0;
+        path.end_ = {0, 0, 0};
+        path.meshId_ = 0;
+        path.status_ = NavMeshPathStatus::Invalid;
+    }
+
+    void PathFrom(dtPolyRef startRef, const Vector3& start, dtPolyRef endRef, const Vector3& end, std::uint64_t meshId,
+                  NavMeshPath& path) const {
+        Empty(path);
+        if (!startRef || !endRef) return;
+        int n = 0;
+        dtStatus st = query->findPath(startRef, endRef, F(start), F(end), &filter, polys.data(), &n, kMaxPathPolygons);
+        if (dtStatusFailed(st) || n == 0) return;
+        bool partial = dtStatusDetail(st, DT_PARTIAL_RESULT) || polys[std::size_t(n - 1)] != endRef;
+        Vector3 reached = end;
+        if (partial) query->closestPointOnPoly(polys[std::size_t(n - 1)], F(end), &reached.x, nullptr);
+        Lay(path, start, reached, polys.data(), n, endRef, end, meshId, partial);
+    }
+
+    // Whether an agent still walks the whole path it was given to this mesh point, and no tile has
+    // changed since: planning again would find the way it is on. A partial path counts too, as the
+    // reachable point nearest the destination stays while the mesh does.
+    bool Heads(const dtCrowdAgent& ag, int agent, dtPolyRef endRef, const Vector3& end) const {
+        const Laid& l = laid[std::size_t(agent)];
+        return ag.targetState == DT_CROWDAGENT_TARGET_VALID && l.whole && l.carves == carves + 1 &&
+               ag.targetRef == endRef && glm::length(V(ag.targetPos) - end) <= kSameDestination &&
+               ag.corridor.getLastPoly() == l.last && V(ag.corridor.getTarget()) == l.target && Valid(ag.corridor);
+    }
+
+    bool Valid(const dtPathCorridor& c) const {
+        for (int i = 0; i < c.getPathCount(); ++i)
+            if (!query->isValidPolyRef(c.getPath()[i], &filter)) return false;
+        return c.getPathCount() > 0;
     }
 };
 
@@ -284,16 +324,21 @@ std::optional<NavMeshHit> NavWorld::Sample(const Vector3& point, float maxDistan
 }
 
 NavMeshPath NavWorld::FindPath(const Vector3& from, const Vector3& to) const {
-    dtPolyRef startRef = 0;
-    Vector3 start;
-    impl_->query->findNearestPoly(F(from), kPathEndExtents, &impl_->filter, &startRef, &start.x);
-    return impl_->PathFrom(startRef, start, to, id_);
+    const Impl& m = *impl_;
+    dtPolyRef startRef = 0, endRef = 0;
+    Vector3 start, end;
+    m.query->findNearestPoly(F(from), kPathEndExtents, &m.filter, &startRef, &start.x);
+    m.query->findNearestPoly(F(to), kPathEndExtents, &m.filter, &endRef, &end.x);
+    NavMeshPath path;
+    m.PathFrom(startRef, start, endRef, end, id_, path);
+    return path;
 }
 
 std::uint32_t NavWorld::AddObstacle(const Vector3& center, const Vector3& halfExtents, float yawRadians) {
     dtObstacleRef ref = 0;
     if (dtStatusFailed(impl_->cache->addBoxObstacle(F(center), F(halfExtents), yawRadians, &ref))) return 0;
     impl_->Flush();
+    ++impl_->carves;
     return ref;
 }
 
@@ -301,6 +346,7 @@ void NavWorld::RemoveObstacle(std::uint32_t ref) {
     if (!ref) return;
     impl_->cache->removeObstacle(ref);
     impl_->Flush();
+    ++impl_->carves;
 }
 
 int NavWorld::AddAgent(const Vector3& position, const CrowdAgentParams& p) {
@@ -309,7 +355,9 @@ int NavWorld::AddAgent(const Vector3& position, const CrowdAgentParams& p) {
     impl_->query->findNearestPoly(F(position), kPlacementExtents, &impl_->filter, &ref, &nearest.x);
     if (!ref) return -1;
     dtCrowdAgentParams params = ToCrowd(p);
-    return impl_->crowd->addAgent(F(nearest), &params);
+    const int agent = impl_->crowd->addAgent(F(nearest), &params);
+    if (agent >= 0) impl_->laid[std::size_t(agent)] = {};
+    return agent;
 }
 
 void NavWorld::RemoveAgent(int agent) { impl_->crowd->removeAgent(agent); }
@@ -319,10 +367,30 @@ void NavWorld::SetAgentParams(int agent, const CrowdAgentParams& p) {
     impl_->crowd->updateAgentParameters(agent, &params);
 }
 
-NavMeshPath NavWorld::AgentPathTo(int agent, const Vector3& target) const {
-    const dtCrowdAgent* ag = impl_->crowd->getAgent(agent);
-    if (!ag || !ag->active || ag->state == DT_CROWDAGENT_STATE_INVALID) return {};
-    return impl_->PathFrom(ag->corridor.getFirstPoly(), V(ag->npos), target, id_);
+void NavWorld::AgentPathTo(int agent, const Vector3& target, NavMeshPath& path) const {
+    const Impl& m = *impl_;
+    Impl::Empty(path);
+    const dtCrowdAgent* ag = m.crowd->getAgent(agent);
+    if (!ag || !ag->active || ag->state == DT_CROWDAGENT_STATE_INVALID) return;
+    dtPolyRef endRef = 0;
+    Vector3 end;
+    m.query->findNearestPoly(F(target), kPathEndExtents, &m.filter, &endRef, &end.x);
+    const Vector3 start = V(ag->npos);
+    const dtPathCorridor& c = ag->corridor;
+    if (m.Heads(*ag, agent, endRef, end))  // the corridor is that path, trimmed to where the agent stands
+        m.Lay(path, start, V(c.getTarget()), c.getPath(), c.getPathCount(), endRef, end, id_, ag->partial);
+    else
+        m.PathFrom(c.getFirstPoly(), start, endRef, end, id_, path);
+}
+
+bool NavWorld::AgentHeadsFor(int agent, const Vector3& target) const {
+    const Impl& m = *impl_;
+    const dtCrowdAgent* ag = m.crowd->getAgent(agent);
+    if (!ag || !ag->active || ag->state == DT_CROWDAGENT_STATE_INVALID) return false;
+    dtPolyRef endRef = 0;
+    Vector3 end;
+    m.query->findNearestPoly(F(target), kPathEndExtents, &m.filter, &endRef, &end.x);
+    return m.Heads(*ag, agent, endRef, end);
 }
 
 // The crowd plans in slices over several updates; a rule that sets a destination expects the agent
@@ -351,6 +419,7 @@ bool NavWorld::AgentFollow(int agent, const NavMeshPath& path) {
     // The crowd finds corners in its update; braking and arrival read them before that.
     ag->ncorners = ag->corridor.findCorners(ag->cornerVerts, ag->cornerFlags, ag->cornerPolys,
                                             DT_CROWDAGENT_MAX_CORNERS, impl_->query, &impl_->filter);
+    impl_->laid[std::size_t(agent)] = {impl_->carves + 1, ag->corridor.getLastPoly(), target, !truncated};
     return true;
 }
 
@@ -375,11 +444,8 @@ CrowdAgentState NavWorld::Agent(int agent) const {
     s.moving = s.pending || ag->targetState == DT_CROWDAGENT_TARGET_VALID;
     s.neighbours = ag->nneis;
     if (ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->ncorners > 0 &&
-        (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END)) {
-        std::vector<Vector3> corners;
-        for (int i = 0; i < ag->ncorners; ++i) corners.push_back(V(&ag->cornerVerts[i * 3]));
-        s.nearEnd = CornerLength(s.position, corners);
-    }
+        (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END))
+        s.nearEnd = CornerLength(s.position, ag->cornerVerts, ag->ncorners);
     return s;
 }
 
@@ -388,9 +454,10 @@ float NavWorld::AgentRemainingDistance(int agent) const {
     if (!ag || !ag->active) return 0;
     if (Pending(ag->targetState)) return std::numeric_limits<float>::infinity();
     if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) return 0;
-    Vector3 at = V(ag->npos);
-    return CornerLength(
-        at, impl_->Corners(at, V(ag->corridor.getTarget()), ag->corridor.getPath(), ag->corridor.getPathCount()));
+    const Vector3 at = V(ag->npos);
+    const dtPathCorridor& c = ag->corridor;
+    const int count = impl_->StraightCorners(at, V(c.getTarget()), c.getPath(), c.getPathCount());
+    return CornerLength(at, impl_->points.data(), count);
 }
 
 void NavWorld::Update(float dt) { impl_->crowd->update(dt, nullptr); }

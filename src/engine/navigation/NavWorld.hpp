@@ -54,7 +54,11 @@ public:
     int AddAgent(const Vector3& position, const CrowdAgentParams& p);
     void RemoveAgent(int agent);
     void SetAgentParams(int agent, const CrowdAgentParams& p);
-    NavMeshPath AgentPathTo(int agent, const Vector3& target) const;
+    // A path from where the agent stands, written into path (whose buffers are reused). An agent
+    // that already walks a whole, still valid path to the same place is given the rest of it.
+    void AgentPathTo(int agent, const Vector3& target, NavMeshPath& path) const;
+    // Whether the agent already walks such a path to target.
+    bool AgentHeadsFor(int agent, const Vector3& target) const;
     bool AgentFollow(int agent, const NavMeshPath& path);
     void AgentStop(int agent);
     CrowdAgentState Agent(int agent) const;

@@ -47,6 +47,7 @@ struct NavigationService::Impl {
     std::vector<NavMeshSource*> sources;
     std::vector<Carved> obstacles;
     std::vector<NavMeshAgent*> agents;
+    NavMeshPath scratch;  // a destination's path, kept for its buffers
 
     explicit Impl(Runtime& r) : rt(r) {}
 
@@ -126,11 +127,13 @@ struct NavigationService::Impl {
         a.crowdIndex_ = -1;
     }
 
-    // Finds a path from where the agent stands and lays it in; false when there is none.
+    // Finds a path from where the agent stands and lays it in; false when there is none. An agent
+    // already on its way there walks on.
     bool Head(const NavMeshAgent& a, const Vector3& target) {
         if (a.crowdIndex_ < 0) return false;
-        NavMeshPath path = world->AgentPathTo(a.crowdIndex_, target);
-        return path.status() != NavMeshPathStatus::Invalid && world->AgentFollow(a.crowdIndex_, path);
+        if (world->AgentHeadsFor(a.crowdIndex_, target)) return true;
+        world->AgentPathTo(a.crowdIndex_, target, scratch);
+        return scratch.status() != NavMeshPathStatus::Invalid && world->AgentFollow(a.crowdIndex_, scratch);
     }
 
     // Game code that wrote the transform has moved the agent; a walking one walks on from there.
@@ -283,10 +286,13 @@ bool NavigationService::SetPath(NavMeshAgent& agent, const NavMeshPath& path) {
     return true;
 }
 
-NavMeshPath NavigationService::PathFrom(const NavMeshAgent& agent, const Vector3& target) {
+void NavigationService::PathFrom(const NavMeshAgent& agent, const Vector3& target, NavMeshPath& path) {
     impl_->Follow(agent);
-    if (agent.crowdIndex_ < 0) return {};
-    return impl_->world->AgentPathTo(agent.crowdIndex_, target);
+    if (agent.crowdIndex_ < 0) {
+        path.Clear();
+        return;
+    }
+    impl_->world->AgentPathTo(agent.crowdIndex_, target, path);
 }
 
 void NavigationService::ResetPath(NavMeshAgent& agent) {

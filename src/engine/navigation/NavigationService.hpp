@@ -49,7 +49,7 @@ public:
     // What an agent's own methods do.
     bool SetDestination(NavMeshAgent& agent, const Vector3& target);
     bool SetPath(NavMeshAgent& agent, const NavMeshPath& path);
-    NavMeshPath PathFrom(const NavMeshAgent& agent, const Vector3& target);
+    void PathFrom(const NavMeshAgent& agent, const Vector3& target, NavMeshPath& path);
     void ResetPath(NavMeshAgent& agent);
     bool Warp(NavMeshAgent& agent, const Vector3& position);
     NavAgentStatus Status(const NavMeshAgent& agent);

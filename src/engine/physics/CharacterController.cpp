@@ -130,6 +130,7 @@ detail::MoveResult PhysicsWorld::Impl::MoveController(const CharacterController&
         return true;
     };
 
+    const float feet = start.y - height * 0.5f;
     const Vector3 horizontal{delta.x, 0, delta.z};
     const Vector3 horizontalDir = math::Normalized(horizontal);
     // Whether a ray just above p finds a floor flat enough to stand on.
@@ -191,8 +192,13 @@ detail::MoveResult PhysicsWorld::Impl::MoveController(const CharacterController&
             pos.y -= h.distance;
             // Coming down on a kerb's edge meets it at a slant; what counts is the top beyond it,
             // looked at past the edge's rounding (a box's normals turn within its margin, 4 cm).
-            bool onTop = h.normal.y >= walkable ||
-                         (climbed > 0 && h.normal.y > 0 && WalkableBelow(h.point + horizontalDir * 0.1f, walkable));
+            // Whatever it stands on is no higher than the step above its feet: brushing along a
+            // table, the round bottom comes down on the top's edge from beside it, and the top is
+            // there past the edge, but twice the step up.
+            const bool withinStep = h.point.y <= feet + rise + step + 1e-3f;
+            bool onTop = withinStep &&
+                         (h.normal.y >= walkable ||
+                          (climbed > 0 && h.normal.y > 0 && WalkableBelow(h.point + horizontalDir * 0.1f, walkable)));
             flags |= onTop ? CollisionFlags::Below : CollisionFlags::Sides;
         } else {
             pos.y -= down;

@@ -66,6 +66,11 @@ PhysicsWorld::Impl::Impl(Runtime& r) : rt(r) {
     // exactly on the floor lost its contact whenever rounding lifted it a hair: it fell for a
     // step, was pushed back out over a second or so, and it and all it touched never slept.
     world->getSolverInfo().m_linearSlop = 0.001f;
+    // A seat is a stack: parts on a top, the top on a floor. Waking together with fresh contacts,
+    // as every seat does when the cafe loads, such a stack rocked by a hair at each step under
+    // Bullet's ten passes until it slept, and the parts on a top on a slim stalk walked a
+    // centimetre along it each time; thirty passes settle it still, at no cost worth measuring.
+    world->getSolverInfo().m_numIterations = 30;
     // Only what moved gets a new box; teleports update theirs by hand.
     world->setForceUpdateAllAabbs(false);
     layerMatrix.fill(0xFFFFFFFFu);

@@ -35,6 +35,10 @@ public:
     std::string name;
     std::vector<Vertex> vertices;
     std::vector<std::vector<std::uint32_t>> submeshes{{}};
+    // The same thing in fewer triangles, drawn instead wherever all it leaves out (bevels,
+    // facets) is under a pixel: `coarseDetail` is the largest of that, in this mesh's units.
+    std::shared_ptr<Mesh> coarse;
+    float coarseDetail = 0;
 
     const Bounds& bounds() const { return bounds_; }
     void RecalculateBounds();

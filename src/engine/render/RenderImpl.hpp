@@ -60,6 +60,9 @@ struct CameraView {
     bool Visible(const Bounds& b) const;
     // Far enough, small enough and fogged enough to be under a few pixels of contrast.
     bool TooSmall(const Bounds& b, Vector2 fog) const;
+    // The coarsest copy of the mesh that looks the same from here, for a renderer with these
+    // world bounds and matrix.
+    const MeshRef& Lod(const MeshRef& mesh, const Bounds& b, const Matrix4& model) const;
 };
 
 // One material slot of one visible renderer.
@@ -163,6 +166,8 @@ struct RenderSystem::Impl {
 };
 
 CameraView MakeView(const Camera& c);
+// How far a blob shadow reaches from the middle of what casts it.
+float BlobRadius(const Bounds& b);
 // The first room that holds the point, or -1 outdoors.
 int RoomAt(const std::vector<RoomBox>& rooms, const Vector3& p);
 

@@ -45,6 +45,7 @@ public:
     const RenderProfile& profile() const { return levelProfiles[static_cast<std::size_t>(quality)]; }
     int targetFrameRate = 60;
     int textureMipLimit = 0;  // mip levels skipped: 1 halves every texture
+    bool cullByRooms = true;  // what walled rooms hide is not drawn; off to compare pictures
 };
 
 }  // namespace kv

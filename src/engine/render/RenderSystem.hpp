@@ -33,7 +33,8 @@ public:
     struct Stats {
         int drawCalls = 0;
         int triangles = 0;
-        int culled = 0;
+        int culled = 0;              // out of the view, or too small to see
+        int roomCulled = 0;          // hidden by the walls of rooms
         int pixelLampTriangles = 0;  // lit by lamps per pixel, the dearest way
     };
     const Stats& stats() const { return stats_; }

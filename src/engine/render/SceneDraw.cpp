@@ -1,5 +1,6 @@
 #include "engine/render/RenderImpl.hpp"
 #include "engine/render/RenderRegistry.hpp"
+#include "engine/render/RoomSight.hpp"
 #include "engine/render/UiBatch.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
@@ -49,19 +50,31 @@ void PickLamps(const Renderer& r, const Bounds& b, const FrameLighting& lit, Dra
         item.spotLamps |= item.lamps[static_cast<std::size_t>(i)]->type == LightType::Spot;
 }
 
+float LargestScale(const Matrix4& m) {
+    return std::max({glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
+}
+
 // Light sampled at the vertices and blended between them is off by about (edge / distance)^2 / 8
 // of the lamp's light at most: under a hundredth here, which the eye does not see.
 bool LampsFitVertices(const DrawItem& it, const Matrix4& model) {
     constexpr float kEdgePerDistance = 0.3f;
     if (it.spotLamps) return false;
-    const float scale =
-        std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
-    return it.mesh->longestEdge * scale <= kEdgePerDistance * it.lampNear;
+    return it.mesh->longestEdge * LargestScale(model) <= kEdgePerDistance * it.lampNear;
 }
 
 Vector3 Rgb(Color c) { return {c.r, c.g, c.b}; }
 
+// The ground a thing's blob shadow darkens, with the thing itself.
+Bounds WithBlob(const Bounds& b) {
+    Bounds blob = b;
+    const float rad = BlobRadius(b);
+    blob.extents = glm::max(b.extents, Vector3(rad, 0, rad));
+    return blob;
+}
+
 }  // namespace
+
+float BlobRadius(const Bounds& b) { return std::max(b.extents.x, b.extents.z) * 1.6f + 0.1f; }
 
 bool RoomBox::Contains(const Vector3& p) const {
     const Vector3 local = glm::abs(Vector3(toLocal * Vector4(p, 1.0f)));
@@ -99,6 +112,17 @@ bool CameraView::TooSmall(const Bounds& b, Vector2 fog) const {
     if (d <= 0) return false;
     const float contrast = 1.0f - math::Clamp01((d - fog.x) * fog.y);
     return 2.0f * radius * pixelsPerMetre * contrast < kMinPixels * d;
+}
+
+const MeshRef& CameraView::Lod(const MeshRef& mesh, const Bounds& b, const Matrix4& model) const {
+    // Under this, a bevel or a facet that is there or not changes no pixel that the eye follows.
+    constexpr float kDetailPixels = 0.75f;
+    const MeshRef* m = &mesh;
+    if (pixelsPerMetre <= 0 || !(*m)->coarse) return *m;
+    const float d = glm::distance(position, glm::clamp(position, b.min(), b.max()));
+    const float pixels = LargestScale(model) * pixelsPerMetre;
+    while ((*m)->coarse && (*m)->coarseDetail * pixels < kDetailPixels * d) m = &(*m)->coarse;
+    return *m;
 }
 
 bool CameraView::Visible(const Bounds& b) const {
@@ -172,11 +196,16 @@ void RenderSystem::Impl::RenderCamera(const Camera& cam, const RenderSettings& s
 
     std::vector<DrawItem> opaque, transparent;
     std::vector<Renderer*> blobs;
+    const RoomSight sight(v, reg.rooms, s.cullByRooms && cam.cullingMask == LayerMask::All());
     for (Renderer* rend : reg.renderers) {
         if (!cam.cullingMask.Contains(rend->gameObject().layer())) continue;
         const Bounds b = rend->bounds();
         if (!v.Visible(b) || v.TooSmall(b, lit.fog)) {
             ++stats->culled;
+            continue;
+        }
+        if (sight.Hides(rend->blobShadow && !lit.shadows ? WithBlob(b) : b)) {
+            ++stats->roomCulled;
             continue;
         }
         DrawItem base;
@@ -192,7 +221,8 @@ void RenderSystem::Impl::RenderCamera(const Camera& cam, const RenderSettings& s
         }
         auto* mr = dynamic_cast<MeshRenderer*>(rend);
         MeshFilter* f = mr ? mr->filter() : nullptr;
-        const gl::GpuMesh* gm = f ? cache.Mesh(f->mesh) : nullptr;
+        const gl::GpuMesh* gm =
+            f && f->mesh ? cache.Mesh(v.Lod(f->mesh, b, rend->transform().localToWorld())) : nullptr;
         if (!gm) continue;
         PickLamps(*rend, b, lit, base);
         for (std::size_t i = 0; i < gm->submeshes.size() && i < rend->sharedMaterials.size(); ++i) {
@@ -206,11 +236,12 @@ void RenderSystem::Impl::RenderCamera(const Camera& cam, const RenderSettings& s
             (IsTransparent(*m) ? transparent : opaque).push_back(item);
         }
     }
-    // Near first, so that hidden pixels are rejected before they are shaded.
-    std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+    // Near first, so that hidden pixels are rejected before they are shaded. Stable, so that faces
+    // in one plane keep their order whatever the walls hide, and do not flicker as the eye moves.
+    std::stable_sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
         return a.queue != b.queue ? a.queue < b.queue : a.distance < b.distance;
     });
-    std::sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+    std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         return a.distance > b.distance;
@@ -375,7 +406,7 @@ void RenderSystem::Impl::DrawBlobs(const CameraView& v, const std::vector<Render
     const Color shade{0, 0, 0, 0.6f};
     for (const Renderer* r : casters) {
         Bounds b = r->bounds();
-        float rad = std::max(b.extents.x, b.extents.z) * 1.6f + 0.1f;
+        const float rad = BlobRadius(b);
         Vector3 c{b.center.x, b.min().y + 0.015f, b.center.z};
         verts.push_back({c + Vector3(-rad, 0, -rad), {0, 0}, shade});
         verts.push_back({c + Vector3(-rad, 0, rad), {0, 1}, shade});

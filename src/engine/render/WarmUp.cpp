@@ -61,6 +61,7 @@ void RenderSystem::Impl::WarmScene(const RenderSettings& s, const RenderRegistry
         MeshFilter* f = mr ? mr->filter() : nullptr;
         const gl::GpuMesh* gm = f ? cache.Mesh(f->mesh) : nullptr;
         if (!gm) continue;
+        for (const Mesh* m = f->mesh.get(); m->coarse; m = m->coarse.get()) cache.Mesh(m->coarse);
         for (std::size_t i = 0; i < gm->submeshes.size() && i < r->sharedMaterials.size(); ++i) {
             const Material* m = r->sharedMaterials[i].get();
             if (!m || gm->submeshes[i].count == 0) continue;

@@ -194,5 +194,33 @@ TEST_F(Agents, FollowACalculatedPathAndStandAtTheEndOfAPartialOne) {
     EXPECT_FALSE(a->SetPath(path));
 }
 
+// Customers ask for the way to their seat twice a second: one already on it is given the rest of
+// the way it walks, which is the way a new plan finds, until the mesh changes under it.
+TEST_F(Agents, AskedAgainOnTheWayItGetsTheFreshPathAndAnOpenedShortcutOnceTheMeshChanges) {
+    NavMeshObstacle* fence = Obstacle({0, 0.5f, -8.5f}, {2, 1, 13});  // closes the south side of the block
+    NavMeshAgent* a = Agent({-6, 0, -1});
+    const Vector3 to{6, 0, -1};
+    ASSERT_TRUE(a->SetDestination(to));
+    Run(0.5f);
+    NavMeshPath path;
+    for (int ask = 0; ask < 2; ++ask) {
+        ASSERT_TRUE(a->CalculatePath(to, path));
+        ASSERT_TRUE(a->SetPath(path));
+    }
+    const NavMeshPath fresh = NavMesh::CalculatePath(a->transform().position(), to);
+    EXPECT_EQ(path.status(), NavMeshPathStatus::Complete);
+    ASSERT_EQ(path.corners().size(), fresh.corners().size());
+    for (std::size_t i = 0; i < path.corners().size(); ++i)
+        EXPECT_LT(glm::length(path.corners()[i] - fresh.corners()[i]), 0.01f) << "corner " << i;
+    EXPECT_GT(path.corners()[1].z, 2.0f);  // round the north side
+
+    fence->SetEnabled(false);
+    rt.Frame(1.0f / 60);
+    ASSERT_TRUE(a->CalculatePath(to, path));
+    EXPECT_LT(path.corners()[1].z, -2.0f);
+    ASSERT_TRUE(a->SetPath(path));
+    EXPECT_TRUE(WalkUntil(a, to, 0.1f, 10));
+}
+
 }  // namespace
 }  // namespace kv::test

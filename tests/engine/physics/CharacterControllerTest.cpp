@@ -87,6 +87,56 @@ TEST_F(ControllerTest, ClimbsTheKerbAtAShuffle) {
         }
 }
 
+// Walking into the long side of a block, square on or brushing along it at a slant: a kerb is
+// climbed from any angle, a table's top, twice the step, never, loose or fixed; but a jump still
+// lands on it.
+TEST_F(ControllerTest, ClimbsAKerbAtAnyAngleButNeverRidesUpOntoATable) {
+    Floor();
+    struct Case {
+        float height;
+        bool loose;
+    };
+    for (const Case& c : {Case{0.18f, false}, Case{0.6f, false}, Case{0.6f, true}})
+        for (const float angle : {5.0f, 10.0f, 20.0f, 45.0f, 90.0f}) {
+            GameObject* block = Box("block", {0, c.height * 0.5f, 1}, {8, c.height, 0.8f});
+            if (c.loose) block->AddComponent<Rigidbody>()->mass = 15;
+            Steps(5);
+            const float a = angle * math::Deg2Rad;
+            CharacterController* cc = Player({std::max(-3.6f, -0.6f - 0.4f / std::tan(a)), 0, 0.2f});
+            cc->height = 1.7f;
+            cc->radius = 0.3f;
+            cc->center = {0, 0.85f, 0};
+            float highest = 0;
+            for (int i = 0; i < 90; ++i) {
+                Walk(cc, {std::cos(a), 0, std::sin(a)}, 1);
+                highest = std::max(highest, cc->transform().position().y);
+            }
+            const std::string what = std::to_string(c.height) + " m, walking at " + std::to_string(angle) + " degrees";
+            if (c.height < cc->stepOffset)
+                EXPECT_GT(highest, c.height) << what;
+            else
+                EXPECT_LT(highest, 0.1f) << what;
+            Destroy(block);
+            Destroy(&cc->gameObject());
+            Steps(1);
+        }
+    // A jump at the table from a step away, under the player's -15 m/s²: up and onto its top.
+    Box("table", {0, 0.3f, 1}, {1.6f, 0.6f, 0.8f});
+    CharacterController* cc = Player({0, 0, 0.1f});
+    cc->height = 1.7f;
+    cc->radius = 0.3f;
+    cc->center = {0, 0.85f, 0};
+    cc->Move({0, -0.05f, 0});
+    float v = 6;
+    for (int i = 0; i < 60; ++i) {
+        v = cc->isGrounded() && i > 0 ? 0 : v - 15 * 0.02f;
+        const float across = cc->transform().position().z < 1 ? 0.04f : 0.0f;  // up to the top's middle
+        cc->Move(Vector3{0, v * 0.02f, across});
+        Steps(1);
+    }
+    EXPECT_NEAR(cc->transform().position().y, 0.6f + cc->skinWidth, 0.02f) << "the jump did not land on the table";
+}
+
 TEST_F(ControllerTest, WalksUnderALintelThatALiftedStepWouldHit) {
     Floor();
     // A door 1 m wide and 2.1 m high in a wall at z = 2; the capsule is 2 m tall with a 0.3 m step.

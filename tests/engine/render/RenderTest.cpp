@@ -112,6 +112,29 @@ TEST_F(RenderTest, SmallFarThingsAreSkipped) {
     }
 }
 
+// At 90 lines a metre one metre away is 78 pixels: 5 cm of dropped detail falls under
+// three quarters of a pixel beyond 5.2 m, and beyond 15.6 m on a box scaled three times.
+TEST_F(RenderTest, CoarseCopiesAreDrawnWhereTheirLostDetailIsUnderAPixel) {
+    struct Case {
+        float distance, scale;
+        int triangles;
+    } cases[] = {{3, 1, 24}, {10, 1, 12}, {10, 3, 24}, {20, 3, 12}};
+    AddCamera({0, 0, 0});
+    rt_.Service<RenderSettings>().fog = false;
+    for (const Case& c : cases) {
+        MeshRenderer* box = AddBox({0, 0, c.distance}, Vector3(1), MakeMaterial(Color::Red()));
+        box->transform().SetLocalScale(Vector3(c.scale));
+        MeshRef& mesh = box->GetComponent<MeshFilter>()->mesh;
+        mesh->coarse = BoxMesh(Vector3(1));
+        mesh->coarseDetail = 0.05f;
+        auto& tris = mesh->submeshes[0];
+        tris.insert(tris.end(), tris.begin(), tris.end());  // the same faces twice: the fine one's cost
+        Draw();
+        EXPECT_EQ(renderer_->stats().triangles, c.triangles) << "scale " << c.scale << " at " << c.distance << " m";
+        rt_.DestroyImmediate(&box->gameObject());
+    }
+}
+
 TEST_F(RenderTest, SecondCameraDrawsIntoItsViewportOnTop) {
     Camera* main = AddCamera({0, 0, -5});
     main->clear = CameraClear::SolidColor;

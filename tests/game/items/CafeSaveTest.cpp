@@ -131,6 +131,77 @@ TEST_F(CafeSave, ItemsHoldStillUntilTheWholeCafeIsBack) {
     EXPECT_LT(items->GetChild(0)->position().y, 0.5f) << "let go, it falls";
 }
 
+// A seat on a saucer desk, its top on a slim stalk: the parts on the top come back where they
+// were saved, however often the cafe is entered again. Each load wakes the whole seat on fresh
+// contacts; a part that moved by a hair each time would in the end be off the top.
+TEST_F(CafeSave, ASeatOnAStalkDeskStaysPutAcrossReloads) {
+    struct Box {
+        kv::Vector3 centre, size;
+    };
+    auto solid = [&](const std::string& id, std::vector<Box> boxes, float mass) {
+        auto item = std::make_shared<BuildItem>();
+        item->assetName = id;
+        std::weak_ptr<const BuildItem> self = item;
+        item->Prefab = kv::MakeTemplate("Items/" + id, [self, id, boxes, mass] {
+            kv::GameObject* go = kv::GameObject::Create(id, nullptr, false);
+            go->AddComponent<PickablesScript>()->itemToPlace = self.lock();
+            for (const Box& b : boxes) {
+                auto* c = go->AddComponent<kv::BoxCollider>();
+                c->center = b.centre;
+                c->size = b.size;
+            }
+            auto* body = go->AddComponent<kv::Rigidbody>();
+            body->mass = mass;
+            if (boxes.size() == 1) body->collisionDetectionMode = kv::CollisionDetectionMode::Continuous;
+            return go;
+        });
+        catalogue.push_back(item);
+        return item;
+    };
+    // The alien set's sizes: its desk stands on a 20 cm stalk, the tower at one end of the top.
+    const BuildItemRef desk = solid("Desk",
+                                    {{{0, 0.72f, 0}, {1.3f, 0.08f, 0.7f}},
+                                     {{0, 0.35f, 0}, {0.2f, 0.7f, 0.2f}},
+                                     {{0, 0.03f, 0}, {0.42f, 0.06f, 0.42f}}},
+                                    20);
+    const BuildItemRef tower = solid("Tower", {{{0, 0, 0}, {0.36f, 0.62f, 0.36f}}}, 9);
+    const BuildItemRef screen = solid("Screen", {{{0, 0, 0}, {0.64f, 0.52f, 0.2f}}}, 4);
+    const BuildItemRef keys = solid("Keys", {{{0, 0, 0}, {0.6f, 0.032f, 0.18f}}}, 0.7f);
+    const BuildItemRef mouse = solid("Mouse", {{{0, 0, 0}, {0.1f, 0.04f, 0.1f}}}, 0.1f);
+    kv::GameObject* floor = kv::GameObject::Create("Floor");
+    auto* ground = floor->AddComponent<kv::BoxCollider>();
+    ground->center = {0, -0.5f, 0};
+    ground->size = {20, 1, 20};
+
+    BuildCafe();
+    ASSERT_TRUE(UntilLoaded());
+    Place(desk, {0, 0.005f, 0});
+    Place(tower, {-0.36f, 1.075f, -0.14f});
+    Place(screen, {0.22f, 1.025f, -0.23f});
+    Place(keys, {0.22f, 0.781f, 0.22f});
+    Place(mouse, {0.5f, 0.785f, 0.22f});
+    Play(4);
+    std::vector<kv::Vector3> placed;
+    for (const kv::Transform* c : items->children()) placed.push_back(c->position());
+    for (int load = 1; load <= 5; ++load) {
+        gm->SaveAll();
+        ASSERT_TRUE(saves().WaitForPendingWrites(3000));
+        std::optional<PlayerSaveData> file = saves().Load(SaveLoadDataManager::PLAYER_FILE_NAME);
+        ASSERT_TRUE(file);
+        LeaveCafe();
+        SaveLoadDataManager::Instance()->SetPlayerSaveData(*file);
+        BuildCafe();
+        ASSERT_TRUE(UntilLoaded());
+        Play(3);
+        ASSERT_EQ(items->childCount(), 5);
+        for (int i = 0; i < 5; ++i) {
+            const kv::Transform& part = *items->GetChild(i);
+            EXPECT_LT(kv::math::Distance(part.position(), placed[std::size_t(i)]), 0.001f)
+                << part.gameObject().name() << " after load " << load;
+        }
+    }
+}
+
 // Sent to the background, the game saves the cafe, unless a full save has just been made: a
 // phone flicking between apps does not write the file each time.
 TEST_F(CafeSave, GoingToTheBackgroundSavesUnlessASaveWasJustMade) {
