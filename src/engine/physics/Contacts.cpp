@@ -66,6 +66,8 @@ void PhysicsWorld::Impl::ReportContacts() {
         if (!MayHear(*x, heard) && !MayHear(*y, heard)) continue;
         float offset = trigger ? kTriggerOffset : kCollisionOffset;
         bool touches = false, asked = false;
+        Pair* last = nullptr;  // a manifold's points mostly belong to one pair
+        std::pair<std::uint64_t, std::uint64_t> lastKey{0, 0};
         for (int p = 0; p < m->getNumContacts(); ++p) {
             const btManifoldPoint& pt = m->getContactPoint(p);
             if (pt.getDistance() > offset) continue;
@@ -86,8 +88,15 @@ void PhysicsWorld::Impl::ReportContacts() {
                 std::swap(bodyA, bodyB);
                 normal = -normal;
             }
-            auto [it, added] = touching.try_emplace({a->InstanceId(), b->InstanceId()});
-            Pair& pair = it->second;
+            const std::pair<std::uint64_t, std::uint64_t> key{a->InstanceId(), b->InstanceId()};
+            bool added = false;
+            if (!last || key != lastKey) {
+                auto [it, fresh] = touching.try_emplace(key);
+                last = &it->second;
+                lastKey = key;
+                added = fresh;
+            }
+            Pair& pair = *last;
             if (pair.step != step) {
                 pair.began = added;
                 pair.step = step;

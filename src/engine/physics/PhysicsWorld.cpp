@@ -40,6 +40,23 @@ private:
     const PhysicsWorld::Impl& w_;
 };
 
+// Bullet damps and predicts every body at each step, asleep or not; a sleeping body has no
+// velocity, so its prediction is where it is. Only awake bodies are looked at.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void predictUnconstraintMotion(btScalar dt) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->isStaticOrKinematicObject() || !body->isActive()) continue;
+            body->applyDamping(dt);
+            body->predictIntegratedTransform(dt, body->getInterpolationWorldTransform());
+        }
+    }
+};
+
 class PairFilter final : public btOverlapFilterCallback {
 public:
     explicit PairFilter(const PhysicsWorld::Impl& w) : w_(w) {}
@@ -59,7 +76,7 @@ PhysicsWorld::Impl::Impl(Runtime& r) : rt(r) {
     dispatcher = std::make_unique<FilteredDispatcher>(&config, *this);
     pairFilter = std::make_unique<PairFilter>(*this);
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(pairFilter.get());
-    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), &broadphase, &solver, &config);
+    world = std::make_unique<DynamicsWorld>(dispatcher.get(), &broadphase, &solver, &config);
     world->setGravity(detail::ToBt(gravity));
     // Resting contacts settle a millimetre deep instead of exactly touching. Bullet drops a
     // compound's child pair the moment the children's boxes stop overlapping, so a part resting
