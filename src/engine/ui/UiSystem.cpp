@@ -255,6 +255,7 @@ void UiSystem::OnLateUpdate() {
         // A canvas made from what made last frame's geometry hands that over again.
         const bool told = Describe(*c, tree.look);
         if (told && tree.lastHolds && tree.look == tree.built) {
+            if (tree.last.indices.empty()) continue;
             UiBatch& batch = queue.ui.emplace_back(tree.last);
             batch.worldMatrix = batch.worldSpace ? c->worldMatrix() : Matrix4(1.0f);
             batch.sortOrder = c->sortingOrder;
@@ -269,7 +270,7 @@ void UiSystem::OnLateUpdate() {
         tree.vertices = batch.vertices.size();
         tree.indices = batch.indices.size();
         tree.commands = batch.commands.size();
-        tree.lastHolds = told && !batch.indices.empty();
+        tree.lastHolds = told;
         if (tree.lastHolds) {
             tree.last = batch;
             tree.built.Swap(tree.look);
