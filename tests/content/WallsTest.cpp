@@ -81,45 +81,60 @@ protected:
     kv::Runtime rt{5};
     kv::RenderSystem* renderer = nullptr;
     kv::Camera* eye = nullptr;
+    void WalkThrough(const kv::LightRoom& room);
+
     int hidden = 0;
-    int shots = 0;  // pictures of the views that differ
+    int openings = 0;  // walked through
+    int shots = 0;     // pictures of the views that differ
     std::vector<std::string> errors;
 };
 
-TEST_F(Walls, NothingSeenThroughADoorOrAWindowIsHidden) {
-    std::vector<kv::LightRoom*> rooms;
-    for (kv::GameObject* root : rt.AllRootObjects()) root->GetComponentsInChildren(rooms);
-    int openings = 0;
-    for (float hour : {kNoon, kLateEvening}) {
-        SetTimeOfDay(hour);
-        for (const kv::LightRoom* room : rooms) {
-            if (!room->walled) continue;
-            const kv::Transform& frame = room->transform();
-            const float roomYaw = frame.eulerAngles().y;
-            for (const kv::Bounds& o : room->openings) {
-                ++openings;
-                // Along the wall's thinnest side, from out in the street to well inside.
-                const int across = o.extents.x < o.extents.z ? 0 : 2;
-                const float inward = o.center[across] < 0 ? 1.0f : -1.0f;
-                const bool door = o.min().y <= -room->size.y * 0.5f + 0.2f;
-                for (float step : {-3.0f, -0.6f, 0.0f, 0.5f, 2.5f}) {
-                    kv::Vector3 local = o.center;
-                    local[across] += inward * step;
-                    local.y = door ? -room->size.y * 0.5f + 1.6f : o.center.y;
-                    eye->transform().SetPosition(frame.TransformPoint(local));
-                    for (kv::Vector2 look :
-                         {kv::Vector2{0, 0}, kv::Vector2{-25, 0}, kv::Vector2{0, 60}, kv::Vector2{0, 120},
-                          kv::Vector2{0, 180}, kv::Vector2{0, 240}, kv::Vector2{0, 300}}) {
-                        eye->transform().SetEulerAngles({look.x, roomYaw + look.y, 0});
-                        EXPECT_EQ(Differences(), 0) << room->gameObject().parentObject()->name() << " opening "
-                                                    << openings << " step " << step << " yaw " << look.y;
-                    }
-                }
+// From out in the street to well inside, along the wall's thinnest side, through each opening
+// that is not shut, looking about at each step.
+void Walls::WalkThrough(const kv::LightRoom& room) {
+    const kv::Transform& frame = room.transform();
+    const float roomYaw = frame.eulerAngles().y;
+    for (const kv::RoomOpening& opening : room.openings) {
+        if (opening.shutBy && opening.shutBy->activeInHierarchy()) continue;
+        ++openings;
+        const kv::Bounds& o = opening.box;
+        const int across = o.extents.x < o.extents.z ? 0 : 2;
+        const float inward = o.center[across] < 0 ? 1.0f : -1.0f;
+        const bool door = o.min().y <= -room.size.y * 0.5f + 0.2f;
+        for (float step : {-3.0f, -0.6f, 0.0f, 0.5f, 2.5f}) {
+            kv::Vector3 local = o.center;
+            local[across] += inward * step;
+            local.y = door ? -room.size.y * 0.5f + 1.6f : o.center.y;
+            eye->transform().SetPosition(frame.TransformPoint(local));
+            for (kv::Vector2 look : {kv::Vector2{0, 0}, kv::Vector2{-25, 0}, kv::Vector2{0, 60}, kv::Vector2{0, 120},
+                                     kv::Vector2{0, 180}, kv::Vector2{0, 240}, kv::Vector2{0, 300}}) {
+                eye->transform().SetEulerAngles({look.x, roomYaw + look.y, 0});
+                EXPECT_EQ(Differences(), 0)
+                    << room.gameObject().name() << " of " << room.gameObject().parentObject()->name() << ", opening "
+                    << openings << ", step " << step << ", yaw " << look.y;
             }
         }
     }
+}
+
+// By day and by night; then the cafe again once its wall unlock has opened the arch.
+TEST_F(Walls, NothingSeenThroughADoorOrAWindowIsHidden) {
+    std::vector<kv::LightRoom*> rooms;
+    for (kv::GameObject* root : rt.AllRootObjects()) root->GetComponentsInChildren(rooms);
+    for (float hour : {kNoon, kLateEvening}) {
+        SetTimeOfDay(hour);
+        for (const kv::LightRoom* room : rooms)
+            if (room->walled) WalkThrough(*room);
+    }
     EXPECT_GE(openings, 2 * 3) << "the cafe's door and two front windows, at least";
     EXPECT_GT(hidden, 0);
+    kv::GameObject* wall = rt.Find("Street/Cafe/UnlockWallKavelo");
+    ASSERT_NE(wall, nullptr);
+    wall->SetActive(false);
+    const int shut = openings;
+    for (const kv::LightRoom* room : rooms)
+        if (room->walled && room->gameObject().parentObject() == wall->parentObject()) WalkThrough(*room);
+    EXPECT_GE(openings - shut, 5) << "the first room's door, windows and arch, and the second room's arch";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The game's own cafe with a returning player's save: twenty seats with customers at play and 500
 // or 2,000 placed items (Step/0: the cafe bare). Step/N is one frame of rules and physics without
-// drawing, told in floors; FrameLowCafe a whole drawn frame of the busiest view inside, on Low;
+// drawing, told in floors; FrameLowCafe a whole drawn frame of the busiest view inside, on Low
+// (FrameLowCafeAllDrawn the same with nothing hidden by walls);
 // FirstFrameCafe the first frame on High once it has loaded; LoadCafe is the time from the scene
 // change to a cafe whose items are all back.
 #include "CafeRig.hpp"
@@ -45,16 +46,21 @@ void Step(benchmark::State& state) {
     state.counters["busy_seats"] = rig.BusySeats();
 }
 
-void FrameLowCafe(benchmark::State& state) {
+// `drawHidden` draws what the walls hide too, to show what hiding it saves.
+void CafeFrame(benchmark::State& state, bool drawHidden) {
     CafeRig rig;
     if (std::string error = rig.Start(500); !error.empty()) return state.SkipWithError(error.c_str());
     if (!rig.EnterCafe()) return state.SkipWithError("the cafe never finished loading");
     rig.FillSeats(120);
     rig.StandInside();
     rig.rt.Service<RenderSettings>().quality = QualityLevel::Low;
+    rig.rt.Service<RenderSettings>().cullByRooms = !drawHidden;
     bench::MeasureFrames(state, rig.rt, *rig.renderer, *rig.gl);
     state.counters["items"] = rig.placed;
 }
+
+void FrameLowCafe(benchmark::State& state) { CafeFrame(state, false); }
+void FrameLowCafeAllDrawn(benchmark::State& state) { CafeFrame(state, true); }
 
 // The first frame on High once the full cafe is back, from FrameLowCafe's corner, and the next.
 void FirstFrameCafe(benchmark::State& state) {
@@ -88,6 +94,7 @@ void LoadCafe(benchmark::State& state) {
 
 BENCHMARK(Step)->Arg(0)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(FrameLowCafe)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(FrameLowCafeAllDrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(FirstFrameCafe)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(LoadCafe)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

@@ -206,7 +206,7 @@ GameObject* BuildHouse(GameObject* parent, const std::string& name, const HouseL
 kv::LightRoom* KeepLightIn(GameObject* building, Vector3 min, Vector3 max) {
     auto* room = AddNode(building, "LightRoom", (min + max) * 0.5f)->AddComponent<kv::LightRoom>();
     room->size = max - min;
-    room->bounce = 0.08f;  // plaster walls and a white ceiling
+    room->bounce = kRoomBounce;
     return room;
 }
 
@@ -215,8 +215,17 @@ void WallIn(kv::LightRoom* room, const std::vector<kv::Bounds>& openings) {
     room->walled = true;
     for (kv::Bounds o : openings) {
         o.center -= centre;
-        room->openings.push_back(o);
+        room->openings.push_back({o, {}});
     }
+}
+
+kv::LightRoom* WallsOnly(GameObject* building, const std::string& name, Vector3 min, Vector3 max,
+                         const std::vector<kv::Bounds>& openings) {
+    auto* room = AddNode(building, name, (min + max) * 0.5f)->AddComponent<kv::LightRoom>();
+    room->size = max - min;
+    room->keepsLight = false;
+    WallIn(room, openings);
+    return room;
 }
 
 kv::Bounds FrontOpening(const Opening& o, float z0, float z1) {

@@ -59,11 +59,16 @@ kv::LightRoom* KeepLightIn(kv::GameObject* building, kv::Vector3 min, kv::Vector
 // The room's walls hide what is behind them, but for these openings, each a box through its wall
 // in the building's frame. Only for a room whose box lies within its walls.
 void WallIn(kv::LightRoom* room, const std::vector<kv::Bounds>& openings);
+// A room of walls alone, inside a larger one that keeps the light: it hides what its walls hide.
+kv::LightRoom* WallsOnly(kv::GameObject* building, const std::string& name, kv::Vector3 min, kv::Vector3 max,
+                         const std::vector<kv::Bounds>& openings);
 // An opening of a front wall facing -z, from z0 outside to z1 inside.
 kv::Bounds FrontOpening(const Opening& o, float z0, float z1);
 // An opening of the back wall BackWall builds for a building of depth d: its panes face out, so
 // that from inside it is a hole.
 kv::Bounds BackOpening(const Opening& o, float d);
+// The share of its lamps' light a room's plaster walls and white ceiling throw back, by day.
+inline constexpr float kRoomBounce = 0.08f;
 
 kv::GameObject* BuildShop(kv::GameObject* parent, const ShopFront& shop, kv::Vector3 position, float yaw);
 

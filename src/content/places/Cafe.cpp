@@ -204,9 +204,21 @@ void Shell(GameObject* cafe) {
     // Both leaves stand open square to the wall, one at each jamb, their handles to the way in.
     const float leafWidth = kDoorWidth * 0.5f - 0.03f;
     for (const float side : {1.0f, -1.0f}) {
-        GameObject* doorLeaf =
-            AddNode(cafe, side > 0 ? "Door.West" : "Door.East", {side > 0 ? door.x0 : door.x1, 0, 0.22f}, {0, -90, 0});
+        const Vector3 hinge{side > 0 ? door.x0 : door.x1, 0, 0.22f};
+        GameObject* doorLeaf = AddNode(cafe, side > 0 ? "Door.West" : "Door.East", hinge, {0, -90, 0});
         MeshBuilder leaf;
+        // Its jamb and half the head, lining the door's reveal through the wall: drawn with the
+        // leaf, which stands in the room, they are lit with the room; the shell takes the street's
+        // light, and no street lamp reaches in at night.
+        constexpr float kBoard = 0.02f, kRevealFront = 0.02f, kRevealBack = 0.2f;
+        const float centre = (door.x0 + door.x1) * 0.5f, revealZ = (kRevealFront + kRevealBack) * 0.5f;
+        const Color reveal = Shade(trim, -0.15f);  // in the wall's shade, under the lamps at night
+        leaf.PushTransform(glm::inverse(kv::math::TRS(hinge, kv::math::Euler(0, -90, 0), {1, 1, 1})));
+        leaf.Box({hinge.x + side * kBoard * 0.5f, door.y1 * 0.5f, revealZ},
+                 {kBoard, door.y1, kRevealBack - kRevealFront}, reveal);
+        leaf.Box({(hinge.x + side * kBoard + centre) * 0.5f, door.y1 - kBoard * 0.5f, revealZ},
+                 {std::abs(centre - hinge.x) - kBoard, kBoard, kRevealBack - kRevealFront}, reveal);
+        leaf.PopTransform();
         const Color alu = Paint(Tone::Steel);
         leaf.Box({leafWidth * 0.5f, 2.04f, 0}, {leafWidth, 0.08f, 0.05f}, alu);
         leaf.Box({leafWidth * 0.5f, 0.06f, 0}, {leafWidth, 0.12f, 0.05f}, alu);
@@ -276,12 +288,15 @@ void Fittings(GameObject* cafe) {
     }
 }
 
+// The arch between the rooms: piers at its sides, its head above.
+constexpr float kPier = 0.6f, kArch = 2.6f, kT = 0.2f;
+float ArchHalfWidth() { return kWidth * 0.5f - 0.2f - kPier; }
+
 // The divider between the rooms: a wide arch whose opening the wall unlock fills until it is
 // bought. The wall is an obstacle cut from the walkable mesh, so that once it is hidden people
 // walk on into the second room. Returns the wall.
 GameObject* Divider(GameObject* cafe) {
-    constexpr float kPier = 0.6f, kArch = 2.6f, kT = 0.2f;
-    const float inner = kWidth * 0.5f - 0.2f, open = inner - kPier;
+    const float inner = kWidth * 0.5f - 0.2f, open = ArchHalfWidth();
     MeshBuilder arch;
     for (float sx : {-1.0f, 1.0f})
         arch.Box({sx * (inner - kPier * 0.5f), kCeiling * 0.5f, kDivider}, {kPier, kCeiling, kT}, Color::White(), 0, 3);
@@ -289,6 +304,10 @@ GameObject* Divider(GameObject* cafe) {
     // Shaded towards the ceiling and the side walls as the rooms' linings are, or the lamps on
     // either side would light its head brighter than any wall.
     arch.DarkenInside(kv::Bounds::FromMinMax({-inner, 0, 0.2f}, {inner, kCeiling, kDepth - 0.2f}), 1.2f, 0.45f);
+    // The piers' inner faces are the walls turning into the opening, lit by the lamps of both
+    // rooms at once: shaded as a corner is, or they read as bright strips either side of it.
+    arch.DarkenInside(kv::Bounds::FromMinMax({-open, 0, kDivider - kT * 0.5f}, {open, kArch, kDivider + kT * 0.5f}),
+                      0.3f, 0.25f);
     GameObject* a = AddMesh(cafe, "Wall.Divider", arch, {0, 0, 0}, {0, 0, 0},
                             {OwnPaint("Paint/Wall.Divider", Paint(Tone::Cream, -0.12f))});
     a->SetLayer(layer::Wall);
@@ -353,15 +372,23 @@ GameObject* BuildCafe(GameObject* parent) {
     Shell(cafe);
     Room(cafe, ".First", 0.2f, kDivider - 0.1f, Paint(Tone::Cream, 0.2f), true);
     Room(cafe, ".Second", kDivider + 0.1f, kDepth - 0.2f, Paint(Tone::Apricot, 0.3f), false);
-    SecondRoomStock(Divider(cafe));
+    GameObject* wall = Divider(cafe);
+    SecondRoomStock(wall);
     Fittings(cafe);
     // Both rooms, floor to ceiling: the lamps light the seats and the walls, not the street.
-    // Its box is the linings' inside, so the street is seen only through the door and the front
-    // windows: the back windows are lit panes behind the second room's lining.
-    kv::LightRoom* rooms =
-        KeepLightIn(cafe, {-kWidth * 0.5f + 0.2f, -0.1f, 0.2f}, {kWidth * 0.5f - 0.2f, kCeiling + 0.1f, kDepth - 0.2f});
-    WallIn(rooms, {FrontOpening(DoorOpening(), -0.1f, 0.25f), FrontOpening(kWindows[0], -0.1f, 0.25f),
-                   FrontOpening(kWindows[1], -0.1f, 0.25f)});
+    KeepLightIn(cafe, {-kWidth * 0.5f + 0.2f, -0.1f, 0.2f}, {kWidth * 0.5f - 0.2f, kCeiling + 0.1f, kDepth - 0.2f});
+    // Each room hides what its walls hide. The boxes are the linings' inside, so the street is seen
+    // only through the door and the front windows (the back windows are lit panes behind the
+    // second room's lining), and one room from the other through the arch, once the wall is gone.
+    const float inner = kWidth * 0.5f - 0.2f, y0 = -0.1f, y1 = kCeiling + 0.1f;
+    const kv::Bounds arch =
+        kv::Bounds::FromMinMax({-ArchHalfWidth(), 0, kDivider - 0.15f}, {ArchHalfWidth(), kArch, kDivider + 0.15f});
+    kv::LightRoom* first =
+        WallsOnly(cafe, "Room.First", {-inner, y0, 0.2f}, {inner, y1, kDivider},
+                  {FrontOpening(DoorOpening(), -0.1f, 0.25f), FrontOpening(kWindows[0], -0.1f, 0.25f),
+                   FrontOpening(kWindows[1], -0.1f, 0.25f), arch});
+    kv::LightRoom* second = WallsOnly(cafe, "Room.Second", {-inner, y0, kDivider}, {inner, y1, kDepth - 0.2f}, {arch});
+    for (kv::LightRoom* room : {first, second}) room->openings.back().shutBy = kv::Ref<GameObject>(wall);
     for (float x : {-2.5f, 2.5f}) CeilingLamp(cafe, "CeilingLamp", {x, kCeiling, 3.4f}, 1.2f);
     // The second room's lamp comes on with the wall unlock.
     CeilingLamp(cafe, "UnlockLampu", {0, kCeiling, 9.6f}, 1.0f)->SetActive(false);

@@ -1,4 +1,5 @@
 #include "content/places/Daylight.hpp"
+#include "content/places/Buildings.hpp"
 
 #include "content/kit/Palette.hpp"
 #include "engine/render/RenderSettings.hpp"
@@ -12,6 +13,9 @@ namespace kav::content {
 namespace {
 
 constexpr float kHoursPerDay = 24;
+// At night a room's shaded sides (a fist held up, a desk's front) take their light from its walls
+// alone: twice the day's share keeps them as they read by day.
+constexpr float kNightRoomBounce = 2 * kRoomBounce;
 
 kv::Gradient Over(const std::vector<DaylightHour>& hours, kv::Color DaylightHour::*part) {
     std::vector<kv::Gradient::ColorKey> keys;
@@ -55,6 +59,8 @@ void DaylightLook::Apply(float hours, float night01) {
     rs.skyTopDay = skyTop.Evaluate(p);
     for (auto& l : roomLamps)
         if (kv::Light* lamp = l.get()) lamp->intensity = kv::math::Lerp(0.6f, 1.1f, t);
+    for (auto& r : rooms)
+        if (kv::LightRoom* room = r.get()) room->bounce = kv::math::Lerp(kRoomBounce, kNightRoomBounce, t);
     const kv::Color glow = Paint(Tone::WindowGlow);
     for (auto& m : windows) {
         if (!m) continue;

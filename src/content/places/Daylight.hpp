@@ -2,6 +2,7 @@
 #include "content/data/DaylightTable.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/render/Light.hpp"
+#include "engine/render/LightRoom.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
@@ -22,7 +23,10 @@ public:
     kv::Ref<DayNightManager> clock;
     kv::Gradient ambientGround, fog, skyTop;    // over the day, 0 (00:00) to 1 (24:00)
     std::vector<kv::Ref<kv::Light>> roomLamps;  // lit at every hour, warmer at night
-    std::vector<kv::MaterialRef> windows;       // glow at night
+    // By day the sky's light through doors and windows fills a room's shaded sides; at night only
+    // its lamps do, thrown back by its walls, so the rooms throw back more of them then.
+    std::vector<kv::Ref<kv::LightRoom>> rooms;
+    std::vector<kv::MaterialRef> windows;  // glow at night
 
     void SetHours(const std::vector<DaylightHour>& hours);
     // hours: the time of day; night01: the sky's blend from day (0) to night (1).

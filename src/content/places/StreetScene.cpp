@@ -171,6 +171,9 @@ void Lighting(GameObject* street, const ContentData& data) {
         else
             streetLights->streetLights.push_back(&l->gameObject());
     }
+    std::vector<kv::LightRoom*> rooms;
+    street->GetComponentsInChildren(rooms, true);
+    for (kv::LightRoom* room : rooms) look->rooms.push_back(room);
 }
 
 // Unseen walls round the first town, so nobody walks out into the fields and off the map. The road

@@ -2,10 +2,19 @@
 #include "engine/core/Math.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/scene/Ref.hpp"
 
 #include <vector>
 
 namespace kv {
+
+class GameObject;
+
+// A door way or window of a walled room, in the room's own frame: a box through its wall's thickness.
+struct RoomOpening {
+    Bounds box;
+    Ref<GameObject> shutBy;  // while this is active the opening is shut: the wall an unlock takes away
+};
 
 // An indoor space that keeps its lamps' light in, whatever its walls are made of: a lamp inside
 // the room lights only what stands in it, and what stands in it takes no lamp from outside.
@@ -25,8 +34,9 @@ public:
     // `openings`, and each face of the box lies within a wall, the floor or the ceiling: then an
     // eye in the box is within the walls. An unwalled room hides nothing.
     bool walled = false;
-    // Door ways and windows, in the room's own frame: each a box through its wall's thickness.
-    std::vector<Bounds> openings;
+    std::vector<RoomOpening> openings;
+    // False for walls alone: a room of a larger one that keeps the light for both.
+    bool keepsLight = true;
 
     bool Contains(const Vector3& worldPoint) const;
 

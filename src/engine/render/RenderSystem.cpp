@@ -275,7 +275,12 @@ FrameLighting RenderSystem::Impl::Lighting(const RenderSettings& s, const Render
     lit.ambGround = rgb(s.ambientGround) * s.ambientIntensity + lift * 0.7f;
     lit.fogColor = rgb(Lerp(s.fogColor, s.skyHorizonNight, night));
     if (s.fog && s.fogEnd > s.fogStart) lit.fog = {s.fogStart, 1.0f / (s.fogEnd - s.fogStart)};
-    for (const LightRoom* room : reg.rooms) lit.rooms.push_back({room->transform().worldToLocal(), room->size * 0.5f});
+    std::vector<const LightRoom*> keeping;
+    for (const LightRoom* room : reg.rooms)
+        if (room->keepsLight) {
+            keeping.push_back(room);
+            lit.rooms.push_back({room->transform().worldToLocal(), room->size * 0.5f});
+        }
     for (const Light* l : reg.lights) {
         if (l->type == LightType::Directional || l->intensity <= 0 || l->range <= 0) continue;
         lit.lamps.push_back(l);
@@ -283,7 +288,7 @@ FrameLighting RenderSystem::Impl::Lighting(const RenderSettings& s, const Render
         lit.lampRooms.push_back(room);
         if (room >= 0)
             lit.rooms[static_cast<std::size_t>(room)].fill +=
-                rgb(l->color) * l->intensity * reg.rooms[static_cast<std::size_t>(room)]->bounce;
+                rgb(l->color) * l->intensity * keeping[static_cast<std::size_t>(room)]->bounce;
     }
     return lit;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/render/LightRoom.hpp"
 #include "engine/render/RenderImpl.hpp"
+#include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 
 #include <limits>
@@ -72,28 +73,42 @@ RoomSight::RoomSight(const CameraView& v, const std::vector<LightRoom*>& rooms, 
         room.half = lr->size * 0.5f;
         const Vector3 eye = Vector3(room.toLocal * Vector4(v.position, 1.0f));
         const Matrix4 toWorld = lr->transform().localToWorld();
-        for (const Bounds& o : lr->openings) {
+        for (const RoomOpening& opening : lr->openings) {
+            if (const GameObject* shut = opening.shutBy.get(); shut && shut->activeInHierarchy()) continue;
+            const Bounds& o = opening.box;
             ViewRect seen = ViewRect::Whole();
             if (!Within(eye - o.center, o.extents + reach)) {
                 seen = SeenAt(viewProj_, Corners(o, toWorld));
                 if (seen.Empty()) continue;
                 seen = ViewRect{seen.min - margin, seen.max + margin}.Intersection(ViewRect::Whole());
             }
-            room.openings.push_back(seen);
+            room.openings.push_back({seen, o.Transformed(toWorld)});
         }
         if (eyeRoom_ < 0 && Within(eye, room.half)) eyeRoom_ = static_cast<int>(rooms_.size());
         rooms_.push_back(std::move(room));
     }
-    // From inside a room, another room's inside is seen where an opening of each lines up.
+    // An opening whose box reaches into another walled room leads there, not out.
+    for (std::size_t i = 0; i < rooms_.size(); ++i)
+        for (Opening& o : rooms_[i].openings)
+            for (std::size_t k = 0; k < rooms_.size() && o.leadsTo < 0; ++k)
+                if (k != i && SideOf(rooms_[k], o.world) != Side::Outside) o.leadsTo = static_cast<int>(k);
     for (std::size_t i = 0; i < rooms_.size(); ++i) {
         Room& room = rooms_[i];
-        if (eyeRoom_ < 0 || static_cast<int>(i) == eyeRoom_) {
-            room.through = room.openings;
-            continue;
+        // Out of the room, straight or through the next room on: not back again.
+        for (const Opening& o : room.openings) {
+            if (o.leadsTo < 0) {
+                room.outward.push_back(o.seen);
+                continue;
+            }
+            for (const Opening& on : rooms_[static_cast<std::size_t>(o.leadsTo)].openings)
+                if (on.leadsTo != static_cast<int>(i))
+                    if (ViewRect both = o.seen.Intersection(on.seen); !both.Empty()) room.outward.push_back(both);
         }
-        for (const ViewRect& out : rooms_[static_cast<std::size_t>(eyeRoom_)].openings)
-            for (const ViewRect& in : room.openings)
-                if (ViewRect both = out.Intersection(in); !both.Empty()) room.through.push_back(both);
+        // From inside another room, where an opening of each lines up.
+        if (eyeRoom_ < 0 || static_cast<int>(i) == eyeRoom_) continue;
+        for (const Opening& out : rooms_[static_cast<std::size_t>(eyeRoom_)].openings)
+            for (const Opening& in : room.openings)
+                if (ViewRect both = out.seen.Intersection(in.seen); !both.Empty()) room.fromEye.push_back(both);
     }
 }
 
@@ -105,8 +120,7 @@ RoomSight::Side RoomSight::SideOf(const Room& room, const Bounds& worldBox) {
     return Side::Across;
 }
 
-bool RoomSight::SeenThrough(const Bounds& worldBox, const std::vector<ViewRect>& through) const {
-    const ViewRect seen = SeenAt(viewProj_, Corners(worldBox, Matrix4(1.0f)));
+bool RoomSight::SeenThrough(const ViewRect& seen, const std::vector<ViewRect>& through) {
     for (const ViewRect& r : through)
         if (seen.Overlaps(r)) return true;
     return false;
@@ -116,13 +130,19 @@ bool RoomSight::Hides(const Bounds& worldBox) const {
     if (eyeRoom_ >= 0) {
         const Room& eye = rooms_[static_cast<std::size_t>(eyeRoom_)];
         if (SideOf(eye, worldBox) != Side::Outside) return false;
-        for (std::size_t i = 0; i < rooms_.size(); ++i)
-            if (static_cast<int>(i) != eyeRoom_ && SideOf(rooms_[i], worldBox) == Side::Inside)
-                return !SeenThrough(worldBox, rooms_[i].through);
-        return !SeenThrough(worldBox, eye.through);
+        // Wholly in another room it is seen only into that room; across its walls, also from outdoors.
+        const ViewRect seen = SeenAt(viewProj_, Corners(worldBox, Matrix4(1.0f)));
+        for (std::size_t i = 0; i < rooms_.size(); ++i) {
+            if (static_cast<int>(i) == eyeRoom_) continue;
+            const Side side = SideOf(rooms_[i], worldBox);
+            if (side == Side::Inside) return !SeenThrough(seen, rooms_[i].fromEye);
+            if (side == Side::Across && SeenThrough(seen, rooms_[i].fromEye)) return false;
+        }
+        return !SeenThrough(seen, eye.outward);
     }
     for (const Room& room : rooms_)
-        if (SideOf(room, worldBox) == Side::Inside) return !SeenThrough(worldBox, room.through);
+        if (SideOf(room, worldBox) == Side::Inside)
+            return !SeenThrough(SeenAt(viewProj_, Corners(worldBox, Matrix4(1.0f))), room.outward);
     return false;
 }
 

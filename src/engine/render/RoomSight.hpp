@@ -36,15 +36,21 @@ public:
     bool Hides(const Bounds& worldBox) const;
 
 private:
+    struct Opening {
+        ViewRect seen;     // where it is in the view
+        Bounds world;      // around its box
+        int leadsTo = -1;  // the walled room it opens into, or -1 outdoors
+    };
     struct Room {
         Matrix4 toLocal{1.0f};
         Vector3 half{0, 0, 0};
-        std::vector<ViewRect> openings;  // where its openings are seen
-        std::vector<ViewRect> through;   // where its inside is seen from the eye
+        std::vector<Opening> openings;  // those open and in front of the eye
+        std::vector<ViewRect> outward;  // where the outdoors is seen from inside, or its inside from outdoors
+        std::vector<ViewRect> fromEye;  // where its inside is seen from the eye's room
     };
     enum class Side { Inside, Outside, Across };
     static Side SideOf(const Room& room, const Bounds& worldBox);
-    bool SeenThrough(const Bounds& worldBox, const std::vector<ViewRect>& through) const;
+    static bool SeenThrough(const ViewRect& seen, const std::vector<ViewRect>& through);
 
     std::vector<Room> rooms_;
     int eyeRoom_ = -1;

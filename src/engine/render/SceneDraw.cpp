@@ -236,11 +236,12 @@ void RenderSystem::Impl::RenderCamera(const Camera& cam, const RenderSettings& s
             (IsTransparent(*m) ? transparent : opaque).push_back(item);
         }
     }
-    // Near first, so that hidden pixels are rejected before they are shaded.
-    std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+    // Near first, so that hidden pixels are rejected before they are shaded. Stable, so that faces
+    // in one plane keep their order whatever the walls hide, and do not flicker as the eye moves.
+    std::stable_sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
         return a.queue != b.queue ? a.queue < b.queue : a.distance < b.distance;
     });
-    std::sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+    std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         return a.distance > b.distance;

@@ -97,4 +97,45 @@ CanvasGroup::State CanvasGroup::Of(const GameObject& go) {
     return s;
 }
 
+bool CanvasGroupsAbove::Holds(const GameObject& go, const Transform& root) const {
+    if (go.InstanceId() != of_ || root.InstanceId() != root_ || root.treeVersion() != version_) return false;
+    // One being destroyed is gone already, though the tree keeps it until the frame ends.
+    for (const Level& l : levels_)
+        for (const Ref<CanvasGroup>& g : l)
+            if (!g || g->IsDestroying()) return false;
+    return true;
+}
+
+CanvasGroup::State CanvasGroupsAbove::Of(const GameObject& go) {
+    const Transform* root = &go.transform();
+    while (root->parent()) root = root->parent();
+    if (!Holds(go, *root)) {
+        levels_.clear();
+        std::vector<CanvasGroup*> found;
+        for (const GameObject* g = &go; g; g = g->parentObject()) {
+            found.clear();
+            g->GetComponents(found);
+            if (!found.empty()) levels_.emplace_back(found.begin(), found.end());
+        }
+        of_ = go.InstanceId();
+        root_ = root->InstanceId();
+        version_ = root->treeVersion();
+    }
+    CanvasGroup::State s;
+    for (const Level& l : levels_) {
+        if (!l.front()->gameObject().activeInHierarchy()) continue;
+        bool stop = false;
+        for (const Ref<CanvasGroup>& r : l) {
+            const CanvasGroup* cg = r.get();
+            if (!cg->enabled()) continue;
+            s.alpha *= cg->alpha;
+            s.interactable = s.interactable && cg->interactable;
+            s.blocksRaycasts = s.blocksRaycasts && cg->blocksRaycasts;
+            stop = stop || cg->ignoreParentGroups;
+        }
+        if (stop) break;
+    }
+    return s;
+}
+
 }  // namespace kv::ui

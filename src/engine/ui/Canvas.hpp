@@ -3,8 +3,11 @@
 #include "engine/core/Screen.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/scene/Ref.hpp"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace kv::ui {
 
@@ -71,6 +74,20 @@ public:
         bool blocksRaycasts = true;
     };
     static State Of(const GameObject& go);
+};
+
+// CanvasGroup::Of for one object that asks every frame: the groups above it are looked up again
+// only when the tree they hang in has changed.
+class CanvasGroupsAbove {
+public:
+    CanvasGroup::State Of(const GameObject& go);
+
+private:
+    using Level = std::vector<Ref<CanvasGroup>>;  // the groups on one object
+    bool Holds(const GameObject& go, const Transform& root) const;
+
+    std::uint64_t of_ = 0, root_ = 0, version_ = 0;
+    std::vector<Level> levels_;  // of the objects with groups, nearest first
 };
 
 }  // namespace kv::ui

@@ -68,6 +68,12 @@ void Graphic::Awake() {
     if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
 }
 
+bool Graphic::AddLook(UiLook& look) const {
+    look.Add(color);
+    look.Add(tint_);
+    return AddOwnLook(look);
+}
+
 Color Graphic::drawColor() const {
     return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a};
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiLook.hpp"
 
 namespace kv::ui {
 
@@ -40,8 +41,16 @@ public:
     void SetTint(Color c) { tint_ = c; }
     Color drawColor() const;
 
+    // Adds its triangles in its rect frame. A graphic that draws from fields of its own adds
+    // them in AddOwnLook too.
     virtual void Populate(UiMesh& mesh, float glyphScale) = 0;
+    // Records what Populate reads besides its rect; false when it cannot tell, and its canvas is
+    // then built afresh each frame.
+    bool AddLook(UiLook& look) const;
     void Awake() override;
+
+protected:
+    virtual bool AddOwnLook(UiLook&) const { return false; }
 
 private:
     Color tint_ = Color::White();

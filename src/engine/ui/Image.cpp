@@ -113,6 +113,27 @@ Rect Image::drawRect() const {
     return {r.x, r.y + (r.height - h) * 0.5f, r.width, h};
 }
 
+bool Image::AddOwnLook(UiLook& look) const {
+    look.Add(sprite.get());
+    if (const Sprite* s = sprite.get()) {
+        look.Add(s->texture.get());
+        if (s->texture) {
+            look.Add(s->texture->width());
+            look.Add(s->texture->height());
+        }
+        look.Add(s->rect);
+        look.Add(s->border);
+        look.Add(s->pixelsPerUnit);
+    }
+    look.Add(type);
+    look.Add(preserveAspect);
+    look.Add(fillMethod);
+    look.Add(fillAmount);
+    look.Add(fillOrigin);
+    look.Add(fillClockwise);
+    return true;
+}
+
 void Image::Populate(UiMesh& mesh, float) {
     Color c = drawColor();
     Rect uv = SpriteUv(sprite.get());

@@ -23,6 +23,9 @@ public:
     void Populate(UiMesh& mesh, float glyphScale) override;
     // The drawn rect for Simple and Filled (shrunk to the sprite's aspect when asked).
     Rect drawRect() const;
+
+protected:
+    bool AddOwnLook(UiLook& look) const override;
 };
 
 // A sprite nine-sliced over a rect: corners keep their size, edges and middle stretch.

@@ -5,7 +5,7 @@
 
 namespace kv::ui {
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::Of(gameObject()).interactable; }
+bool Selectable::IsInteractable() const { return interactable && groupsAbove_.Of(gameObject()).interactable; }
 
 Graphic* Selectable::graphic() const {
     if (Graphic* g = targetGraphic.get()) return g;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Event.hpp"
 #include "engine/scene/Ref.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Graphic.hpp"
 
@@ -45,6 +46,7 @@ protected:
 private:
     bool hovered_ = false;
     bool pressed_ = false;
+    mutable CanvasGroupsAbove groupsAbove_;
 };
 
 }  // namespace kv::ui

@@ -49,6 +49,23 @@ Vector2 Text::preferredSize() const {
     return {r.bounds.width, r.lineCount > 0 ? r.bounds.height : 0};
 }
 
+// What the layout is made from, as its own cache keeps it, and the shadow.
+bool Text::AddOwnLook(UiLook& look) const {
+    look.Add(font.get());
+    look.Add(textVersion_);
+    look.Add(fontSize);
+    look.Add(alignment);
+    look.Add(wrap);
+    look.Add(richText);
+    look.Add(lineSpacing);
+    look.Add(bestFit);
+    look.Add(minSize);
+    look.Add(maxSize);
+    look.Add(shadowColor);
+    look.Add(shadowOffset);
+    return true;
+}
+
 void Text::Populate(UiMesh& mesh, float glyphScale) {
     if (text_.empty()) return;
     const TextLayoutResult& l = Layout(glyphScale);

@@ -38,6 +38,9 @@ public:
 
     void Populate(UiMesh& mesh, float glyphScale) override;
 
+protected:
+    bool AddOwnLook(UiLook& look) const override;
+
 private:
     // What moves glyphs; the text itself by its version. Colour is applied at draw time.
     struct LayoutKey {

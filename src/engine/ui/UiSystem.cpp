@@ -109,6 +109,57 @@ void WalkNode(const UiTree& tree, std::uint32_t index, UiWalkState state, const 
         WalkNode(tree, child, state, box, scale, screen, visit);
 }
 
+// Records, in WalkNode's order, all that it and the graphics it visits read: the tree's shape, each
+// part by id, and their fields. False when a graphic cannot tell what it draws from.
+bool LookNode(const UiTree& tree, std::uint32_t index, UiLook& look) {
+    const UiTree::Node& n = tree.nodes[index];
+    look.Add(n.end - index);
+    const bool active = n.object->activeInHierarchy();
+    look.Add(active);
+    if (!active) return true;
+    for (std::uint32_t p = n.firstPart; p < n.endPart; ++p) {
+        const Component* c = tree.parts[p].component;
+        const bool live = !c->IsDestroying();
+        look.Add(c->InstanceId());
+        look.Add(live && c->enabled());
+        if (!live || !c->enabled()) continue;
+        switch (tree.parts[p].kind) {
+            case UiTree::Kind::Rect: {
+                auto* r = static_cast<const RectTransform*>(c);
+                if (index == 0) {  // placed by what lies outside the canvas, the long way
+                    look.Add(r->rect());
+                    look.Add(r->localToCanvas());
+                    break;
+                }
+                look.Add(r->anchorMin);
+                look.Add(r->anchorMax);
+                look.Add(r->pivot);
+                look.Add(r->anchoredPosition);
+                look.Add(r->sizeDelta);
+                look.Add(r->transform().localScale());
+                look.Add(r->transform().localRotation());
+                break;
+            }
+            case UiTree::Kind::Group: {
+                auto* g = static_cast<const CanvasGroup*>(c);
+                look.Add(g->alpha);
+                look.Add(g->ignoreParentGroups);
+                break;
+            }
+            case UiTree::Kind::Mask:
+                break;
+            case UiTree::Kind::Layout:
+                return false;
+            case UiTree::Kind::Graphic:
+                if (!static_cast<const Graphic*>(c)->AddLook(look)) return false;
+                break;
+        }
+    }
+    for (std::uint32_t child = index + 1; child < n.end; child = tree.nodes[child].end)
+        if (!LookNode(tree, child, look)) return false;
+    return true;
+}
+
 }  // namespace
 
 void detail::UiTree::Rebuild(GameObject& root) {
@@ -116,6 +167,8 @@ void detail::UiTree::Rebuild(GameObject& root) {
     parts.clear();
     Collect(*this, root);
     version = root.transform().treeVersion();
+    arranges = std::any_of(parts.begin(), parts.end(), [](const Part& p) { return p.kind == Kind::Layout; });
+    lastHolds = false;
 }
 
 void UiSystem::Register(Canvas* c) {
@@ -128,15 +181,35 @@ void UiSystem::Unregister(Canvas* c) {
 
 std::vector<Canvas*> UiSystem::canvases() const {
     std::vector<Canvas*> out;
-    for (const auto& r : canvases_)
-        if (Canvas* c = r.get(); c && c->isActiveAndEnabled()) {
-            // A canvas inside another draws as part of it.
-            RectTransform* rt = c->GetComponent<RectTransform>();
-            if (rt && rt->canvas() != c) continue;
-            out.push_back(c);
-        }
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    Collect(out);
     return out;
+}
+
+void UiSystem::Collect(std::vector<Canvas*>& out) const {
+    out.clear();
+    for (const auto& r : canvases_)
+        if (Canvas* c = r.get(); c && c->isActiveAndEnabled() && !Nested(*c)) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+}
+
+// A canvas inside another draws as part of it.
+bool UiSystem::Nested(Canvas& c) {
+    const Transform* root = &c.transform();
+    while (root->parent()) root = root->parent();
+    UiTree& tree = *c.tree_;
+    // One being destroyed is gone already, though the tree keeps it until the frame ends.
+    const Component* outer = tree.outer.get();
+    const Component* rect = tree.rect.get();
+    if (root->InstanceId() != tree.nestRoot || root->treeVersion() != tree.nestVersion ||
+        (outer && outer->IsDestroying()) || (rect && rect->IsDestroying())) {
+        RectTransform* rt = c.GetComponent<RectTransform>();
+        Canvas* holder = rt ? rt->canvas() : nullptr;
+        tree.outer = holder && holder != &c ? holder : nullptr;
+        tree.rect = rt;
+        tree.nestRoot = root->InstanceId();
+        tree.nestVersion = root->treeVersion();
+    }
+    return tree.outer.get() != nullptr;
 }
 
 void UiSystem::Walk(Canvas& canvas, const std::function<void(Graphic&, const UiWalkState&)>& visit) {
@@ -162,11 +235,32 @@ void UiSystem::Build(Canvas& canvas, UiBatch& out) {
     });
 }
 
+bool UiSystem::Describe(Canvas& canvas, UiLook& look) {
+    look.Clear();
+    canvas.FitToScreen(rt_.Statics<Screen>());
+    UiTree& tree = *canvas.tree_;
+    if (tree.version != canvas.transform().treeVersion()) tree.Rebuild(canvas.gameObject());
+    if (tree.arranges) return false;
+    look.Add(canvas.renderMode);
+    look.Add(canvas.scaleFactor());
+    look.Add(canvas.glyphScale());
+    return LookNode(tree, 0, look);
+}
+
 void UiSystem::OnLateUpdate() {
     auto& queue = rt_.Service<DrawQueue>();
-    for (Canvas* c : canvases()) {
-        // Room for last frame's geometry, so that a steady canvas grows no vector while it builds.
+    Collect(drawn_);
+    for (Canvas* c : drawn_) {
         UiTree& tree = *c->tree_;
+        // A canvas made from what made last frame's geometry hands that over again.
+        const bool told = Describe(*c, tree.look);
+        if (told && tree.lastHolds && tree.look == tree.built) {
+            UiBatch& batch = queue.ui.emplace_back(tree.last);
+            batch.worldMatrix = batch.worldSpace ? c->worldMatrix() : Matrix4(1.0f);
+            batch.sortOrder = c->sortingOrder;
+            continue;
+        }
+        // Room for last frame's geometry, so that a steady canvas grows no vector while it builds.
         UiBatch batch;
         batch.vertices.reserve(tree.vertices);
         batch.indices.reserve(tree.indices);
@@ -175,6 +269,11 @@ void UiSystem::OnLateUpdate() {
         tree.vertices = batch.vertices.size();
         tree.indices = batch.indices.size();
         tree.commands = batch.commands.size();
+        tree.lastHolds = told && !batch.indices.empty();
+        if (tree.lastHolds) {
+            tree.last = batch;
+            tree.built.Swap(tree.look);
+        }
         if (!batch.indices.empty()) queue.ui.push_back(std::move(batch));
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/Ref.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiLook.hpp"
 
 #include <functional>
 #include <vector>
@@ -43,8 +44,14 @@ public:
     void OnLateUpdate() override;
 
 private:
+    // Records what a canvas's geometry would be made from; false when that cannot be told.
+    bool Describe(Canvas& canvas, UiLook& look);
+    void Collect(std::vector<Canvas*>& out) const;
+    static bool Nested(Canvas& c);
+
     Runtime& rt_;
     std::vector<Ref<Canvas>> canvases_;
+    std::vector<Canvas*> drawn_;  // this frame's canvases, kept for the buffer
 };
 
 }  // namespace kv::ui

@@ -1,6 +1,8 @@
 #pragma once
 // The shape of a canvas's tree, kept between frames. Included only by this folder's sources.
+#include "engine/render/UiBatch.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/ui/UiLook.hpp"
 
 #include <cstdint>
 #include <vector>
@@ -27,6 +29,16 @@ struct UiTree {
     std::vector<Part> parts;
     // The last build's sizes, reserved for the next.
     std::size_t vertices = 0, indices = 0, commands = 0;
+    // A layout arranges its children while the tree is walked: a tree with one is built each frame.
+    bool arranges = false;
+    // What the last build was made from and what it made, while that can be told.
+    UiLook look, built;
+    UiBatch last;
+    bool lastHolds = false;
+    // The canvas that holds this one (null for none), as of this version of the tree its root
+    // holds: any canvas added, removed or moved above it moves that version.
+    std::uint64_t nestRoot = 0, nestVersion = ~std::uint64_t{0};
+    Ref<Component> outer, rect;  // that canvas, and this one's RectTransform
 
     void Rebuild(GameObject& root);
 };

@@ -38,7 +38,7 @@ LightRoom* WalledRoom(Vector3 centre, Vector3 size, float yaw, float doorWidth, 
     lr->size = size;
     lr->walled = true;
     lr->openings.push_back(
-        Bounds::FromMinMax({-doorWidth * 0.5f, -h.y, -h.z - t}, {doorWidth * 0.5f, doorHeight - h.y, -h.z + t}));
+        {Bounds::FromMinMax({-doorWidth * 0.5f, -h.y, -h.z - t}, {doorWidth * 0.5f, doorHeight - h.y, -h.z + t})});
     return lr;
 }
 

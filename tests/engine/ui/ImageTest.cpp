@@ -145,6 +145,109 @@ TEST_F(ImageTest, ACanvasDrawsEveryChangeToItsTree) {
     EXPECT_EQ(drawn(a), "gy");
 }
 
+// Whether a canvas sits inside another is kept between frames, and must follow every move.
+TEST_F(ImageTest, ACanvasPutInsideAnotherDrawsAsPartOfItUntilTakenOutOrItsHolderIsGone) {
+    Canvas* a = MakeCanvas();
+    Canvas* b = MakeCanvas();
+    Panel(&a->gameObject(), "a", {0.5f, 0.5f}, {0, 0}, {40, 40});
+    Panel(&b->gameObject(), "b", {0.5f, 0.5f}, {0, 0}, {40, 40});
+    auto batches = [&] {
+        Frame();
+        std::vector<std::size_t> quads;
+        for (const UiBatch& batch : rt.Service<DrawQueue>().ui) quads.push_back(batch.vertices.size() / 4);
+        return quads;
+    };
+    EXPECT_EQ(batches(), (std::vector<std::size_t>{1, 1}));
+    b->transform().SetParent(&a->transform());
+    EXPECT_EQ(batches(), (std::vector<std::size_t>{2}));
+    b->transform().SetParent(nullptr);
+    EXPECT_EQ(batches(), (std::vector<std::size_t>{1, 1}));
+    b->transform().SetParent(&a->transform());
+    EXPECT_EQ(batches(), (std::vector<std::size_t>{2}));
+    rt.Destroy(a);  // the canvas goes, its object stays
+    Frame();
+    EXPECT_EQ(batches(), (std::vector<std::size_t>{1}));
+}
+
+// A canvas whose parts all stand as they did hands over last frame's geometry; any change to what
+// it is made from must show in the very next frame, exactly as a fresh build makes it.
+TEST_F(ImageTest, AFrameDrawsAsAFreshBuildAfterEveryChangeAndHandsOverASteadyCanvas) {
+    Canvas* canvas = MakeCanvas();
+    RectTransform* box = Box(&canvas->gameObject(), "box", {0.5f, 0.5f}, {0, 0}, {300, 200});
+    auto* group = box->gameObject().AddComponent<CanvasGroup>();
+    Image* panel = Panel(&box->gameObject(), "panel", {0.5f, 0.5f}, {0, 0}, {200, 100});
+    auto sprite = std::make_shared<Sprite>(*RoundedPanelSprite(12));
+    panel->sprite = sprite;
+    panel->type = ImageType::Sliced;
+    auto* label = Box(&box->gameObject(), "label", {0.5f, 0.5f}, {0, 40}, {200, 40})->gameObject().AddComponent<Text>();
+    label->SetText("OPEN");
+    auto same = [](const UiBatch& a, const UiBatch& b) {
+        if (a.vertices.size() != b.vertices.size() || a.indices != b.indices || a.commands.size() != b.commands.size())
+            return false;
+        for (std::size_t i = 0; i < a.vertices.size(); ++i)
+            if (a.vertices[i].position != b.vertices[i].position || a.vertices[i].uv != b.vertices[i].uv ||
+                !(a.vertices[i].color == b.vertices[i].color))
+                return false;
+        for (std::size_t i = 0; i < a.commands.size(); ++i)
+            if (a.commands[i].texture != b.commands[i].texture || !(a.commands[i].clip == b.commands[i].clip) ||
+                a.commands[i].indexCount != b.commands[i].indexCount)
+                return false;
+        return true;
+    };
+    auto drawn = [&] {
+        Frame();
+        const auto& ui = rt.Service<DrawQueue>().ui;
+        return ui.empty() ? UiBatch{} : ui.front();
+    };
+    UiBatch before = drawn();
+    ASSERT_FALSE(before.vertices.empty());
+    EXPECT_TRUE(same(drawn(), before)) << "steady";
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"colour", [&] { panel->color = Color(1, 0, 0, 1); }},
+        {"tint", [&] { panel->SetTint(Color(0.5f, 0.5f, 0.5f, 1)); }},
+        {"size",
+         [&] {
+             panel->rectTransform().sizeDelta = {220, 100};
+         }},
+        {"parent moved",
+         [&] {
+             box->anchoredPosition = {10, 0};
+         }},
+        {"parent scaled",
+         [&] {
+             box->transform().SetLocalScale({1.2f, 1.2f, 1});
+         }},
+        {"turned",
+         [&] {
+             panel->transform().SetLocalEulerAngles({0, 0, 10});
+         }},
+        {"group alpha", [&] { group->alpha = 0.5f; }},
+        {"sprite border",
+         [&] {
+             sprite->border = {4, 4, 4, 4};
+         }},
+        {"fill", [&] { panel->type = ImageType::Filled, panel->fillAmount = 0.5f; }},
+        {"text", [&] { label->SetText("SHUT"); }},
+        {"font size", [&] { label->fontSize = 30; }},
+        {"shadow", [&] { label->shadowColor = Color(0, 0, 0, 0.5f); }},
+        {"screen", [&] { SetScreen(1920, 1080); }},
+        {"text off", [&] { label->SetEnabled(false); }},
+        {"box off", [&] { box->gameObject().SetActive(false); }},
+        {"moved out of the box", [&] { panel->transform().SetParent(&canvas->transform(), false); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        const UiBatch now = drawn();
+        UiBatch fresh;
+        rt.Service<UiSystem>().Build(*canvas, fresh);
+        EXPECT_FALSE(same(now, before)) << what << " changed nothing";
+        EXPECT_TRUE(same(now, fresh)) << what;
+        EXPECT_TRUE(same(drawn(), fresh)) << what << ", a frame later";
+        before = now;
+    }
+}
+
 TEST_F(ImageTest, AWorldCanvasCarriesItsUnitsIntoTheWorld) {
     GameObject* go = GameObject::Create("bubble", nullptr, false);
     auto* r = go->AddComponent<RectTransform>();

@@ -61,6 +61,42 @@ TEST_F(WidgetTest, AButtonIsClickedByTheMouseAndByItsBinding) {
     EXPECT_EQ(b->GetComponent<Image>()->tint(), b->colors.disabled);
 }
 
+// A control asks every frame whether a group above it locks it: it sees groups come, go, change
+// and move above it.
+TEST_F(WidgetTest, AButtonFollowsTheGroupsAboveItAsTheyChangeComeAndGo) {
+    Button* b = MakeButton({0, 0});
+    Image* face = b->GetComponent<Image>();
+    GameObject* panel = GameObject::Create("panel", root(), false);
+    panel->AddComponent<RectTransform>()->Stretch();
+    auto* lock = panel->AddComponent<CanvasGroup>();
+    lock->interactable = false;
+    panel->SetActive(true);
+    Frame();
+    EXPECT_EQ(face->tint(), b->colors.normal) << "a group beside it locks nothing";
+
+    b->transform().SetParent(&panel->transform());
+    Frame();
+    EXPECT_EQ(face->tint(), b->colors.disabled);
+    lock->interactable = true;
+    Frame();
+    EXPECT_EQ(face->tint(), b->colors.normal);
+
+    auto* outer = root()->AddComponent<CanvasGroup>();
+    outer->interactable = false;
+    Frame();
+    EXPECT_EQ(face->tint(), b->colors.disabled);
+    lock->ignoreParentGroups = true;
+    Frame();
+    EXPECT_EQ(face->tint(), b->colors.normal);
+    lock->ignoreParentGroups = false;
+    Destroy(lock);  // still on its object until the frame ends, but gone for the controls
+    Frame();
+    EXPECT_EQ(face->tint(), b->colors.disabled);
+    Destroy(outer);
+    Frame();
+    EXPECT_EQ(face->tint(), b->colors.normal);
+}
+
 // A pop-up over a button takes its key: Return on the pop-up does not also press what is behind.
 TEST_F(WidgetTest, AKeyPressesNoButtonBehindAPopUp) {
     MakeButton({0, 0}, Key::Return);
