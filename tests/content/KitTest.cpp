@@ -128,6 +128,62 @@ TEST(MeshBuilder, ShapesAreClosedWithOutwardNormals) {
     }
 }
 
+// A far copy is drawn where what it leaves out is under a pixel, so that figure must be honest:
+// the copy stays within it of the fine shape, and wraps it rather than cutting into it (which
+// would show what lies within, an eye under a lens).
+TEST(MeshBuilder, FarCopiesWrapTheFineShapeWithinTheDetailTheyDrop) {
+    struct Case {
+        const char* name;
+        int copies;
+        std::function<void(MeshBuilder&)> build;
+    };
+    const std::vector<Case> cases{
+        {"bevelled box", 1,
+         [](MeshBuilder& b) {
+             b.Box({0, 0, 0}, {0.4f, 0.1f, 0.2f}, kv::Color::White(), 0.004f);
+         }},
+        {"cylinder", 1,
+         [](MeshBuilder& b) {
+             b.Cylinder({0, 0, 0}, 0.05f, 0.3f, kv::Color::White(), 16);
+         }},
+        {"sphere", 2,
+         [](MeshBuilder& b) {
+             b.Sphere({0, 0, 0}, Vector3(0.1f), kv::Color::White(), 8, 16);
+         }},
+        {"thin rod", 0,
+         [](MeshBuilder& b) {
+             b.Cylinder({0, 0, 0}, 0.003f, 0.2f, kv::Color::White(), 6);
+         }},
+    };
+    for (const Case& c : cases) {
+        MeshBuilder b;
+        c.build(b);
+        kv::MeshRef fine = b.Build(c.name);
+        AddFarCopies(*fine, c.build);
+        int copies = 0;
+        for (const kv::Mesh* m = fine.get(); m->coarse; m = m->coarse.get(), ++copies) {
+            const kv::Mesh& far = *m->coarse;
+            EXPECT_LE(far.triangleCount() * 5, m->triangleCount() * 4) << c.name;
+            EXPECT_GT(m->coarseDetail, 0) << c.name;
+            EXPECT_TRUE(!far.coarse || far.coarseDetail > m->coarseDetail) << c.name;
+            const kv::Bounds grown{fine->bounds().center, fine->bounds().extents + m->coarseDetail + 1e-5f};
+            for (const kv::Vertex& v : far.vertices)
+                EXPECT_TRUE(grown.Intersects({v.position, {0, 0, 0}})) << c.name << " pokes out of its figure";
+            // Every fine corner lies behind every face of the convex far copy.
+            for (std::size_t t = 0; t + 2 < far.submeshes[0].size(); t += 3) {
+                const Vector3 a = far.vertices[far.submeshes[0][t]].position;
+                const Vector3 n = glm::cross(far.vertices[far.submeshes[0][t + 1]].position - a,
+                                             far.vertices[far.submeshes[0][t + 2]].position - a);
+                if (glm::length(n) < 1e-9f) continue;
+                for (const kv::Vertex& v : fine->vertices)
+                    ASSERT_LE(glm::dot(glm::normalize(n), v.position - a), 1e-4f)
+                        << c.name << " cuts into the fine shape";
+            }
+        }
+        EXPECT_EQ(copies, c.copies) << c.name;
+    }
+}
+
 TEST(MeshBuilder, RoofCoversItsFootprintWithEaves) {
     MeshBuilder b;
     b.Roof({0, 3, 0}, 6, 8, 1.6f, 0.6f, Paint(Tone::Terracotta));

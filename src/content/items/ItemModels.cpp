@@ -2,8 +2,6 @@
 
 #include "engine/scene/Runtime.hpp"
 
-#include <fmt/format.h>
-
 #include <map>
 #include <set>
 
@@ -65,20 +63,14 @@ const ItemModel* FindItemModel(std::string_view name) {
     ItemModel& m = cache[std::string(name)];
     m.mesh = parts.mesh.Build("Items/" + std::string(name));
     FitScreen(*m.mesh, parts.screen);
-    // Twenty seats of keys, legs and knobs: a little way off their small bevels are under a
-    // pixel, further off all of them. A copy that saves too little is not worth its switch.
-    kv::Mesh* finer = m.mesh.get();
-    for (float bevels : {0.005f, 1.0f}) {
-        ItemModelParts coarse;
-        coarse.mesh.DropBevels(bevels);
-        build(coarse);
-        kv::MeshRef far = coarse.mesh.Build(fmt::format("Items/{}/Far{}", name, bevels < 1 ? 1 : 2));
-        if (far->triangleCount() * 5 > finer->triangleCount() * 4) continue;
-        FitScreen(*far, coarse.screen);
-        finer->coarse = far;
-        finer->coarseDetail = coarse.mesh.droppedDetail();
-        finer = far.get();
-    }
+    // Twenty seats of keys, legs and knobs: far off, their bevels and facets are under a pixel.
+    AddFarCopies(*m.mesh, [&](MeshBuilder& b) {
+        ItemModelParts far;
+        far.mesh = b;
+        build(far);
+        b = std::move(far.mesh);
+    });
+    for (kv::Mesh* far = m.mesh->coarse.get(); far; far = far->coarse.get()) FitScreen(*far, parts.screen);
     m.boxes = std::move(parts.boxes);
     m.mass = parts.mass;
     m.screen = parts.screen;

@@ -1,5 +1,7 @@
 #include "content/kit/MeshBuilder.hpp"
 
+#include <fmt/format.h>
+
 namespace kav::content {
 
 // Kept apart from the shapes so that geometry can be checked without the renderer's mesh code.
@@ -10,6 +12,23 @@ kv::MeshRef MeshBuilder::Build(std::string name) const {
     mesh->submeshes = submeshes_;
     mesh->RecalculateBounds();
     return mesh;
+}
+
+void AddFarCopies(kv::Mesh& mesh, const std::function<void(MeshBuilder&)>& build) {
+    // About 3, 10 and beyond 10 metres away at 720 lines, for what has detail of every size.
+    constexpr float kLevels[] = {0.005f, 0.015f, 1.0f};
+    kv::Mesh* finer = &mesh;
+    int level = 0;
+    for (float upTo : kLevels) {
+        MeshBuilder b;
+        b.LeaveOut(upTo);
+        build(b);
+        kv::MeshRef far = b.Build(fmt::format("{}/Far{}", mesh.name, ++level));
+        if (far->triangleCount() * 5 > finer->triangleCount() * 4) continue;
+        finer->coarse = far;
+        finer->coarseDetail = b.droppedDetail();
+        finer = far.get();
+    }
 }
 
 }  // namespace kav::content

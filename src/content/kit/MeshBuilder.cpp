@@ -74,6 +74,22 @@ Vector2 FaceUv(Vector3 p, Vector3 n) {
 
 }  // namespace
 
+int MeshBuilder::Facets(int count, float radius, float turn, float already, float& grow, float& cut) {
+    grow = 1;
+    cut = already;
+    const int half = count / 2;
+    // A sixth of a turn or less per facet: coarser, a thin rod or a small knob grows too fat.
+    if (leaveOut_ <= 0 || turn / float(half) > kv::math::Deg2Rad * 60.001f) return count;
+    // From the finer facets' middles, inside the curve, out to the coarser ones' corners.
+    const float out = 1 / std::cos(turn / float(2 * half));
+    const float apart = radius * LargestScale(stack_.back()) * (out - std::cos(turn / float(2 * count)));
+    if (already + apart > leaveOut_) return count;
+    grow = out;
+    cut = already + apart;
+    dropped_ = std::max(dropped_, cut);
+    return half;
+}
+
 void MeshBuilder::FacetAway(std::vector<Vector3> points, Vector3 inside, Color color) {
     Vector3 n = NewellNormal(points);
     Vector3 centroid{0, 0, 0};
@@ -140,7 +156,7 @@ void MeshBuilder::OpenBox(Vector3 center, Vector3 size, Color color, unsigned fa
 void MeshBuilder::Box(Vector3 center, Vector3 size, Color color, float bevel, int subdivide) {
     const Vector3 h = size * 0.5f;
     float b = std::clamp(bevel, 0.0f, std::min({h.x, h.y, h.z}) * 0.5f);
-    if (const float cut = b * LargestScale(stack_.back()); b > 0 && cut <= dropBevels_) {
+    if (const float cut = b * LargestScale(stack_.back()); b > 0 && cut <= leaveOut_) {
         dropped_ = std::max(dropped_, cut);
         b = 0;
     }

@@ -2,6 +2,7 @@
 #include "engine/render/Mesh.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,10 +21,10 @@ public:
     void PushTransform(const kv::Vector3& position, const kv::Vector3& eulerDegrees = {0, 0, 0},
                        const kv::Vector3& scale = {1, 1, 1});
     void PopTransform();
-    // Leaves out bevels up to this size, in the mesh's metres, for a far copy of a mesh drawn
-    // where they are under a pixel.
-    void DropBevels(float upTo) { dropBevels_ = upTo; }
-    // The largest bevel it left out: zero when it is the same mesh.
+    // Leaves out detail up to this size, in the mesh's metres: bevels, and half the facets of
+    // round shapes. For a far copy of a mesh, drawn where that detail is under a pixel.
+    void LeaveOut(float upTo) { leaveOut_ = upTo; }
+    // The largest detail it left out: zero when it is the same mesh.
     float droppedDetail() const { return dropped_; }
 
     // A flat polygon of three or more points in winding order (convex).
@@ -75,14 +76,24 @@ private:
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     // A convex polygon turned to face away from inside (a point inside the closed shape).
     void FacetAway(std::vector<kv::Vector3> points, kv::Vector3 inside, kv::Color color);
+    // How many facets a curve of this radius turning through this angle is cut into: half as
+    // many where the difference, added to what the shape already cut, is small enough to leave
+    // out. `grow` is then what pushes the coarser corners out so that their faces wrap the finer
+    // ones, never cutting into them and showing what lies within.
+    int Facets(int count, float radius, float turn, float already, float& grow, float& cut);
+    void Turn(std::span<const kv::Vector2> profile, kv::Color color, int segments, bool capped, float already);
     void RoofSlope(kv::Vector3 eaveEdge, float width, float run, float rise, float sign, kv::Color tile);
 
     std::vector<kv::Vertex> vertices_;
     std::vector<std::vector<std::uint32_t>> submeshes_{{}};
     std::vector<kv::Matrix4> stack_{kv::Matrix4(1.0f)};
     int slot_ = 0;
-    float dropBevels_ = 0;
+    float leaveOut_ = 0;
     float dropped_ = 0;
 };
+
+// Gives a mesh far copies, each built again by `build` leaving out more of what only shows close
+// up; a copy that saves too few triangles to be worth its switch is skipped.
+void AddFarCopies(kv::Mesh& mesh, const std::function<void(MeshBuilder&)>& build);
 
 }  // namespace kav::content

@@ -31,20 +31,30 @@ void MeshBuilder::Cone(Vector3 base, float radius, float height, Color color, in
 }
 
 void MeshBuilder::Sphere(Vector3 center, Vector3 radii, Color color, int rings, int segments) {
-    rings = std::max(2, rings);
+    PushTransform(center, {0, 0, 0}, radii);
+    float grow = 1, cut = 0;
+    rings = Facets(std::max(2, rings), 1, std::numbers::pi_v<float>, 0, grow, cut);
     std::vector<Vector2> profile;
     for (int j = 0; j <= rings; ++j) {
         const float t = std::numbers::pi_v<float> * float(j) / float(rings);
-        profile.push_back({std::sin(t), -std::cos(t)});
+        profile.push_back(Vector2{std::sin(t), -std::cos(t)} * grow);
     }
-    PushTransform(center, {0, 0, 0}, radii);
-    Lathe(profile, color, segments);
+    Turn(profile, color, segments, true, cut);
     PopTransform();
 }
 
 void MeshBuilder::Lathe(std::span<const Vector2> profile, Color color, int segments, bool capped) {
-    if (profile.size() < 2) return;
-    segments = std::max(3, segments);
+    Turn(profile, color, segments, capped, 0);
+}
+
+void MeshBuilder::Turn(std::span<const Vector2> shape, Color color, int segments, bool capped, float already) {
+    if (shape.size() < 2) return;
+    float radius = 0;
+    for (const Vector2& p : shape) radius = std::max(radius, p.x);
+    float grow = 1, cut = 0;
+    segments = Facets(std::max(3, segments), radius, kTau, already, grow, cut);
+    std::vector<Vector2> profile(shape.begin(), shape.end());
+    for (Vector2& p : profile) p.x *= grow;
     const std::size_t n = profile.size();
     // Smooth normals in the profile's plane: the tangent of the neighbours turned outwards.
     std::vector<Vector2> normals(n);

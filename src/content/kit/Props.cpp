@@ -84,6 +84,7 @@ kv::MeshRef SharedMesh(const std::string& name, const std::function<void(MeshBui
         MeshBuilder b;
         build(b);
         slot = b.Build(name);
+        AddFarCopies(*slot, build);
     }
     return slot;
 }

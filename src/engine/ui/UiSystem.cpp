@@ -70,7 +70,7 @@ ParentBox Place(const RectTransform& r, const ParentBox& parent) {
 }
 
 void WalkNode(const UiTree& tree, std::uint32_t index, UiWalkState state, const ParentBox& parent, float scale,
-              bool screen, const std::function<void(Graphic&, const UiWalkState&)>& visit) {
+              bool screen, bool arrange, const std::function<void(Graphic&, const UiWalkState&)>& visit) {
     const UiTree::Node& n = tree.nodes[index];
     if (!n.object->activeInHierarchy()) return;
     for (std::uint32_t p = n.firstPart; p < n.endPart; ++p) {
@@ -90,7 +90,7 @@ void WalkNode(const UiTree& tree, std::uint32_t index, UiWalkState state, const 
         state.clip = state.clipped ? Intersect(state.clip, r) : r;
         state.clipped = true;
     }
-    if (auto* layout = FirstPart<LayoutGroup>(tree, n, UiTree::Kind::Layout); layout && layout->enabled())
+    if (auto* layout = FirstPart<LayoutGroup>(tree, n, UiTree::Kind::Layout); arrange && layout && layout->enabled())
         layout->Arrange();
     // After the layout, which may size its own box.
     ParentBox box;
@@ -106,58 +106,55 @@ void WalkNode(const UiTree& tree, std::uint32_t index, UiWalkState state, const 
         if (!g->IsDestroying() && g->enabled()) visit(*g, state);
     }
     for (std::uint32_t child = index + 1; child < n.end; child = tree.nodes[child].end)
-        WalkNode(tree, child, state, box, scale, screen, visit);
+        WalkNode(tree, child, state, box, scale, screen, arrange, visit);
 }
 
 // Records, in WalkNode's order, all that it and the graphics it visits read: the tree's shape, each
-// part by id, and their fields. False when a graphic cannot tell what it draws from.
+// part by id, and their fields. Layouts arrange as they would in the walk, which then leaves them be.
+// False when a graphic cannot tell what it draws from; the whole tree is still arranged.
 bool LookNode(const UiTree& tree, std::uint32_t index, UiLook& look) {
     const UiTree::Node& n = tree.nodes[index];
     look.Add(n.end - index);
     const bool active = n.object->activeInHierarchy();
     look.Add(active);
     if (!active) return true;
+    auto on = [](const Component* c) { return !c->IsDestroying() && c->enabled(); };
     for (std::uint32_t p = n.firstPart; p < n.endPart; ++p) {
         const Component* c = tree.parts[p].component;
-        const bool live = !c->IsDestroying();
         look.Add(c->InstanceId());
-        look.Add(live && c->enabled());
-        if (!live || !c->enabled()) continue;
-        switch (tree.parts[p].kind) {
-            case UiTree::Kind::Rect: {
-                auto* r = static_cast<const RectTransform*>(c);
-                if (index == 0) {  // placed by what lies outside the canvas, the long way
-                    look.Add(r->rect());
-                    look.Add(r->localToCanvas());
-                    break;
-                }
-                look.Add(r->anchorMin);
-                look.Add(r->anchorMax);
-                look.Add(r->pivot);
-                look.Add(r->anchoredPosition);
-                look.Add(r->sizeDelta);
-                look.Add(r->transform().localScale());
-                look.Add(r->transform().localRotation());
-                break;
-            }
-            case UiTree::Kind::Group: {
-                auto* g = static_cast<const CanvasGroup*>(c);
-                look.Add(g->alpha);
-                look.Add(g->ignoreParentGroups);
-                break;
-            }
-            case UiTree::Kind::Mask:
-                break;
-            case UiTree::Kind::Layout:
-                return false;
-            case UiTree::Kind::Graphic:
-                if (!static_cast<const Graphic*>(c)->AddLook(look)) return false;
-                break;
+        look.Add(on(c));
+        if (tree.parts[p].kind == UiTree::Kind::Group && on(c)) {
+            auto* g = static_cast<const CanvasGroup*>(c);
+            look.Add(g->alpha);
+            look.Add(g->ignoreParentGroups);
         }
     }
+    if (auto* layout = FirstPart<LayoutGroup>(tree, n, UiTree::Kind::Layout); layout && layout->enabled())
+        layout->Arrange();
+    for (std::uint32_t p = n.firstPart; p < n.endPart; ++p) {
+        // The walk places by a rect whether or not it is enabled.
+        if (tree.parts[p].kind != UiTree::Kind::Rect || tree.parts[p].component->IsDestroying()) continue;
+        auto* r = static_cast<const RectTransform*>(tree.parts[p].component);
+        if (index == 0) {  // placed by what lies outside the canvas, the long way
+            look.Add(r->rect());
+            look.Add(r->localToCanvas());
+            continue;
+        }
+        look.Add(r->anchorMin);
+        look.Add(r->anchorMax);
+        look.Add(r->pivot);
+        look.Add(r->anchoredPosition);
+        look.Add(r->sizeDelta);
+        look.Add(r->transform().localScale());
+        look.Add(r->transform().localRotation());
+    }
+    bool told = true;
+    for (std::uint32_t p = n.firstPart; p < n.endPart; ++p)
+        if (tree.parts[p].kind == UiTree::Kind::Graphic && on(tree.parts[p].component))
+            told = static_cast<const Graphic*>(tree.parts[p].component)->AddLook(look) && told;
     for (std::uint32_t child = index + 1; child < n.end; child = tree.nodes[child].end)
-        if (!LookNode(tree, child, look)) return false;
-    return true;
+        told = LookNode(tree, child, look) && told;
+    return told;
 }
 
 }  // namespace
@@ -167,7 +164,14 @@ void detail::UiTree::Rebuild(GameObject& root) {
     parts.clear();
     Collect(*this, root);
     version = root.transform().treeVersion();
-    arranges = std::any_of(parts.begin(), parts.end(), [](const Part& p) { return p.kind == Kind::Layout; });
+    // A mask is measured before its own layout arranges it; arranged first, it would clip elsewhere.
+    maskArranged = std::any_of(nodes.begin(), nodes.end(), [&](const Node& n) {
+        auto has = [&](Kind k) {
+            return std::any_of(parts.begin() + n.firstPart, parts.begin() + n.endPart,
+                               [k](const Part& p) { return p.kind == k; });
+        };
+        return has(Kind::Mask) && has(Kind::Layout);
+    });
     lastHolds = false;
 }
 
@@ -213,21 +217,27 @@ bool UiSystem::Nested(Canvas& c) {
 }
 
 void UiSystem::Walk(Canvas& canvas, const std::function<void(Graphic&, const UiWalkState&)>& visit) {
+    Walk(canvas, true, visit);
+}
+
+void UiSystem::Walk(Canvas& canvas, bool arrange, const std::function<void(Graphic&, const UiWalkState&)>& visit) {
     canvas.FitToScreen(rt_.Statics<Screen>());
     bool screen = canvas.renderMode == CanvasRenderMode::ScreenOverlay;
     UiTree& tree = *canvas.tree_;
     if (tree.version != canvas.transform().treeVersion()) tree.Rebuild(canvas.gameObject());
-    WalkNode(tree, 0, {}, {}, canvas.scaleFactor(), screen, visit);
+    WalkNode(tree, 0, {}, {}, canvas.scaleFactor(), screen, arrange, visit);
 }
 
-void UiSystem::Build(Canvas& canvas, UiBatch& out) {
+void UiSystem::Build(Canvas& canvas, UiBatch& out) { Build(canvas, true, out); }
+
+void UiSystem::Build(Canvas& canvas, bool arrange, UiBatch& out) {
     out.worldSpace = canvas.renderMode == CanvasRenderMode::WorldSpace;
     out.worldMatrix = out.worldSpace ? canvas.worldMatrix() : Matrix4(1.0f);
     out.sortOrder = canvas.sortingOrder;
     float scale = canvas.scaleFactor();
     float glyphScale = canvas.glyphScale();
     UiMatrix toBatch{{scale, 0}, {0, scale}, {0, 0}};
-    Walk(canvas, [&](Graphic& g, const UiWalkState& s) {
+    Walk(canvas, arrange, [&](Graphic& g, const UiWalkState& s) {
         if (s.alpha <= 0 || (s.clipped && (s.clip.width <= 0 || s.clip.height <= 0))) return;
         UiMesh mesh(out, toBatch * (s.placed ? s.toCanvas : g.rectTransform().localToCanvas()),
                     s.clipped ? s.clip : Rect{}, s.alpha);
@@ -235,12 +245,13 @@ void UiSystem::Build(Canvas& canvas, UiBatch& out) {
     });
 }
 
-bool UiSystem::Describe(Canvas& canvas, UiLook& look) {
+bool UiSystem::Describe(Canvas& canvas, UiLook& look, bool& arranged) {
     look.Clear();
     canvas.FitToScreen(rt_.Statics<Screen>());
     UiTree& tree = *canvas.tree_;
     if (tree.version != canvas.transform().treeVersion()) tree.Rebuild(canvas.gameObject());
-    if (tree.arranges) return false;
+    arranged = !tree.maskArranged;
+    if (!arranged) return false;
     look.Add(canvas.renderMode);
     look.Add(canvas.scaleFactor());
     look.Add(canvas.glyphScale());
@@ -253,8 +264,10 @@ void UiSystem::OnLateUpdate() {
     for (Canvas* c : drawn_) {
         UiTree& tree = *c->tree_;
         // A canvas made from what made last frame's geometry hands that over again.
-        const bool told = Describe(*c, tree.look);
+        bool arranged = false;
+        const bool told = Describe(*c, tree.look, arranged);
         if (told && tree.lastHolds && tree.look == tree.built) {
+            if (tree.last.indices.empty()) continue;
             UiBatch& batch = queue.ui.emplace_back(tree.last);
             batch.worldMatrix = batch.worldSpace ? c->worldMatrix() : Matrix4(1.0f);
             batch.sortOrder = c->sortingOrder;
@@ -265,11 +278,11 @@ void UiSystem::OnLateUpdate() {
         batch.vertices.reserve(tree.vertices);
         batch.indices.reserve(tree.indices);
         batch.commands.reserve(tree.commands);
-        Build(*c, batch);
+        Build(*c, !arranged, batch);
         tree.vertices = batch.vertices.size();
         tree.indices = batch.indices.size();
         tree.commands = batch.commands.size();
-        tree.lastHolds = told && !batch.indices.empty();
+        tree.lastHolds = told;
         if (tree.lastHolds) {
             tree.last = batch;
             tree.built.Swap(tree.look);

@@ -44,8 +44,11 @@ public:
     void OnLateUpdate() override;
 
 private:
-    // Records what a canvas's geometry would be made from; false when that cannot be told.
-    bool Describe(Canvas& canvas, UiLook& look);
+    // Records what a canvas's geometry would be made from, arranging its layouts on the way as a
+    // walk would (arranged says whether it did); false when that cannot be told.
+    bool Describe(Canvas& canvas, UiLook& look, bool& arranged);
+    void Walk(Canvas& canvas, bool arrange, const std::function<void(Graphic&, const UiWalkState&)>& visit);
+    void Build(Canvas& canvas, bool arrange, UiBatch& out);
     void Collect(std::vector<Canvas*>& out) const;
     static bool Nested(Canvas& c);
 

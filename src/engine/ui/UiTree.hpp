@@ -29,8 +29,8 @@ struct UiTree {
     std::vector<Part> parts;
     // The last build's sizes, reserved for the next.
     std::size_t vertices = 0, indices = 0, commands = 0;
-    // A layout arranges its children while the tree is walked: a tree with one is built each frame.
-    bool arranges = false;
+    // Some node holds both a mask and a layout: such a tree is walked the long way each frame.
+    bool maskArranged = false;
     // What the last build was made from and what it made, while that can be told.
     UiLook look, built;
     UiBatch last;

@@ -72,6 +72,46 @@ TEST_F(LayoutTest, OffsetsScaleAndRotationCarryDownTheTree) {
     EXPECT_FALSE(parent->ContainsScreenPoint({640 + 190, 360}));
 }
 
+// A layout may read what it wrote before (a fitted width), so its canvas handing over last frame's
+// geometry must arrange it as often as a fresh build does.
+struct CountedLayout : VerticalLayoutGroup {
+    int arranged = 0;
+    void Arrange() override {
+        ++arranged;
+        VerticalLayoutGroup::Arrange();
+    }
+};
+
+TEST_F(LayoutTest, ALayoutArrangesAsOftenInASteadyFrameAndItsCanvasShowsEachChildsChange) {
+    Canvas* canvas = MakeCanvas();
+    RectTransform* list = Box(&canvas->gameObject(), "list", {0.5f, 0.5f}, {0, 0}, {200, 300});
+    auto* layout = list->gameObject().AddComponent<CountedLayout>();
+    layout->childControlWidth = false;
+    layout->childAlignment = TextAnchor::UpperCenter;
+    Image* first = Panel(&list->gameObject(), "first", {0.5f, 0.5f}, {0, 0}, {100, 40});
+    Panel(&list->gameObject(), "second", {0.5f, 0.5f}, {0, 0}, {100, 40});
+    std::vector<int> arrangedPerFrame;
+    // The lowest corner drawn, in pixels.
+    auto bottom = [&] {
+        const int arranged = layout->arranged;
+        Frame();
+        arrangedPerFrame.push_back(layout->arranged - arranged);
+        float y = 1e9f;
+        for (const UiBatch& b : rt.Service<DrawQueue>().ui)
+            for (const UiVertex& v : b.vertices) y = std::min(y, v.position.y);
+        return y;
+    };
+    const float before = bottom();
+    EXPECT_FLOAT_EQ(bottom(), before);
+    first->rectTransform().sizeDelta.y = 80;
+    EXPECT_FLOAT_EQ(bottom(), before - 40);
+    EXPECT_FLOAT_EQ(bottom(), before - 40);
+    Panel(&list->gameObject(), "third", {0.5f, 0.5f}, {0, 0}, {100, 40});
+    EXPECT_FLOAT_EQ(bottom(), before - 80);
+    EXPECT_FLOAT_EQ(bottom(), before - 80);
+    EXPECT_EQ(arrangedPerFrame, std::vector<int>(arrangedPerFrame.size(), arrangedPerFrame.front()));
+}
+
 TEST_F(LayoutTest, GroupsPlaceTheirActiveChildren) {
     Canvas* canvas = MakeCanvas();
     RectTransform* gridBox = Box(&canvas->gameObject(), "grid", {0, 1}, {0, 0}, {400, 400});
