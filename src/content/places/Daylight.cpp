@@ -58,7 +58,7 @@ void DaylightLook::Apply(float hours, float night01) {
     rs.skyHorizonDay = rs.fogColor;
     rs.skyTopDay = skyTop.Evaluate(p);
     for (auto& l : roomLamps)
-        if (kv::Light* lamp = l.get()) lamp->intensity = kv::math::Lerp(0.6f, 1.1f, t);
+        if (kv::Light* lamp = l.get()) lamp->intensity = kv::math::Lerp(0.6f, 0.8f, t);
     for (auto& r : rooms)
         if (kv::LightRoom* room = r.get()) room->bounce = kv::math::Lerp(kRoomBounce, kNightRoomBounce, t);
     const kv::Color glow = Paint(Tone::WindowGlow);
