@@ -28,6 +28,15 @@ enum SurfaceFlags : int {
     kSurfaceVariants = 64,
 };
 
+// Where a surface program keeps what a draw sets: found once, not by name at every draw.
+struct SurfaceUniforms {
+    GLint viewProj = -1, camPos = -1, fogColor = -1, fog = -1;
+    GLint sunDir = -1, sunColor = -1, ambSky = -1, ambEquator = -1, ambGround = -1, shadowMat = -1;
+    GLint model = -1, normalMat = -1, texST = -1, color = -1, emission = -1, cutoff = -1;
+    GLint lightCount = -1, lightPos = -1, lightColor = -1, lightSpot = -1, fill = -1;
+    void Find(gl::Program& p);
+};
+
 // A room that keeps its lamps' light in, as this frame finds it.
 struct RoomBox {
     Matrix4 toLocal{1.0f};
@@ -126,6 +135,7 @@ struct RenderSystem::Impl {
     gl::ErrorReporter errors;
     gl::GpuCache cache;
     std::array<gl::Program, kSurfaceVariants> surface;
+    std::array<SurfaceUniforms, kSurfaceVariants> surfaceUniforms;
     gl::Program depth, outline, sky, quad, ui, blit, smooth;
     TextureRef cloudNoise, blob;
     SunShadow shadow;
@@ -166,6 +176,9 @@ struct RenderSystem::Impl {
 };
 
 CameraView MakeView(const Camera& c);
+float LargestScale(const Matrix4& m);
+// The coarsest copy of the mesh that leaves out nothing as big as `detail`, in the mesh's units.
+const MeshRef& CoarsestWithin(const MeshRef& mesh, float detail);
 // How far a blob shadow reaches from the middle of what casts it.
 float BlobRadius(const Bounds& b);
 // The first room that holds the point, or -1 outdoors.

@@ -124,6 +124,7 @@ bool RenderSystem::Impl::BuildPrograms(std::string* error) {
         glUniform1i(p.Uniform("uTex"), 0);
         glUniform1i(p.Uniform("uShadowStatic"), 1);
         glUniform1i(p.Uniform("uShadowDynamic"), 2);
+        surfaceUniforms[static_cast<std::size_t>(f)].Find(p);
     }
     struct Entry {
         gl::Program* p;

@@ -50,10 +50,6 @@ void PickLamps(const Renderer& r, const Bounds& b, const FrameLighting& lit, Dra
         item.spotLamps |= item.lamps[static_cast<std::size_t>(i)]->type == LightType::Spot;
 }
 
-float LargestScale(const Matrix4& m) {
-    return std::max({glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
-}
-
 // Light sampled at the vertices and blended between them is off by about (edge / distance)^2 / 8
 // of the lamp's light at most: under a hundredth here, which the eye does not see.
 bool LampsFitVertices(const DrawItem& it, const Matrix4& model) {
@@ -75,6 +71,10 @@ Bounds WithBlob(const Bounds& b) {
 }  // namespace
 
 float BlobRadius(const Bounds& b) { return std::max(b.extents.x, b.extents.z) * 1.6f + 0.1f; }
+
+float LargestScale(const Matrix4& m) {
+    return std::max({glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
+}
 
 bool RoomBox::Contains(const Vector3& p) const {
     const Vector3 local = glm::abs(Vector3(toLocal * Vector4(p, 1.0f)));
@@ -114,15 +114,18 @@ bool CameraView::TooSmall(const Bounds& b, Vector2 fog) const {
     return 2.0f * radius * pixelsPerMetre * contrast < kMinPixels * d;
 }
 
+const MeshRef& CoarsestWithin(const MeshRef& mesh, float detail) {
+    const MeshRef* m = &mesh;
+    while ((*m)->coarse && (*m)->coarseDetail < detail) m = &(*m)->coarse;
+    return *m;
+}
+
 const MeshRef& CameraView::Lod(const MeshRef& mesh, const Bounds& b, const Matrix4& model) const {
     // Under this, a bevel or a facet that is there or not changes no pixel that the eye follows.
     constexpr float kDetailPixels = 0.75f;
-    const MeshRef* m = &mesh;
-    if (pixelsPerMetre <= 0 || !(*m)->coarse) return *m;
+    if (pixelsPerMetre <= 0 || !mesh->coarse) return mesh;
     const float d = glm::distance(position, glm::clamp(position, b.min(), b.max()));
-    const float pixels = LargestScale(model) * pixelsPerMetre;
-    while ((*m)->coarse && (*m)->coarseDetail * pixels < kDetailPixels * d) m = &(*m)->coarse;
-    return *m;
+    return CoarsestWithin(mesh, kDetailPixels * d / (LargestScale(model) * pixelsPerMetre));
 }
 
 bool CameraView::Visible(const Bounds& b) const {
@@ -157,6 +160,30 @@ SurfaceBlend BlendOf(const Material& m) {
     if (m.blend == BlendMode::Additive) return SurfaceBlend::Additive;
     if (m.shader == ShaderKind::Ghost || m.blend == BlendMode::Transparent) return SurfaceBlend::Alpha;
     return SurfaceBlend::None;
+}
+
+void SurfaceUniforms::Find(gl::Program& p) {
+    viewProj = p.Uniform("uViewProj");
+    camPos = p.Uniform("uCamPos");
+    fogColor = p.Uniform("uFogColor");
+    fog = p.Uniform("uFog");
+    sunDir = p.Uniform("uSunDir");
+    sunColor = p.Uniform("uSunColor");
+    ambSky = p.Uniform("uAmbSky");
+    ambEquator = p.Uniform("uAmbEquator");
+    ambGround = p.Uniform("uAmbGround");
+    shadowMat = p.Uniform("uShadowMat");
+    model = p.Uniform("uModel");
+    normalMat = p.Uniform("uNormalMat");
+    texST = p.Uniform("uTexST");
+    color = p.Uniform("uColor");
+    emission = p.Uniform("uEmission");
+    cutoff = p.Uniform("uCutoff");
+    lightCount = p.Uniform("uLightCount");
+    lightPos = p.Uniform("uLightPos");
+    lightColor = p.Uniform("uLightColor");
+    lightSpot = p.Uniform("uLightSpot");
+    fill = p.Uniform("uFill");
 }
 
 void RenderSystem::Impl::SetFogUniforms(gl::Program& p, const CameraView& v, const FrameLighting& lit) {
@@ -278,20 +305,23 @@ void RenderSystem::Impl::DrawItems(const CameraView& v, const std::vector<DrawIt
         const TextureRef tex = SurfaceTexture(it);
         const int flags = SurfaceVariant(it, lit, tex != nullptr);
         gl::Program& p = surface[static_cast<std::size_t>(flags)];
+        const SurfaceUniforms& u = surfaceUniforms[static_cast<std::size_t>(flags)];
         if (flags != current) {
             current = flags;
             p.Use();
-            glUniformMatrix4fv(p.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(v.viewProj));
-            SetFogUniforms(p, v, lit);
+            glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(v.viewProj));
+            glUniform3fv(u.camPos, 1, glm::value_ptr(v.position));
+            glUniform3fv(u.fogColor, 1, glm::value_ptr(lit.fogColor));
+            glUniform2fv(u.fog, 1, glm::value_ptr(lit.fog));
             if (flags & kSurfaceLit) {
-                glUniform3fv(p.Uniform("uSunDir"), 1, glm::value_ptr(lit.sunDir));
-                glUniform3fv(p.Uniform("uSunColor"), 1, glm::value_ptr(lit.sunColor));
-                glUniform3fv(p.Uniform("uAmbSky"), 1, glm::value_ptr(lit.ambSky));
-                glUniform3fv(p.Uniform("uAmbEquator"), 1, glm::value_ptr(lit.ambEquator));
-                glUniform3fv(p.Uniform("uAmbGround"), 1, glm::value_ptr(lit.ambGround));
+                glUniform3fv(u.sunDir, 1, glm::value_ptr(lit.sunDir));
+                glUniform3fv(u.sunColor, 1, glm::value_ptr(lit.sunColor));
+                glUniform3fv(u.ambSky, 1, glm::value_ptr(lit.ambSky));
+                glUniform3fv(u.ambEquator, 1, glm::value_ptr(lit.ambEquator));
+                glUniform3fv(u.ambGround, 1, glm::value_ptr(lit.ambGround));
             }
             if (flags & kSurfaceShadows) {
-                glUniformMatrix4fv(p.Uniform("uShadowMat"), 1, GL_FALSE, glm::value_ptr(lit.shadowMatrix));
+                glUniformMatrix4fv(u.shadowMat, 1, GL_FALSE, glm::value_ptr(lit.shadowMatrix));
                 glActiveTexture(GL_TEXTURE1);
                 glBindTexture(GL_TEXTURE_2D, shadow.staticTex);
                 glActiveTexture(GL_TEXTURE2);
@@ -316,15 +346,15 @@ void RenderSystem::Impl::DrawItems(const CameraView& v, const std::vector<DrawIt
         }
         const Matrix4& model = r.transform().localToWorld();
         const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
-        glUniformMatrix4fv(p.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
-        glUniformMatrix3fv(p.Uniform("uNormalMat"), 1, GL_FALSE, glm::value_ptr(normal));
+        glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(model));
+        glUniformMatrix3fv(u.normalMat, 1, GL_FALSE, glm::value_ptr(normal));
         Vector4 st = block.GetVector(MaterialProperty::Tiling).value_or(Vector4(m.tiling, m.offset));
-        glUniform4fv(p.Uniform("uTexST"), 1, glm::value_ptr(st));
+        glUniform4fv(u.texST, 1, glm::value_ptr(st));
         Color c = block.GetColor(MaterialProperty::Color).value_or(m.color);
-        glUniform4f(p.Uniform("uColor"), c.r, c.g, c.b, c.a);
+        glUniform4f(u.color, c.r, c.g, c.b, c.a);
         const Vector3 e = Rgb(block.GetColor(MaterialProperty::Emission).value_or(m.emission));
-        glUniform3fv(p.Uniform("uEmission"), 1, glm::value_ptr(e));
-        glUniform1f(p.Uniform("uCutoff"), m.cutoff);
+        glUniform3fv(u.emission, 1, glm::value_ptr(e));
+        glUniform1f(u.cutoff, m.cutoff);
         if (flags & kSurfaceLit) {
             std::array<Vector4, 4> pos{};
             std::array<Vector3, 4> col{};
@@ -339,11 +369,11 @@ void RenderSystem::Impl::DrawItems(const CameraView& v, const std::vector<DrawIt
                               ? Vector4(l.transform().forward(), std::cos(l.spotAngle * 0.5f * math::Deg2Rad))
                               : Vector4(0, 0, 1, -2);
             }
-            glUniform4fv(p.Uniform("uLightSpot"), 4, glm::value_ptr(spot[0]));
-            glUniform3fv(p.Uniform("uFill"), 1, glm::value_ptr(it.fill));
-            glUniform1i(p.Uniform("uLightCount"), it.lampCount);
-            glUniform4fv(p.Uniform("uLightPos"), 4, glm::value_ptr(pos[0]));
-            glUniform3fv(p.Uniform("uLightColor"), 4, glm::value_ptr(col[0]));
+            glUniform4fv(u.lightSpot, 4, glm::value_ptr(spot[0]));
+            glUniform3fv(u.fill, 1, glm::value_ptr(it.fill));
+            glUniform1i(u.lightCount, it.lampCount);
+            glUniform4fv(u.lightPos, 4, glm::value_ptr(pos[0]));
+            glUniform3fv(u.lightColor, 4, glm::value_ptr(col[0]));
         }
         if (tex) cache.BindTexture(tex, mipLimit);
         const auto& range = it.mesh->submeshes[static_cast<std::size_t>(it.submesh)];

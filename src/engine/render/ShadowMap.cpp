@@ -108,11 +108,14 @@ void RenderSystem::Impl::UpdateShadows(const RenderSettings&, const RenderRegist
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, tex, 0);
         glViewport(0, 0, size, size);
         glClear(GL_DEPTH_BUFFER_BIT);
+        // What is smaller than a texel of the map casts no shadow of its own.
+        const float texel = 2 * kHalfSize / float(size);
         for (const MeshRenderer* r : list) {
             if (cull && !lightView.Visible(r->bounds())) continue;
-            const gl::GpuMesh* gm = cache.Mesh(r->filter()->mesh);
+            const Matrix4& model = r->transform().localToWorld();
+            const gl::GpuMesh* gm = cache.Mesh(CoarsestWithin(r->filter()->mesh, texel / LargestScale(model)));
             if (!gm) continue;
-            glUniformMatrix4fv(depth.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(r->transform().localToWorld()));
+            glUniformMatrix4fv(depth.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
             glBindVertexArray(gm->vao);
             GLsizei count = 0;
             for (const auto& s : gm->submeshes) count = std::max(count, s.first + s.count);
