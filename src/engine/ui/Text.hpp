@@ -24,7 +24,9 @@ public:
     Vector2 shadowOffset{1.5f, -1.5f};
 
     const std::string& text() const { return text_; }
+    // Rules set their texts every frame: the same text keeps its layout, and its canvas its geometry.
     virtual void SetText(std::string t) {
+        if (t == text_) return;
         text_ = std::move(t);
         ++textVersion_;
     }
