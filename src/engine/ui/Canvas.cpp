@@ -9,6 +9,18 @@
 
 namespace kv::ui {
 
+namespace {
+
+// Folds one enabled group into what the groups below it made; true when it hides those above.
+bool Fold(CanvasGroup::State& s, const CanvasGroup& cg) {
+    s.alpha *= cg.alpha;
+    s.interactable = s.interactable && cg.interactable;
+    s.blocksRaycasts = s.blocksRaycasts && cg.blocksRaycasts;
+    return cg.ignoreParentGroups;
+}
+
+}  // namespace
+
 Canvas::Canvas() : tree_(std::make_unique<detail::UiTree>()) {}
 Canvas::~Canvas() = default;
 
@@ -86,11 +98,7 @@ CanvasGroup::State CanvasGroup::Of(const GameObject& go) {
         g->GetComponents(groups);
         bool stop = false;
         for (CanvasGroup* cg : groups) {
-            if (!cg->enabled()) continue;
-            s.alpha *= cg->alpha;
-            s.interactable = s.interactable && cg->interactable;
-            s.blocksRaycasts = s.blocksRaycasts && cg->blocksRaycasts;
-            stop = stop || cg->ignoreParentGroups;
+            if (cg->enabled()) stop = Fold(s, *cg) || stop;
         }
         if (stop) break;
     }
@@ -126,12 +134,7 @@ CanvasGroup::State CanvasGroupsAbove::Of(const GameObject& go) {
         if (!l.front()->gameObject().activeInHierarchy()) continue;
         bool stop = false;
         for (const Ref<CanvasGroup>& r : l) {
-            const CanvasGroup* cg = r.get();
-            if (!cg->enabled()) continue;
-            s.alpha *= cg->alpha;
-            s.interactable = s.interactable && cg->interactable;
-            s.blocksRaycasts = s.blocksRaycasts && cg->blocksRaycasts;
-            stop = stop || cg->ignoreParentGroups;
+            if (r->enabled()) stop = Fold(s, *r) || stop;
         }
         if (stop) break;
     }
