@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 
@@ -61,8 +62,10 @@ AnimationOpenClose* Anim(GameObject* go) {
 class PauseMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("kv_pause_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // A case of a test with cases is named "Test/Case": one folder, not one inside another.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        folder = std::filesystem::temp_directory_path() / ("kv_pause_" + name);
         std::filesystem::remove_all(folder);
         rt.Service<SaveSystem>().Configure(folder, std::make_unique<FlakyDisk>(diskBroken));
         rt.SetLogSink([](LogLevel, std::string_view) {});
