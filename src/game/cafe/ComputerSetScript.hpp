@@ -21,6 +21,7 @@ class Text;
 
 namespace kav {
 
+class BocahNPCScript;
 class CustomerNPCScript;
 class PickablesScript;
 
@@ -48,6 +49,7 @@ public:
     // Taken from the first chair's children.
     kv::Ref<kv::Transform> npcSittingPos, npcSMPSittingPos, bocahPos1, bocahPos2;
     kv::Ref<CustomerNPCScript> customer;
+    kv::Ref<BocahNPCScript> bocah1, bocah2;  // kids watching at bocahPos1 and bocahPos2
     float billingDuration = 0;
 
     // The floating status card that lists the kinds, and its two heights.

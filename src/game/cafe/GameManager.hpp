@@ -22,17 +22,24 @@ namespace kav {
 class ComputerSetScript;
 class CustomerNPCSpawner;
 class DayNightManager;
+class EmakScript;
 class FirstPersonController;
 class GuidebookMenuScript;
 class MobileBalancingManager;
+class NPCListrikScript;
 class NPCManager;
 class OPKaveloUpgrade;
 class PauseMenuScript;
 class PlayerInteractScript;
 class PlayerScript;
+class PoliceSystemManager;
 class RandomColorManager;
+class SatpamScript;
 class SettingsScript;
+class Shaman2Script;
+class ShamanScript;
 class ShopItemPC;
+class WallManager;
 enum class QuestNPCType;
 
 // The hub of the cafe scene: the five balances, the world flags and their mass effects, owned
@@ -139,6 +146,13 @@ public:
     kv::Ref<DayNightManager> dayNightManager;
     kv::Ref<MobileBalancingManager> mobileBalancingManager;
     kv::Ref<OPKaveloUpgrade> kaveloUpgradeScript;
+    kv::Ref<PoliceSystemManager> policeManager;
+    // Staff; each type is ::kav::X inside the class, like PlayerScript's.
+    kv::Ref<::kav::SatpamScript> SatpamScript;
+    kv::Ref<NPCListrikScript> TukangListrikScript;
+    kv::Ref<EmakScript> emakScript;
+    kv::Ref<::kav::ShamanScript> ShamanScript;
+    kv::Ref<::kav::Shaman2Script> Shaman2Script;
     kv::Ref<kv::Transform> KaveloItemParent;  // every placed, bought and spawned item; the save walks it
     kv::Ref<kv::GameObject> mobileUICanvas;   // the touch controls
     kv::Ref<kv::GameObject> PostProcessing;
@@ -147,7 +161,7 @@ public:
     kv::Ref<PauseMenuScript> pauseMenu;
     kv::Ref<SettingsScript> settingsMenu;
     kv::Ref<GuidebookMenuScript> guidebookMenu;
-    // The staff, the police, the wall painter and the rival cafe's door join these as they come.
+    // The rival cafe's door joins these with its chapter.
 
     // Balances: each setter raises its event and writes the record, arming the debounced save.
     // The integer ones take 64 bits and saturate: a sum widened before it is passed in
@@ -190,10 +204,17 @@ public:
     void RemoveComputer(ComputerSetScript* seat);
     void UpdateTableNumbers();
 
-    // Unlocks and staff.
+    // Unlocks and staff (GameManagerStaff.cpp).
     void SetSkills(std::string_view itemID);  // applies one owned unlock; others are ignored
-    void SetNPCUnlock(QuestNPCType type);
-    void UnlockNPC(QuestNPCType type);
+    void SetNPCUnlock(QuestNPCType type);     // at cafe start: a hired one to his post
+    void UnlockNPC(QuestNPCType type);        // his chain's last quest claimed: hired now
+
+    // Incidents (GameManagerIncidents.cpp).
+    float GetCalculatedPercentage() const;  // the internet-cut chance after router upgrades
+    void BocahBerantem(ComputerSetScript* pcTempatBerantem);
+    void SelesaiBerantem();
+    void AdaHantu();
+    WallManager* wallManager() const { return _wallManager.get(); }
 
     // Recycle payouts of a part dropped in the recycle yard.
     void RecycleItem(const ShopItemPC* shopItem);
@@ -222,7 +243,8 @@ private:
     void KaveloTutupUsirCustomer();
     kv::Routine DelayedLoadKaveloObjects();
     kv::Routine LoadKaveloObjects();
-    void AutosaveStep();  // GameManagerItems.cpp, with the rest of the items side
+    void AutosaveStep();   // GameManagerItems.cpp, with the rest of the items side
+    void IncidentsStep();  // the bomber, power and internet rolls, in that order
 
     float _money = 0;
     int _specialToken = 0, _gold = 0, _gachaKey = 0, _wp = 0;
@@ -230,6 +252,8 @@ private:
     bool _isLagiBerantem = false, _isPaused = false;
     bool _isUnlockWall = false;
     float autosaveTimer = 0;
+    float timerBomber = 0, _currentMatiLampuDur = 0, _currentInternetMatiDur = 0;
+    kv::Ref<WallManager> _wallManager;  // taken at start from this object
     float _lastSaveAllTime = -999;
 };
 
