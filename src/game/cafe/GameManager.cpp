@@ -11,6 +11,7 @@
 #include "game/core/UIUtilityManager.hpp"
 #include "game/menus/PauseMenuScript.hpp"
 #include "game/menus/SettingsScript.hpp"
+#include "game/npc/BocahNPCScript.hpp"
 #include "game/npc/CustomerNPCScript.hpp"
 #include "game/player/InventoryScript.hpp"
 #include "game/player/PlayerInteractScript.hpp"
@@ -114,7 +115,10 @@ void GameManager::Start() {
 }
 
 // The incident rolls (bomber, power, internet) go before the autosave once the cafe has them.
-void GameManager::Update() { AutosaveStep(); }
+void GameManager::Update() {
+    IncidentsStep();
+    AutosaveStep();
+}
 
 void GameManager::SetMoney(float value) {
     _money = value;
@@ -212,10 +216,14 @@ void GameManager::SetIsInternetMati(bool value) {
         if (UIUtilityManager* ui = UIUtilityManager::Instance()) ui->PopUpTextLanguage(kFixTheInternet);
     } else {
         OnInternetNyala.Invoke();
-        // A customer watched by a lone kid would stay angry; no kids come to watch yet, so every
-        // customer calms down.
-        for (ComputerSetScript* seat : Seats(computers))
-            if (CustomerNPCScript* c = seat->customer.get()) c->SetAngry(false);
+        // A customer watched by one kid stays angry at him.
+        for (ComputerSetScript* seat : Seats(computers)) {
+            CustomerNPCScript* c = seat->customer.get();
+            const BocahNPCScript* one = seat->bocah1.get();
+            const bool watchedByOne =
+                (one && !seat->bocah2 && one->state == CustomerState::OnPC) || (!one && seat->bocah2);
+            if (c && !watchedByOne) c->SetAngry(false);
+        }
     }
 }
 

@@ -245,6 +245,7 @@ private:
     kv::Routine LoadKaveloObjects();
     void AutosaveStep();   // GameManagerItems.cpp, with the rest of the items side
     void IncidentsStep();  // the bomber, power and internet rolls, in that order
+    std::vector<kv::Ref<ComputerSetScript>> SeatsCopy() const;
 
     float _money = 0;
     int _specialToken = 0, _gold = 0, _gachaKey = 0, _wp = 0;
