@@ -254,6 +254,7 @@ void BuildStreetScene(kv::Runtime&, const ContentData& data) {
     AddSeatSystems(scene);
     AddCustomerSystems(scene);
     AddOperatorDesk(scene);
+    AddThreats(scene);
     scene.root->SetActive(true);
     scene.player->SetActive(true);
 }
