@@ -12,6 +12,7 @@
 #include "game/player/InventoryScript.hpp"
 #include "game/player/PlayerInteractScript.hpp"
 #include "game/player/PlayerScript.hpp"
+#include "game/police/PoliceSystemManager.hpp"
 
 #include <algorithm>
 #include <array>
@@ -108,6 +109,10 @@ void PlayerScript::HitEvent() {
         if (auto* tuyul = target.GetComponent<NPCTuyulScript>()) tuyul->Hit();
     } else if (target.CompareTag("CustomerKabur")) {
         if (auto* customer = target.GetComponent<CustomerNPCScript>()) customer->DitonjokPasKabur();
+    } else if (target.CompareTag("Polisi")) {
+        GameManager* gm = GameManager::Instance();
+        if (PoliceSystemManager* police = gm ? gm->policeManager.get() : nullptr)
+            police->SetPoliceHitCount(police->PoliceHitCount() + 1);
     } else {
         return;
     }
