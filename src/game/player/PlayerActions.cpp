@@ -10,6 +10,7 @@
 #include "game/player/InventoryScript.hpp"
 #include "game/player/PlayerInteractScript.hpp"
 #include "game/player/PlayerScript.hpp"
+#include "game/police/PoliceSystemManager.hpp"
 
 #include <algorithm>
 #include <array>
@@ -102,6 +103,10 @@ void PlayerScript::HitEvent() {
         if (health) health->ReduceHealth(1);
     } else if (target.CompareTag("CustomerKabur")) {
         if (auto* customer = target.GetComponent<CustomerNPCScript>()) customer->DitonjokPasKabur();
+    } else if (target.CompareTag("Polisi")) {
+        GameManager* gm = GameManager::Instance();
+        if (PoliceSystemManager* police = gm ? gm->policeManager.get() : nullptr)
+            police->SetPoliceHitCount(police->PoliceHitCount() + 1);
     } else {
         return;
     }
