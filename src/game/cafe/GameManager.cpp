@@ -104,8 +104,8 @@ void GameManager::Start() {
         _isKaveloOpen = true;
         OnKaveloOpen.Invoke();
     }
-    // The staff's paid time, the rival cafe's door and the wall paint take their turn here once
-    // they are in the cafe.
+    PayStaffAtStart(record);
+    // The rival cafe's door and the wall paint take their turn here once they are in the cafe.
     if (DayNightManager* clock = dayNightManager.get()) clock->timeOfDay = record.CurrentTime;
     if (PauseMenuScript* pause = pauseMenu.get()) pause->gameObject().SetActive(false);
     if (SettingsScript* settings = settingsMenu.get()) {
@@ -317,12 +317,12 @@ void GameManager::SetSkills(std::string_view itemID) {
     } else if (itemID == UNLOCK_SULTAN) {
         IsSultan = true;
         shopSpecial(2);
-    } else if (itemID == UNLOCK_ROUTER1) {  // the internet app will mark each router bought too
-        IsRouterUpgrade[0] = true;
+    } else if (itemID == UNLOCK_ROUTER1) {
+        SetRouterUpgrade(0);
     } else if (itemID == UNLOCK_ROUTER2) {
-        IsRouterUpgrade[1] = true;
+        SetRouterUpgrade(1);
     } else if (itemID == UNLOCK_ROUTER3) {
-        IsRouterUpgrade[2] = true;
+        SetRouterUpgrade(2);
     } else if (const auto hotbar = std::find(kSlotUnlocks.begin(), kSlotUnlocks.end(), itemID);
                hotbar != kSlotUnlocks.end()) {
         ::kav::PlayerScript* player = PlayerScript.get();
@@ -346,10 +346,5 @@ void GameManager::SetSkills(std::string_view itemID) {
         upgrade(UpgradePCType::CPU);
     }
 }
-
-// No staff (guard, electrician, mother, shamans) work in the cafe yet, so no quest chain can hire
-// one and no kind has anything to do.
-void GameManager::SetNPCUnlock(QuestNPCType) {}
-void GameManager::UnlockNPC(QuestNPCType) {}
 
 }  // namespace kav

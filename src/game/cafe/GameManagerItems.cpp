@@ -100,13 +100,14 @@ void GameManager::RecycleItemGold(const ShopItemPC* shopItem) {
 // --- Saving ----------------------------------------------------------------------------------
 
 // Gathers the cafe into the record and writes the main file. Refused until the placed items are
-// back, or a save would overwrite the cafe with a half-loaded one. Wall paint and the staff's paid
-// time join the gathering with their classes.
+// back, or a save would overwrite the cafe with a half-loaded one. Wall paint joins the gathering
+// with its class.
 void GameManager::SaveAll() {
     if (!IsFinishLoading) return;
     _lastSaveAllTime = static_cast<float>(kv::RT().time().realtimeSinceStartup);
     SaveKaveloItems();
     SaveKaveloItemsInHand();
+    SaveStaffTimers();
     SaveLoadDataManager* saves = SaveLoadDataManager::Instance();
     if (DayNightManager* clock = dayNightManager.get()) saves->playerSaveData().CurrentTime = clock->timeOfDay;
     QuestManager* quests = QuestManager::Instance();
