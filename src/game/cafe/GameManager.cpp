@@ -6,7 +6,9 @@
 #include "engine/scene/Runtime.hpp"
 #include "game/cafe/ComputerSetScript.hpp"
 #include "game/cafe/OPKaveloUpgrade.hpp"
+#include "game/cafe/PaintShopManager.hpp"
 #include "game/cafe/TabletMenuScript.hpp"
+#include "game/cafe/WallManager.hpp"
 #include "game/core/DayNightManager.hpp"
 #include "game/core/UIUtilityManager.hpp"
 #include "game/menus/PauseMenuScript.hpp"
@@ -91,6 +93,7 @@ void GameManager::OnCreated() {
 }
 
 void GameManager::Start() {
+    _wallManager = GetComponent<WallManager>();
     StartRoutine(DelayedLoadKaveloObjects());
     PlayerSaveData& record = SaveLoadDataManager::Instance()->playerSaveData();
     // The hotbar unlocks come first, so that a saved hotbar finds all its slots usable.
@@ -103,14 +106,16 @@ void GameManager::Start() {
         _isKaveloOpen = true;
         OnKaveloOpen.Invoke();
     }
-    // The staff's paid time, the rival cafe's door and the wall paint take their turn here once
-    // they are in the cafe.
+    // The staff's paid time and the rival cafe's door take their turn here once they are in the
+    // cafe.
+    if (WallManager* walls = _wallManager.get()) walls->LoadWallPaint();
     if (DayNightManager* clock = dayNightManager.get()) clock->timeOfDay = record.CurrentTime;
     if (PauseMenuScript* pause = pauseMenu.get()) pause->gameObject().SetActive(false);
     if (SettingsScript* settings = settingsMenu.get()) {
         settings->SetSettingsDisplay();
         settings->gameObject().SetActive(false);
     }
+    if (PaintShopManager* paintShop = PaintShopManager::Instance()) paintShop->Initialize();
 }
 
 // The incident rolls (bomber, power, internet) go before the autosave once the cafe has them.
