@@ -12,6 +12,8 @@ class Text;
 
 namespace kav::content {
 
+// All of the below, from the street's builder.
+void BuildDecorPlaces(kv::GameObject* street);
 // The paint shop's racks, group cards and delivery points.
 void BuildPaintShop(kv::GameObject* street);
 // The household stalls' posters, the disc seller's table and the travelling seller with his wares.
