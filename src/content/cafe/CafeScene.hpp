@@ -31,5 +31,6 @@ void AddSeatSystems(CafeScene& scene);      // billing
 void AddCustomerSystems(CafeScene& scene);  // the spawner and the look palettes
 void AddOperatorDesk(CafeScene& scene);     // the desk, its screen, the tablet, the shop computer
 void AddThreats(CafeScene& scene);          // the incidents' tuning, the troublemakers and their spots
+void AddDecorations(CafeScene& scene);      // posters, paint and discs: the registry, the walls
 
 }  // namespace kav::content

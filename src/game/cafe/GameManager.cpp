@@ -6,7 +6,9 @@
 #include "engine/scene/Runtime.hpp"
 #include "game/cafe/ComputerSetScript.hpp"
 #include "game/cafe/OPKaveloUpgrade.hpp"
+#include "game/cafe/PaintShopManager.hpp"
 #include "game/cafe/TabletMenuScript.hpp"
+#include "game/cafe/WallManager.hpp"
 #include "game/core/DayNightManager.hpp"
 #include "game/core/UIUtilityManager.hpp"
 #include "game/menus/PauseMenuScript.hpp"
@@ -92,6 +94,7 @@ void GameManager::OnCreated() {
 }
 
 void GameManager::Start() {
+    _wallManager = GetComponent<WallManager>();
     StartRoutine(DelayedLoadKaveloObjects());
     PlayerSaveData& record = SaveLoadDataManager::Instance()->playerSaveData();
     // The hotbar unlocks come first, so that a saved hotbar finds all its slots usable.
@@ -105,13 +108,15 @@ void GameManager::Start() {
         OnKaveloOpen.Invoke();
     }
     PayStaffAtStart(record);
-    // The rival cafe's door and the wall paint take their turn here once they are in the cafe.
+    if (WallManager* walls = _wallManager.get()) walls->LoadWallPaint();
+    // The rival cafe's door takes its turn here once it is in the cafe.
     if (DayNightManager* clock = dayNightManager.get()) clock->timeOfDay = record.CurrentTime;
     if (PauseMenuScript* pause = pauseMenu.get()) pause->gameObject().SetActive(false);
     if (SettingsScript* settings = settingsMenu.get()) {
         settings->SetSettingsDisplay();
         settings->gameObject().SetActive(false);
     }
+    if (PaintShopManager* paintShop = PaintShopManager::Instance()) paintShop->Initialize();
 }
 
 // The incident rolls (bomber, power, internet) go before the autosave once the cafe has them.

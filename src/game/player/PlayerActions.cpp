@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "game/building/ObjectPlacer.hpp"
 #include "game/cafe/GameManager.hpp"
+#include "game/cafe/PaintRackScript.hpp"
 #include "game/core/AudioManager.hpp"
 #include "game/npc/BocahNPCScript.hpp"
 #include "game/npc/CustomerNPCScript.hpp"
@@ -13,6 +14,7 @@
 #include "game/player/PlayerInteractScript.hpp"
 #include "game/player/PlayerScript.hpp"
 #include "game/police/PoliceSystemManager.hpp"
+#include "game/shop/GenericBuyableItemInteractables.hpp"
 
 #include <algorithm>
 #include <array>
@@ -62,10 +64,16 @@ void PlayerScript::Interact() {
         return;
     }
     if (CastLookRay() && hit.collider && hit.collider->gameObject().layer() == _pickablesLayer) {
-        // Paint racks and shop stands are used here as they come; other objects of the layer do
-        // nothing, not even the current interactable.
-        const std::string& tag = hit.collider->gameObject().tag();
-        if (std::find(pickableTags.begin(), pickableTags.end(), tag) != pickableTags.end()) StartRoutine(Pickup());
+        // Other objects of the layer do nothing, not even the current interactable.
+        GameObject& target = hit.collider->gameObject();
+        const std::string& tag = target.tag();
+        if (std::find(pickableTags.begin(), pickableTags.end(), tag) != pickableTags.end())
+            StartRoutine(Pickup());
+        else if (tag == PaintRackScript::kTag) {
+            if (auto* rack = target.GetComponent<PaintRackScript>()) rack->InteractPaint();
+        } else if (tag == GenericBuyableItemInteractables::kTag) {
+            if (auto* stand = target.GetComponent<GenericBuyableItemInteractables>()) stand->BuyItem();
+        }
         return;
     }
     if (_playerInteractScript) _playerInteractScript->Interact();
