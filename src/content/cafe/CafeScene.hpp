@@ -30,5 +30,7 @@ void AddItemSystems(CafeScene& scene);      // the registry, placing, the item p
 void AddSeatSystems(CafeScene& scene);      // billing
 void AddCustomerSystems(CafeScene& scene);  // the spawner and the look palettes
 void AddOperatorDesk(CafeScene& scene);     // the desk, its screen, the tablet, the shop computer
+void AddFuseBox(CafeScene& scene);          // the fuse box's wire panel and the cafe in a power cut
+void AddDevTools(CafeScene& scene);         // the cheat panel, in developer mode only
 
 }  // namespace kav::content

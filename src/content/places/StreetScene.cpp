@@ -254,6 +254,8 @@ void BuildStreetScene(kv::Runtime&, const ContentData& data) {
     AddSeatSystems(scene);
     AddCustomerSystems(scene);
     AddOperatorDesk(scene);
+    AddFuseBox(scene);
+    AddDevTools(scene);
     scene.root->SetActive(true);
     scene.player->SetActive(true);
 }
