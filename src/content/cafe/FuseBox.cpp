@@ -14,6 +14,8 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
+#include "engine/render/LightRoom.hpp"
+#include "engine/render/RenderSettings.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -259,8 +261,8 @@ GameObject* EmergencyLamp(GameObject* root, const Spot& at) {
                                {LitMaterial(), GlowMaterial(Color(0.85f, 0.92f, 1))});
     auto* light = AddNode(lamp, "Light", {0, -0.15f, -0.35f})->AddComponent<kv::Light>();
     light->color = Color(0.78f, 0.86f, 1);
-    light->intensity = 0.9f;
-    light->range = 9;
+    light->intensity = 0.6f;
+    light->range = 7;
     lamp->SetActive(false);
     return lamp;
 }
@@ -270,8 +272,13 @@ void DarkInACut(CafeScene& scene, GameObject* emergency) {
     auto* look = scene.managers->AddComponent<PowerCutLook>();
     look->emergencyLamp = emergency;
     look->deadTube = GlowMaterial(Color(0.2f, 0.2f, 0.21f));
+    look->sun = kv::RT().Service<kv::RenderSettings>().sun;
     kv::Transform* cafe = scene.root->transform().Find("Cafe");
     if (!cafe) return;
+    std::vector<kv::LightRoom*> rooms;
+    cafe->gameObject().GetComponentsInChildren(rooms, true);
+    for (kv::LightRoom* r : rooms)
+        if (r->keepsLight) look->room = r;
     std::vector<kv::Light*> lamps;
     cafe->gameObject().GetComponentsInChildren(lamps, true);
     for (kv::Light* l : lamps) {

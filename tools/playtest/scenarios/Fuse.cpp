@@ -1,11 +1,12 @@
-// A power cut in a prepared cafe, started from the developer's panel: the seats go dark, the
-// player walks to the fuse box, joins its four wires and the seats come back.
+// Power cuts in a prepared cafe, started from the developer's panel, by day and at night: the
+// seats go dark, the player walks to the fuse box, joins its four wires and the seats come back.
 #include "Fuse.hpp"
 #include "Menus.hpp"
 #include "Saves.hpp"
 #include "Scenario.hpp"
 #include "Seats.hpp"
 #include "content/Content.hpp"
+#include "content/places/Daylight.hpp"
 #include "engine/platform/Application.hpp"
 #include "game/cafe/ComputerSetScript.hpp"
 #include "game/cafe/GameManager.hpp"
@@ -38,10 +39,15 @@ void PlayFuse(Playtest& t) {
     PlayFromMenu(t, manager->GetLanguage() == kav::Language::English ? "Play" : "Main");
     WaitForTheCafeToLoad(t);
     t.Step("the seats work", 5, [&] { return WorkingSeats(rt) == 2; });
-    CutThePowerByCheat(t);
-    t.Step("every seat goes dark", 1, [] { return AllSeats(kav::PCState::MatiListrik); });
-    FixTheFuseBox(t);
-    t.Step("every seat is ready for customers again", 1, [] { return AllSeats(kav::PCState::Standby); });
+    // By day, then at night after the day's mend: the new cut resets the wires the last one left
+    // joined.
+    for (const bool night : {false, true}) {
+        if (night) kav::content::SetTimeOfDay(kav::content::kLateEvening);
+        CutThePowerByCheat(t);
+        t.Step("every seat goes dark", 1, [] { return AllSeats(kav::PCState::MatiListrik); });
+        FixTheFuseBox(t);
+        t.Step("every seat is ready for customers again", 1, [] { return AllSeats(kav::PCState::Standby); });
+    }
 }
 
 }  // namespace kv::playtest
