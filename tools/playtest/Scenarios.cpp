@@ -33,6 +33,8 @@ std::span<const Scenario> Scenarios() {
         {"customers", "every kind of customer walks to a desk, sits, rages and pays, by day and night", PlayCustomers},
         {"customer-visit", "a customer walks in from the street to a seat of a prepared cafe and asks for billing",
          PlayCustomerVisit},
+        {"fuse", "in developer mode the power is cut from the cheat panel; the player mends it at the fuse box",
+         PlayFuse},
     };
     return kAll;
 }

@@ -258,6 +258,8 @@ void BuildStreetScene(kv::Runtime&, const ContentData& data) {
     AddOperatorDesk(scene);
     AddThreats(scene);
     AddDecorations(scene);
+    AddFuseBox(scene);
+    AddDevTools(scene);
     scene.root->SetActive(true);
     scene.player->SetActive(true);
 }
