@@ -149,7 +149,8 @@ GameObject* SpareOf(Runtime& rt, std::string_view tag) {
         const auto& list = tag == "Monitor"    ? seat->monitor
                            : tag == "Keyboard" ? seat->keyboard
                            : tag == "Tower"    ? seat->tower
-                                               : seat->mouse;
+                           : tag == "Mouse"    ? seat->mouse
+                                               : seat->chair;
         if (list.size() > 1 && list.back()) return list.back().get();
     }
     for (kav::PickablesScript* part : FindAll<kav::PickablesScript>(rt))
@@ -167,6 +168,28 @@ std::vector<PartPlace> PartPlaces(Runtime& rt) {
                 if (part) out.push_back({part, table, table->InverseTransformPoint(part->transform().position())});
     }
     return out;
+}
+
+// Comes at a thrown part from the side away from its table, which may stand over it, else from
+// another side, and picks it up.
+void ReachAndPickUp(Playtest& t, GameObject& item, Vector3 table) {
+    const std::string name = item.name();
+    const Vector3 at = item.transform().position();
+    Vector3 away{at.x - table.x, 0, at.z - table.z};
+    away = math::SqrLength(away) > 1e-4f ? math::Normalized(away) : Vector3{0, 0, -1};
+    const Vector3 side{-away.z, 0, away.x};
+    for (const Vector3& from : {away, side, side * -1.0f, away * -1.0f}) {
+        try {
+            WalkTo(t, "walk to the thrown " + name, at + from * 0.9f, 8, 0.35f);
+            PickUp(t, "pick up the " + name, item, 3);
+            return;
+        } catch (const Playtest::Failed& failed) {
+            t.player().Release(Key::W);
+            std::printf("  the %s cannot be reached from there (%s): another side\n", name.c_str(),
+                        failed.step.c_str());
+        }
+    }
+    throw Playtest::Failed{"pick up the " + name, "it cannot be reached from any side"};
 }
 
 void BlastAndRebuild(Playtest& t) {
@@ -204,12 +227,7 @@ void BlastAndRebuild(Playtest& t) {
         if (!p->part || !p->table) continue;
         GameObject& item = *p->part;
         const std::string name = item.name();
-        // Come at it from the side away from its table, which may stand over it.
-        const Vector3 at = item.transform().position(), table = p->table->position();
-        Vector3 away{at.x - table.x, 0, at.z - table.z};
-        away = math::SqrLength(away) > 1e-4f ? math::Normalized(away) : Vector3{0, 0, -1};
-        WalkTo(t, "walk to the thrown " + name, at + away * 0.9f, 20, 0.35f);
-        PickUp(t, "pick up the " + name, item);
+        ReachAndPickUp(t, item, p->table->position());
         const Vector3 home = p->table->TransformPoint(p->onTable);
         WalkTo(t, "carry the " + name + " back", home, 20, 1.3f);
         PlaceNear(t, name, home);
@@ -218,20 +236,26 @@ void BlastAndRebuild(Playtest& t) {
     // A part set down between two seats may have gone to the neighbour, which then holds two of a
     // kind: the player takes a spare one to the middle of the table that still lacks it.
     for (kav::ComputerSetScript* seat : FindAll<kav::ComputerSetScript>(rt)) {
-        if (seat->IsMade || seat->chair.empty() || !seat->canvasLowPos) continue;
+        Transform* table = seat->transform().parent();
+        if (seat->IsMade || !table || !seat->canvasLowPos) continue;
         const Vector3 middle = seat->canvasLowPos->position() - Vector3{0, 0.4f, 0};
-        for (const char* tag : {"Monitor", "Keyboard", "Tower", "Mouse"}) {
-            const auto* list = std::string_view(tag) == "Monitor"    ? &seat->monitor
-                               : std::string_view(tag) == "Keyboard" ? &seat->keyboard
-                               : std::string_view(tag) == "Tower"    ? &seat->tower
-                                                                     : &seat->mouse;
+        for (const char* tag : {"Monitor", "Keyboard", "Tower", "Mouse", "Chair"}) {
+            const std::string_view kind = tag;
+            const auto* list = kind == "Monitor"    ? &seat->monitor
+                               : kind == "Keyboard" ? &seat->keyboard
+                               : kind == "Tower"    ? &seat->tower
+                               : kind == "Mouse"    ? &seat->mouse
+                                                    : &seat->chair;
             if (!list->empty()) continue;
-            GameObject* spare = SpareOf(rt, tag);
+            GameObject* spare = SpareOf(rt, kind);
             if (!spare) continue;
-            WalkTo(t, std::string("walk to a spare ") + tag, spare->transform().position(), 20, 1.2f);
-            PickUp(t, std::string("pick up the spare ") + tag, *spare);
-            WalkTo(t, std::string("carry it to the table without a ") + tag, middle, 20, 1.3f);
-            PlaceNear(t, tag, middle);
+            // A chair goes where this table's chair stood, the rest onto the table's middle.
+            Vector3 to = middle;
+            for (const PartPlace& p : places)
+                if (p.table.get() == table && p.part && p.part->CompareTag(kind)) to = table->TransformPoint(p.onTable);
+            ReachAndPickUp(t, *spare, table->position());
+            WalkTo(t, std::string("carry it to the table without a ") + tag, to, 20, 1.3f);
+            PlaceNear(t, tag, to);
         }
     }
     t.Play(1);
