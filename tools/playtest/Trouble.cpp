@@ -235,29 +235,31 @@ void BlastAndRebuild(Playtest& t) {
     t.Play(1);
     // A part set down between two seats may have gone to the neighbour, which then holds two of a
     // kind: the player takes a spare one to the middle of the table that still lacks it.
-    for (kav::ComputerSetScript* seat : FindAll<kav::ComputerSetScript>(rt)) {
-        Transform* table = seat->transform().parent();
-        if (seat->IsMade || !table || !seat->canvasLowPos) continue;
-        const Vector3 middle = seat->canvasLowPos->position() - Vector3{0, 0.4f, 0};
-        for (const char* tag : {"Monitor", "Keyboard", "Tower", "Mouse", "Chair"}) {
-            const std::string_view kind = tag;
-            const auto* list = kind == "Monitor"    ? &seat->monitor
-                               : kind == "Keyboard" ? &seat->keyboard
-                               : kind == "Tower"    ? &seat->tower
-                               : kind == "Mouse"    ? &seat->mouse
-                                                    : &seat->chair;
-            if (!list->empty()) continue;
-            GameObject* spare = SpareOf(rt, kind);
-            if (!spare) continue;
-            // A chair goes where this table's chair stood, the rest onto the table's middle.
-            Vector3 to = middle;
-            for (const PartPlace& p : places)
-                if (p.table.get() == table && p.part && p.part->CompareTag(kind)) to = table->TransformPoint(p.onTable);
-            ReachAndPickUp(t, *spare, table->position());
-            WalkTo(t, std::string("carry it to the table without a ") + tag, to, 20, 1.3f);
-            PlaceNear(t, tag, to);
+    for (int pass = 0; pass < 3 && WorkingSeats(rt) != seatsBefore; ++pass)
+        for (kav::ComputerSetScript* seat : FindAll<kav::ComputerSetScript>(rt)) {
+            Transform* table = seat->transform().parent();
+            if (seat->IsMade || !table || !seat->canvasLowPos) continue;
+            const Vector3 middle = seat->canvasLowPos->position() - Vector3{0, 0.4f, 0};
+            for (const char* tag : {"Monitor", "Keyboard", "Tower", "Mouse", "Chair"}) {
+                const std::string_view kind = tag;
+                const auto* list = kind == "Monitor"    ? &seat->monitor
+                                   : kind == "Keyboard" ? &seat->keyboard
+                                   : kind == "Tower"    ? &seat->tower
+                                   : kind == "Mouse"    ? &seat->mouse
+                                                        : &seat->chair;
+                if (!list->empty()) continue;
+                GameObject* spare = SpareOf(rt, kind);
+                if (!spare) continue;
+                // A chair goes where this table's chair stood, the rest onto the table's middle.
+                Vector3 to = middle;
+                for (const PartPlace& p : places)
+                    if (p.table.get() == table && p.part && p.part->CompareTag(kind))
+                        to = table->TransformPoint(p.onTable);
+                ReachAndPickUp(t, *spare, table->position());
+                WalkTo(t, std::string("carry it to the table without a ") + tag, to, 20, 1.3f);
+                PlaceNear(t, tag, to);
+            }
         }
-    }
     t.Play(1);
     if (WorkingSeats(rt) != seatsBefore) {
         std::string missing;
