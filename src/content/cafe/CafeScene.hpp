@@ -30,5 +30,6 @@ void AddItemSystems(CafeScene& scene);      // the registry, placing, the item p
 void AddSeatSystems(CafeScene& scene);      // billing
 void AddCustomerSystems(CafeScene& scene);  // the spawner and the look palettes
 void AddOperatorDesk(CafeScene& scene);     // the desk, its screen, the tablet, the shop computer
+void AddStaff(CafeScene& scene);            // the guard, mother, electrician, technician, shamans
 
 }  // namespace kav::content

@@ -9,12 +9,15 @@ namespace kav::content {
 
 // Who a person is dressed as: the role shows at 10 m by outline and colour.
 enum class PersonRole {
-    Customer,   // casual: T-shirt, jeans, sneakers
-    Schoolkid,  // white shirt, red shorts, tie and a backpack
-    Guard,      // navy uniform, peaked cap, belt and boots
-    Mother,     // long house dress, hair bun, sandals
-    RichMan,    // batik shirt, gold chain and watch, sunglasses
-    Alien,      // green, a big bald head with antennae and black eyes, a silver suit
+    Customer,     // casual: T-shirt, jeans, sneakers
+    Schoolkid,    // white shirt, red shorts, tie and a backpack
+    Guard,        // navy uniform, peaked cap, belt and boots
+    Mother,       // long house dress, hair bun, sandals
+    RichMan,      // batik shirt, gold chain and watch, sunglasses
+    Alien,        // green, a big bald head with antennae and black eyes, a silver suit
+    Electrician,  // orange work shirt, cap, tool belt and boots
+    Technician,   // the internet man: teal polo with an ID card, cap, dark trousers
+    Shaman,       // a long dark robe, a headband, bare feet in sandals
 };
 enum class BodySize { Adult, Child };  // 1.7 m and 1.25 m
 

@@ -254,6 +254,7 @@ void BuildStreetScene(kv::Runtime&, const ContentData& data) {
     AddSeatSystems(scene);
     AddCustomerSystems(scene);
     AddOperatorDesk(scene);
+    AddStaff(scene);
     scene.root->SetActive(true);
     scene.player->SetActive(true);
 }
