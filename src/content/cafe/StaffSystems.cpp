@@ -239,6 +239,10 @@ void AddStaff(CafeScene& scene) {
     scene.gameManager->Shaman2Script = shaman2;
     if (auto* internet = scene.managers->GetComponentInChildren<InternetManager>(true))
         RouterAntennas(scene, *internet);
+    // The people are built asleep; they wake with the scene.
+    for (Transform* person : staff->transform().children())
+        if (person->GetComponent<NPCQuestScript>() || person->GetComponent<InternetNPCScript>())
+            person->gameObject().SetActive(true);
 }
 
 }  // namespace kav::content
