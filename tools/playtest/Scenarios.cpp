@@ -37,6 +37,8 @@ std::span<const Scenario> Scenarios() {
          PlayStaff},
         {"customer-visit", "a customer walks in from the street to a seat of a prepared cafe and asks for billing",
          PlayCustomerVisit},
+        {"fuse", "in developer mode the power is cut from the cheat panel; the player mends it at the fuse box",
+         PlayFuse},
     };
     return kAll;
 }

@@ -18,6 +18,11 @@ enum class PersonRole {
     Electrician,  // orange work shirt, cap, tool belt and boots
     Technician,   // the internet man: teal polo with an ID card, cap, dark trousers
     Shaman,       // a long dark robe, a headband, bare feet in sandals
+    Kid,          // a street kid: vest top, shorts and flip-flops
+    Teacher,      // khaki civil-servant uniform with a long skirt, glasses and a bun
+    Bomber,       // black hood and balaclava, gloves and a vest of dynamite sticks
+    Ghost,        // a long white gown over the feet, long black hair over a pale face
+    ThiefSpirit,  // small, bald and grey-green, with big pointed ears and a loincloth
 };
 enum class BodySize { Adult, Child };  // 1.7 m and 1.25 m
 

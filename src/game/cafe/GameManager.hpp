@@ -246,6 +246,7 @@ private:
     kv::Routine LoadKaveloObjects();
     void AutosaveStep();   // GameManagerItems.cpp, with the rest of the items side
     void IncidentsStep();  // the bomber, power and internet rolls, in that order
+    std::vector<kv::Ref<ComputerSetScript>> SeatsCopy() const;
     // GameManagerStaff.cpp: the saved paid time back into the staff, and the owned routers.
     void PayStaffAtStart(const PlayerSaveData& record);
     void SaveStaffTimers();
