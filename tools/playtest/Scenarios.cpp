@@ -33,6 +33,10 @@ std::span<const Scenario> Scenarios() {
         {"customers", "every kind of customer walks to a desk, sits, rages and pays, by day and night", PlayCustomers},
         {"customer-visit", "a customer walks in from the street to a seat of a prepared cafe and asks for billing",
          PlayCustomerVisit},
+        {"jail",
+         "arrested for a rude cafe name and jailed for three punches, out by paying and by an ad, reloaded during the "
+         "arrest and in the cell",
+         PlayJail},
     };
     return kAll;
 }

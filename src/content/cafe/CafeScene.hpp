@@ -30,5 +30,6 @@ void AddItemSystems(CafeScene& scene);      // the registry, placing, the item p
 void AddSeatSystems(CafeScene& scene);      // billing
 void AddCustomerSystems(CafeScene& scene);  // the spawner and the look palettes
 void AddOperatorDesk(CafeScene& scene);     // the desk, its screen, the tablet, the shop computer
+void AddPolice(CafeScene& scene);           // the police's rules, the post's officers and prisoners
 
 }  // namespace kav::content

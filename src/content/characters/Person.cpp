@@ -36,6 +36,7 @@ struct Outfit {
     bool tie = false, backpack = false, chain = false, sunglasses = false, badge = false, belt = false;
     bool alien = false;
     Color shoes = Paint(Tone::Charcoal);
+    Color capColor = Paint(Tone::Charcoal, 0.05f);
 };
 
 Outfit OutfitOf(PersonRole role) {
@@ -63,6 +64,14 @@ Outfit OutfitOf(PersonRole role) {
         case PersonRole::Alien:
             o.alien = o.longSleeves = o.belt = true;
             o.shoes = Paint(Tone::Steel, -0.2f);
+            break;
+        case PersonRole::Police:
+            o.longSleeves = o.cap = o.badge = o.belt = true;
+            o.shoes = Paint(Tone::Charcoal, -0.4f);
+            o.capColor = Paint(Tone::WoodDark, -0.35f);
+            break;
+        case PersonRole::Prisoner:
+            o.shoes = Paint(Tone::WoodDark, 0.1f);
             break;
     }
     return o;
@@ -140,13 +149,12 @@ void BuildHead(MeshBuilder& b, BodySize size, const Outfit& o, PersonRole role) 
     for (float side : {-1.0f, 1.0f})
         b.Box(c + Vector3(side * r * 0.36f, r * 0.42f, r * 0.86f), {0.06f, 0.014f, 0.02f}, kWhite, 0.004f);
     b.Sphere(c + Vector3(0, r * 0.22f, -r * 0.1f), {r * 1.07f, r * 0.9f, r * 1.06f}, kWhite, 6, 12);
-    if (role != PersonRole::Guard)  // the fringe, swept to one side
+    if (!o.cap && role != PersonRole::Prisoner)  // the fringe, swept to one side; a cropped head has none
         b.Sphere(c + Vector3(r * 0.12f, r * 0.6f, r * 0.5f), {r * 0.85f, r * 0.32f, r * 0.55f}, kWhite, 4, 10);
     if (o.bun) b.Sphere(c + Vector3(0, r * 0.55f, -r * 1.0f), {0.075f, 0.075f, 0.075f}, kWhite, 5, 8);
     if (o.cap) {
         b.SetSlot(PersonSlot::Fixed);
-        const Color navy = Paint(Tone::Charcoal, 0.05f);
-        b.Cylinder(c + Vector3(0, r * 0.55f, 0), r * 1.06f, r * 0.55f, navy, 14);
+        b.Cylinder(c + Vector3(0, r * 0.55f, 0), r * 1.06f, r * 0.55f, o.capColor, 14);
         b.Box(c + Vector3(0, r * 0.58f, r * 1.05f), {r * 1.4f, 0.025f, r * 0.6f}, Paint(Tone::Charcoal, -0.4f), 0.01f);
         b.Box(c + Vector3(0, r * 0.85f, r * 1.02f), {0.06f, 0.06f, 0.02f}, Paint(Tone::Gold), 0.01f);
     }
@@ -264,6 +272,14 @@ PersonLook RoleLook(PersonRole role) {
             l.hair = l.skin;
             l.top = Paint(Tone::Steel, 0.2f);
             l.bottom = Paint(Tone::Steel, 0.05f);
+            break;
+        case PersonRole::Police:  // the town police's brown: a lighter shirt over darker trousers
+            l.top = Paint(Tone::TrunkBrown, 0.2f);
+            l.bottom = Paint(Tone::WoodDark, -0.25f);
+            break;
+        case PersonRole::Prisoner:
+            l.top = Paint(Tone::AccentOrange, 0.05f);
+            l.bottom = Paint(Tone::AccentOrange, -0.2f);
             break;
     }
     return l;

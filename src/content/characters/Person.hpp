@@ -15,6 +15,8 @@ enum class PersonRole {
     Mother,     // long house dress, hair bun, sandals
     RichMan,    // batik shirt, gold chain and watch, sunglasses
     Alien,      // green, a big bald head with antennae and black eyes, a silver suit
+    Police,     // brown uniform, peaked cap, badge, belt and boots
+    Prisoner,   // the orange detainee's shirt and trousers, cropped hair, sandals
 };
 enum class BodySize { Adult, Child };  // 1.7 m and 1.25 m
 
