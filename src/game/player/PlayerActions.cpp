@@ -11,6 +11,7 @@
 #include "game/player/InventoryScript.hpp"
 #include "game/player/PlayerInteractScript.hpp"
 #include "game/player/PlayerScript.hpp"
+#include "game/police/PoliceSystemManager.hpp"
 #include "game/shop/GenericBuyableItemInteractables.hpp"
 
 #include <algorithm>
@@ -110,6 +111,10 @@ void PlayerScript::HitEvent() {
         if (health) health->ReduceHealth(1);
     } else if (target.CompareTag("CustomerKabur")) {
         if (auto* customer = target.GetComponent<CustomerNPCScript>()) customer->DitonjokPasKabur();
+    } else if (target.CompareTag("Polisi")) {
+        GameManager* gm = GameManager::Instance();
+        if (PoliceSystemManager* police = gm ? gm->policeManager.get() : nullptr)
+            police->SetPoliceHitCount(police->PoliceHitCount() + 1);
     } else {
         return;
     }
