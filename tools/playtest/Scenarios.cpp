@@ -33,6 +33,9 @@ std::span<const Scenario> Scenarios() {
         {"customers", "every kind of customer walks to a desk, sits, rages and pays, by day and night", PlayCustomers},
         {"customer-visit", "a customer walks in from the street to a seat of a prepared cafe and asks for billing",
          PlayCustomerVisit},
+        {"decorate",
+         "buys paint, a disc and a poster in town, plays the disc, paints a wall, hangs the poster, reloads",
+         PlayDecorate},
     };
     return kAll;
 }
