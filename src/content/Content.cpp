@@ -5,6 +5,7 @@
 #include "content/characters/Customers.hpp"
 #include "content/characters/Person.hpp"
 #include "content/characters/PersonAnimation.hpp"
+#include "content/characters/Threats.hpp"
 #include "content/data/ContentData.hpp"
 #include "content/items/ItemCatalogue.hpp"
 #include "content/places/MainMenuScene.hpp"
@@ -64,6 +65,10 @@ std::optional<ContentIndex> RegisterContent(kv::Runtime& rt, const std::string& 
     RegisterStoreScreens(rt, data, index);
     RegisterItems(rt, *data, index);
     RegisterCustomers(rt, *data, index);
+    RegisterThreats(rt, *data);
+    for (std::string_view path :
+         {threats::kKid, threats::kTeacher, threats::kBomber, threats::kGhost, threats::kThiefSpirit})
+        index.templates.emplace_back(path);
 
     // The save manager starts a new player from the data's record.
     rt.resources().AddTemplate("Managers/SaveLoadDataManager", kv::MakeTemplate("SaveLoadDataManager", [data] {

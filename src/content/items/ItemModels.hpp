@@ -57,5 +57,6 @@ std::vector<NamedModel> SeatPartModels();
 std::vector<NamedModel> ThemedPartModels();
 std::vector<NamedModel> ConsoleModels();
 std::vector<NamedModel> DecorationModels();
+std::vector<NamedModel> DecorItemModels();  // posters, paint cans and discs
 
 }  // namespace kav::content

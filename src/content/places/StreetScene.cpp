@@ -10,6 +10,7 @@
 #include "content/places/Buildings.hpp"
 #include "content/places/Cafe.hpp"
 #include "content/places/Daylight.hpp"
+#include "content/places/DecorPlaces.hpp"
 #include "content/places/Depot.hpp"
 #include "content/places/Furniture.hpp"
 #include "content/places/Landscape.hpp"
@@ -231,6 +232,7 @@ GameObject* BuildStreet(const ContentData& data) {
     BuildRecycleYard(street);
     BuildTrashArea(street);
     Neighbours(street);
+    BuildDecorPlaces(street);
     StreetLife(street);
     SpotMarkers(street);
     Edge(street);
@@ -254,6 +256,8 @@ void BuildStreetScene(kv::Runtime&, const ContentData& data) {
     AddSeatSystems(scene);
     AddCustomerSystems(scene);
     AddOperatorDesk(scene);
+    AddThreats(scene);
+    AddDecorations(scene);
     AddFuseBox(scene);
     AddDevTools(scene);
     scene.root->SetActive(true);

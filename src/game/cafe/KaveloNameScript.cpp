@@ -4,6 +4,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/player/PlayerScript.hpp"
+#include "game/police/PoliceSystemManager.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 
 namespace kav {
@@ -60,8 +61,8 @@ void KaveloNameScript::ChangeName() {
     if (!inputField) return;
     const std::string name = inputField->text();
     if (!FindBadWord(name).empty()) {
-        // Refused: the stored name and its texts stay. Once the town has police, they arrest the
-        // player here.
+        // Refused: the stored name and its texts stay, and the police come for the player.
+        if (GameManager* gm = GameManager::Instance(); gm && gm->policeManager) gm->policeManager->Ketangkep();
         inputField->SetText("");
         return;
     }

@@ -161,6 +161,14 @@ void SaveLoadDataManager::SetKey(int value, bool isSaved) {
     playerSaveData().GachaKey = std::to_string(value);
     if (isSaved) RequestSave();
 }
+void SaveLoadDataManager::SetPoliceCaught(bool value, bool isSaved) {
+    playerSaveData().IsPoliceCaught = value;
+    if (isSaved) RequestSave();
+}
+void SaveLoadDataManager::SetInJail(bool value, bool isSaved) {
+    playerSaveData().IsInJail = value;
+    if (isSaved) RequestSave();
+}
 
 // One entry per placed item, by the definition it was placed as, where it stands now. Items marked
 // never to be saved, and objects on their way out, are left out.

@@ -74,6 +74,9 @@ public:
     void SetGold(int value, bool isSaved);
     void SetWP(int value, bool isSaved);
     void SetKey(int value, bool isSaved);
+    // The police flags; saved like a balance, so that a quit mid-arrest resumes it.
+    void SetPoliceCaught(bool value, bool isSaved);
+    void SetInJail(bool value, bool isSaved);
 
     void SaveKaveloObjects(const std::vector<kv::GameObject*>& objects, bool isSaved);
     void SaveKaveloObjectsHands(std::vector<std::optional<KaveloObjectData>> list, bool isSaved);
