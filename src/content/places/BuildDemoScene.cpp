@@ -128,7 +128,7 @@ std::shared_ptr<BuildItemContainer> Items() {
 }
 
 void Builder(const Spot& start) {
-    kv::GameObject* body = kv::GameObject::Create("DemoBuilder", nullptr, false);
+    kv::GameObject* body = kv::GameObject::Create("Player", nullptr, false);
     body->transform().SetPositionAndRotation(start.position + kv::Vector3(0, 0.05f, 0),
                                              kv::math::Euler(0, start.yaw, 0));
     body->SetLayer(layer::Player);
