@@ -31,6 +31,7 @@ void PlayCustomers(Playtest& t);
 void PlayCustomerVisit(Playtest& t);
 void PlayFirstCustomer(Playtest& t);
 void PlayCafeDay(Playtest& t);
+void PlayStaff(Playtest& t);
 void PlayFuse(Playtest& t);
 // Steps of the tour, each in its own file.
 void TourAds(Playtest& t);

@@ -31,6 +31,10 @@ std::span<const Scenario> Scenarios() {
          "a prepared cafe of 20 seats through a day and a night: every seat earns, nothing drifts, five reloads",
          PlayCafeDay},
         {"customers", "every kind of customer walks to a desk, sits, rages and pays, by day and night", PlayCustomers},
+        {"staff",
+         "hires the guard, electrician, mother and both shamans by their quests, pays the paid ones when their time "
+         "runs out, and finds them all at their posts after a reload",
+         PlayStaff},
         {"customer-visit", "a customer walks in from the street to a seat of a prepared cafe and asks for billing",
          PlayCustomerVisit},
         {"fuse", "in developer mode the power is cut from the cheat panel; the player mends it at the fuse box",

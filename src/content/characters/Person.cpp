@@ -67,6 +67,17 @@ Outfit OutfitOf(PersonRole role) {
             o.alien = o.longSleeves = o.belt = true;
             o.shoes = Paint(Tone::Steel, -0.2f);
             break;
+        case PersonRole::Electrician:
+            o.longSleeves = o.cap = o.belt = true;
+            o.shoes = Paint(Tone::WoodDark, -0.2f);
+            break;
+        case PersonRole::Technician:
+            o.cap = o.badge = true;
+            o.shoes = Paint(Tone::PlasterWhite, -0.1f);
+            break;
+        case PersonRole::Shaman:
+            o.dress = o.longSleeves = o.bun = true;
+            o.shoes = Paint(Tone::WoodDark);
         case PersonRole::Kid:
             o.shorts = o.sleeveless = true;
             o.shoes = Paint(Tone::AccentBlue, 0.1f);  // flip-flops
@@ -343,6 +354,18 @@ PersonLook RoleLook(PersonRole role) {
             l.top = Paint(Tone::Steel, 0.2f);
             l.bottom = Paint(Tone::Steel, 0.05f);
             break;
+        case PersonRole::Electrician:
+            l.top = Paint(Tone::AccentOrange);
+            l.bottom = Paint(Tone::Denim, -0.2f);
+            break;
+        case PersonRole::Technician:
+            l.top = Paint(Tone::AccentTeal);
+            l.bottom = Paint(Tone::Charcoal, 0.1f);
+            break;
+        case PersonRole::Shaman:
+            l.top = Paint(Tone::Charcoal, -0.2f);
+            l.bottom = l.top;
+            l.hair = Paint(Tone::PlasterWhite, -0.25f);  // grey with age
         case PersonRole::Kid:
             l.top = Paint(Tone::AccentOrange);
             l.bottom = Paint(Tone::AccentBlue, -0.2f);

@@ -256,6 +256,7 @@ void BuildStreetScene(kv::Runtime&, const ContentData& data) {
     AddSeatSystems(scene);
     AddCustomerSystems(scene);
     AddOperatorDesk(scene);
+    AddStaff(scene);
     AddThreats(scene);
     AddDecorations(scene);
     AddFuseBox(scene);
