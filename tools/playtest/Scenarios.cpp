@@ -39,6 +39,10 @@ std::span<const Scenario> Scenarios() {
          PlayCustomerVisit},
         {"fuse", "in developer mode the power is cut from the cheat panel; the player mends it at the fuse box",
          PlayFuse},
+        {"jail",
+         "arrested for a rude cafe name and jailed for three punches, out by paying and by an ad, reloaded during the "
+         "arrest and in the cell",
+         PlayJail},
     };
     return kAll;
 }
