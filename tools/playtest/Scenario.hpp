@@ -23,6 +23,7 @@ void PlayTour(Playtest& t);
 void PlayAds(Playtest& t);
 void PlayItems(Playtest& t);
 void PlayHands(Playtest& t);
+void PlayTrouble(Playtest& t);
 void PlayTouch(Playtest& t);
 void PlayDesk(Playtest& t);
 void PlayCafeReload(Playtest& t);

@@ -8,6 +8,7 @@
 #include "Saves.hpp"
 #include "Scenario.hpp"
 #include "Seats.hpp"
+#include "Trouble.hpp"
 #include "Walking.hpp"
 #include "content/Content.hpp"
 #include "content/characters/Stroller.hpp"
@@ -151,6 +152,7 @@ void PlayTour(Playtest& t) {
     TourPlacing(t);
     TourSeats(t);
     TourCustomers(t);
+    TourThreats(t);
     TourFuseBox(t);
     // The ads come last: their stand is a scene of the playtester's own. The desk leaves the game
     // in English, for the ads' second pass.
