@@ -78,6 +78,7 @@ Outfit OutfitOf(PersonRole role) {
         case PersonRole::Shaman:
             o.dress = o.longSleeves = o.bun = true;
             o.shoes = Paint(Tone::WoodDark);
+            break;
         case PersonRole::Kid:
             o.shorts = o.sleeveless = true;
             o.shoes = Paint(Tone::AccentBlue, 0.1f);  // flip-flops
@@ -366,6 +367,7 @@ PersonLook RoleLook(PersonRole role) {
             l.top = Paint(Tone::Charcoal, -0.2f);
             l.bottom = l.top;
             l.hair = Paint(Tone::PlasterWhite, -0.25f);  // grey with age
+            break;
         case PersonRole::Kid:
             l.top = Paint(Tone::AccentOrange);
             l.bottom = Paint(Tone::AccentBlue, -0.2f);

@@ -6,6 +6,7 @@
 #include "game/npc/BocahNPCScript.hpp"
 #include "game/npc/CustomerNPCScript.hpp"
 #include "game/npc/CustomerNPCSpawner.hpp"
+#include "game/staff/NPCListrikScript.hpp"
 
 #include <array>
 
@@ -37,8 +38,10 @@ void GameManager::IncidentsStep() {
         Rolls(percentageChanceSpawnBomber))
         if (CustomerNPCSpawner* spawner = customerSpawner.get()) spawner->SpawnBomberRandomTarget();
 
+    // A hired, paid electrician keeps the power on: no roll while he is on duty.
+    const NPCListrikScript* electrician = TukangListrikScript.get();
     if (!_isMatiLampu && PeriodDone(_currentMatiLampuDur, TriggerChanceMatiLampuDur) &&
-        Rolls(PercentageChanceMatiLampu))
+        !(electrician && electrician->IsOnDuty()) && Rolls(PercentageChanceMatiLampu))
         SetIsMatiLampu(true);
 
     // A roll during a cut repeats the cut's effects, its pop-up among them.
