@@ -42,13 +42,21 @@ void TalkToStaff(Playtest& t, std::string_view who) {
     if (!quest) throw Playtest::Failed{"talk to " + std::string(who), "he has no quest to give"};
     const std::string id = quest->QuestID;
     const std::string name(who);
-    RunAfter(t, "walk up to the " + name, person, 40, 0.9f);
-    Face(t, "face the " + name, person.transform().position());
     kav::PlayerScript& hands = TheHands(t);
-    t.Step("stand where the " + name + " can be talked to", 3, [&] {
+    auto talking = [&] {
         const kav::PlayerInteractScript* reach = hands.playerInteractScript();
-        return reach && dynamic_cast<kav::OnTriggerEnterNPCQuest*>(reach->CurrentTriggerEvent());
-    });
+        auto* talk = reach ? dynamic_cast<kav::OnTriggerEnterNPCQuest*>(reach->CurrentTriggerEvent()) : nullptr;
+        return talk && talk->questScript.get() == giver;
+    };
+    RunAfter(t, "walk up to the " + name, person, 40, 0.9f);
+    // Leaving a neighbour's volume on the way in drops the prompt: a step back and in again brings it.
+    if (!talking()) {
+        const Vector3 here = ThePlayer(t).transform().position(), at = person.transform().position();
+        WalkTo(t, "step back from the " + name, here + (here - at) * 2.0f, 4, 0.3f);
+        RunAfter(t, "walk up to the " + name + " again", person, 10, 0.9f);
+    }
+    Face(t, "face the " + name, person.transform().position());
+    t.Step("stand where the " + name + " can be talked to", 3, talking);
     t.SavePicture("talk-" + name);
     t.player().Tap(Key::F);
     t.Step("the " + name + " takes the finished quest", 2,
