@@ -32,6 +32,7 @@ void PlayCustomerVisit(Playtest& t);
 void PlayFirstCustomer(Playtest& t);
 void PlayCafeDay(Playtest& t);
 void PlayDecorate(Playtest& t);
+void PlayDecorateTour(Playtest& t);
 // Steps of the tour, each in its own file.
 void TourAds(Playtest& t);
 void TourSignIn(Playtest& t);           // the sign-in corner and the cloud save's pop-ups
