@@ -2,6 +2,7 @@
 
 #include "Hands.hpp"
 #include "Walking.hpp"
+#include "content/places/Daylight.hpp"
 #include "content/places/Spots.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "engine/scene/Transform.hpp"
@@ -97,27 +98,25 @@ void WalkIntoTheCafe(Playtest& t, const std::string& step) {
 }
 
 void TourDecorate(Playtest& t) {
+    t.runtime().LoadScene("street");
+    t.Play(0.2f);  // the cafe sets its clock from the save as it starts; the hour is set after that
+    kav::content::SetTimeOfDay(kav::content::kNoon);
+    t.Play(0.5f);
     const Vector3 shop = StreetSpot("PaintShop").position;
-    Route(t, "walk into the paint shop for the tour",
-          {{6.8f, 0, 4.6f}, {6.9f, 0, 7.2f}, {6.9f, 0, 8.9f}, {8.5f, 0, 10.0f}});
+    // The group cards over the counter face the way in; the racks stand beyond it.
+    Route(t, "walk into the paint shop for the tour", {{-2.6f, 0, 4.6f}, {6.8f, 0, 4.8f}, {6.9f, 0, 7.1f}});
+    TurnTo(t, "face the cards", 30);
+    t.SavePicture("paint-cards");
+    Route(t, "walk round the counter", {{6.9f, 0, 8.9f}, {8.5f, 0, 10.0f}});
     TurnTo(t, "face the open paints", -90);
     t.SavePicture("paint-racks");
     TurnTo(t, "face the paint groups", 90);
     t.SavePicture("paint-groups");
-    Route(t, "step back to the counter's end", {{8.5f, 0, 9.2f}});
-    TurnTo(t, "face the cards", 180);
-    t.SavePicture("paint-cards");
     Route(t, "walk out of the paint shop", {{6.9f, 0, 8.9f}, {6.9f, 0, 7.2f}, {shop.x + 9, 0, 4.2f}});
     TurnTo(t, "face the neighbours' walls", 20);
     t.SavePicture("quest-walls");
-    const Vector3 stall = StreetSpot("HouseholdStall1").position;
-    Route(t, "walk to the poster stalls",
-          {{-6.0f, 0, 4.4f}, {-18.5f, 0, 5.4f}, {-21.5f, 0, 5.4f}, stall - Vector3{1.5f, 0, 1.8f}});
-    TurnTo(t, "face the poster stalls", 0);
-    t.SavePicture("poster-stalls");
     const Vector3 east = StreetSpot("LaneEast").position, seller = StreetSpot("DiscSeller").position;
-    Route(t, "walk to the disc seller",
-          {{-6.0f, 0, 4.4f}, {east.x, 0, 4.6f}, {east.x, 0, 27.0f}, seller - Vector3{0.6f, 0, 0}});
+    Route(t, "walk to the disc seller", {{east.x, 0, 4.6f}, {east.x, 0, 27.0f}, seller - Vector3{0.6f, 0, 0}});
     TurnTo(t, "face the discs", 90);
     t.SavePicture("disc-seller");
     Route(t, "walk back down the east lane", {{east.x, 0, 27.0f}, {east.x, 0, 4.6f}});
@@ -125,6 +124,12 @@ void TourDecorate(Playtest& t) {
     Route(t, "walk up to the jukebox", {{-2.4f, 0, 11.2f}});
     TurnTo(t, "face the jukebox", -90);
     t.SavePicture("jukebox");
+    Route(t, "walk out of the cafe", {{-2.6f, 0, 8.0f}, {-2.6f, 0, 4.9f}});
+    const Vector3 stall = StreetSpot("HouseholdStall1").position;
+    Route(t, "walk to the poster stalls",
+          {{-6.0f, 0, 4.4f}, {-18.5f, 0, 5.4f}, {-21.5f, 0, 5.4f}, stall - Vector3{1.5f, 0, 1.8f}});
+    TurnTo(t, "face the poster stalls", 0);
+    t.SavePicture("poster-stalls");
 }
 
 }  // namespace kv::playtest

@@ -36,6 +36,7 @@ void PlayStaff(Playtest& t);
 void PlayFuse(Playtest& t);
 void PlayJail(Playtest& t);
 void PlayDecorate(Playtest& t);
+void PlayDecorateTour(Playtest& t);
 // Steps of the tour, each in its own file.
 void TourAds(Playtest& t);
 void TourSignIn(Playtest& t);           // the sign-in corner and the cloud save's pop-ups

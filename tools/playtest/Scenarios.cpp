@@ -48,6 +48,9 @@ std::span<const Scenario> Scenarios() {
         {"decorate",
          "buys paint, a disc and a poster in town, plays the disc, paints a wall, hangs the poster, reloads",
          PlayDecorate},
+        {"decorate-tour",
+         "the tour's stops at the paint shop, the disc seller, the jukebox and the poster stalls alone",
+         PlayDecorateTour},
     };
     return kAll;
 }

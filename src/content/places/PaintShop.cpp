@@ -80,7 +80,7 @@ PaintRackScript* Rack(GameObject* parent, const std::string& name, Vector3 at, c
         rack->data = paint;
         rack->interactionNameEn = "Buy " + paint->_itemNames[0];
         rack->interactionNameId = "Beli " + paint->_itemNames[1];
-        rack->_text = AddPriceTag(tags, name, {0, 0}, {110, 34});
+        rack->_text = AddPriceTag(tags, name, {0, 0}, {64, 22}, false);
     }
     return rack;
 }
@@ -98,7 +98,7 @@ void Racks(const std::vector<PaintDataItemRef>& paints, std::size_t first, GameO
         PaintRackScript* rack =
             Rack(group, "Rack " + paints[i]->ItemID(), {kShelfDepth * 0.45f, y, z}, paints[i], tags);
         if (auto* rt = rack->_text ? rack->_text->GetComponent<RectTransform>() : nullptr)
-            rt->Place({0.5f, 0.5f}, {(z - kShelfLength * 0.5f) * 200, (y - 0.95f) * 200 - 14}, {110, 30});
+            rt->Place({0.5f, 0.5f}, {(z - kShelfLength * 0.5f) * 200, (y - 0.95f) * 200 - 12}, {64, 22});
     }
 }
 
@@ -156,14 +156,13 @@ GameObject* AddWorldCanvas(GameObject* parent, const std::string& name, Vector3 
     return go;
 }
 
-kv::ui::Text* AddPriceTag(GameObject* canvas, const std::string& name, Vector2 at, Vector2 size) {
+kv::ui::Text* AddPriceTag(GameObject* canvas, const std::string& name, Vector2 at, Vector2 size, bool withPlate) {
     GameObject* plate = GameObject::Create(name, canvas, false);
     plate->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, at, size);
-    auto* back = plate->AddComponent<kv::ui::Image>();
-    back->color = Paint(Tone::Charcoal, -0.2f);
+    if (withPlate) plate->AddComponent<kv::ui::Image>()->color = Paint(Tone::Charcoal, -0.2f);
     auto* text = theme::Label(plate, "Price", "", {{0.5f, 0.5f}, {0, 0}, size - Vector2(6, 2)}, theme::TextRole::Body,
                               kv::ui::TextAnchor::MiddleCenter);
-    text->color = Paint(Tone::AccentYellow, 0.3f);
+    text->color = withPlate ? Paint(Tone::AccentYellow, 0.3f) : Paint(Tone::Charcoal, -0.2f);
     text->font = theme::DisplayFont();
     text->bestFit = true;
     text->maxSize = size.y * 0.8f;

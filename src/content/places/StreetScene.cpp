@@ -108,7 +108,7 @@ void StreetLife(GameObject* street) {
     const float kerbZ = kRoadHalf - 0.5f;
     PlaceScooter(props, {-9.5f, -kRoadDrop, kerbZ}, 75, Paint(Tone::AccentRed));
     PlaceScooter(props, {-11.0f, -kRoadDrop, kerbZ + 0.1f}, 80, Paint(Tone::PlasterWhite));
-    PlaceScooter(props, {4.2f, 0, 5.5f}, 100, Paint(Tone::AccentBlue));
+    PlaceScooter(props, {3.3f, 0, 5.5f}, 100, Paint(Tone::AccentBlue));  // clear of the pole: the way to the paint shop
     PlaceScooter(props, {7.0f, -kRoadDrop, -kerbZ}, -100, Paint(Tone::Charcoal, 0.1f));
     const Spot& cart = StreetSpot("MeatballCart");
     PlaceMeatballCart(props, cart.position, cart.yaw);

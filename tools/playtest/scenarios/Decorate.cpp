@@ -115,4 +115,9 @@ void PlayDecorate(Playtest& t) {
     std::printf("  after the reload: %s on the west wall, %s on the east wall\n", kPaint, kPicture);
 }
 
+void PlayDecorateTour(Playtest& t) {
+    if (!kav::content::RegisterContent(t.runtime())) throw Playtest::Failed{"content", "the content did not load"};
+    TourDecorate(t);
+}
+
 }  // namespace kv::playtest

@@ -1,6 +1,7 @@
 // The tour: the main menu, then the street and the cafe's rooms by day and by night at both quality levels, walked as
 // a player walks, with a picture at each stop.
 #include "Customers.hpp"
+#include "Decorate.hpp"
 #include "Fuse.hpp"
 #include "Hands.hpp"
 #include "Menus.hpp"
@@ -154,6 +155,7 @@ void PlayTour(Playtest& t) {
     TourCustomers(t);
     TourThreats(t);
     TourFuseBox(t);
+    TourDecorate(t);
     // The ads come last: their stand is a scene of the playtester's own. The desk leaves the game
     // in English, for the ads' second pass.
     TourSignIn(t);
