@@ -8,6 +8,7 @@
 #include "Saves.hpp"
 #include "Scenario.hpp"
 #include "Seats.hpp"
+#include "Staff.hpp"
 #include "Walking.hpp"
 #include "content/Content.hpp"
 #include "content/characters/Stroller.hpp"
@@ -152,6 +153,7 @@ void PlayTour(Playtest& t) {
     TourSeats(t);
     TourCustomers(t);
     TourFuseBox(t);
+    TourStaff(t);
     // The ads come last: their stand is a scene of the playtester's own. The desk leaves the game
     // in English, for the ads' second pass.
     TourSignIn(t);
