@@ -17,6 +17,8 @@ std::span<const Scenario> Scenarios() {
         {"ads", "asks for a bonus, watches the commercial through and is paid on closing it", PlayAds},
         {"items", "the tour's showroom alone: a seat of every grade and set, the decorations, every icon", PlayItems},
         {"hands", "picks an item up, keeps it in the hotbar, throws it and sets it down on the floor", PlayHands},
+        {"trouble", "ends a kids' fight, punches a bomber, lives through a blast, catches a thief spirit and a ghost",
+         PlayTrouble},
         {"touch", "a touch-only player crouches, uses the tablet, picks up, ghosts, throws, punches and pauses",
          PlayTouch},
         {"placing", "from a prepared hotbar: the ghost on bare floor, turned, put down, red over an item, on a desk",
@@ -31,12 +33,24 @@ std::span<const Scenario> Scenarios() {
          "a prepared cafe of 20 seats through a day and a night: every seat earns, nothing drifts, five reloads",
          PlayCafeDay},
         {"customers", "every kind of customer walks to a desk, sits, rages and pays, by day and night", PlayCustomers},
+        {"staff",
+         "hires the guard, electrician, mother and both shamans by their quests, pays the paid ones when their time "
+         "runs out, and finds them all at their posts after a reload",
+         PlayStaff},
         {"customer-visit", "a customer walks in from the street to a seat of a prepared cafe and asks for billing",
          PlayCustomerVisit},
+        {"fuse", "in developer mode the power is cut from the cheat panel; the player mends it at the fuse box",
+         PlayFuse},
         {"jail",
          "arrested for a rude cafe name and jailed for three punches, out by paying and by an ad, reloaded during the "
          "arrest and in the cell",
          PlayJail},
+        {"decorate",
+         "buys paint, a disc and a poster in town, plays the disc, paints a wall, hangs the poster, reloads",
+         PlayDecorate},
+        {"decorate-tour",
+         "the tour's stops at the paint shop, the disc seller, the jukebox and the poster stalls alone",
+         PlayDecorateTour},
     };
     return kAll;
 }

@@ -51,7 +51,9 @@ constexpr Named<EntityEnum> kFlags[]{{"Pentungan", EntityEnum::Pentungan},
                                      {"JamAlien", EntityEnum::JamAlien},
                                      {"SenjataAlien", EntityEnum::SenjataAlien},
                                      {"GoldItem", EntityEnum::GoldItem},
-                                     {"JamEmas", EntityEnum::JamEmas}};
+                                     {"JamEmas", EntityEnum::JamEmas},
+                                     {"AudioDisc", EntityEnum::AudioDisc},
+                                     {"PaintCan", EntityEnum::PaintCan}};
 constexpr Named<EntityEnum2> kFlags2[]{{"Flower", EntityEnum2::Flower},
                                        {"Skull", EntityEnum2::Skull},
                                        {"Broom", EntityEnum2::Broom},

@@ -57,6 +57,7 @@ std::vector<NamedModel> SeatPartModels();
 std::vector<NamedModel> ThemedPartModels();
 std::vector<NamedModel> ConsoleModels();
 std::vector<NamedModel> DecorationModels();
+std::vector<NamedModel> DecorItemModels();  // posters, paint cans and discs
 std::vector<NamedModel> JailModels();
 
 }  // namespace kav::content

@@ -2,6 +2,7 @@
 
 #include "content/building/DropAreas.hpp"
 #include "content/building/GhostLook.hpp"
+#include "content/items/DecorItems.hpp"
 #include "content/items/ItemCatalogue.hpp"
 #include "content/kit/GameLayers.hpp"
 #include "content/kit/Props.hpp"
@@ -140,6 +141,7 @@ kv::GameObject* BuildItemObject(const ItemRow& row, const CatalogueItem& item) {
     pick->Shopitem = item.shop;
     pick->trashedEffect = ItemConsumedEffect();
     HandPose(*pick, row, *m);
+    AddDecorParts(root, row, origin);
     if (m->screen.x > 0) {
         auto* screen = root->AddComponent<MonitorScreenScript>();
         screen->mesh = root->transform().Find("Mesh")->gameObject().GetComponent<kv::MeshRenderer>();

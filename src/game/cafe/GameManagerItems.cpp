@@ -3,12 +3,16 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "game/cafe/GameManager.hpp"
+#include "game/cafe/PaintCanScript.hpp"
+#include "game/cafe/WallManager.hpp"
 #include "game/core/DayNightManager.hpp"
 #include "game/core/TextFormat.hpp"
 #include "game/core/UIUtilityManager.hpp"
+#include "game/items/AudioDiscScript.hpp"
 #include "game/items/DataManager.hpp"
 #include "game/items/EntityEnumFlag.hpp"
 #include "game/items/PickablesScript.hpp"
+#include "game/items/PosterController.hpp"
 #include "game/player/InventoryScript.hpp"
 #include "game/player/PlayerScript.hpp"
 #include "game/quests/QuestManager.hpp"
@@ -55,6 +59,29 @@ void ShowRecycleAd() {
 
 std::string Lp(float amount) { return "+ Lp" + TextFormat::CurrencyDigit(amount); }
 
+// A poster's picture, a can's paint or a disc's song: the id a hotbar slot keeps.
+std::string SpecialIdOf(const kv::GameObject& go) {
+    if (const auto* poster = go.GetComponent<PosterController>()) return poster->PosterID();
+    if (const auto* can = go.GetComponent<PaintCanScript>()) return can->PaintID();
+    if (const auto* disc = go.GetComponent<AudioDiscScript>()) return disc->AudioID();
+    return {};
+}
+
+// A special poster saved before it was placed comes back with its cover and a new hidden picture.
+void SetPosterId(PosterController& poster, const std::string& id) {
+    poster.SetPosterID(id);
+    if (id == DataManager::SPECIAL_COVER_ID) poster.MakeSpecial();
+}
+
+void SetSpecialId(kv::GameObject& go, const std::string& id) {
+    if (auto* poster = go.GetComponent<PosterController>())
+        SetPosterId(*poster, id);
+    else if (auto* can = go.GetComponent<PaintCanScript>())
+        can->SetPaintID(id);
+    else if (auto* disc = go.GetComponent<AudioDiscScript>())
+        disc->SetAudioID(id);
+}
+
 }  // namespace
 
 // --- Recycle payouts -------------------------------------------------------------------------
@@ -100,13 +127,14 @@ void GameManager::RecycleItemGold(const ShopItemPC* shopItem) {
 // --- Saving ----------------------------------------------------------------------------------
 
 // Gathers the cafe into the record and writes the main file. Refused until the placed items are
-// back, or a save would overwrite the cafe with a half-loaded one. Wall paint and the staff's paid
-// time join the gathering with their classes.
+// back, or a save would overwrite the cafe with a half-loaded one.
 void GameManager::SaveAll() {
     if (!IsFinishLoading) return;
     _lastSaveAllTime = static_cast<float>(kv::RT().time().realtimeSinceStartup);
+    if (WallManager* walls = _wallManager.get()) walls->SaveWallPaint();
     SaveKaveloItems();
     SaveKaveloItemsInHand();
+    SaveStaffTimers();
     SaveLoadDataManager* saves = SaveLoadDataManager::Instance();
     if (DayNightManager* clock = dayNightManager.get()) saves->playerSaveData().CurrentTime = clock->timeOfDay;
     QuestManager* quests = QuestManager::Instance();
@@ -114,8 +142,8 @@ void GameManager::SaveAll() {
     saves->SaveQuestDatas(std::move(questList), true);
 }
 
-// Posters, paint cans and discs keep their ids in lists beside the placed items; until those kinds
-// exist the lists hold nothing.
+// Posters, paint cans and discs keep their ids in lists beside the placed items, each in the order
+// of its kind among them.
 void GameManager::SaveKaveloItems() {
     std::vector<kv::GameObject*> kept;
     if (kv::Transform* parent = KaveloItemParent.get()) {
@@ -130,9 +158,19 @@ void GameManager::SaveKaveloItems() {
     }
     SaveLoadDataManager* saves = SaveLoadDataManager::Instance();
     saves->SaveKaveloObjects(kept, false);
-    saves->SavePoster({}, false);
-    saves->SavePaintCan({}, false);
-    saves->SaveAudioDisc({}, false);
+    std::vector<std::string> posters, paints, discs;
+    for (const kv::GameObject* go : kept) {
+        if (IsNoSave(*go)) continue;
+        if (const auto* poster = go->GetComponent<PosterController>())
+            posters.push_back(poster->PosterID());
+        else if (const auto* can = go->GetComponent<PaintCanScript>())
+            paints.push_back(can->PaintID());
+        else if (const auto* disc = go->GetComponent<AudioDiscScript>())
+            discs.push_back(disc->AudioID());
+    }
+    saves->SavePoster(std::move(posters), false);
+    saves->SavePaintCan(std::move(paints), false);
+    saves->SaveAudioDisc(std::move(discs), false);
 }
 
 // One entry per slot; a never-saved item takes no entry at all, so the slots behind it move up.
@@ -155,7 +193,7 @@ void GameManager::SaveKaveloItemsInHand() {
             continue;
         }
         slots.push_back(KaveloObjectData{pickable->itemToPlace->assetName, go->transform().position(),
-                                         go->transform().rotation(), ""});
+                                         go->transform().rotation(), SpecialIdOf(*go)});
     }
     SaveLoadDataManager::Instance()->SaveKaveloObjectsHands(std::move(slots), false);
 }
@@ -183,6 +221,7 @@ void GameManager::LoadKaveloHandObjects() {
         const BuildItemRef item = registry->GetBuildItemPrefab(saved[i]->ObjectID);
         if (!item || !item->Prefab) continue;
         loaded[i] = kv::Instantiate(item->Prefab, player->heldItemParent.get());
+        if (loaded[i]) SetSpecialId(*loaded[i], saved[i]->SpecialID);
     }
     inventory->LoadKaveloObjectsInHand(loaded);
 }
@@ -210,6 +249,9 @@ kv::Routine GameManager::LoadKaveloObjects() {
     // table under it would otherwise fall for a frame or two and be pushed out sideways, a little
     // further at every load.
     std::vector<kv::Ref<kv::Rigidbody>> held;
+    std::vector<kv::Ref<PosterController>> posters;
+    std::vector<kv::Ref<PaintCanScript>> paints;
+    std::vector<kv::Ref<AudioDiscScript>> discs;
     for (const KaveloObjectData& entry : entries) {
         const BuildItemRef item = registry->GetBuildItemPrefab(entry.ObjectID);
         if (item && item->Prefab && entry.ObjectPos.y > kLostBelowY) {
@@ -220,6 +262,12 @@ kv::Routine GameManager::LoadKaveloObjects() {
                     body->isKinematic = true;
                     if (!item->isWallObject && !item->isCeilingObject) held.emplace_back(body);
                 }
+                if (auto* poster = go->GetComponent<PosterController>())
+                    posters.emplace_back(poster);
+                else if (auto* can = go->GetComponent<PaintCanScript>())
+                    paints.emplace_back(can);
+                else if (auto* disc = go->GetComponent<AudioDiscScript>())
+                    discs.emplace_back(disc);
             }
         }
         if ((clock() - started) * 1000.0 >= LOAD_OBJECT_BUDGET_MS) {
@@ -227,6 +275,18 @@ kv::Routine GameManager::LoadKaveloObjects() {
             started = clock();
         }
     }
+    const PlayerSaveData& record = Record();
+    if (posters.size() != record.ListPosters.size() || paints.size() != record.ListPaintCans.size() ||
+        discs.size() != record.ListAudioDisc.size())
+        kv::Log::Warning("Jumlah objek save tidak cocok: poster {}/{}, cat {}/{}, disc {}/{}", posters.size(),
+                         record.ListPosters.size(), paints.size(), record.ListPaintCans.size(), discs.size(),
+                         record.ListAudioDisc.size());
+    for (std::size_t i = 0; i < posters.size() && i < record.ListPosters.size(); ++i)
+        if (PosterController* poster = posters[i].get()) SetPosterId(*poster, record.ListPosters[i]);
+    for (std::size_t i = 0; i < paints.size() && i < record.ListPaintCans.size(); ++i)
+        if (PaintCanScript* can = paints[i].get()) can->SetPaintID(record.ListPaintCans[i]);
+    for (std::size_t i = 0; i < discs.size() && i < record.ListAudioDisc.size(); ++i)
+        if (AudioDiscScript* disc = discs[i].get()) disc->SetAudioID(record.ListAudioDisc[i]);
     // Let go only of what still lies in the cafe: an item the player picked up meanwhile is his.
     for (const kv::Ref<kv::Rigidbody>& r : held)
         if (kv::Rigidbody* body = r.get(); body && body->transform().parent() == parent) body->isKinematic = false;

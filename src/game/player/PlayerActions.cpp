@@ -4,13 +4,17 @@
 #include "engine/scene/GameObject.hpp"
 #include "game/building/ObjectPlacer.hpp"
 #include "game/cafe/GameManager.hpp"
+#include "game/cafe/PaintRackScript.hpp"
 #include "game/core/AudioManager.hpp"
+#include "game/npc/BocahNPCScript.hpp"
 #include "game/npc/CustomerNPCScript.hpp"
 #include "game/npc/HealthController.hpp"
+#include "game/npc/NPCTuyulScript.hpp"
 #include "game/player/InventoryScript.hpp"
 #include "game/player/PlayerInteractScript.hpp"
 #include "game/player/PlayerScript.hpp"
 #include "game/police/PoliceSystemManager.hpp"
+#include "game/shop/GenericBuyableItemInteractables.hpp"
 
 #include <algorithm>
 #include <array>
@@ -60,10 +64,16 @@ void PlayerScript::Interact() {
         return;
     }
     if (CastLookRay() && hit.collider && hit.collider->gameObject().layer() == _pickablesLayer) {
-        // Paint racks and shop stands are used here as they come; other objects of the layer do
-        // nothing, not even the current interactable.
-        const std::string& tag = hit.collider->gameObject().tag();
-        if (std::find(pickableTags.begin(), pickableTags.end(), tag) != pickableTags.end()) StartRoutine(Pickup());
+        // Other objects of the layer do nothing, not even the current interactable.
+        GameObject& target = hit.collider->gameObject();
+        const std::string& tag = target.tag();
+        if (std::find(pickableTags.begin(), pickableTags.end(), tag) != pickableTags.end())
+            StartRoutine(Pickup());
+        else if (tag == PaintRackScript::kTag) {
+            if (auto* rack = target.GetComponent<PaintRackScript>()) rack->InteractPaint();
+        } else if (tag == GenericBuyableItemInteractables::kTag) {
+            if (auto* stand = target.GetComponent<GenericBuyableItemInteractables>()) stand->BuyItem();
+        }
         return;
     }
     if (_playerInteractScript) _playerInteractScript->Interact();
@@ -83,8 +93,8 @@ void PlayerScript::PunchSwingSound() {
 
 void PlayerScript::ReadyToHit() { readyToHit = true; }
 
-// Dispatched by the tag of what the blow lands on; kids, thieves, police, the rival's door and
-// the bosses join the table as their rules come. Other tags take nothing, not even a sound.
+// Dispatched by the tag of what the blow lands on; police, the rival's door and the bosses join
+// the table as their rules come. Other tags take nothing, not even a sound.
 void PlayerScript::HitEvent() {
     if (heldObj || !canPickupThrowSwitch) return;
     if (!CastLookRay() || !hit.collider) return;
@@ -101,6 +111,10 @@ void PlayerScript::HitEvent() {
             return;
         }
         if (health) health->ReduceHealth(1);
+    } else if (target.CompareTag("Bocah")) {
+        if (auto* kid = target.GetComponent<BocahNPCScript>()) kid->BocahDipukulKabur();
+    } else if (target.CompareTag("Tuyul")) {
+        if (auto* tuyul = target.GetComponent<NPCTuyulScript>()) tuyul->Hit();
     } else if (target.CompareTag("CustomerKabur")) {
         if (auto* customer = target.GetComponent<CustomerNPCScript>()) customer->DitonjokPasKabur();
     } else if (target.CompareTag("Polisi")) {

@@ -10,6 +10,7 @@
 #include "game/core/AudioManager.hpp"
 #include "game/items/EntityEnumFlag.hpp"
 #include "game/items/PickablesScript.hpp"
+#include "game/items/PosterController.hpp"
 #include "game/player/InventoryScript.hpp"
 #include "game/player/PlayerScript.hpp"
 
@@ -164,7 +165,7 @@ void PlayerScript::PlaceObject(GameObject* placedObj, bool isKinematicAfterPlace
         heldObj->GetComponentsInChildren(bodies);
         for (kv::Rigidbody* rb : bodies) rb->isKinematic = isKinematicAfterPlace;
     }
-    // Posters change their picture when placed; they join here with their rules.
+    if (auto* poster = placedObj ? placedObj->GetComponent<PosterController>() : nullptr) poster->Placed();
     if (inventoryScript) inventoryScript->RemoveCurrentlyHeldItem();
     heldObj.reset();
     StopPlacer(objPlacerScript.get());

@@ -3,12 +3,14 @@
 #include "engine/physics/Physics.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/cafe/PaintRackScript.hpp"
 #include "game/core/LanguageText.hpp"
 #include "game/items/PickablesScript.hpp"
 #include "game/menus/MoneyHUDDisplayScript.hpp"
 #include "game/player/ITriggerEvent.hpp"
 #include "game/player/PlayerInteractScript.hpp"
 #include "game/player/PlayerScript.hpp"
+#include "game/shop/AudioDiscBuyableInteractables.hpp"
 #include "game/widgets/AnimationOpenClose.hpp"
 
 #include <algorithm>
@@ -53,9 +55,18 @@ void PlayerScript::UpdateLook() {
                 const BuildItem& item = *pickable->itemToPlace;
                 ShowPrompt(item.itemNameEn, item.itemNameId, item.itemNameTextColor);
             }
+        } else if (obj->CompareTag(PaintRackScript::kTag)) {
+            if (auto* rack = obj->GetComponent<PaintRackScript>()) {
+                ShowPrompt(rack->interactionNameEn, rack->interactionNameId, rack->itemNameTextColor);
+                if (previouslyLookedAtBuyable.get() != obj && rack->data) {
+                    if (moneyDisplay) moneyDisplay->AnimOpen(rack->data->moneyType(), false);
+                    previouslyLookedAtBuyable = obj;
+                }
+            }
+        } else if (obj->CompareTag(GenericBuyableItemInteractables::kTag)) {
+            if (auto* stand = obj->GetComponent<GenericBuyableItemInteractables>()) ShowStandPrompt(*stand);
         }
-        // Paint racks and shop stands add their names and prices here as they come; any other
-        // object of the layer keeps the prompt's text.
+        // Any other object of the layer keeps the prompt's text.
         if (itemNameAnim) itemNameAnim->AnimationOpen();
         previouslyLookedAtObject = obj;
         previousInteractionTrigger.reset();
@@ -72,6 +83,22 @@ void PlayerScript::UpdateLook() {
         SetCrosshair(kv::Color::White());
         ClearItemName();
     }
+}
+
+void PlayerScript::ShowStandPrompt(GenericBuyableItemInteractables& stand) {
+    ShowPrompt(stand.interactionNameEn, stand.interactionNameId, stand.itemNameTextColor);
+    GameObject* obj = &stand.gameObject();
+    if (previouslyLookedAtBuyable.get() != obj) {
+        if (const ShopItemPCRef& item = stand.shopItem) {
+            if (moneyDisplay) moneyDisplay->AnimOpen(item->moneyType(), item->PriceWP() > 0);
+            previouslyLookedAtBuyable = obj;
+        }
+        if (const auto* discs = dynamic_cast<const AudioDiscBuyableInteractables*>(&stand); discs && discs->audioData) {
+            if (moneyDisplay) moneyDisplay->AnimOpen(discs->audioData->moneyType(), false);
+            previouslyLookedAtBuyable = obj;
+        }
+    }
+    previousInteractionTriggerBuyable.reset();
 }
 
 void PlayerScript::ShowInteractionTriggerName() {

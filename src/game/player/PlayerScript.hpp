@@ -30,6 +30,7 @@ namespace kav {
 class AnimationOpenClose;
 class FirstPersonController;
 class FirstPersonInputs;
+class GenericBuyableItemInteractables;
 class InventoryScript;
 class LanguageText;
 class MoneyHUDDisplayScript;
@@ -133,6 +134,7 @@ private:
     // Look prompt (PlayerLook.cpp).
     void UpdateLook();
     void ShowInteractionTriggerName();
+    void ShowStandPrompt(GenericBuyableItemInteractables& stand);  // a stand's name, and its price's kind
     void ClearItemName();
     void ShowPrompt(const std::string& en, const std::string& id, kv::Color color);
     // 1 for a live object, -1 for one destroyed since, 0 for none; any non-zero counts as set, so

@@ -1,12 +1,15 @@
 // The tour: the main menu, then the street and the cafe's rooms by day and by night at both quality levels, walked as
 // a player walks, with a picture at each stop.
 #include "Customers.hpp"
+#include "Decorate.hpp"
+#include "Fuse.hpp"
 #include "Hands.hpp"
 #include "Menus.hpp"
 #include "Pause.hpp"
 #include "Saves.hpp"
 #include "Scenario.hpp"
 #include "Seats.hpp"
+#include "Trouble.hpp"
 #include "Walking.hpp"
 #include "content/Content.hpp"
 #include "content/characters/Stroller.hpp"
@@ -150,6 +153,9 @@ void PlayTour(Playtest& t) {
     TourPlacing(t);
     TourSeats(t);
     TourCustomers(t);
+    TourThreats(t);
+    TourFuseBox(t);
+    TourDecorate(t);
     // The ads come last: their stand is a scene of the playtester's own. The desk leaves the game
     // in English, for the ads' second pass.
     TourSignIn(t);
