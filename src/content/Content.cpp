@@ -5,8 +5,10 @@
 #include "content/characters/Customers.hpp"
 #include "content/characters/Person.hpp"
 #include "content/characters/PersonAnimation.hpp"
+#include "content/characters/Threats.hpp"
 #include "content/data/ContentData.hpp"
 #include "content/items/ItemCatalogue.hpp"
+#include "content/places/BuildDemoScene.hpp"
 #include "content/places/MainMenuScene.hpp"
 #include "content/places/StreetScene.hpp"
 #include "content/quests/QuestBook.hpp"
@@ -59,11 +61,17 @@ std::optional<ContentIndex> RegisterContent(kv::Runtime& rt, const std::string& 
     index.scenes.push_back("street");
     rt.RegisterScene(kMainMenuScene, [data](kv::Runtime& r) { BuildMainMenuScene(r, *data); });
     index.scenes.push_back(kMainMenuScene);
+    rt.RegisterScene(kBuildDemoScene, [data](kv::Runtime& r) { BuildBuildDemoScene(r, *data); });
+    index.scenes.push_back(kBuildDemoScene);
     RegisterAudioManager(rt, std::shared_ptr<const std::vector<SoundRow>>(data, &data->sounds));
     index.templates.push_back(kAudioManagerTemplate);
     RegisterStoreScreens(rt, data, index);
     RegisterItems(rt, *data, index);
     RegisterCustomers(rt, *data, index);
+    RegisterThreats(rt, *data);
+    for (std::string_view path :
+         {threats::kKid, threats::kTeacher, threats::kBomber, threats::kGhost, threats::kThiefSpirit})
+        index.templates.emplace_back(path);
 
     // The save manager starts a new player from the data's record.
     rt.resources().AddTemplate("Managers/SaveLoadDataManager", kv::MakeTemplate("SaveLoadDataManager", [data] {

@@ -70,7 +70,8 @@ TEST_F(Places, EveryPlacePeopleWalkToIsReachableAndNear) {
 }
 
 // The placer hangs wall items on walls, ceiling items on the ceiling and puts the rest on floors:
-// from inside each room a look in each direction meets the surface of the right layer first.
+// from inside each room a look in each direction meets the surface of the right layer first. Like
+// the placer's, the looks pass through triggers.
 TEST_F(Places, EachRoomsSurfacesAreOnTheLayersThePlacerUses) {
     const kv::LayerMask any = kv::LayerMask::All();
     struct Look {
@@ -83,7 +84,8 @@ TEST_F(Places, EachRoomsSurfacesAreOnTheLayersThePlacerUses) {
         const kv::Vector3 eye = StreetSpot(room).position + kv::Vector3(0.5f, 1.5f, 0);
         for (const Look& look : looks) {
             kv::RaycastHit hit;
-            ASSERT_TRUE(kv::Physics::Raycast(eye, look.direction, hit, 12, any)) << room;
+            ASSERT_TRUE(kv::Physics::Raycast(eye, look.direction, hit, 12, any, kv::QueryTriggerInteraction::Ignore))
+                << room;
             EXPECT_EQ(hit.transform()->gameObject().layer(), look.layer)
                 << room << " looking along " << look.direction.x << "," << look.direction.y << " meets "
                 << hit.transform()->gameObject().name();
@@ -91,11 +93,11 @@ TEST_F(Places, EachRoomsSurfacesAreOnTheLayersThePlacerUses) {
     }
     // The street front takes wall items too, from inside, and the back of the second room.
     kv::RaycastHit hit;
-    ASSERT_TRUE(
-        kv::Physics::Raycast(StreetSpot("FirstSeat").position + kv::Vector3(0, 1.5f, -3), {0, 0, -1}, hit, 12, any));
-    EXPECT_EQ(hit.transform()->gameObject().layer(), layer::Wall);
-    ASSERT_TRUE(
-        kv::Physics::Raycast(StreetSpot("SecondRoom").position + kv::Vector3(0, 1.5f, 0), {0, 0, 1}, hit, 12, any));
+    ASSERT_TRUE(kv::Physics::Raycast(StreetSpot("FirstSeat").position + kv::Vector3(0, 1.5f, -3), {0, 0, -1}, hit, 12,
+                                     any, kv::QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(hit.transform()->gameObject().layer(), layer::Wall) << hit.transform()->gameObject().name();
+    ASSERT_TRUE(kv::Physics::Raycast(StreetSpot("SecondRoom").position + kv::Vector3(0, 1.5f, 0), {0, 0, 1}, hit, 12,
+                                     any, kv::QueryTriggerInteraction::Ignore));
     EXPECT_EQ(hit.transform()->gameObject().layer(), layer::Wall);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }

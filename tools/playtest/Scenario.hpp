@@ -23,6 +23,7 @@ void PlayTour(Playtest& t);
 void PlayAds(Playtest& t);
 void PlayItems(Playtest& t);
 void PlayHands(Playtest& t);
+void PlayTrouble(Playtest& t);
 void PlayTouch(Playtest& t);
 void PlayDesk(Playtest& t);
 void PlayCafeReload(Playtest& t);
@@ -31,6 +32,9 @@ void PlayCustomers(Playtest& t);
 void PlayCustomerVisit(Playtest& t);
 void PlayFirstCustomer(Playtest& t);
 void PlayCafeDay(Playtest& t);
+void PlayStaff(Playtest& t);
+void PlayFuse(Playtest& t);
+void PlayJail(Playtest& t);
 void PlayDecorate(Playtest& t);
 void PlayDecorateTour(Playtest& t);
 // Steps of the tour, each in its own file.

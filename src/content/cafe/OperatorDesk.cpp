@@ -22,6 +22,8 @@
 #include "game/player/PlayerScript.hpp"
 #include "game/shop/BlackMarketManager.hpp"
 #include "game/shop/ShopInstance.hpp"
+#include "game/staff/GajiManager.hpp"
+#include "game/staff/InternetManager.hpp"
 
 #include <algorithm>
 #include <vector>
@@ -151,13 +153,15 @@ void AddOperatorDesk(CafeScene& scene) {
     auto* market = managers->AddComponent<BlackMarketManager>();
     StockBlackMarket(*market, scene.data.shop);
     auto* tiers = managers->AddComponent<TabletManager>();
+    auto* salaries = managers->AddComponent<GajiManager>();
+    auto* internet = managers->AddComponent<InternetManager>();
 
     auto* upgrades = desk.root->AddComponent<OPKaveloUpgrade>();
     WireUpgrades(*upgrades, desk);
     if (scene.gameManager) scene.gameManager->kaveloUpgradeScript = upgrades;
 
     auto* billing = scene.managers ? scene.managers->GetComponentInChildren<BillingManager>(true) : nullptr;
-    desk::DeskSystems systems{scene.data, shop, market, upgrades, billing};
+    desk::DeskSystems systems{scene.data, shop, market, upgrades, billing, salaries, internet};
     GameObject* screenGo = desk::BuildDeskScreen(desk.screen, kDeskScreenWidth, systems);
     auto* screen = screenGo->GetComponent<OPKaveloScreenScript>();
     FreeDecorations(*screen, *shop, desk);

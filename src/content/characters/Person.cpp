@@ -35,7 +35,11 @@ struct Outfit {
     bool longSleeves = false, shorts = false, dress = false, cap = false, bun = false;
     bool tie = false, backpack = false, chain = false, sunglasses = false, badge = false, belt = false;
     bool alien = false;
+    bool flowers = false;  // printed on a dress
+    bool sleeveless = false, glasses = false, balaclava = false, dynamite = false;
+    bool gown = false, longHair = false, bald = false, bigEars = false;
     Color shoes = Paint(Tone::Charcoal);
+    Color capColor = Paint(Tone::Charcoal, 0.05f);
 };
 
 Outfit OutfitOf(PersonRole role) {
@@ -53,7 +57,7 @@ Outfit OutfitOf(PersonRole role) {
             o.shoes = Paint(Tone::Charcoal, -0.3f);
             break;
         case PersonRole::Mother:
-            o.dress = o.bun = true;
+            o.dress = o.bun = o.flowers = true;
             o.shoes = Paint(Tone::WoodDark);
             break;
         case PersonRole::RichMan:
@@ -63,6 +67,46 @@ Outfit OutfitOf(PersonRole role) {
         case PersonRole::Alien:
             o.alien = o.longSleeves = o.belt = true;
             o.shoes = Paint(Tone::Steel, -0.2f);
+            break;
+        case PersonRole::Electrician:
+            o.longSleeves = o.cap = o.belt = true;
+            o.shoes = Paint(Tone::WoodDark, -0.2f);
+            break;
+        case PersonRole::Technician:
+            o.cap = o.badge = true;
+            o.shoes = Paint(Tone::PlasterWhite, -0.1f);
+            break;
+        case PersonRole::Shaman:
+            o.dress = o.longSleeves = o.bun = true;
+            o.shoes = Paint(Tone::WoodDark);
+            break;
+        case PersonRole::Kid:
+            o.shorts = o.sleeveless = true;
+            o.shoes = Paint(Tone::AccentBlue, 0.1f);  // flip-flops
+            break;
+        case PersonRole::Teacher:
+            o.longSleeves = o.dress = o.bun = o.glasses = o.badge = true;
+            o.shoes = Paint(Tone::Charcoal, -0.2f);
+            break;
+        case PersonRole::Bomber:
+            o.longSleeves = o.balaclava = o.dynamite = o.belt = true;
+            o.shoes = Paint(Tone::Charcoal, -0.45f);
+            break;
+        case PersonRole::Ghost:
+            o.longSleeves = o.gown = o.longHair = true;
+            o.shoes = Paint(Tone::PlasterWhite, -0.1f);
+            break;
+        case PersonRole::ThiefSpirit:
+            o.shorts = o.sleeveless = o.bald = o.bigEars = true;
+            o.shoes = Paint(Tone::Mint, -0.55f);  // bare grey-green feet
+            break;
+        case PersonRole::Police:
+            o.longSleeves = o.cap = o.badge = o.belt = true;
+            o.shoes = Paint(Tone::Charcoal, -0.4f);
+            o.capColor = Paint(Tone::WoodDark, -0.35f);
+            break;
+        case PersonRole::Prisoner:
+            o.shoes = Paint(Tone::WoodDark, 0.1f);
             break;
     }
     return o;
@@ -113,8 +157,20 @@ void BuildHead(MeshBuilder& b, BodySize size, const Outfit& o, PersonRole role) 
     const Vector3 c{0, r * 0.95f, 0.01f};
     b.SetSlot(PersonSlot::Skin);
     b.Sphere(c, {r, r * 1.02f, r * 0.95f}, kWhite, 8, 14);
-    b.Sphere(c + Vector3(-r * 0.98f, -0.01f, 0), {0.03f, 0.045f, 0.025f}, kWhite, 4, 6);  // ears
-    b.Sphere(c + Vector3(r * 0.98f, -0.01f, 0), {0.03f, 0.045f, 0.025f}, kWhite, 4, 6);
+    if (o.bigEars) {  // long pointed ears that stick out sideways
+        for (float side : {-1.0f, 1.0f}) {
+            b.PushTransform(c + Vector3(side * r * 1.05f, r * 0.05f, -r * 0.05f), {0, 0, side * -62}, {1, 1, 1});
+            b.Cone({0, 0, 0}, r * 0.28f, r * 0.95f, kWhite, 8);
+            b.PopTransform();
+        }
+    } else {
+        b.Sphere(c + Vector3(-r * 0.98f, -0.01f, 0), {0.03f, 0.045f, 0.025f}, kWhite, 4, 6);  // ears
+        b.Sphere(c + Vector3(r * 0.98f, -0.01f, 0), {0.03f, 0.045f, 0.025f}, kWhite, 4, 6);
+    }
+    if (o.balaclava) {  // the wool mask leaves a slit for the eyes
+        b.SetSlot(PersonSlot::Fixed);
+        b.Box(c + Vector3(0, r * 0.12f, r * 0.78f), {r * 1.25f, r * 0.36f, r * 0.3f}, Paint(Tone::Skin), r * 0.12f);
+    }
     b.Sphere(c + Vector3(0, -0.02f, r * 0.93f), {0.028f, 0.03f, 0.03f}, Shade(kWhite, -0.06f), 4, 6);  // nose
     // Eyes: big whites with dark pupils, looking ahead.
     b.SetSlot(PersonSlot::Fixed);
@@ -123,6 +179,14 @@ void BuildHead(MeshBuilder& b, BodySize size, const Outfit& o, PersonRole role) 
         b.Sphere(eye, {0.034f, 0.04f, 0.02f}, Paint(Tone::PlasterWhite), 4, 8);
         b.Sphere(eye + Vector3(0, -0.004f, 0.015f), {0.018f, 0.022f, 0.012f}, Paint(Tone::Charcoal, -0.4f), 4, 6);
     }
+    if (o.bigEars) {  // a wide toothy grin
+        b.Box(c + Vector3(0, -r * 0.4f, r * 0.86f), {r * 0.9f, r * 0.16f, 0.03f}, Paint(Tone::Charcoal, -0.5f), 0.01f);
+        for (int i = -2; i <= 2; ++i)
+            b.Box(c + Vector3(float(i) * r * 0.15f, -r * 0.36f, r * 0.9f), {r * 0.1f, r * 0.08f, 0.02f},
+                  Paint(Tone::PlasterWhite));
+        return;
+    }
+    if (o.balaclava) return;
     // Mouth: a small smile of three dark segments.
     for (int i = -1; i <= 1; ++i) {
         const float x = float(i) * 0.022f;
@@ -135,18 +199,34 @@ void BuildHead(MeshBuilder& b, BodySize size, const Outfit& o, PersonRole role) 
                   Paint(Tone::Charcoal, -0.5f), 0.01f);
         b.Box(c + Vector3(0, r * 0.14f, r * 0.97f), {0.05f, 0.012f, 0.012f}, Paint(Tone::Gold));
     }
+    if (o.glasses) {  // round wire frames
+        for (float side : {-1.0f, 1.0f}) {
+            b.PushTransform(c + Vector3(side * r * 0.36f, r * 0.12f, r * 0.93f), {90, 0, 0}, {1, 1, 1});
+            const std::array rim{Vector2{0.046f, -0.004f}, Vector2{0.05f, 0}, Vector2{0.046f, 0.004f}};
+            b.Lathe(rim, Paint(Tone::WoodDark, -0.2f), 12);
+            b.PopTransform();
+        }
+        b.Box(c + Vector3(0, r * 0.14f, r * 0.97f), {0.04f, 0.01f, 0.01f}, Paint(Tone::WoodDark, -0.2f));
+    }
+    if (o.bald) return;
     // Hair: a cap over the top and back, brows and a fringe; the guard's peaked cap sits on top.
     b.SetSlot(PersonSlot::Hair);
     for (float side : {-1.0f, 1.0f})
         b.Box(c + Vector3(side * r * 0.36f, r * 0.42f, r * 0.86f), {0.06f, 0.014f, 0.02f}, kWhite, 0.004f);
     b.Sphere(c + Vector3(0, r * 0.22f, -r * 0.1f), {r * 1.07f, r * 0.9f, r * 1.06f}, kWhite, 6, 12);
-    if (role != PersonRole::Guard)  // the fringe, swept to one side
+    if (o.longHair) {
+        // Straight black hair down to the waist, and two curtains over the face.
+        b.Box(c + Vector3(0, -r * 1.6f, -r * 0.75f), {r * 2.0f, r * 3.6f, r * 0.4f}, kWhite, r * 0.2f);
+        for (float side : {-1.0f, 1.0f})
+            b.Box(c + Vector3(side * r * 0.55f, -r * 0.7f, r * 0.75f), {r * 0.62f, r * 2.3f, r * 0.2f}, kWhite,
+                  r * 0.1f);
+    } else if (!o.cap && role != PersonRole::Prisoner) {  // the fringe, swept to one side; a cropped head has none
         b.Sphere(c + Vector3(r * 0.12f, r * 0.6f, r * 0.5f), {r * 0.85f, r * 0.32f, r * 0.55f}, kWhite, 4, 10);
+    }
     if (o.bun) b.Sphere(c + Vector3(0, r * 0.55f, -r * 1.0f), {0.075f, 0.075f, 0.075f}, kWhite, 5, 8);
     if (o.cap) {
         b.SetSlot(PersonSlot::Fixed);
-        const Color navy = Paint(Tone::Charcoal, 0.05f);
-        b.Cylinder(c + Vector3(0, r * 0.55f, 0), r * 1.06f, r * 0.55f, navy, 14);
+        b.Cylinder(c + Vector3(0, r * 0.55f, 0), r * 1.06f, r * 0.55f, o.capColor, 14);
         b.Box(c + Vector3(0, r * 0.58f, r * 1.05f), {r * 1.4f, 0.025f, r * 0.6f}, Paint(Tone::Charcoal, -0.4f), 0.01f);
         b.Box(c + Vector3(0, r * 0.85f, r * 1.02f), {0.06f, 0.06f, 0.02f}, Paint(Tone::Gold), 0.01f);
     }
@@ -169,6 +249,18 @@ void BuildChest(MeshBuilder& b, const Body& k, const Outfit& o) {
         for (float s : {-1.0f, 1.0f})
             b.Box({s * 0.16f * g, k.neck * 0.98f, 0}, {0.09f, 0.02f, 0.12f}, Paint(Tone::Gold, -0.2f), 0.005f);
     }
+    if (o.dynamite) {
+        // Red sticks taped round the chest with a timer box and a tangle of wires.
+        for (int i = -2; i <= 2; ++i)
+            b.Cylinder({float(i) * 0.07f * g, k.neck * 0.05f, 0.125f * g}, 0.028f, k.neck * 0.75f,
+                       Paint(Tone::AccentRed), 8);
+        b.Box({0, k.neck * 0.45f, 0.165f * g}, {0.36f * g, 0.03f, 0.02f}, Paint(Tone::SteelDark), 0.004f);
+        b.Box({0, k.neck * 0.3f, 0.17f * g}, {0.1f, 0.07f, 0.03f}, Paint(Tone::Charcoal, -0.3f), 0.008f);
+        b.Box({0, k.neck * 0.3f, 0.186f * g}, {0.07f, 0.03f, 0.005f}, Paint(Tone::ScreenGlow));
+        for (float s : {-1.0f, 1.0f})
+            b.Box({s * 0.1f * g, k.neck * 0.62f, 0.165f * g}, {0.012f, k.neck * 0.5f, 0.012f},
+                  s < 0 ? Paint(Tone::AccentYellow) : Paint(Tone::AccentBlue));
+    }
     if (o.chain) {
         const std::array ring{Vector2{0.1f * g, 0}, Vector2{0.115f * g, 0.012f}, Vector2{0.1f * g, 0.024f}};
         b.PushTransform({0, k.neck * 0.92f, 0.02f}, {18, 0, 0}, {1.05f, 1, 1});
@@ -180,16 +272,22 @@ void BuildChest(MeshBuilder& b, const Body& k, const Outfit& o) {
 
 void BuildHips(MeshBuilder& b, const Body& k, const Outfit& o) {
     const float g = k.girth;
-    b.SetSlot(o.dress ? PersonSlot::Top : PersonSlot::Bottom);
+    b.SetSlot(o.dress || o.gown ? PersonSlot::Top : PersonSlot::Bottom);
     b.Box({0, -0.02f, 0}, {0.34f * g, 0.2f * g, 0.22f * g}, kWhite, 0.06f * g);
-    if (o.dress) {
+    if (o.gown) {
+        // The shroud-white gown falls in folds to the floor and hides the feet.
+        const float down = k.hipHeight + 0.02f;
+        const std::array skirt{Vector2{0.34f * g, -down}, Vector2{0.3f * g, -down * 0.7f},
+                               Vector2{0.21f * g, -down * 0.2f}, Vector2{0.19f * g, 0.08f}};
+        b.Lathe(skirt, kWhite, 9);
+    } else if (o.dress) {
         // The house dress flares from the waist to mid-calf.
         const float down = k.upperLeg + k.lowerLeg * 0.55f;
         const std::array skirt{Vector2{0.27f * g, -down}, Vector2{0.25f * g, -down * 0.6f}, Vector2{0.19f * g, 0.02f},
                                Vector2{0.17f * g, 0.08f}};
         b.Lathe(skirt, kWhite, 14);
         b.SetSlot(PersonSlot::Fixed);
-        for (int i = 0; i < 10; ++i) {  // printed flowers
+        for (int i = 0; i < (o.flowers ? 10 : 0); ++i) {  // printed flowers
             const float a = float(i) * 2.39f, y = -down * (0.15f + 0.075f * float(i));
             const float rr = 0.21f * g + 0.06f * (-y / down) * g;
             b.Sphere({std::cos(a) * rr, y, std::sin(a) * rr}, Vector3(0.03f), Paint(Tone::Lemon), 2, 5);
@@ -265,6 +363,52 @@ PersonLook RoleLook(PersonRole role) {
             l.top = Paint(Tone::Steel, 0.2f);
             l.bottom = Paint(Tone::Steel, 0.05f);
             break;
+        case PersonRole::Electrician:
+            l.top = Paint(Tone::AccentOrange);
+            l.bottom = Paint(Tone::Denim, -0.2f);
+            break;
+        case PersonRole::Technician:
+            l.top = Paint(Tone::AccentTeal);
+            l.bottom = Paint(Tone::Charcoal, 0.1f);
+            break;
+        case PersonRole::Shaman:
+            l.top = Paint(Tone::Charcoal, -0.2f);
+            l.bottom = l.top;
+            l.hair = Paint(Tone::PlasterWhite, -0.25f);  // grey with age
+            break;
+        case PersonRole::Kid:
+            l.top = Paint(Tone::AccentOrange);
+            l.bottom = Paint(Tone::AccentBlue, -0.2f);
+            break;
+        case PersonRole::Teacher:
+            l.top = Paint(Tone::Soil, 0.25f);  // the khaki of the civil service
+            l.bottom = l.top;
+            break;
+        case PersonRole::Bomber:
+            l.skin = Paint(Tone::Charcoal, -0.35f);  // the mask and the gloves
+            l.hair = Paint(Tone::Charcoal, -0.45f);
+            l.top = Paint(Tone::Charcoal, -0.2f);
+            l.bottom = Paint(Tone::SteelDark, -0.2f);
+            break;
+        case PersonRole::Ghost:
+            l.skin = Paint(Tone::PlasterWhite, -0.12f);
+            l.top = Paint(Tone::PlasterWhite, 0.05f);
+            l.bottom = l.top;
+            break;
+        case PersonRole::ThiefSpirit:
+            l.skin = Paint(Tone::Mint, -0.45f);
+            l.hair = l.skin;
+            l.top = l.skin;                        // bare-chested
+            l.bottom = Paint(Tone::PlasterWhite);  // the loincloth
+            break;
+        case PersonRole::Police:  // the town police's brown: a lighter shirt over darker trousers
+            l.top = Paint(Tone::TrunkBrown, 0.2f);
+            l.bottom = Paint(Tone::WoodDark, -0.25f);
+            break;
+        case PersonRole::Prisoner:
+            l.top = Paint(Tone::AccentOrange, 0.05f);
+            l.bottom = Paint(Tone::AccentOrange, -0.2f);
+            break;
     }
     return l;
 }
@@ -276,7 +420,7 @@ PersonLook RandomLook(PersonRole role, const LookPalettes& palettes, kv::Random&
     };
     l.skin = pick(palettes.skin, l.skin);
     l.hair = pick(palettes.hair, l.hair);
-    if (role == PersonRole::Customer) l.top = pick(palettes.shirts, l.top);
+    if (role == PersonRole::Customer || role == PersonRole::Kid) l.top = pick(palettes.shirts, l.top);
     return l;
 }
 
@@ -328,6 +472,7 @@ GameObject* BuildPerson(std::string name, PersonRole role, BodySize size, const 
         part(upper, "UpperArm", [&](MeshBuilder& b) {
             const float sleeve = o.longSleeves ? k.upperArm : k.upperArm * 0.5f;
             Limb(b, k.upperArm, 0.05f * k.girth + 0.01f, 0.045f * k.girth + 0.008f, PersonSlot::Skin);
+            if (o.sleeveless) return;
             b.SetSlot(PersonSlot::Top);
             const std::array cuff{Vector2{0.062f * k.girth + 0.01f, -sleeve}, Vector2{0.066f * k.girth + 0.01f, 0.03f}};
             b.Lathe(cuff, kWhite, 10);

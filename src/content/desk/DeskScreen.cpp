@@ -22,9 +22,6 @@ constexpr float kWidth = 1280, kHeight = 720, kTaskbar = 72;
 
 const LanguageTexts kOpen{"OPEN", "BUKA"};
 const LanguageTexts kClosed{"CLOSED", "TUTUP"};
-const LanguageTexts kStaff{"Staff", "Karyawan"};
-const LanguageTexts kInternet{"Internet", "Internet"};
-const LanguageTexts kSoon{"Soon", "Segera"};
 
 kv::SpriteRef Wallpaper() {
     Picture p(320, 180);
@@ -86,20 +83,6 @@ void Taskbar(GameObject* root, OPKaveloScreenScript& screen) {
     screen.TimeText->color = kv::Color::White();
 }
 
-// Apps that come with a later part of the cafe: shown, locked.
-void LockedIcon(GameObject* icons, const std::string& name, const LanguageTexts& label, char32_t glyph, int column,
-                int row) {
-    kv::ui::Button* b =
-        theme::AppIconTile(icons, name, TextFor(label, Language::Indonesia), glyph, Paint(Tone::Steel, -0.2f),
-                           At(16 + 132.0f * float(column), 16 + 146.0f * float(row), 120, 136));
-    if (kv::Transform* caption = b->transform().Find("Name"))
-        Say(caption->gameObject().GetComponent<kv::ui::Text>(),
-            {label[0] + " (" + kSoon[0] + ")", label[1] + " (" + kSoon[1] + ")"});
-    b->interactable = false;
-    GameObject* lock = Tile(&b->gameObject(), "Lock", At(78, 0, 40, 40), Paint(Tone::Charcoal), 20);
-    Glyph(lock, 0xE897, At(6, 6, 28, 28), kv::Color::White());
-}
-
 }  // namespace
 
 GameObject* DesktopIcon(DeskWindows& desk, GameObject* icons, const std::string& name, const LanguageTexts& label,
@@ -152,8 +135,8 @@ GameObject* BuildDeskScreen(GameObject* anchor, float glassWidth, DeskSystems& s
     BuildBonusApp(*desk, windows, icons, go);
     BuildNameApp(*desk, windows, icons, systems);
     BuildBlackMarketApp(*desk, windows, icons, systems);
-    LockedIcon(icons, "Staff", kStaff, theme::glyphs::kPerson, 0, 3);
-    LockedIcon(icons, "Internet", kInternet, 0xE328, 1, 3);
+    BuildStaffApp(*desk, windows, icons, systems);
+    BuildInternetApp(*desk, windows, icons, systems);
     return go;
 }
 

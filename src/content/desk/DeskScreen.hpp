@@ -6,6 +6,8 @@
 namespace kav {
 class BillingManager;
 class BlackMarketManager;
+class GajiManager;
+class InternetManager;
 class OPKaveloUpgrade;
 class ShopInstance;
 }  // namespace kav
@@ -21,6 +23,8 @@ struct DeskSystems {
     BlackMarketManager* blackMarket = nullptr;
     OPKaveloUpgrade* upgrades = nullptr;
     BillingManager* billing = nullptr;  // built asleep, so not yet registered as the scene's
+    GajiManager* salaries = nullptr;
+    InternetManager* internet = nullptr;
 };
 
 // The operator screen: a world canvas of 1280 x 720 units laid over the monitor's glass (the
@@ -34,6 +38,8 @@ void BuildShopApp(DeskWindows& desk, kv::GameObject* parent, kv::GameObject* ico
 void BuildUpgradesApp(DeskWindows& desk, kv::GameObject* parent, kv::GameObject* icons, DeskSystems& systems);
 void BuildBlackMarketApp(DeskWindows& desk, kv::GameObject* parent, kv::GameObject* icons, DeskSystems& systems);
 void BuildNameApp(DeskWindows& desk, kv::GameObject* parent, kv::GameObject* icons, DeskSystems& systems);
+void BuildStaffApp(DeskWindows& desk, kv::GameObject* parent, kv::GameObject* icons, DeskSystems& systems);
+void BuildInternetApp(DeskWindows& desk, kv::GameObject* parent, kv::GameObject* icons, DeskSystems& systems);
 void BuildBonusApp(DeskWindows& desk, kv::GameObject* parent, kv::GameObject* icons, kv::GameObject* screen);
 
 // Fills `content` with the cards of an unlock list once the cafe has loaded; the list's

@@ -2,6 +2,7 @@
 
 #include "content/desk/DeskScreen.hpp"
 #include "content/desk/DeskUi.hpp"
+#include "content/desk/StaffPages.hpp"
 #include "content/kit/Palette.hpp"
 #include "content/screens/MainMenuWords.hpp"
 #include "content/screens/PanelMotion.hpp"
@@ -15,6 +16,7 @@
 #include "game/core/TextFormat.hpp"
 #include "game/player/PlayerScript.hpp"
 #include "game/shop/BlackMarketManager.hpp"
+#include "game/staff/GajiManager.hpp"
 #include "game/widgets/AnimationOpenClose.hpp"
 
 #include <fmt/format.h>
@@ -34,6 +36,7 @@ const LanguageTexts kAcceptAll{"ACCEPT ALL", "TERIMA SEMUA"};
 const LanguageTexts kPockets{"Pockets", "Kantong"};
 const LanguageTexts kBlackMarket{"Black market", "Pasar gelap"};
 const LanguageTexts kDesk{"Desk shop", "Toko meja"};
+const LanguageTexts kStaff{"Staff", "Karyawan"};
 const LanguageTexts kLockedHint{"Buy tablet apps on the operator PC: Upgrades, Tablet",
                                 "Beli aplikasi tablet di PC operator: Upgrade, Tablet"};
 const LanguageTexts kOpen{"OPEN", "BUKA"};
@@ -68,7 +71,7 @@ struct Pages {
 // An app of the home screen with its locked twin; the tier shows the one and hides the other.
 void App(GameObject* home, std::shared_ptr<Pages> pages, GameObject* page, const LanguageTexts& label, char32_t glyph,
          Tone tone, int slot, TabletManager::TierEffect& tier) {
-    const theme::Slot at = At(90 + 190.0f * float(slot), 150, 150, 170);
+    const theme::Slot at = At(90 + 190.0f * float(slot % 4), 40 + 190.0f * float(slot / 4), 150, 170);
     kv::ui::Button* open = theme::AppIconTile(home, "App" + std::to_string(slot), TextFor(label, Language::Indonesia),
                                               glyph, Paint(tone), at);
     if (kv::Transform* caption = open->transform().Find("Name"))
@@ -183,7 +186,7 @@ TabletMenuScript* BuildTablet(GameObject* parent, GameObject* host, const Conten
     GameObject* home = GameObject::Create("Home", screen);
     home->AddComponent<kv::ui::RectTransform>()->Stretch({0, 0}, {0, 60});
     pages->home = home;
-    Said(home, "Hint", kLockedHint, At(40, 380, kScreenW - 80, 40), TextRole::Body, TextAnchor::MiddleCenter)->color =
+    Said(home, "Hint", kLockedHint, At(40, 426, kScreenW - 80, 40), TextRole::Body, TextAnchor::MiddleCenter)->color =
         kv::Color(1, 1, 1, 0.8f);
     StatusBar(screen, tiers);
 
@@ -215,6 +218,16 @@ TabletMenuScript* BuildTablet(GameObject* parent, GameObject* host, const Conten
     GameObject* deskPage = Page(screen, pages, "DeskPage", kDesk);
     AddUnlockCards(host, CardList(deskPage), data.shop, "desk");
     App(home, pages, deskPage, kDesk, 0xE30A, Tone::AccentOrange, 3, tiers._objectTiers[5]);
+
+    // The salary page rides with the wallet.
+    if (auto* salaries = host->GetComponent<GajiManager>()) {
+        kv::Ref<GajiManager> salariesRef(salaries);
+        GameObject* salaryPage = Page(screen, pages, "StaffPage", kStaff, [salariesRef](bool shown) {
+            if (GajiManager* g = salariesRef.get()) g->SetIsTabletOpen(shown);
+        });
+        SalaryCards(salaryPage, *salaries, {40, 76}, kScreenW - 80);
+        App(home, pages, salaryPage, kStaff, theme::glyphs::kPerson, Tone::AccentBlue, 4, tiers._objectTiers[1]);
+    }
 
     // Closing goes through the player, who owns the tablet's toggle.
     theme::IconButton(device, "Close", theme::glyphs::kClose, {{1, 1}, {-6, -6}, {44, 44}})->onClick.Add(go, [] {

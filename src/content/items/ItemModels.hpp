@@ -58,5 +58,6 @@ std::vector<NamedModel> ThemedPartModels();
 std::vector<NamedModel> ConsoleModels();
 std::vector<NamedModel> DecorationModels();
 std::vector<NamedModel> DecorItemModels();  // posters, paint cans and discs
+std::vector<NamedModel> JailModels();
 
 }  // namespace kav::content

@@ -17,6 +17,7 @@ void DefineLayers(kv::Runtime& rt) {
     l.Define(layer::RaycastThrough, "RaycastThrough");
     l.Define(layer::SeatVolume, "SeatVolume");
     l.Define(layer::Customer, "Customer");
+    l.Define(layer::WirePanel, "WirePanel");
     // A carried object touches nothing; a ghost only feels what it would be placed into.
     for (int other = 0; other < 32; ++other) {
         kv::Physics::IgnoreLayerCollision(layer::NonCollision, other);

@@ -17,6 +17,7 @@ inline constexpr int Ceiling = 13;
 inline constexpr int RaycastThrough = 14;
 inline constexpr int SeatVolume = 15;  // a seat's parts volume: feels items only, no ray sees it
 inline constexpr int Customer = 16;    // a visitor's body: the player bumps into it, furniture does not
+inline constexpr int WirePanel = 17;   // the fuse box's flat panel, seen only by its own camera
 }  // namespace layer
 
 // Names the layers and sets which of them collide.

@@ -14,6 +14,7 @@
 #include "content/places/Depot.hpp"
 #include "content/places/Furniture.hpp"
 #include "content/places/Landscape.hpp"
+#include "content/places/PolicePost.hpp"
 #include "content/places/Quarters.hpp"
 #include "content/places/Signs.hpp"
 #include "content/places/Spots.hpp"
@@ -166,7 +167,8 @@ void Lighting(GameObject* street, const ContentData& data) {
         if (l == light) continue;
         // Lamps under a roof are lit at every hour; those outside burn at night.
         const bool indoors = l->transform().IsChildOf(street->transform().Find("Cafe")) ||
-                             l->transform().IsChildOf(street->transform().Find("Shops"));
+                             l->transform().IsChildOf(street->transform().Find("Shops")) ||
+                             l->transform().IsChildOf(street->transform().Find("PolicePost"));
         if (indoors)
             look->roomLamps.push_back(l);
         else
@@ -227,6 +229,7 @@ GameObject* BuildStreet(const ContentData& data) {
     GameObject* street = GameObject::Create("Street", nullptr, false);
     BuildLandscape(street);
     BuildQuarters(street);
+    BuildPolicePost(street);
     BuildCafe(street);
     Shops(street, data);
     BuildRecycleYard(street);
@@ -256,7 +259,12 @@ void BuildStreetScene(kv::Runtime&, const ContentData& data) {
     AddSeatSystems(scene);
     AddCustomerSystems(scene);
     AddOperatorDesk(scene);
+    AddStaff(scene);
+    AddThreats(scene);
     AddDecorations(scene);
+    AddFuseBox(scene);
+    AddPolice(scene);
+    AddDevTools(scene);
     scene.root->SetActive(true);
     scene.player->SetActive(true);
 }

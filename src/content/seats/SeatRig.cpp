@@ -1,10 +1,12 @@
 #include "content/seats/SeatRig.hpp"
 
+#include "content/characters/Threats.hpp"
 #include "content/kit/GameLayers.hpp"
 #include "content/kit/Solids.hpp"
 #include "content/seats/StatusCard.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/Runtime.hpp"
 #include "game/cafe/ComputerSetScript.hpp"
 
 #include <algorithm>
@@ -68,6 +70,7 @@ void AddComputerSet(kv::GameObject* table, bool console) {
     seat->canvasHighPos = Point(seatGo, "CardHigh", {midX, top + 0.95f, midZ});
     BuildStatusCard(*seat, seatGo, {midX, top + 0.4f, midZ}, console);
     BuildTableNumberSigns(*seat, table, e.min, e.max);
+    seat->berantemEffectPrefab = kv::RT().resources().LoadTemplate(std::string(threats::kKidFight));
     seatGo->SetActive(true);
 }
 

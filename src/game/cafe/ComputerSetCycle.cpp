@@ -80,20 +80,23 @@ void ComputerSetScript::Update() {
     }
     if (_state != PCState::InUse) return;
     timer += dt;
-    if (billingDuration > timer) return;
-    if (CustomerNPCScript* cust = customer.get()) {
-        // A rich customer never runs off, and draws nothing.
-        if (!cust->isSultan && cust->percentageChanceKabur > static_cast<float>(kv::RT().random().Range(1, 100)))
-            cust->Kabur(billingDuration, totalBonus, isConsoleSet, totalWP);
-        else
-            CustomerBayar();
+    if (billingDuration <= timer) {
+        if (CustomerNPCScript* cust = customer.get()) {
+            // A rich customer never runs off, and draws nothing.
+            if (!cust->isSultan && cust->percentageChanceKabur > static_cast<float>(kv::RT().random().Range(1, 100)))
+                cust->Kabur(billingDuration, totalBonus, isConsoleSet, totalWP);
+            else
+                CustomerBayar();
+        }
+        SetState(PCState::Standby);
+        if (isConsoleSet) {
+            ReactivateControllerInUse();
+            if (customer) customer->DeactivateControllerOnHand();
+        }
+        customer = nullptr;
+        SendKidsOut();
     }
-    SetState(PCState::Standby);
-    if (isConsoleSet) {
-        ReactivateControllerInUse();
-        if (customer) customer->DeactivateControllerOnHand();
-    }
-    customer = nullptr;
+    WatchingStep(*gm, dt);
 }
 
 void ComputerSetScript::CustomerBayar() {
@@ -147,6 +150,10 @@ void ComputerSetScript::AcceptBilling() {
     if (_state != PCState::WaitBilling) return;
     SetState(PCState::InUse);
     const auto* gm = GameManager::Instance();
+    if (gm && !(gm->dayNightManager && gm->dayNightManager->IsNight())) {
+        RollKids(*gm);
+        RollTeacher(*gm);
+    }
     if (gm && gm->IsInternetMati())
         if (CustomerNPCScript* cust = customer.get()) cust->SetAngry(true);
 }
@@ -157,14 +164,20 @@ void ComputerSetScript::RejectBilling() {
 }
 
 void ComputerSetScript::UsirCustomerBocah() {
-    CustomerNPCScript* cust = customer.get();
-    if (!cust) return;
-    if (isConsoleSet) {
-        ReactivateControllerInUse();
-        cust->DeactivateControllerOnHand();
+    if (CustomerNPCScript* cust = customer.get()) {
+        if (isConsoleSet) {
+            ReactivateControllerInUse();
+            cust->DeactivateControllerOnHand();
+        }
+        cust->Exit();
+        customer = nullptr;
     }
-    cust->Exit();
-    customer = nullptr;
+    // A fight still going on here ends for the whole cafe; its kids run rather than walk.
+    if (berantemParticles) {
+        SelesaiBerantem();
+        return;
+    }
+    SendKidsOut();
 }
 
 void ComputerSetScript::CustomerGaveUp(CustomerNPCScript* cust) {
@@ -184,6 +197,7 @@ void ComputerSetScript::ReactivateControllerInUse() {
 }
 
 void ComputerSetScript::MatiListrik() {
+    if (berantemParticles) SelesaiBerantem();
     SetState(PCState::MatiListrik);
     UsirCustomerBocah();
 }

@@ -207,8 +207,12 @@ void ComputerSetScript::CheckPCParts() {
     SetState(PCState::NotReady);
     if (IsMade) RemovePC();
     IsMade = false;
-    // During a kid fight the seat stays blocked and its customer has already run off.
-    if (!IsKidFightOn()) UsirCustomerBocah();
+    // During a kid fight the seat stays blocked and its customer has already run off; losing a
+    // part under the fighting kids ends their fight.
+    if (!IsKidFightOn())
+        UsirCustomerBocah();
+    else if (bocah1 && bocah2)
+        SelesaiBerantem();
 }
 
 // Idle, unless the power is cut or a kid fight holds every seat.
@@ -267,6 +271,8 @@ void ComputerSetScript::RemoveChair(kv::Transform* chairToRemove) {
         if (!IsKidFightOn()) {
             UsirCustomerBocah();
             SetState(PCState::Standby);
+        } else if (bocah1 && bocah2) {
+            SelesaiBerantem();
         }
     }
     firstChairRB = !chair.empty() && chair.front() ? chair.front()->GetComponent<kv::Rigidbody>() : nullptr;

@@ -2,6 +2,7 @@
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
+#include "engine/scene/Resources.hpp"
 #include "game/cafe/PCThemedSet.hpp"
 #include "game/items/EntityEnumFlag.hpp"
 
@@ -23,6 +24,7 @@ namespace kav {
 
 class BocahNPCScript;
 class CustomerNPCScript;
+class GameManager;
 class PickablesScript;
 
 // A seat's state, shared with its billing row.
@@ -50,7 +52,11 @@ public:
     kv::Ref<kv::Transform> npcSittingPos, npcSMPSittingPos, bocahPos1, bocahPos2;
     kv::Ref<CustomerNPCScript> customer;
     kv::Ref<BocahNPCScript> bocah1, bocah2;  // kids watching at bocahPos1 and bocahPos2
+    float timerMarahDitonton = 0;            // seconds one kid has watched alone
+    float timerBerantem = 0;                 // seconds two kids have watched together
     float billingDuration = 0;
+    kv::TemplateRef berantemEffectPrefab;      // the kids' fight: its dust, sound and stars
+    kv::Ref<kv::Transform> berantemParticles;  // the fight effect made here, while it lasts
 
     // The floating status card that lists the kinds, and its two heights.
     kv::Ref<kv::GameObject> canvas;
@@ -94,6 +100,11 @@ public:
     void CustomerBayar();
     void ReactivateControllerInUse();
     void MatiListrik();
+    // The watching kids (ComputerSetKids.cpp).
+    void SelesaiBerantem();  // ends a fight at this seat
+    // The teacher takes the schoolchild: true when he was this seat's customer.
+    bool BocahSMPKabur(kv::GameObject* bocah);
+    void RemoveBocahDitonjok(BocahNPCScript* bocah);
     bool ShouldUpdateBilling() const { return _state == PCState::InUse; }
     // This seat's place in GameManager.computers (and in the billing lists), or -1.
     int ComputerIndex() const;
@@ -118,6 +129,10 @@ private:
     static bool IsKidFightOn();
     void HandOverController();
     void FaceCanvasToPlayer();
+    void SendKidsOut();
+    void RollKids(const GameManager& gm);
+    void RollTeacher(const GameManager& gm);
+    void WatchingStep(GameManager& gm, float dt);
 
     PCState _state = PCState::NotReady;
     // How many colliders of each part are inside the volume: a part of several boxes arrives

@@ -13,6 +13,7 @@
 #include "game/core/UIUtilityManager.hpp"
 #include "game/menus/PauseMenuScript.hpp"
 #include "game/menus/SettingsScript.hpp"
+#include "game/npc/BocahNPCScript.hpp"
 #include "game/npc/CustomerNPCScript.hpp"
 #include "game/player/InventoryScript.hpp"
 #include "game/player/PlayerInteractScript.hpp"
@@ -106,9 +107,9 @@ void GameManager::Start() {
         _isKaveloOpen = true;
         OnKaveloOpen.Invoke();
     }
-    // The staff's paid time and the rival cafe's door take their turn here once they are in the
-    // cafe.
+    PayStaffAtStart(record);
     if (WallManager* walls = _wallManager.get()) walls->LoadWallPaint();
+    // The rival cafe's door takes its turn here once it is in the cafe.
     if (DayNightManager* clock = dayNightManager.get()) clock->timeOfDay = record.CurrentTime;
     if (PauseMenuScript* pause = pauseMenu.get()) pause->gameObject().SetActive(false);
     if (SettingsScript* settings = settingsMenu.get()) {
@@ -119,7 +120,10 @@ void GameManager::Start() {
 }
 
 // The incident rolls (bomber, power, internet) go before the autosave once the cafe has them.
-void GameManager::Update() { AutosaveStep(); }
+void GameManager::Update() {
+    IncidentsStep();
+    AutosaveStep();
+}
 
 void GameManager::SetMoney(float value) {
     _money = value;
@@ -217,10 +221,14 @@ void GameManager::SetIsInternetMati(bool value) {
         if (UIUtilityManager* ui = UIUtilityManager::Instance()) ui->PopUpTextLanguage(kFixTheInternet);
     } else {
         OnInternetNyala.Invoke();
-        // A customer watched by a lone kid would stay angry; no kids come to watch yet, so every
-        // customer calms down.
-        for (ComputerSetScript* seat : Seats(computers))
-            if (CustomerNPCScript* c = seat->customer.get()) c->SetAngry(false);
+        // A customer watched by one kid stays angry at him.
+        for (ComputerSetScript* seat : Seats(computers)) {
+            CustomerNPCScript* c = seat->customer.get();
+            const BocahNPCScript* one = seat->bocah1.get();
+            const bool watchedByOne =
+                (one && !seat->bocah2 && one->state == CustomerState::OnPC) || (!one && seat->bocah2);
+            if (c && !watchedByOne) c->SetAngry(false);
+        }
     }
 }
 
@@ -314,12 +322,12 @@ void GameManager::SetSkills(std::string_view itemID) {
     } else if (itemID == UNLOCK_SULTAN) {
         IsSultan = true;
         shopSpecial(2);
-    } else if (itemID == UNLOCK_ROUTER1) {  // the internet app will mark each router bought too
-        IsRouterUpgrade[0] = true;
+    } else if (itemID == UNLOCK_ROUTER1) {
+        SetRouterUpgrade(0);
     } else if (itemID == UNLOCK_ROUTER2) {
-        IsRouterUpgrade[1] = true;
+        SetRouterUpgrade(1);
     } else if (itemID == UNLOCK_ROUTER3) {
-        IsRouterUpgrade[2] = true;
+        SetRouterUpgrade(2);
     } else if (const auto hotbar = std::find(kSlotUnlocks.begin(), kSlotUnlocks.end(), itemID);
                hotbar != kSlotUnlocks.end()) {
         ::kav::PlayerScript* player = PlayerScript.get();
@@ -343,10 +351,5 @@ void GameManager::SetSkills(std::string_view itemID) {
         upgrade(UpgradePCType::CPU);
     }
 }
-
-// No staff (guard, electrician, mother, shamans) work in the cafe yet, so no quest chain can hire
-// one and no kind has anything to do.
-void GameManager::SetNPCUnlock(QuestNPCType) {}
-void GameManager::UnlockNPC(QuestNPCType) {}
 
 }  // namespace kav

@@ -41,6 +41,7 @@ class ShamanScript;
 class ShopItemPC;
 class WallManager;
 enum class QuestNPCType;
+struct PlayerSaveData;
 
 // The hub of the cafe scene: the five balances, the world flags and their mass effects, owned
 // unlocks, the completed seats and the references through which the cafe's components reach one
@@ -245,6 +246,11 @@ private:
     kv::Routine LoadKaveloObjects();
     void AutosaveStep();   // GameManagerItems.cpp, with the rest of the items side
     void IncidentsStep();  // the bomber, power and internet rolls, in that order
+    std::vector<kv::Ref<ComputerSetScript>> SeatsCopy() const;
+    // GameManagerStaff.cpp: the saved paid time back into the staff, and the owned routers.
+    void PayStaffAtStart(const PlayerSaveData& record);
+    void SaveStaffTimers();
+    void SetRouterUpgrade(int index);
 
     float _money = 0;
     int _specialToken = 0, _gold = 0, _gachaKey = 0, _wp = 0;

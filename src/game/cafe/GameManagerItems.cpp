@@ -127,14 +127,14 @@ void GameManager::RecycleItemGold(const ShopItemPC* shopItem) {
 // --- Saving ----------------------------------------------------------------------------------
 
 // Gathers the cafe into the record and writes the main file. Refused until the placed items are
-// back, or a save would overwrite the cafe with a half-loaded one. The staff's paid time joins the
-// gathering with its classes.
+// back, or a save would overwrite the cafe with a half-loaded one.
 void GameManager::SaveAll() {
     if (!IsFinishLoading) return;
     _lastSaveAllTime = static_cast<float>(kv::RT().time().realtimeSinceStartup);
     if (WallManager* walls = _wallManager.get()) walls->SaveWallPaint();
     SaveKaveloItems();
     SaveKaveloItemsInHand();
+    SaveStaffTimers();
     SaveLoadDataManager* saves = SaveLoadDataManager::Instance();
     if (DayNightManager* clock = dayNightManager.get()) saves->playerSaveData().CurrentTime = clock->timeOfDay;
     QuestManager* quests = QuestManager::Instance();

@@ -16,6 +16,7 @@
 #include "game/npc/CustomerReactionCanvasScript.hpp"
 #include "game/npc/NPCManager.hpp"
 #include "game/quests/QuestManager.hpp"
+#include "game/staff/SatpamScript.hpp"
 
 #include <array>
 #include <string>
@@ -29,6 +30,11 @@ namespace {
 CustomerNPCSpawner* Spawner() {
     GameManager* gm = GameManager::Instance();
     return gm ? gm->customerSpawner.get() : nullptr;
+}
+
+void ForgetAtGuard(CustomerNPCScript* runaway) {
+    GameManager* gm = GameManager::Instance();
+    if (SatpamScript* guard = gm ? gm->SatpamScript.get() : nullptr) guard->RemoveTargetCustKabur(runaway);
 }
 
 void AddProgress(const std::array<const char*, 3>& ids) {
@@ -199,7 +205,7 @@ void CustomerNPCScript::DitonjokPasKabur() {
         RT().Service<Tweens>().Kill(&bubble->gameObject());
         HideBubbleLater(&bubble->gameObject());
     }
-    // The guard's list of runaways comes with the guard.
+    ForgetAtGuard(this);
 }
 
 void CustomerNPCScript::SetReactionBayar(float jumlah, float jumlahWP) {
@@ -237,7 +243,7 @@ void CustomerNPCScript::ReachedExit() {
         else if (isBocahSMP && !isIgnoreBocahSMPLimit)
             --spawner->currBocahSMPSpawned;
     }
-    // The guard forgets him as a runaway once the guard is in the cafe.
+    ForgetAtGuard(this);
     Destroy(&gameObject());
 }
 

@@ -6,8 +6,10 @@
 #include "game/cafe/GameManager.hpp"
 #include "game/cafe/PaintRackScript.hpp"
 #include "game/core/AudioManager.hpp"
+#include "game/npc/BocahNPCScript.hpp"
 #include "game/npc/CustomerNPCScript.hpp"
 #include "game/npc/HealthController.hpp"
+#include "game/npc/NPCTuyulScript.hpp"
 #include "game/player/InventoryScript.hpp"
 #include "game/player/PlayerInteractScript.hpp"
 #include "game/player/PlayerScript.hpp"
@@ -91,8 +93,8 @@ void PlayerScript::PunchSwingSound() {
 
 void PlayerScript::ReadyToHit() { readyToHit = true; }
 
-// Dispatched by the tag of what the blow lands on; kids, thieves, police, the rival's door and
-// the bosses join the table as their rules come. Other tags take nothing, not even a sound.
+// Dispatched by the tag of what the blow lands on; police, the rival's door and the bosses join
+// the table as their rules come. Other tags take nothing, not even a sound.
 void PlayerScript::HitEvent() {
     if (heldObj || !canPickupThrowSwitch) return;
     if (!CastLookRay() || !hit.collider) return;
@@ -109,6 +111,10 @@ void PlayerScript::HitEvent() {
             return;
         }
         if (health) health->ReduceHealth(1);
+    } else if (target.CompareTag("Bocah")) {
+        if (auto* kid = target.GetComponent<BocahNPCScript>()) kid->BocahDipukulKabur();
+    } else if (target.CompareTag("Tuyul")) {
+        if (auto* tuyul = target.GetComponent<NPCTuyulScript>()) tuyul->Hit();
     } else if (target.CompareTag("CustomerKabur")) {
         if (auto* customer = target.GetComponent<CustomerNPCScript>()) customer->DitonjokPasKabur();
     } else if (target.CompareTag("Polisi")) {

@@ -2,12 +2,14 @@
 // a player walks, with a picture at each stop.
 #include "Customers.hpp"
 #include "Decorate.hpp"
+#include "Fuse.hpp"
 #include "Hands.hpp"
 #include "Menus.hpp"
 #include "Pause.hpp"
 #include "Saves.hpp"
 #include "Scenario.hpp"
 #include "Seats.hpp"
+#include "Trouble.hpp"
 #include "Walking.hpp"
 #include "content/Content.hpp"
 #include "content/characters/Stroller.hpp"
@@ -152,6 +154,8 @@ void PlayTour(Playtest& t) {
     TourSeats(t);
     TourCustomers(t);
     TourDecorate(t);
+    TourThreats(t);
+    TourFuseBox(t);
     // The ads come last: their stand is a scene of the playtester's own. The desk leaves the game
     // in English, for the ads' second pass.
     TourSignIn(t);

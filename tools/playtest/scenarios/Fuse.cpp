@@ -1,0 +1,55 @@
+// Power cuts in a prepared cafe, started from the developer's panel, by day and at night: the
+// seats go dark, the player walks to the fuse box, joins its four wires and the seats come back.
+// Then the panel's way into the building demo, and back.
+#include "Fuse.hpp"
+#include "Menus.hpp"
+#include "Saves.hpp"
+#include "Scenario.hpp"
+#include "Seats.hpp"
+#include "content/Content.hpp"
+#include "content/places/Daylight.hpp"
+#include "engine/platform/Application.hpp"
+#include "game/cafe/ComputerSetScript.hpp"
+#include "game/cafe/GameManager.hpp"
+#include "game/save/SaveLoadDataManager.hpp"
+
+#include <algorithm>
+
+namespace kv::playtest {
+
+namespace {
+
+bool AllSeats(kav::PCState state) {
+    const auto& seats = kav::GameManager::Instance()->computers;
+    return !seats.empty() && std::all_of(seats.begin(), seats.end(), [state](const Ref<kav::ComputerSetScript>& s) {
+        return s && s->State() == state;
+    });
+}
+
+}  // namespace
+
+void PlayFuse(Playtest& t) {
+    Runtime& rt = t.runtime();
+    if (!kav::content::RegisterContent(rt)) throw Playtest::Failed{"content", "the content did not load"};
+    rt.Service<Application>().SetDeveloperMode(true);  // as the game started with --dev
+    WritePreparedSave(rt, {.seats = 2, .items = 12, .hotbar = {}});
+    auto* manager = kav::SaveLoadDataManager::Instance();
+    OpenMainMenu(t);
+    t.Step("the save is ready", 2, [&] { return manager->Done(); });
+    CloseSaveNotice(t);
+    PlayFromMenu(t, manager->GetLanguage() == kav::Language::English ? "Play" : "Main");
+    WaitForTheCafeToLoad(t);
+    t.Step("the seats work", 5, [&] { return WorkingSeats(rt) == 2; });
+    // By day, then at night after the day's mend: the new cut resets the wires the last one left
+    // joined.
+    for (const bool night : {false, true}) {
+        if (night) kav::content::SetTimeOfDay(kav::content::kLateEvening);
+        CutThePowerByCheat(t);
+        t.Step("every seat goes dark", 1, [] { return AllSeats(kav::PCState::MatiListrik); });
+        FixTheFuseBox(t);
+        t.Step("every seat is ready for customers again", 1, [] { return AllSeats(kav::PCState::Standby); });
+    }
+    VisitTheBuildingDemo(t);
+}
+
+}  // namespace kv::playtest
