@@ -154,9 +154,9 @@ void PlayTour(Playtest& t) {
     TourPlacing(t);
     TourSeats(t);
     TourCustomers(t);
+    TourDecorate(t);
     TourThreats(t);
     TourFuseBox(t);
-    TourDecorate(t);
     TourStaff(t);
     // The ads come last: their stand is a scene of the playtester's own. The desk leaves the game
     // in English, for the ads' second pass.
