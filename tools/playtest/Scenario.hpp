@@ -33,7 +33,11 @@ void PlayCustomers(Playtest& t);
 void PlayCustomerVisit(Playtest& t);
 void PlayFirstCustomer(Playtest& t);
 void PlayCafeDay(Playtest& t);
+void PlayStaff(Playtest& t);
 void PlayFuse(Playtest& t);
+void PlayJail(Playtest& t);
+void PlayDecorate(Playtest& t);
+void PlayDecorateTour(Playtest& t);
 // Steps of the tour, each in its own file.
 void TourAds(Playtest& t);
 void TourSignIn(Playtest& t);           // the sign-in corner and the cloud save's pop-ups

@@ -34,10 +34,24 @@ std::span<const Scenario> Scenarios() {
          "a prepared cafe of 20 seats through a day and a night: every seat earns, nothing drifts, five reloads",
          PlayCafeDay},
         {"customers", "every kind of customer walks to a desk, sits, rages and pays, by day and night", PlayCustomers},
+        {"staff",
+         "hires the guard, electrician, mother and both shamans by their quests, pays the paid ones when their time "
+         "runs out, and finds them all at their posts after a reload",
+         PlayStaff},
         {"customer-visit", "a customer walks in from the street to a seat of a prepared cafe and asks for billing",
          PlayCustomerVisit},
         {"fuse", "in developer mode the power is cut from the cheat panel; the player mends it at the fuse box",
          PlayFuse},
+        {"jail",
+         "arrested for a rude cafe name and jailed for three punches, out by paying and by an ad, reloaded during the "
+         "arrest and in the cell",
+         PlayJail},
+        {"decorate",
+         "buys paint, a disc and a poster in town, plays the disc, paints a wall, hangs the poster, reloads",
+         PlayDecorate},
+        {"decorate-tour",
+         "the tour's stops at the paint shop, the disc seller, the jukebox and the poster stalls alone",
+         PlayDecorateTour},
     };
     return kAll;
 }

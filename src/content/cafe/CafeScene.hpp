@@ -30,9 +30,11 @@ void AddItemSystems(CafeScene& scene);      // the registry, placing, the item p
 void AddSeatSystems(CafeScene& scene);      // billing
 void AddCustomerSystems(CafeScene& scene);  // the spawner and the look palettes
 void AddOperatorDesk(CafeScene& scene);     // the desk, its screen, the tablet, the shop computer
+void AddStaff(CafeScene& scene);            // the guard, mother, electrician, technician, shamans
 void AddThreats(CafeScene& scene);          // the incidents' tuning, the troublemakers and their spots
 void AddDecorations(CafeScene& scene);      // posters, paint and discs: the registry, the walls
 void AddFuseBox(CafeScene& scene);          // the fuse box's wire panel and the cafe in a power cut
+void AddPolice(CafeScene& scene);           // the police's rules, the post's officers and prisoners
 void AddDevTools(CafeScene& scene);         // the cheat panel, in developer mode only
 
 }  // namespace kav::content

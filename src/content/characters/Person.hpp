@@ -15,11 +15,16 @@ enum class PersonRole {
     Mother,       // long house dress, hair bun, sandals
     RichMan,      // batik shirt, gold chain and watch, sunglasses
     Alien,        // green, a big bald head with antennae and black eyes, a silver suit
+    Electrician,  // orange work shirt, cap, tool belt and boots
+    Technician,   // the internet man: teal polo with an ID card, cap, dark trousers
+    Shaman,       // a long dark robe, a headband, bare feet in sandals
     Kid,          // a street kid: vest top, shorts and flip-flops
     Teacher,      // khaki civil-servant uniform with a long skirt, glasses and a bun
     Bomber,       // black hood and balaclava, gloves and a vest of dynamite sticks
     Ghost,        // a long white gown over the feet, long black hair over a pale face
     ThiefSpirit,  // small, bald and grey-green, with big pointed ears and a loincloth
+    Police,       // brown uniform, peaked cap, badge, belt and boots
+    Prisoner,     // the orange detainee's shirt and trousers, cropped hair, sandals
 };
 enum class BodySize { Adult, Child };  // 1.7 m and 1.25 m
 

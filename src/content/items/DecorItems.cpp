@@ -7,6 +7,7 @@
 #include "content/kit/Props.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/scene/Runtime.hpp"
 #include "game/cafe/PaintCanScript.hpp"
 #include "game/items/AudioDiscScript.hpp"
 #include "game/items/EntityEnumFlag.hpp"
@@ -99,19 +100,36 @@ void AudioDisc(ItemModelParts& m) {
     MeshBuilder& b = m.mesh;
     b.Cylinder({0, 0, 0}, kDiscRadius, kDiscHeight, Paint(Tone::Steel, 0.35f), 28);
     b.Cylinder({0, kDiscHeight, 0}, 0.008f, 0.0005f, Paint(Tone::Charcoal), 12);
-    m.boxes = {{{0, kDiscHeight * 0.5f, 0}, {kDiscRadius * 2, kDiscHeight * 2, kDiscRadius * 2}}};
-    m.mass = 0.05f;
+    // In its case: a throw sends it no faster than a mug, and its box is thick enough not to slip
+    // through a wall between two steps.
+    m.boxes = {{{0, 0.012f, 0}, {kDiscRadius * 2, 0.024f, kDiscRadius * 2}}};
+    m.mass = 0.4f;
 }
 
-// A quad of the given size facing +z, its texture the right way up across it.
+// A quad of the given size facing +z: its uv runs right and down from the top left as it is seen,
+// and PictureMaterial turns the picture up the right way.
 kv::MeshRef PictureQuad(Vector2 size) {
     const std::string name =
         "Decor/Picture" + std::to_string(int(size.x * 1000)) + "x" + std::to_string(int(size.y * 1000));
     return SharedMesh(name, [size](MeshBuilder& b) {
         b.PushTransform({0, 0, 0}, {0, 0, 0}, {size.x, size.y, 1});
-        b.Grid({-0.5f, -0.5f, 0}, {1, 0, 0}, {0, 1, 0}, 1, 1, Color::White());
+        b.Grid({0.5f, 0.5f, 0}, {-1, 0, 0}, {0, -1, 0}, 1, 1, Color::White());
         b.PopTransform();
     });
+}
+
+kv::MaterialRef PictureMaterial() {
+    struct Holder {
+        kv::MaterialRef material;
+    };
+    auto& h = kv::RT().Statics<Holder>();
+    if (!h.material) {
+        h.material = LitMaterial()->Clone();
+        h.material->name = "Decor/Picture";
+        h.material->tiling = {1, -1};
+        h.material->offset = {0, 1};
+    }
+    return h.material;
 }
 
 // The band round a can (slot 0, the paint's colour) and the paint seen on its open lid (slot 1,
@@ -120,7 +138,7 @@ kv::MeshRef CanPaintMesh() {
     return SharedMesh("Decor/CanPaint", [](MeshBuilder& b) {
         b.Cylinder({0, kCanHeight * 0.25f, 0}, kCanRadius + 0.002f, kCanHeight * 0.5f, Color::White(), 20);
         b.SetSlot(1);
-        b.PushTransform({0, kCanHeight + 0.001f, 0}, {90, 0, 0});
+        b.PushTransform({0, kCanHeight + 0.001f, 0}, {-90, 0, 0});
         b.Grid({-kCanRadius * 0.85f, -kCanRadius * 0.85f, 0}, {kCanRadius * 1.7f, 0, 0}, {0, kCanRadius * 1.7f, 0}, 1,
                1, Color::White());
         b.PopTransform();
@@ -131,7 +149,7 @@ kv::MeshRef CanPaintMesh() {
 
 kv::MeshRef DiscLabelMesh() {
     return SharedMesh("Decor/DiscLabel", [](MeshBuilder& b) {
-        b.PushTransform({0, kDiscHeight + 0.0006f, 0}, {90, 0, 0});
+        b.PushTransform({0, kDiscHeight + 0.0006f, 0}, {-90, 0, 0});
         const int n = 24;
         for (int i = 0; i < n; ++i) {
             const float a0 = 2 * kPi * float(i) / float(n), a1 = 2 * kPi * float(i + 1) / float(n);
@@ -162,7 +180,8 @@ kv::GameObject* AddPosterLook(kv::GameObject* parent, std::string_view model, co
     const ItemModel* m = FindItemModel(model);
     if (!p || !m) return node;
     AddMesh(node, "Frame", m->mesh);
-    kv::GameObject* quad = AddMesh(node, "Picture", PictureQuad(p->size), {0, 0, 0.009f}, {0, 0, 0}, {LitMaterial()});
+    kv::GameObject* quad =
+        AddMesh(node, "Picture", PictureQuad(p->size), {0, 0, 0.009f}, {0, 0, 0}, {PictureMaterial()});
     kv::MaterialPropertyBlock block;
     block.SetTexture(kv::MaterialProperty::MainTexture, picture);
     quad->GetComponent<kv::MeshRenderer>()->SetPropertyBlock(block, 0);
@@ -171,8 +190,8 @@ kv::GameObject* AddPosterLook(kv::GameObject* parent, std::string_view model, co
 
 void AddDecorParts(kv::GameObject* root, const ItemRow& row, kv::Vector3 origin) {
     if (const PosterKind* p = FindPoster(row.model)) {
-        kv::GameObject* picture =
-            AddMesh(root, "Picture", PictureQuad(p->size), Vector3{0, 0, 0.009f} - origin, {0, 0, 0}, {LitMaterial()});
+        kv::GameObject* picture = AddMesh(root, "Picture", PictureQuad(p->size), Vector3{0, 0, 0.009f} - origin,
+                                          {0, 0, 0}, {PictureMaterial()});
         auto* poster = root->AddComponent<PosterController>();
         poster->posterType = p->type;
         poster->isRare = p->rare;

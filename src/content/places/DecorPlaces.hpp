@@ -25,7 +25,8 @@ void BuildJukeboxAndQuestWalls(kv::GameObject* street);
 // placed in its parent's frame.
 kv::GameObject* AddWorldCanvas(kv::GameObject* parent, const std::string& name, kv::Vector3 at, kv::Vector3 euler,
                                kv::Vector2 units, float width);
-// A price tag on such a canvas: a dark plate with the price in light letters.
-kv::ui::Text* AddPriceTag(kv::GameObject* canvas, const std::string& name, kv::Vector2 at, kv::Vector2 size);
+// A price tag on such a canvas: the price in light letters, on a dark plate when asked.
+kv::ui::Text* AddPriceTag(kv::GameObject* canvas, const std::string& name, kv::Vector2 at, kv::Vector2 size,
+                          bool plate = true);
 
 }  // namespace kav::content

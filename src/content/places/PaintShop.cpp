@@ -38,7 +38,7 @@ kv::MeshRef DisplayCan() {
         b.SetSlot(1);
         b.Cylinder({0, kCanH * 0.2f, 0}, kCanR + 0.002f, kCanH * 0.55f, Color::White(), 16);
         b.SetSlot(2);
-        b.PushTransform({0, kCanH + 0.002f, 0}, {90, 0, 0});
+        b.PushTransform({0, kCanH + 0.002f, 0}, {-90, 0, 0});
         b.Grid({-kCanR * 0.8f, -kCanR * 0.8f, 0}, {kCanR * 1.6f, 0, 0}, {0, kCanR * 1.6f, 0}, 1, 1, Color::White());
         b.PopTransform();
     });
@@ -56,8 +56,8 @@ GameObject* Shelving(GameObject* parent, const std::string& name, Vector3 at, fl
                     b.Box({kShelfDepth * 0.5f, 0.95f, z}, {kShelfDepth, 1.9f, 0.04f}, dark, 0.008f);
                 b.Box({0.01f, 0.95f, kShelfLength * 0.5f}, {0.02f, 1.9f, kShelfLength}, Paint(Tone::Cream, -0.1f));
             }));
-    AddSolids(unit, SolidKind::Static,
-              {{{kShelfDepth * 0.5f, 0.95f, kShelfLength * 0.5f}, {kShelfDepth, 1.9f, kShelfLength}}});
+    // Solid only at the back: the cans on the shelves are what the look ray meets.
+    AddSolids(unit, SolidKind::Static, {{{0.05f, 0.95f, kShelfLength * 0.5f}, {0.1f, 1.9f, kShelfLength}}});
     return unit;
 }
 
@@ -80,7 +80,7 @@ PaintRackScript* Rack(GameObject* parent, const std::string& name, Vector3 at, c
         rack->data = paint;
         rack->interactionNameEn = "Buy " + paint->_itemNames[0];
         rack->interactionNameId = "Beli " + paint->_itemNames[1];
-        rack->_text = AddPriceTag(tags, name, {0, 0}, {110, 34});
+        rack->_text = AddPriceTag(tags, name, {0, 0}, {64, 22}, false);
     }
     return rack;
 }
@@ -98,7 +98,7 @@ void Racks(const std::vector<PaintDataItemRef>& paints, std::size_t first, GameO
         PaintRackScript* rack =
             Rack(group, "Rack " + paints[i]->ItemID(), {kShelfDepth * 0.45f, y, z}, paints[i], tags);
         if (auto* rt = rack->_text ? rack->_text->GetComponent<RectTransform>() : nullptr)
-            rt->Place({0.5f, 0.5f}, {(z - kShelfLength * 0.5f) * 200, (y - 0.95f) * 200 - 14}, {110, 30});
+            rt->Place({0.5f, 0.5f}, {(z - kShelfLength * 0.5f) * 200, (y - 0.95f) * 200 - 12}, {64, 22});
     }
 }
 
@@ -156,14 +156,13 @@ GameObject* AddWorldCanvas(GameObject* parent, const std::string& name, Vector3 
     return go;
 }
 
-kv::ui::Text* AddPriceTag(GameObject* canvas, const std::string& name, Vector2 at, Vector2 size) {
+kv::ui::Text* AddPriceTag(GameObject* canvas, const std::string& name, Vector2 at, Vector2 size, bool withPlate) {
     GameObject* plate = GameObject::Create(name, canvas, false);
     plate->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, at, size);
-    auto* back = plate->AddComponent<kv::ui::Image>();
-    back->color = Paint(Tone::Charcoal, -0.2f);
+    if (withPlate) plate->AddComponent<kv::ui::Image>()->color = Paint(Tone::Charcoal, -0.2f);
     auto* text = theme::Label(plate, "Price", "", {{0.5f, 0.5f}, {0, 0}, size - Vector2(6, 2)}, theme::TextRole::Body,
                               kv::ui::TextAnchor::MiddleCenter);
-    text->color = Paint(Tone::AccentYellow, 0.3f);
+    text->color = withPlate ? Paint(Tone::AccentYellow, 0.3f) : Paint(Tone::Charcoal, -0.2f);
     text->font = theme::DisplayFont();
     text->bestFit = true;
     text->maxSize = size.y * 0.8f;
@@ -206,6 +205,14 @@ void BuildPaintShop(GameObject* street) {
     random->interactionNameId = "Nonton iklan: kaleng cat acak gratis";
 
     // The group cards stand on a board over the counter, towards the door.
+    AddMesh(shop, "CardBoard",
+            SharedMesh("PaintShop/CardBoard",
+                       [](MeshBuilder& b) {
+                           b.Box({0, 0, 0}, {2.75f, 1.2f, 0.04f}, Paint(Tone::Wood, -0.1f), 0.01f);
+                           for (float x : {-1.1f, 1.1f})
+                               b.Beam({x, 0.6f, 0}, {x, 1.05f, 0}, 0.01f, Paint(Tone::Charcoal));
+                       }),
+            {0, 2.0f, 1.99f});
     GameObject* board = AddWorldCanvas(shop, "GroupCards", {0, 2.0f, 1.95f}, {0, 0, 0}, {1000, 420}, 2.6f);
     auto* row = board->AddComponent<kv::ui::HorizontalLayoutGroup>();
     row->spacing = 24;

@@ -32,6 +32,7 @@ constexpr std::array kSpots{
     Spot{"PostElectrician", {-4.0f, 0, 8.0f}, 90, kWalk, Q::Cafe},
     Spot{"PostShaman1", {0.4f, 0, 5.4f}, 180, kWalk, Q::Cafe},
     Spot{"PostShaman2", {2.2f, 0, 5.4f}, 180, kWalk, Q::Cafe},
+    Spot{"RouterFix", {4.0f, 0, 9.9f}, 90, kWalk, Q::Cafe},  // below the router, where it is mended
     Spot{"BomberTarget", {-0.6f, 0, 10.2f}, 0, kWalk, Q::Cafe},
     Spot{"BomberTargetSecondRoom", {1.0f, 0, 16.2f}, 0, kApart, Q::Cafe},
     Spot{"GhostTarget", {-2.0f, 0, 9.6f}, 0, kWalk, Q::Cafe},
@@ -66,6 +67,15 @@ constexpr std::array kSpots{
     Spot{"ChatSpot1", {-12.5f, 0, 5.2f}, 200, kWalk, Q::MainStreet},
     Spot{"ChatSpot2", {10.2f, 0, 4.8f}, 150, kWalk, Q::MainStreet},
     Spot{"ChatSpot3", {-16.5f, 0, -5.3f}, 20, kWalk, Q::MainStreet},
+    // Where the staff wait before they are hired, and where the mother and the shamans go off duty.
+    Spot{"GuardWaits", {-5.6f, 0, 4.6f}, 180, kWalk, Q::MainStreet},
+    Spot{"ElectricianWaits", {5.8f, 0, 4.6f}, 180, kWalk, Q::MainStreet},
+    Spot{"MotherHome", {-7.6f, 0, 4.6f}, 180, kWalk, Q::MainStreet},
+    Spot{"MotherNight", {-6.0f, 0, 20.5f}, 90, kWalk, Q::MainStreet},
+    Spot{"ShamanDay1", {-0.4f, 0, 3.0f}, 180, kWalk, Q::MainStreet},
+    Spot{"ShamanDay2", {1.6f, 0, 3.0f}, 180, kWalk, Q::MainStreet},
+    Spot{"ShamanWaits1", {-0.8f, 0, 4.4f}, 180, kWalk, Q::MainStreet},
+    Spot{"ShamanWaits2", {1.2f, 0, 4.4f}, 180, kWalk, Q::MainStreet},
     Spot{"HouseholdStalls", {-25.0f, 0, 6.5f}, 0, kApart, Q::MainStreet},
     Spot{"HouseholdStall1", {-23.0f, 0, 5.4f}, 180, kWalk, Q::MainStreet},
     Spot{"HouseholdStall2", {-27.0f, 0, 5.4f}, 180, kWalk, Q::MainStreet},

@@ -1,6 +1,7 @@
 // The tour: the main menu, then the street and the cafe's rooms by day and by night at both quality levels, walked as
 // a player walks, with a picture at each stop.
 #include "Customers.hpp"
+#include "Decorate.hpp"
 #include "Fuse.hpp"
 #include "Hands.hpp"
 #include "Menus.hpp"
@@ -8,6 +9,7 @@
 #include "Saves.hpp"
 #include "Scenario.hpp"
 #include "Seats.hpp"
+#include "Staff.hpp"
 #include "Trouble.hpp"
 #include "Walking.hpp"
 #include "content/Content.hpp"
@@ -152,8 +154,10 @@ void PlayTour(Playtest& t) {
     TourPlacing(t);
     TourSeats(t);
     TourCustomers(t);
+    TourDecorate(t);
     TourThreats(t);
     TourFuseBox(t);
+    TourStaff(t);
     // The ads come last: their stand is a scene of the playtester's own. The desk leaves the game
     // in English, for the ads' second pass.
     TourSignIn(t);
