@@ -8,6 +8,7 @@
 #include "content/characters/Threats.hpp"
 #include "content/data/ContentData.hpp"
 #include "content/items/ItemCatalogue.hpp"
+#include "content/places/BuildDemoScene.hpp"
 #include "content/places/MainMenuScene.hpp"
 #include "content/places/StreetScene.hpp"
 #include "content/quests/QuestBook.hpp"
@@ -60,6 +61,8 @@ std::optional<ContentIndex> RegisterContent(kv::Runtime& rt, const std::string& 
     index.scenes.push_back("street");
     rt.RegisterScene(kMainMenuScene, [data](kv::Runtime& r) { BuildMainMenuScene(r, *data); });
     index.scenes.push_back(kMainMenuScene);
+    rt.RegisterScene(kBuildDemoScene, [data](kv::Runtime& r) { BuildBuildDemoScene(r, *data); });
+    index.scenes.push_back(kBuildDemoScene);
     RegisterAudioManager(rt, std::shared_ptr<const std::vector<SoundRow>>(data, &data->sounds));
     index.templates.push_back(kAudioManagerTemplate);
     RegisterStoreScreens(rt, data, index);

@@ -1,6 +1,7 @@
 #include "content/Content.hpp"
 #include "content/characters/Blink.hpp"
 #include "content/kit/Solids.hpp"
+#include "content/places/BuildDemoScene.hpp"
 #include "content/places/Cafe.hpp"
 #include "content/places/Daylight.hpp"
 #include "content/places/MainMenuScene.hpp"
@@ -79,8 +80,9 @@ TEST_F(ContentBuild, EverySceneBuildsWithItsSpotsLightsAndLook) {
         for (const kv::GameObject* r : roots) names.push_back(r->name());
         const bool menu = name == kMainMenuScene;
         const std::vector<std::string> expected =
-            menu ? std::vector<std::string>{"Street", "MenuCamera", "MainMenu", "CloudPopups"}
-                 : std::vector<std::string>{"Street", "Player"};
+            menu                      ? std::vector<std::string>{"Street", "MenuCamera", "MainMenu", "CloudPopups"}
+            : name == kBuildDemoScene ? std::vector<std::string>{"Street", "Player", "BuildMenu"}
+                                      : std::vector<std::string>{"Street", "Player"};
         EXPECT_EQ(names, expected);
         ASSERT_FALSE(roots.empty());
         ExpectWellFormed(*roots[0]);

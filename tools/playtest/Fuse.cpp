@@ -5,12 +5,19 @@
 #include "Walking.hpp"
 #include "content/places/Daylight.hpp"
 #include "content/places/Spots.hpp"
+#include "engine/core/Screen.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "game/building/BuilderUI.hpp"
+#include "game/building/ObjectPlacer.hpp"
+#include "game/building/ObjectRemover.hpp"
+#include "game/building/ObjectSelector.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/cafe/OnTriggerEnterElectricBox.hpp"
 #include "game/cafe/Wire.hpp"
+#include "game/items/PickablesScript.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 
 #include <array>
@@ -146,6 +153,65 @@ void FixTheFuseBox(Playtest& t) {
     t.Play(0.3f);
     t.SavePicture("fuse-box-mended");
     OpenTheBox(t, box, false, "F closes the fuse box");
+}
+
+void VisitTheBuildingDemo(Playtest& t) {
+    Runtime& rt = t.runtime();
+    Hub(t, "the cafe is running");
+    t.player().Tap(Key::F1);
+    t.Step("F1 opens the developer's panel", 2, [&] {
+        GameObject* panel = rt.Find("Street/CheatPanel");
+        return panel && panel->activeInHierarchy();
+    });
+    const bool english = kav::SaveLoadDataManager::Instance()->GetLanguage() == kav::Language::English;
+    ClickButton(t, english ? "Building demo" : "Demo bangunan");
+    kav::ObjectSelector* selector = nullptr;
+    t.Step("the building demo loads", 20, [&] {
+        selector = rt.FindObjectOfType<kav::ObjectSelector>();
+        return selector && selector->menu() && !kav::GameManager::Instance();
+    });
+    t.Play(1);
+    t.SavePicture("build-demo");
+    auto* placer = selector->objPlacer.get();
+    t.player().Tap(Key::E);
+    t.Step("E opens the build menu and shows a ghost", 2, [&] { return selector->isOpen && placer->ghost(); });
+    t.Play(0.3f);
+    t.SavePicture("build-demo-menu");
+    kav::BuilderUI* menu = selector->menu()->GetComponentInChildren<kav::BuilderUI>();
+    std::vector<kav::BuilderObjectUI*> buttons;
+    menu->ButtonsParent->gameObject().GetComponentsInChildren(buttons, false);
+    if (buttons.size() < 3) throw Playtest::Failed{"the build menu", "it lists fewer than three items"};
+    t.Click(buttons[2]->gameObject());
+    t.Step("a click on an item picks it", 1, [&] { return menu->selectedObject.get() == buttons[2]; });
+    // The ghost follows the pointer: down onto the ground ahead, clear of the menu.
+    const Screen& screen = rt.Statics<Screen>();
+    const Vector2 ground{float(screen.width) * 0.6f, float(screen.height) * 0.16f};
+    t.player().PointAt(ground);
+    t.Step("the ghost stands on the ground where it may go", 3,
+           [&] { return placer->isOnSurface && !placer->isGhostColliding && placer->mouseIsNotOnUI; });
+    t.SavePicture("build-demo-ghost");
+    std::size_t before = 0;
+    auto placed = [&] {
+        std::vector<kav::PickablesScript*> items;
+        for (GameObject* root : rt.AllRootObjects()) root->GetComponentsInChildren(items, false);
+        return items.size();
+    };
+    before = placed();
+    t.player().ClickAt(ground);
+    t.Step("a click places the item", 2, [&] { return placed() == before + 1; });
+    t.Play(0.5f);
+    t.SavePicture("build-demo-placed");
+    auto* remover = rt.FindObjectOfType<kav::ObjectRemover>();
+    t.player().Tap(Key::R);
+    t.Step("R switches the remover on and puts the ghost away", 1,
+           [&] { return remover->isEnabled && !placer->CanPlace(); });
+    t.Step("the remover outlines the item under the pointer", 2,
+           [&] { return remover->selected_object.get() != nullptr; });
+    t.SavePicture("build-demo-remover");
+    t.player().ClickAt(ground);
+    t.Step("a click removes it", 2, [&] { return placed() == before; });
+    t.player().Tap(Key::Escape);
+    WaitForTheCafeToLoad(t);
 }
 
 void TourFuseBox(Playtest& t) {

@@ -11,6 +11,11 @@ void FixTheFuseBox(Playtest& t);
 // In developer mode: F1 opens the cheat panel, "Cut the power" is clicked and F1 closes it again.
 void CutThePowerByCheat(Playtest& t);
 
+// In developer mode, from the cafe: the cheat panel's "Building demo", where the menu opens with E,
+// an item is chosen and placed with the mouse, then taken away with the remover (R, aim, click);
+// Escape goes back to the cafe.
+void VisitTheBuildingDemo(Playtest& t);
+
 // The tour's stop: the cafe going dark by night and by day, the fuse box's panel with a wire in
 // hand and the lights back on, and the cheat panel in both languages.
 void TourFuseBox(Playtest& t);

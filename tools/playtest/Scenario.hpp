@@ -23,6 +23,7 @@ void PlayTour(Playtest& t);
 void PlayAds(Playtest& t);
 void PlayItems(Playtest& t);
 void PlayHands(Playtest& t);
+void PlayTrouble(Playtest& t);
 void PlayTouch(Playtest& t);
 void PlayDesk(Playtest& t);
 void PlayCafeReload(Playtest& t);
@@ -33,6 +34,8 @@ void PlayFirstCustomer(Playtest& t);
 void PlayCafeDay(Playtest& t);
 void PlayStaff(Playtest& t);
 void PlayFuse(Playtest& t);
+void PlayJail(Playtest& t);
+void PlayDecorate(Playtest& t);
 // Steps of the tour, each in its own file.
 void TourAds(Playtest& t);
 void TourSignIn(Playtest& t);           // the sign-in corner and the cloud save's pop-ups

@@ -17,6 +17,8 @@ std::span<const Scenario> Scenarios() {
         {"ads", "asks for a bonus, watches the commercial through and is paid on closing it", PlayAds},
         {"items", "the tour's showroom alone: a seat of every grade and set, the decorations, every icon", PlayItems},
         {"hands", "picks an item up, keeps it in the hotbar, throws it and sets it down on the floor", PlayHands},
+        {"trouble", "ends a kids' fight, punches a bomber, lives through a blast, catches a thief spirit and a ghost",
+         PlayTrouble},
         {"touch", "a touch-only player crouches, uses the tablet, picks up, ghosts, throws, punches and pauses",
          PlayTouch},
         {"placing", "from a prepared hotbar: the ghost on bare floor, turned, put down, red over an item, on a desk",
@@ -39,6 +41,13 @@ std::span<const Scenario> Scenarios() {
          PlayCustomerVisit},
         {"fuse", "in developer mode the power is cut from the cheat panel; the player mends it at the fuse box",
          PlayFuse},
+        {"jail",
+         "arrested for a rude cafe name and jailed for three punches, out by paying and by an ad, reloaded during the "
+         "arrest and in the cell",
+         PlayJail},
+        {"decorate",
+         "buys paint, a disc and a poster in town, plays the disc, paints a wall, hangs the poster, reloads",
+         PlayDecorate},
     };
     return kAll;
 }

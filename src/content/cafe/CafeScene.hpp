@@ -34,6 +34,7 @@ void AddStaff(CafeScene& scene);            // the guard, mother, electrician, t
 void AddThreats(CafeScene& scene);          // the incidents' tuning, the troublemakers and their spots
 void AddDecorations(CafeScene& scene);      // posters, paint and discs: the registry, the walls
 void AddFuseBox(CafeScene& scene);          // the fuse box's wire panel and the cafe in a power cut
+void AddPolice(CafeScene& scene);           // the police's rules, the post's officers and prisoners
 void AddDevTools(CafeScene& scene);         // the cheat panel, in developer mode only
 
 }  // namespace kav::content

@@ -4,6 +4,7 @@
 #include "content/cafe/DevPanelKey.hpp"
 #include "content/kit/KitNames.hpp"
 #include "content/kit/Props.hpp"
+#include "content/places/BuildDemoScene.hpp"
 #include "content/screens/MainMenuWords.hpp"
 #include "content/screens/Widgets.hpp"
 #include "engine/platform/Application.hpp"
@@ -11,6 +12,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "game/cafe/CheatController.hpp"
 #include "game/cafe/GameManager.hpp"
+#include "game/core/SceneChanger.hpp"
 
 #include <functional>
 #include <string>
@@ -58,7 +60,7 @@ void AddDevTools(CafeScene& scene) {
     auto* cheats = root->AddComponent<CheatController>();
 
     const std::vector<Cheat> list = Cheats();
-    const int rows = int(list.size() + 3) / 2;
+    const int rows = int(list.size() + 3) / 2;  // the table's cheats, the power cut and the demo
     const float height = kTop + kRow * float(rows) + 16;
     GameObject* panel = theme::Panel(root, "CheatButtons", {{0, 0.5f}, {16, 0}, {2 * kColumn + 30, height}});
     panel->SetActive(false);
@@ -80,6 +82,15 @@ void AddDevTools(CafeScene& scene) {
     Say(cut, {"Cut the power", "Matikan listrik"});
     cut->onClick.Add(cheats, [] {
         if (GameManager* gm = GameManager::Instance()) gm->SetIsMatiLampu(true);
+    });
+    // And the way into the building demo, the cafe saved first.
+    auto* changer = root->AddComponent<SceneChanger>();
+    changer->sceneName = kBuildDemoScene;
+    kv::ui::Button* demo = theme::PrimaryButton(panel, "BuildingDemo", "", place(i + 1));
+    Say(demo, {"Building demo", "Demo bangunan"});
+    demo->onClick.Add(cheats, [changer = kv::Ref<SceneChanger>(changer)] {
+        if (GameManager* gm = GameManager::Instance()) gm->SaveAll();
+        if (changer) changer->ChangeScene();
     });
 
     auto* key = scene.managers->AddComponent<DevPanelKey>();

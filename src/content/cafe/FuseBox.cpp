@@ -294,10 +294,12 @@ void AddFuseBox(CafeScene& scene) {
     const Spot& spot = StreetSpot("FuseBox");
     // Standing before the box: it faces into the room along its yaw's back.
     const Vector3 facing = kv::math::Euler(0, spot.yaw, 0) * Vector3(0, 0, -1);
-    GameObject* trigger = AddNode(scene.root, "FuseBoxTrigger", spot.position + facing * 0.7f + Vector3(0, -0.6f, 0));
+    GameObject* trigger = AddNode(scene.root, "FuseBoxTrigger", spot.position + facing * 0.6f + Vector3(0, -0.6f, 0));
+    // Rays pass through it: the placer's and the look ray's surfaces lie behind.
+    trigger->SetLayer(kv::Layers::kIgnoreRaycast);
     auto* volume = trigger->AddComponent<kv::BoxCollider>();
     volume->isTrigger = true;
-    volume->size = {1.4f, 2.0f, 1.4f};
+    volume->size = {1.2f, 2.0f, 1.4f};
     auto* box = trigger->AddComponent<OnTriggerEnterElectricBox>();
     box->_isInteractionToggleEnter = true;
     box->interactionNameEn = "Fuse box";

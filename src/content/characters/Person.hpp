@@ -23,6 +23,8 @@ enum class PersonRole {
     Bomber,       // black hood and balaclava, gloves and a vest of dynamite sticks
     Ghost,        // a long white gown over the feet, long black hair over a pale face
     ThiefSpirit,  // small, bald and grey-green, with big pointed ears and a loincloth
+    Police,       // brown uniform, peaked cap, badge, belt and boots
+    Prisoner,     // the orange detainee's shirt and trousers, cropped hair, sandals
 };
 enum class BodySize { Adult, Child };  // 1.7 m and 1.25 m
 

@@ -163,8 +163,8 @@ GameObject* BuildBomber() {
     bomber->audio = fuse;
     bomber->timeToExplode = 6;
     bomber->distToExplode = 0.7f;
-    bomber->explosionRadius = 3.5f;
-    bomber->explosionForce = 14;
+    bomber->explosionRadius = 5;
+    bomber->explosionForce = 30;
     bomber->explosionUpwardsForce = 0.6f;
     bomber->fireEffect = AddBomb(root);
     bomber->explosionEffect = RT().resources().LoadTemplate(std::string(threats::kBlast));

@@ -99,8 +99,10 @@ void AudioDisc(ItemModelParts& m) {
     MeshBuilder& b = m.mesh;
     b.Cylinder({0, 0, 0}, kDiscRadius, kDiscHeight, Paint(Tone::Steel, 0.35f), 28);
     b.Cylinder({0, kDiscHeight, 0}, 0.008f, 0.0005f, Paint(Tone::Charcoal), 12);
-    m.boxes = {{{0, kDiscHeight * 0.5f, 0}, {kDiscRadius * 2, kDiscHeight * 2, kDiscRadius * 2}}};
-    m.mass = 0.05f;
+    // In its case: a throw sends it no faster than a mug, and its box is thick enough not to slip
+    // through a wall between two steps.
+    m.boxes = {{{0, 0.012f, 0}, {kDiscRadius * 2, 0.024f, kDiscRadius * 2}}};
+    m.mass = 0.4f;
 }
 
 // A quad of the given size facing +z, its texture the right way up across it.

@@ -56,8 +56,8 @@ GameObject* Shelving(GameObject* parent, const std::string& name, Vector3 at, fl
                     b.Box({kShelfDepth * 0.5f, 0.95f, z}, {kShelfDepth, 1.9f, 0.04f}, dark, 0.008f);
                 b.Box({0.01f, 0.95f, kShelfLength * 0.5f}, {0.02f, 1.9f, kShelfLength}, Paint(Tone::Cream, -0.1f));
             }));
-    AddSolids(unit, SolidKind::Static,
-              {{{kShelfDepth * 0.5f, 0.95f, kShelfLength * 0.5f}, {kShelfDepth, 1.9f, kShelfLength}}});
+    // Solid only at the back: the cans on the shelves are what the look ray meets.
+    AddSolids(unit, SolidKind::Static, {{{0.05f, 0.95f, kShelfLength * 0.5f}, {0.1f, 1.9f, kShelfLength}}});
     return unit;
 }
 

@@ -4,6 +4,7 @@
 #include "content/cafe/CafeScene.hpp"
 #include "content/characters/PlayerRig.hpp"
 #include "content/characters/Stroller.hpp"
+#include "content/kit/GameLayers.hpp"
 #include "content/kit/Palette.hpp"
 #include "content/kit/Props.hpp"
 #include "content/kit/SolidBodies.hpp"
@@ -14,6 +15,7 @@
 #include "content/places/Depot.hpp"
 #include "content/places/Furniture.hpp"
 #include "content/places/Landscape.hpp"
+#include "content/places/PolicePost.hpp"
 #include "content/places/Quarters.hpp"
 #include "content/places/Signs.hpp"
 #include "content/places/Spots.hpp"
@@ -151,6 +153,11 @@ void Lighting(GameObject* street, const ContentData& data) {
     light->type = kv::LightType::Directional;
     light->shadows = true;
     kv::RT().Service<kv::RenderSettings>().sun = light;
+    // The cafe's and the buildings' walls, floors and ceilings: a view that leaves out only a
+    // panel's layer is still hidden from by them.
+    kv::RT().Service<kv::RenderSettings>().roomWallLayers =
+        kv::LayerMask::Of(kv::Layers::kDefault) | kv::LayerMask::Of(layer::Wall) | kv::LayerMask::Of(layer::Ceiling) |
+        kv::LayerMask::Of(layer::Ground);
 
     auto* clock = street->AddComponent<DayNightManager>();
     clock->directionalLight = light;
@@ -166,7 +173,8 @@ void Lighting(GameObject* street, const ContentData& data) {
         if (l == light) continue;
         // Lamps under a roof are lit at every hour; those outside burn at night.
         const bool indoors = l->transform().IsChildOf(street->transform().Find("Cafe")) ||
-                             l->transform().IsChildOf(street->transform().Find("Shops"));
+                             l->transform().IsChildOf(street->transform().Find("Shops")) ||
+                             l->transform().IsChildOf(street->transform().Find("PolicePost"));
         if (indoors)
             look->roomLamps.push_back(l);
         else
@@ -227,6 +235,7 @@ GameObject* BuildStreet(const ContentData& data) {
     GameObject* street = GameObject::Create("Street", nullptr, false);
     BuildLandscape(street);
     BuildQuarters(street);
+    BuildPolicePost(street);
     BuildCafe(street);
     Shops(street, data);
     BuildRecycleYard(street);
@@ -260,6 +269,7 @@ void BuildStreetScene(kv::Runtime&, const ContentData& data) {
     AddThreats(scene);
     AddDecorations(scene);
     AddFuseBox(scene);
+    AddPolice(scene);
     AddDevTools(scene);
     scene.root->SetActive(true);
     scene.player->SetActive(true);

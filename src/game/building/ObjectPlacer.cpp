@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Runtime.hpp"
+#include "game/building/ObjectRemover.hpp"
 #include "game/building/PivotHelper.hpp"
 #include "game/building/PlaceObjCollisionDetector.hpp"
 #include "game/cafe/GameManager.hpp"
@@ -29,6 +30,7 @@ void ObjectPlacer::Start() {
     if (!cam) kv::Log::Error("Missing cam, please assign it!");
     myTransform = &transform();
     player = GetComponent<::kav::PlayerScript>();
+    object_remover = GetComponent<ObjectRemover>();
     if (faceMe && useContinuousRotation) {
         kv::Log::Error("Settings conflict, faceMe mode can't be enabled in continuous rotation");
         faceMe = false;
@@ -57,10 +59,12 @@ void ObjectPlacer::SetObjectToPlaceAndCreateGhost(BuildItemRef item) {
 
 void ObjectPlacer::Toggle(bool val) {
     canPlace = val;
-    if (val)
+    if (val) {
         CreateGhostObject();
-    else
+        if (ObjectRemover* remover = object_remover.get()) remover->Activate(false);
+    } else {
         DestroyGhostObject();
+    }
 }
 
 void ObjectPlacer::Toggle() { Toggle(!canPlace); }

@@ -16,6 +16,7 @@ class Transform;
 
 namespace kav {
 
+class ObjectRemover;
 class PlayerScript;
 
 // What the placing mode tells the building menus: a ghost was created, destroyed or placed.
@@ -63,6 +64,7 @@ public:
     kv::Ref<kv::Transform> ghostObjInstance;  // the ghost, or the temporary pivot it hangs under
     kv::Ref<kv::Transform> myTransform;       // the player's view: its yaw turns a facing ghost
     kv::Ref<::kav::PlayerScript> player;
+    kv::Ref<ObjectRemover> object_remover;  // on the same object, if any: a fresh ghost switches it off
 
     // Refused with an error log when the item is missing or not valid.
     void SetObjectToPlace(BuildItemRef item, kv::GameObject* obj);

@@ -38,10 +38,10 @@ void GameManager::IncidentsStep() {
         Rolls(percentageChanceSpawnBomber))
         if (CustomerNPCSpawner* spawner = customerSpawner.get()) spawner->SpawnBomberRandomTarget();
 
-    // A hired, paid electrician keeps the power on: no roll while he is on duty.
+    // A paid electrician keeps the power on: the timer stands while he is on duty.
     const NPCListrikScript* electrician = TukangListrikScript.get();
-    if (!_isMatiLampu && PeriodDone(_currentMatiLampuDur, TriggerChanceMatiLampuDur) &&
-        !(electrician && electrician->IsOnDuty()) && Rolls(PercentageChanceMatiLampu))
+    if (!_isMatiLampu && !(electrician && electrician->IsOnDuty()) &&
+        PeriodDone(_currentMatiLampuDur, TriggerChanceMatiLampuDur) && Rolls(PercentageChanceMatiLampu))
         SetIsMatiLampu(true);
 
     // A roll during a cut repeats the cut's effects, its pop-up among them.

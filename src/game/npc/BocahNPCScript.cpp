@@ -13,6 +13,7 @@
 #include "game/npc/CustomerNPCSpawner.hpp"
 #include "game/quests/QuestIds.hpp"
 #include "game/quests/QuestManager.hpp"
+#include "game/staff/EmakScript.hpp"
 
 namespace kav {
 
@@ -45,6 +46,7 @@ void BocahNPCScript::Update() {
         if (!exitTarget || math::HorizontalDistance(here, exitTarget->position()) >= targetMinDist) return;
         if (GameManager* gm = GameManager::Instance(); gm && gm->customerSpawner)
             --gm->customerSpawner->currBocahSDSpawned;
+        ForgetByMother();
         Destroy(&gameObject());
         return;
     }
@@ -108,8 +110,10 @@ void BocahNPCScript::Berantem(Transform* bocah) {
 }
 
 void BocahNPCScript::BocahDipukulKabur() {
-    if (!udhDipukul)
+    if (!udhDipukul) {
+        ForgetByMother();
         if (QuestManager* quests = QuestManager::Instance()) quests->AddQuestProgress(QuestIds::QUEST_EMAK_1_ID, 1);
+    }
     udhDipukul = true;
     if (state == CustomerState::Berantem) {
         if (ComputerSetScript* seat = pc.get()) {
@@ -123,6 +127,10 @@ void BocahNPCScript::BocahDipukulKabur() {
         BocahKabur();
     }
     PlaySFX();
+}
+
+void BocahNPCScript::ForgetByMother() {
+    if (GameManager* gm = GameManager::Instance(); gm && gm->emakScript) gm->emakScript->RemoveTarget(this);
 }
 
 void BocahNPCScript::PlaySFX() {

@@ -39,6 +39,7 @@ private:
 
     void Arrive();
     void ResetAnim();
+    void ForgetByMother();
 };
 
 }  // namespace kav

@@ -10,9 +10,11 @@
 #include "engine/scene/Runtime.hpp"
 #include "engine/scene/Transform.hpp"
 #include "game/cafe/GameManager.hpp"
+#include "game/menus/MainMenuBomberSpawner.hpp"
 #include "game/npc/HealthController.hpp"
 #include "game/quests/QuestIds.hpp"
 #include "game/quests/QuestManager.hpp"
+#include "game/staff/SatpamScript.hpp"
 
 namespace kav {
 
@@ -74,7 +76,13 @@ void BomberNPCScript::OnDeath() {
         fire->GetComponentsInChildren(systems, true);
         for (ParticleSystem* ps : systems) ps->Stop();
     }
-    if (!GameManager::HasInstance()) return;  // the main menu's guard listens to the death himself
+    GameManager* gm = GameManager::Instance();
+    if (!gm) {
+        if (MainMenuBomberSpawner* menu = MainMenuBomberSpawner::Instance(); menu && menu->satpam)
+            menu->satpam->RemoveTargetBomber(this);
+        return;
+    }
+    if (SatpamScript* guard = gm->SatpamScript.get()) guard->RemoveTargetBomber(this);
     if (!diedOfExploding)
         if (QuestManager* quests = QuestManager::Instance()) quests->AddQuestProgress(QuestIds::QUEST_SATPAM_1_ID, 1);
 }

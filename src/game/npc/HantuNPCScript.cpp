@@ -13,6 +13,7 @@
 #include "game/npc/NPCManager.hpp"
 #include "game/quests/QuestIds.hpp"
 #include "game/quests/QuestManager.hpp"
+#include "game/staff/ShamanScript.hpp"
 
 namespace kav {
 
@@ -74,6 +75,7 @@ void HantuNPCScript::Disappear() {
         const Vector3 at = transform().position();
         Instantiate(disappearEffect, {at.x, 1, at.z}, math::Identity());
     }
+    if (GameManager* gm = GameManager::Instance(); gm && gm->ShamanScript) gm->ShamanScript->RemoveTarget(this);
 }
 
 void HantuNPCScript::Vanish() {

@@ -16,6 +16,7 @@
 #include "game/npc/NPCManager.hpp"
 #include "game/quests/QuestIds.hpp"
 #include "game/quests/QuestManager.hpp"
+#include "game/staff/ShamanScript.hpp"
 
 #include <cmath>
 
@@ -111,6 +112,7 @@ void NPCTuyulScript::Update() {
         }
         case TeknisiInternetState::Exit:
             if (exitPos && math::HorizontalDistance(here, exitPos->position()) < targetMinDist) {
+                ReleaseFromShaman();
                 Destroy(&gameObject());
             }
             break;
@@ -141,9 +143,14 @@ void NPCTuyulScript::Hit() {
             if (AudioManager::HasInstance()) AudioManager::Instance()->PlayAudio("cash");
         }
         SetState(TeknisiInternetState::Exit);
+        ReleaseFromShaman();
         if (QuestManager* quests = QuestManager::Instance()) quests->AddQuestProgress(QuestIds::QUEST_SHAMAN_2_1_ID, 1);
     }
     if (AudioSource* source = sfx.get(); source && dipukulSound) source->PlayOneShot(dipukulSound);
+}
+
+void NPCTuyulScript::ReleaseFromShaman() {
+    if (GameManager* gm = GameManager::Instance(); gm && gm->Shaman2Script) gm->Shaman2Script->RemoveTarget(this);
 }
 
 }  // namespace kav

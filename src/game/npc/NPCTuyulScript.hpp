@@ -46,6 +46,7 @@ private:
     static constexpr const char* kSpeed = "speed";
 
     void Steal();
+    void ReleaseFromShaman();
 
     TeknisiInternetState _state = TeknisiInternetState::Standby;
 };

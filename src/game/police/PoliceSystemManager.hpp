@@ -64,6 +64,8 @@ public:
     void Bebas(bool isAds);
     void TeleportPlayer(const kv::Transform& target);
 
+    // After the desk's screen, which opens the cafe as it starts: a resumed arrest closes it again.
+    int ExecutionOrder() const override { return 100; }
     void Start() override;
 
 private:

@@ -5,6 +5,7 @@
 #include "game/npc/BomberNPCScript.hpp"
 #include "game/npc/CustomerNPCSpawner.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
+#include "game/staff/NPCListrikScript.hpp"
 
 #include <array>
 
@@ -137,6 +138,20 @@ TEST_F(IncidentsTest, PowerAndInternetCutsComeOnTheirTimers) {
     rt.Frame(kStep);
     EXPECT_TRUE(gm->IsMatiLampu());
     EXPECT_EQ(seat->State(), PCState::MatiListrik);
+}
+
+TEST_F(IncidentsTest, APaidElectricianKeepsThePowerOn) {
+    PlayingSeat();
+    auto* electrician = GameObject::Create("Electrician")->AddComponent<NPCListrikScript>();
+    gm->TukangListrikScript = electrician;
+    gm->PercentageChanceMatiLampu = 100;
+    electrician->SetState(SatpamState::WalkBack);
+    electrician->timerPay = 1000;
+    Seconds(5);
+    EXPECT_FALSE(gm->IsMatiLampu());
+    electrician->timerPay = 0;  // his paid time is up: the timer runs again
+    rt.Frame(kStep);
+    EXPECT_TRUE(gm->IsMatiLampu());
 }
 
 TEST_F(IncidentsTest, AFightEmptiesTheCafeUntilAFightingKidIsHit) {

@@ -1,5 +1,6 @@
 // Power cuts in a prepared cafe, started from the developer's panel, by day and at night: the
 // seats go dark, the player walks to the fuse box, joins its four wires and the seats come back.
+// Then the panel's way into the building demo, and back.
 #include "Fuse.hpp"
 #include "Menus.hpp"
 #include "Saves.hpp"
@@ -48,6 +49,7 @@ void PlayFuse(Playtest& t) {
         FixTheFuseBox(t);
         t.Step("every seat is ready for customers again", 1, [] { return AllSeats(kav::PCState::Standby); });
     }
+    VisitTheBuildingDemo(t);
 }
 
 }  // namespace kv::playtest

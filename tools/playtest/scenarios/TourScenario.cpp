@@ -9,6 +9,7 @@
 #include "Scenario.hpp"
 #include "Seats.hpp"
 #include "Staff.hpp"
+#include "Trouble.hpp"
 #include "Walking.hpp"
 #include "content/Content.hpp"
 #include "content/characters/Stroller.hpp"
@@ -152,6 +153,7 @@ void PlayTour(Playtest& t) {
     TourPlacing(t);
     TourSeats(t);
     TourCustomers(t);
+    TourThreats(t);
     TourFuseBox(t);
     TourStaff(t);
     // The ads come last: their stand is a scene of the playtester's own. The desk leaves the game

@@ -1,0 +1,130 @@
+#include "Decorate.hpp"
+
+#include "Hands.hpp"
+#include "Walking.hpp"
+#include "content/places/Spots.hpp"
+#include "engine/scene/Runtime.hpp"
+#include "engine/scene/Transform.hpp"
+#include "game/cafe/GameManager.hpp"
+#include "game/player/PlayerScript.hpp"
+
+#include <cstdio>
+#include <initializer_list>
+
+namespace kv::playtest {
+
+namespace {
+
+using kav::content::StreetSpot;
+
+void Route(Playtest& t, const std::string& step, std::initializer_list<Vector3> points) {
+    for (const Vector3& p : points) {
+        try {
+            WalkTo(t, step, p, 25, 0.5f);
+        } catch (const Playtest::Failed&) {
+            const Vector3 at = ThePlayer(t).transform().position();
+            std::printf("  stuck at (%.2f, %.2f) on the way to (%.2f, %.2f)\n", double(at.x), double(at.z), double(p.x),
+                        double(p.z));
+            throw;
+        }
+    }
+}
+
+GameObject& Find(Playtest& t, const std::string& path) {
+    GameObject* go = t.runtime().Find(path);
+    if (!go) throw Playtest::Failed{path, "it is not in the street"};
+    return *go;
+}
+
+// With empty hands (the hotbar slot it will go into), looks at what sells it and presses F until
+// something new lies among the cafe's items.
+GameObject& Buy(Playtest& t, const std::string& step, GameObject& seller, int slot) {
+    SwitchSlot(t, "empty hands for the " + step, slot);
+    Transform& items = *kav::GameManager::Instance()->KaveloItemParent;
+    const std::size_t before = items.children().size();
+    LookAt(t, "look at the " + step, seller);
+    t.player().Tap(Key::F);
+    t.Step("buy the " + step, 3, [&] { return items.children().size() > before; });
+    return items.children().back()->gameObject();
+}
+
+// Walks up to what was delivered and picks it up into an empty hand.
+void Collect(Playtest& t, const std::string& what, GameObject& item, int slot) {
+    t.Play(0.8f);  // it drops onto the ground first
+    WalkTo(t, "walk up to the " + what, item.transform().position(), 10, 1.1f);
+    SwitchSlot(t, "keep the hand empty for the " + what, slot);
+    PickUp(t, "pick up the " + what, item);
+}
+
+}  // namespace
+
+GameObject& BuyPaintCan(Playtest& t, const std::string& paintID) {
+    // Up onto the pavement by the crossing, in past the meatball cart, round the counter's west
+    // end to the shelves of open paints.
+    Route(t, "walk into the paint shop",
+          {{-2.6f, 0, 4.6f}, {6.8f, 0, 4.8f}, {6.9f, 0, 7.2f}, {6.9f, 0, 8.9f}, {8.2f, 0, 10.5f}});
+    GameObject& can = Buy(t, "rack of " + paintID, Find(t, "Street/PaintShop/ShelvesWest/Open/Rack " + paintID), 0);
+    Route(t, "walk out of the paint shop", {{6.9f, 0, 8.9f}, {6.9f, 0, 7.2f}});
+    Collect(t, "paint can", can, 0);
+    return can;
+}
+
+GameObject& BuyDisc(Playtest& t, const std::string& discID) {
+    const Vector3 east = StreetSpot("LaneEast").position, seller = StreetSpot("DiscSeller").position;
+    Route(t, "walk up the east lane to the disc seller",
+          {{east.x, 0, 4.6f}, {east.x, 0, 27.0f}, seller - Vector3{0.4f, 0, 0}});
+    GameObject& disc = Buy(t, discID, Find(t, "Street/DiscSeller/Disc " + discID), 1);
+    Collect(t, "disc", disc, 1);
+    Route(t, "walk back down the east lane", {{east.x, 0, 27.0f}, {east.x, 0, 4.6f}});
+    return disc;
+}
+
+GameObject& BuyPoster(Playtest& t, const std::string& pictureID) {
+    const Vector3 stall = StreetSpot("HouseholdStall1").position;
+    // Behind the power line's pole by the west end of the row.
+    Route(t, "walk west to the household stalls",
+          {{-6.0f, 0, 4.4f}, {-18.5f, 0, 5.4f}, {-21.5f, 0, 5.4f}, stall - Vector3{0, 0, 0.9f}});
+    GameObject& poster =
+        Buy(t, "poster " + pictureID, Find(t, "Street/PosterStands/HouseholdStall1 " + pictureID + "/Stand"), 0);
+    Collect(t, "poster", poster, 0);
+    return poster;
+}
+
+void WalkIntoTheCafe(Playtest& t, const std::string& step) {
+    const Vector3 door = StreetSpot("CafeDoor").position, at = ThePlayer(t).transform().position();
+    if (at.x < -18) Route(t, step, {{-21.5f, 0, 5.4f}, {-18.5f, 0, 5.4f}});
+    Route(t, step, {door - Vector3{0, 0, 1.6f}, door + Vector3{0, 0, 1.8f}});
+}
+
+void TourDecorate(Playtest& t) {
+    const Vector3 shop = StreetSpot("PaintShop").position;
+    Route(t, "walk into the paint shop for the tour",
+          {{6.8f, 0, 4.6f}, {6.9f, 0, 7.2f}, {6.9f, 0, 8.9f}, {8.5f, 0, 10.0f}});
+    TurnTo(t, "face the open paints", -90);
+    t.SavePicture("paint-racks");
+    TurnTo(t, "face the paint groups", 90);
+    t.SavePicture("paint-groups");
+    Route(t, "step back to the counter's end", {{8.5f, 0, 9.2f}});
+    TurnTo(t, "face the cards", 180);
+    t.SavePicture("paint-cards");
+    Route(t, "walk out of the paint shop", {{6.9f, 0, 8.9f}, {6.9f, 0, 7.2f}, {shop.x + 9, 0, 4.2f}});
+    TurnTo(t, "face the neighbours' walls", 20);
+    t.SavePicture("quest-walls");
+    const Vector3 stall = StreetSpot("HouseholdStall1").position;
+    Route(t, "walk to the poster stalls",
+          {{-6.0f, 0, 4.4f}, {-18.5f, 0, 5.4f}, {-21.5f, 0, 5.4f}, stall - Vector3{1.5f, 0, 1.8f}});
+    TurnTo(t, "face the poster stalls", 0);
+    t.SavePicture("poster-stalls");
+    const Vector3 east = StreetSpot("LaneEast").position, seller = StreetSpot("DiscSeller").position;
+    Route(t, "walk to the disc seller",
+          {{-6.0f, 0, 4.4f}, {east.x, 0, 4.6f}, {east.x, 0, 27.0f}, seller - Vector3{0.6f, 0, 0}});
+    TurnTo(t, "face the discs", 90);
+    t.SavePicture("disc-seller");
+    Route(t, "walk back down the east lane", {{east.x, 0, 27.0f}, {east.x, 0, 4.6f}});
+    WalkIntoTheCafe(t, "walk into the cafe to the jukebox");
+    Route(t, "walk up to the jukebox", {{-2.4f, 0, 11.2f}});
+    TurnTo(t, "face the jukebox", -90);
+    t.SavePicture("jukebox");
+}
+
+}  // namespace kv::playtest

@@ -1,0 +1,234 @@
+#include "Trouble.hpp"
+
+#include "Customers.hpp"
+#include "Desk.hpp"
+#include "DeskClicks.hpp"
+#include "Hands.hpp"
+#include "Seats.hpp"
+#include "Walking.hpp"
+#include "content/characters/Threats.hpp"
+#include "content/places/Daylight.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/navigation/NavMeshAgent.hpp"
+#include "engine/scene/Runtime.hpp"
+#include "engine/scene/Transform.hpp"
+#include "game/cafe/ComputerSetScript.hpp"
+#include "game/cafe/GameManager.hpp"
+#include "game/items/PickablesScript.hpp"
+#include "game/npc/BocahNPCScript.hpp"
+#include "game/npc/BomberNPCScript.hpp"
+#include "game/npc/CustomerNPCScript.hpp"
+#include "game/npc/HantuNPCScript.hpp"
+#include "game/npc/HealthController.hpp"
+#include "game/npc/NPCManager.hpp"
+#include "game/npc/NPCTuyulScript.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace kv::playtest {
+
+namespace {
+
+kav::GameManager& Hub(Playtest& t) {
+    kav::GameManager* gm = kav::GameManager::Instance();
+    if (!gm) throw Playtest::Failed{"the cafe", "there is no game manager"};
+    (void)t;
+    return *gm;
+}
+
+template <class T>
+T* FindLive(Runtime& rt) {
+    std::vector<T*> all;
+    for (GameObject* root : rt.AllRootObjects()) root->GetComponentsInChildren(all);
+    return all.empty() ? nullptr : all.front();
+}
+
+// Waits for one of them to come, then stops the roll that sent it.
+template <class T>
+T& WaitFor(Playtest& t, const std::string& step, float limitSeconds) {
+    T* found = nullptr;
+    t.Step(step, limitSeconds, [&] { return (found = FindLive<T>(t.runtime())) != nullptr; });
+    CalmTheCafe(Hub(t));
+    return *found;
+}
+
+void FaceTowards(Playtest& t, const std::string& step, Vector3 point) {
+    const Vector3 eye = ThePlayer(t).transform().position();
+    TurnTo(t, step, std::atan2(point.x - eye.x, point.z - eye.z) * math::Rad2Deg);
+}
+
+}  // namespace
+
+void CalmTheCafe(kav::GameManager& gm) {
+    gm.percentageChanceSpawnBomber = gm.PercentageChanceMatiLampu = gm.PercentageChanceInternetMati = 0;
+    gm.percentageChanceSpawnBocahNonton = gm.percentageChanceSpawnBocahBerantem = 0;
+    gm.guruSpawnShance = gm.guruKeBocahConsoleChance = 0;
+    if (kav::NPCManager* npcs = gm.npcManager.get()) npcs->tuyulSpawnChance = npcs->hantuSpawnChance = 0;
+}
+
+void StopKidsFight(Playtest& t) {
+    kav::GameManager& gm = Hub(t);
+    gm.percentageChanceSpawnBocahBerantem = 99;  // two kids for every billing accepted
+    kav::CustomerNPCScript& customer = WaitForSeatedCustomer(t, "a customer sits down and asks for billing", 90);
+    Ref<kav::ComputerSetScript> seat = customer.pc.get();
+    SitAtDesk(t);
+    OpenDeskApp(t, "Billing", "BillingWindow");
+    AcceptBillingRow(t);
+    CloseDeskApp(t);
+    StandUp(t);
+    gm.percentageChanceSpawnBocahBerantem = 0;
+    t.Step("two kids come to watch and start fighting", 90, [&] { return gm.IsLagiBerantem(); });
+    t.Step("the customer runs off unpaid", 2, [&] { return customer.state == kav::CustomerState::Exit; });
+    if (!seat || !seat->bocah1) throw Playtest::Failed{"the fight", "the fighting seat has no kid"};
+    kav::BocahNPCScript& kid = *seat->bocah1;
+    FaceTowards(t, "look at the fight", kid.transform().position());
+    t.SavePicture("trouble-kids-fighting");
+    RunAndPunch(t, "run over and punch a fighting kid", kid.gameObject(), 30, [&] { return !gm.IsLagiBerantem(); });
+    t.Step("both kids run off and the seats work again", 3,
+           [&] { return (!seat->bocah1 && !seat->bocah2 && seat->State() == kav::PCState::Standby); });
+}
+
+void PunchBomber(Playtest& t) {
+    kav::GameManager& gm = Hub(t);
+    gm.bomberSpawnDurSec = 2;
+    gm.percentageChanceSpawnBomber = 100;
+    kav::BomberNPCScript& bomber = WaitFor<kav::BomberNPCScript>(t, "a bomber comes", 10);
+    Ref<kav::BomberNPCScript> him = &bomber;
+    RunAndPunch(t, "run after the bomber and punch him down", bomber.gameObject(), 45,
+                [&] { return !him || bomber.IsDead(); });
+    if (!him || bomber.diedOfExploding) throw Playtest::Failed{"punch the bomber", "his bomb went off first"};
+    t.SavePicture("trouble-bomber-down");
+    t.Step("his body is taken away", 8, [&] { return !him; });
+}
+
+// Where every placed item stands, to put back what the blast throws about.
+std::vector<std::pair<Ref<GameObject>, Vector3>> ItemPlaces(kav::GameManager& gm) {
+    std::vector<std::pair<Ref<GameObject>, Vector3>> out;
+    if (Transform* items = gm.KaveloItemParent.get())
+        for (Transform* c : items->children()) out.emplace_back(&c->gameObject(), c->position());
+    return out;
+}
+
+void BlastAndRebuild(Playtest& t) {
+    kav::GameManager& gm = Hub(t);
+    Runtime& rt = t.runtime();
+    const int seatsBefore = WorkingSeats(rt);
+    const auto places = ItemPlaces(gm);
+    gm.bomberSpawnDurSec = 2;
+    gm.percentageChanceSpawnBomber = 100;
+    kav::BomberNPCScript& bomber = WaitFor<kav::BomberNPCScript>(t, "another bomber comes", 10);
+    Ref<kav::BomberNPCScript> him = &bomber;
+    t.Step("he reaches his spot and lights the fuse", 60, [&] { return him && bomber.isExploding; });
+    FaceTowards(t, "watch him kneel at the fuse", bomber.transform().position());
+    t.SavePicture("trouble-bomber-fuse");
+    t.Step("the bomb goes off", 10, [&] { return !him || bomber.diedOfExploding; });
+    t.SavePicture("trouble-blast");
+    t.Play(3);  // what flew comes to rest
+    std::vector<std::pair<Ref<GameObject>, Vector3>> thrown;
+    for (const auto& [item, at] : places)
+        if (item && math::Distance(item->transform().position(), at) > 0.25f) thrown.emplace_back(item, at);
+    std::printf("  the blast threw %zu items; %d of %d seats still work\n", thrown.size(), WorkingSeats(rt),
+                seatsBefore);
+    if (thrown.empty()) throw Playtest::Failed{"the blast", "nothing near the bomber moved"};
+    // The tables first, so that what stood on them has somewhere to go, and the chairs last.
+    auto order = [](const GameObject& go) { return go.CompareTag("Table") ? 0 : go.CompareTag("Chair") ? 2 : 1; };
+    std::stable_sort(thrown.begin(), thrown.end(),
+                     [&](const auto& a, const auto& b) { return order(*a.first) < order(*b.first); });
+    // Each thrown item is carried back to where it stood.
+    for (auto& [item, at] : thrown) {
+        if (!item) continue;
+        const std::string name = item->name();
+        WalkTo(t, "walk to the thrown " + name, item->transform().position(), 20, 1.2f);
+        PickUp(t, "pick up the " + name, *item);
+        WalkTo(t, "carry the " + name + " back", at, 20, 1.3f);
+        LookAtPoint(t, "look where the " + name + " stood", at);
+        Place(t, "set the " + name + " down again");
+    }
+    t.Step("every seat works again", 5, [&] { return WorkingSeats(rt) == seatsBefore; });
+}
+
+void PunchThiefSpirit(Playtest& t) {
+    kav::GameManager& gm = Hub(t);
+    kav::content::SetTimeOfDay(kav::content::kLateEvening);
+    gm.SetMoney(std::max(gm.Money(), 100000.0f));
+    kav::NPCManager& npcs = *gm.npcManager;
+    npcs.tuyulSpawnDurSec = 2;
+    npcs.tuyulSpawnChance = 100;
+    kav::NPCTuyulScript& thief = WaitFor<kav::NPCTuyulScript>(t, "a thief spirit comes in the night", 15);
+    Ref<kav::NPCTuyulScript> it = &thief;
+    const float before = gm.Money();
+    t.Step("it reaches the cash and steals", 60,
+           [&] { return it && thief.State() == kav::TeknisiInternetState::Fixing; });
+    FaceTowards(t, "look at the thief spirit", thief.transform().position());
+    t.SavePicture("trouble-thief-stealing");
+    t.Step("it runs off with the money", 10, [&] { return it && thief.moneyDicolong > 0; });
+    const float taken = thief.moneyDicolong;
+    RunAndPunch(t, "catch the thief spirit and punch it", thief.gameObject(), 40, [&] { return !it || thief.hasHit; });
+    if (!it || !thief.hasHit) throw Playtest::Failed{"punch the thief spirit", "it got away with the money"};
+    t.Step("the money comes back", 1, [&] { return std::fabs(gm.Money() - before) < 1 && taken > 0; });
+}
+
+void PunchGhost(Playtest& t) {
+    kav::GameManager& gm = Hub(t);
+    kav::content::SetTimeOfDay(kav::content::kLateEvening);
+    kav::NPCManager& npcs = *gm.npcManager;
+    npcs.hantuSpawnDurSec = 2;
+    npcs.hantuSpawnChance = 100;
+    npcs.hantuIdleDur = 120;
+    kav::HantuNPCScript& ghost = WaitFor<kav::HantuNPCScript>(t, "a ghost comes in the night", 15);
+    Ref<kav::HantuNPCScript> it = &ghost;
+    t.Step("it sits down in the cafe", 60, [&] { return it && ghost.state == kav::CustomerState::OnPC; });
+    t.Step("nobody stays at a seat", 2, [&] {
+        for (const auto& seat : gm.computers)
+            if (seat && (seat->customer || seat->bocah1 || seat->bocah2)) return false;
+        return true;
+    });
+    FaceTowards(t, "look at the ghost", ghost.transform().position());
+    t.SavePicture("trouble-ghost-seated");
+    RunAndPunch(t, "punch the ghost away", ghost.gameObject(), 40, [&] { return !it; });
+}
+
+void TourThreats(Playtest& t) {
+    Runtime& rt = t.runtime();
+    for (bool night : {false, true}) {
+        rt.LoadScene("street");
+        t.Play(0.2f);
+        kav::content::SetTimeOfDay(night ? kav::content::kLateEvening : kav::content::kNoon);
+        const std::string tag = night ? "night" : "day";
+        WalkTo(t, "stand on the pavement (" + tag + ")", {0, 0, 1.2f}, 10, 0.3f);
+        TurnTo(t, "face the cafe (" + tag + ")", 0);
+        // Each stands in a row before the cafe, its rules at rest, showing what it does.
+        struct Pose {
+            std::string_view path;
+            const char* flag;
+        };
+        const Pose poses[]{
+            {kav::content::threats::kKid, "Nonton"},    {kav::content::threats::kKid, "Berantem"},
+            {kav::content::threats::kTeacher, nullptr}, {kav::content::threats::kBomber, "Fuse"},
+            {kav::content::threats::kGhost, nullptr},   {kav::content::threats::kThiefSpirit, "nyolong"}};
+        float x = -2.6f;
+        for (const Pose& p : poses) {
+            GameObject* go =
+                Instantiate(rt.resources().LoadTemplate(std::string(p.path)), {x, 0, 4.4f}, math::Euler(0, 180, 0));
+            x += 1.05f;
+            if (!go) throw Playtest::Failed{"tour the troublemakers", "a template did not build"};
+            std::vector<Component*> parts;
+            go->GetComponents(parts);
+            for (Component* c : parts)
+                if (dynamic_cast<kav::BocahNPCScript*>(c) || dynamic_cast<kav::BomberNPCScript*>(c) ||
+                    dynamic_cast<kav::HantuNPCScript*>(c) || dynamic_cast<kav::NPCTuyulScript*>(c) ||
+                    dynamic_cast<NavMeshAgent*>(c))
+                    c->SetEnabled(false);
+            if (auto* anim = go->GetComponent<Animator>(); anim && p.flag) {
+                anim->SetBool("Nonton", true);
+                anim->SetBool(p.flag, true);
+            }
+        }
+        t.Play(1.5f);
+        t.SavePicture("threats-" + tag);
+    }
+}
+
+}  // namespace kv::playtest

@@ -1,0 +1,39 @@
+// A troubled day and night in a returning player's cafe of two seats: two kids fight until one is
+// punched, a bomber is punched down before his fuse burns out, another blows up beside the seats,
+// a thief spirit is caught with the money and a ghost is punched away. The cafe's tuning is
+// turned up so that each trouble comes within a minute.
+#include "Trouble.hpp"
+#include "Menus.hpp"
+#include "Pause.hpp"
+#include "Saves.hpp"
+#include "Scenario.hpp"
+#include "Seats.hpp"
+#include "content/Content.hpp"
+#include "game/cafe/GameManager.hpp"
+#include "game/save/SaveLoadDataManager.hpp"
+
+namespace kv::playtest {
+
+void PlayTrouble(Playtest& t) {
+    Runtime& rt = t.runtime();
+    if (!kav::content::RegisterContent(rt)) throw Playtest::Failed{"content", "the content did not load"};
+    WritePreparedSave(rt, {.seats = 2, .items = 12, .hotbar = {}});
+    auto* manager = kav::SaveLoadDataManager::Instance();
+    OpenMainMenu(t);
+    t.Step("the save is ready", 2, [&] { return manager->Done(); });
+    CloseSaveNotice(t);
+    PlayFromMenu(t, manager->GetLanguage() == kav::Language::English ? "Play" : "Main");
+    WaitForTheCafeToLoad(t);
+    t.Step("the seats work", 5, [&] { return WorkingSeats(rt) == 2; });
+    CalmTheCafe(*kav::GameManager::Instance());
+    StopKidsFight(t);
+    PunchBomber(t);
+    BlastAndRebuild(t);
+    // The power cut and its fuse box, and the internet cut and the technician's call, join here.
+    PunchThiefSpirit(t);
+    PunchGhost(t);
+    OpenPauseMenu(t);
+    LeaveToMainMenu(t);
+}
+
+}  // namespace kv::playtest
