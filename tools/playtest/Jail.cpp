@@ -226,9 +226,8 @@ void TourPolice(Playtest& t) {
     PictureThePost(t);
     PayThePrisoner(t);
     // Out on the square: the post as the town sees it.
-    kav::PoliceSystemManager& police = Police("picture the post");
-    WalkTo(t, "step back onto the square", police.playerKetangkepPos->position(), 6, 0.4f);
-    TurnTo(t, "face the post", police.playerKetangkepPos->eulerAngles().y);
+    WalkTo(t, "step back onto the square", InPost(t, {1.5f, 0, -8.5f}), 8, 0.4f);
+    LookAtPoint(t, "face the post", InPost(t, {0, 2.0f, 0}));
     t.Play(0.3f);
     t.SavePicture("police-post");
     t.player().Tap(Key::Escape);

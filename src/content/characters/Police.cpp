@@ -134,7 +134,7 @@ OnTriggerNPCPrisoner* AddPrisoner(GameObject* parent, const Transform& mark, boo
     prisoner->interactionNameEn = "Talk to the prisoner";
     prisoner->interactionNameId = "Ngobrol sama napi";
     // His offer hangs a little before him, into the cell, clear of the walls he sits against.
-    GameObject* offer = HeadCanvas(root, "Offer", sitting ? 1.75f : kHeight + 0.4f, {340, 150});
+    GameObject* offer = HeadCanvas(root, "Offer", sitting ? 1.95f : kHeight + 0.45f, {340, 150});
     offer->transform().SetLocalPosition(offer->transform().localPosition() + Vector3(0, 0, 0.45f));
     prisoner->text = Line(offer, "Line", {330, 140}, 30, Paint(Tone::Lemon, 0.3f));
     prisoner->text->shadowColor = {0, 0, 0, 0.85f};
