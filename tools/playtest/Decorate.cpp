@@ -121,7 +121,7 @@ void TourDecorate(Playtest& t) {
     t.SavePicture("disc-seller");
     Route(t, "walk back down the east lane", {{east.x, 0, 27.0f}, {east.x, 0, 4.6f}});
     WalkIntoTheCafe(t, "walk into the cafe to the jukebox");
-    Route(t, "walk up to the jukebox", {{-2.4f, 0, 11.2f}});
+    Route(t, "walk up to the jukebox", {{-1.2f, 0, 11.0f}});
     TurnTo(t, "face the jukebox", -90);
     t.SavePicture("jukebox");
     Route(t, "walk out of the cafe", {{-2.6f, 0, 8.0f}, {-2.6f, 0, 4.9f}});

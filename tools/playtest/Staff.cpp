@@ -3,7 +3,9 @@
 #include "Desk.hpp"
 #include "DeskClicks.hpp"
 #include "Hands.hpp"
+#include "Menus.hpp"
 #include "Walking.hpp"
+#include "content/places/Daylight.hpp"
 #include "content/places/Spots.hpp"
 #include "engine/scene/Transform.hpp"
 #include "game/cafe/GameManager.hpp"
@@ -114,11 +116,14 @@ void CallTheTechnician(Playtest& t) {
 }
 
 void TourStaff(Playtest& t) {
-    GameObject& guard = Person(t, "Guard");
-    WalkTo(t, "walk up to the guard", guard.transform().position() + Vector3{0, 0, -2.2f}, 40, 0.5f);
-    Face(t, "look at the guard's quest", guard.transform().position());
-    t.SavePicture("staff-guard-quest");
-    ToTheCafeFront(t);
+    t.runtime().LoadScene("street");
+    WaitForTheCafeToLoad(t);
+    kav::content::SetTimeOfDay(kav::content::kNoon);
+    t.Play(0.5f);
+    for (const char* who : {"Guard", "Shaman1"}) {
+        Face(t, std::string("look at the ") + who + "'s quest", Person(t, who).transform().position());
+        t.SavePicture(std::string("staff-quest-") + who);
+    }
     SitAtDesk(t);
     OpenDeskApp(t, StaffLabel(), "StaffWindow");
     t.SavePicture("staff-app");

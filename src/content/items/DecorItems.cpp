@@ -138,7 +138,7 @@ kv::MeshRef CanPaintMesh() {
     return SharedMesh("Decor/CanPaint", [](MeshBuilder& b) {
         b.Cylinder({0, kCanHeight * 0.25f, 0}, kCanRadius + 0.002f, kCanHeight * 0.5f, Color::White(), 20);
         b.SetSlot(1);
-        b.PushTransform({0, kCanHeight + 0.001f, 0}, {90, 0, 0});
+        b.PushTransform({0, kCanHeight + 0.001f, 0}, {-90, 0, 0});
         b.Grid({-kCanRadius * 0.85f, -kCanRadius * 0.85f, 0}, {kCanRadius * 1.7f, 0, 0}, {0, kCanRadius * 1.7f, 0}, 1,
                1, Color::White());
         b.PopTransform();
@@ -149,7 +149,7 @@ kv::MeshRef CanPaintMesh() {
 
 kv::MeshRef DiscLabelMesh() {
     return SharedMesh("Decor/DiscLabel", [](MeshBuilder& b) {
-        b.PushTransform({0, kDiscHeight + 0.0006f, 0}, {90, 0, 0});
+        b.PushTransform({0, kDiscHeight + 0.0006f, 0}, {-90, 0, 0});
         const int n = 24;
         for (int i = 0; i < n; ++i) {
             const float a0 = 2 * kPi * float(i) / float(n), a1 = 2 * kPi * float(i + 1) / float(n);

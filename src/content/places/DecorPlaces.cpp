@@ -37,9 +37,9 @@ void Jukebox(GameObject* parent, Vector3 at, float yaw) {
                            for (int i = 0; i < 9; ++i) {
                                const float a0 = 3.14159f * float(i) / 9, a1 = 3.14159f * float(i + 1) / 9;
                                b.Quad({std::cos(a0) * 0.3f, std::sin(a0) * 0.3f, 0},
-                                      {std::cos(a0) * 0.22f, std::sin(a0) * 0.22f, 0},
-                                      {std::cos(a1) * 0.22f, std::sin(a1) * 0.22f, 0},
                                       {std::cos(a1) * 0.3f, std::sin(a1) * 0.3f, 0},
+                                      {std::cos(a1) * 0.22f, std::sin(a1) * 0.22f, 0},
+                                      {std::cos(a0) * 0.22f, std::sin(a0) * 0.22f, 0},
                                       i % 2 ? Paint(Tone::AccentOrange, 0.2f) : Paint(Tone::AccentYellow, 0.3f));
                            }
                            b.PopTransform();

@@ -38,7 +38,7 @@ kv::MeshRef DisplayCan() {
         b.SetSlot(1);
         b.Cylinder({0, kCanH * 0.2f, 0}, kCanR + 0.002f, kCanH * 0.55f, Color::White(), 16);
         b.SetSlot(2);
-        b.PushTransform({0, kCanH + 0.002f, 0}, {90, 0, 0});
+        b.PushTransform({0, kCanH + 0.002f, 0}, {-90, 0, 0});
         b.Grid({-kCanR * 0.8f, -kCanR * 0.8f, 0}, {kCanR * 1.6f, 0, 0}, {0, kCanR * 1.6f, 0}, 1, 1, Color::White());
         b.PopTransform();
     });
@@ -205,6 +205,14 @@ void BuildPaintShop(GameObject* street) {
     random->interactionNameId = "Nonton iklan: kaleng cat acak gratis";
 
     // The group cards stand on a board over the counter, towards the door.
+    AddMesh(shop, "CardBoard",
+            SharedMesh("PaintShop/CardBoard",
+                       [](MeshBuilder& b) {
+                           b.Box({0, 0, 0}, {2.75f, 1.2f, 0.04f}, Paint(Tone::Wood, -0.1f), 0.01f);
+                           for (float x : {-1.1f, 1.1f})
+                               b.Beam({x, 0.6f, 0}, {x, 1.05f, 0}, 0.01f, Paint(Tone::Charcoal));
+                       }),
+            {0, 2.0f, 1.99f});
     GameObject* board = AddWorldCanvas(shop, "GroupCards", {0, 2.0f, 1.95f}, {0, 0, 0}, {1000, 420}, 2.6f);
     auto* row = board->AddComponent<kv::ui::HorizontalLayoutGroup>();
     row->spacing = 24;

@@ -41,7 +41,7 @@ kv::TemplateRef PosterOf(const std::string& item, const std::string& picture, bo
         const kv::TemplateRef base = kv::RT().resources().LoadTemplate("Items/" + item);
         GameObject* go = base && base->build ? base->build() : nullptr;
         if (auto* poster = go ? go->GetComponent<PosterController>() : nullptr) {
-            poster->SetPosterID(picture);
+            poster->SetPosterID(special ? std::string(DataManager::SPECIAL_COVER_ID) : picture);
             if (special) poster->MakeSpecial();
         }
         return go;

@@ -10,6 +10,7 @@
 #include "game/items/AudioDiscScript.hpp"
 #include "game/items/JukeboxScript.hpp"
 #include "game/items/PosterController.hpp"
+#include "game/quests/QuestManager.hpp"
 
 namespace kav::testing {
 namespace {
@@ -302,6 +303,28 @@ TEST_F(Decor, TheJukeboxPlaysWhatItTakesAndTakesOnlyDiscs) {
     kv::GameObject* chairLike = Place(can, {5, 0.2f, 5});  // a can carries no disc flag
     jukebox->OnTriggerEnter(*chairLike->GetComponent<kv::Collider>());
     EXPECT_FALSE(chairLike->IsDestroying());
+}
+
+// Colour on one of the neighbours' four walls counts for the painting quest every time; paint on
+// any other wall, or a texture, counts nothing.
+TEST_F(Decor, ColourOnAQuestWallCountsForTheQuestEveryTime) {
+    QuestManager* quests = QuestManager::Instance();
+    QuestNPC quest;
+    quest.QuestID = std::string(QuestIds::QUEST_STORY_3_ID);
+    quest.MaxProgress = 4;
+    quests->questNPCs = {quest};
+    record().QuestDatas = {{quest.QuestID, -1, false}};  // the cafe's hub hands the record's list to the book
+    BuildDecorCafe();
+    ASSERT_TRUE(UntilLoaded());
+    quests->StartQuest(quest.QuestID);
+    PaintableWallScript* questWall = Wall("wall-kiri-quest", false);
+    Can("paint-red")->PaintOn(*questWall);
+    Can("paint-blue")->PaintOn(*questWall);
+    Can("paint-red")->PaintOn(*plain);
+    Can("floor-tiles")->PaintOn(*questWall);
+    const QuestData* progress = quests->GetQuestData(quest.QuestID);
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->CurrentProgress, 2);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Saves.hpp"
 #include "Scenario.hpp"
 #include "Seats.hpp"
+#include "Staff.hpp"
 #include "Trouble.hpp"
 #include "Walking.hpp"
 #include "content/Content.hpp"
@@ -154,9 +155,10 @@ void PlayTour(Playtest& t) {
     TourPlacing(t);
     TourSeats(t);
     TourCustomers(t);
+    TourDecorate(t);
     TourThreats(t);
     TourFuseBox(t);
-    TourDecorate(t);
+    TourStaff(t);
     TourPolice(t);
     // The ads come last: their stand is a scene of the playtester's own. The desk leaves the game
     // in English, for the ads' second pass.
