@@ -72,6 +72,18 @@ void WaitForFreedom(Playtest& t, const std::string& step) {
     t.Play(1.2f);  // the fade lifts
 }
 
+// What the player sees now, in each language; the run's own language comes back after.
+void PictureInBothLanguages(Playtest& t, const std::string& name) {
+    auto* save = kav::SaveLoadDataManager::Instance();
+    const kav::Language before = save->GetLanguage();
+    for (kav::Language lang : {kav::Language::Indonesia, kav::Language::English}) {
+        save->SetLanguage(lang, false);
+        t.Play(kFrameSeconds * 2);
+        t.SavePicture(name + (lang == kav::Language::English ? "-en" : "-id"));
+    }
+    save->SetLanguage(before, false);
+}
+
 }  // namespace
 
 void WriteJailSave(Runtime& rt, bool caught, bool inJail) {
@@ -109,7 +121,7 @@ void WatchTheArrest(Playtest& t, const std::string& shots) {
     t.Step("the caught pop-up shows", 2, [&] { return police.ketangkepPopUp->activeInHierarchy(); });
     t.Step("the cafe closes", 1, [&] { return !gm->IsKaveloOpen(); });
     t.Play(0.6f);
-    if (!shots.empty()) t.SavePicture(shots + "-caught");
+    if (!shots.empty()) PictureInBothLanguages(t, shots + "-caught");
     const float before = gm->Money();
     kav::PoliceNPCScript& officer = *police.police;
     t.Step("the player stands caught before the post", police.ketangkepPopUpDur + 2,
@@ -121,7 +133,7 @@ void WatchTheArrest(Playtest& t, const std::string& shots) {
         throw Playtest::Failed{"the fine",
                                fmt::format("money {:.0f} after {:.0f}, not less {:.0f}", gm->Money(), before, fine)};
     t.Play(0.5f);
-    if (!shots.empty()) t.SavePicture(shots + "-fine");
+    if (!shots.empty()) PictureInBothLanguages(t, shots + "-fine");
     t.Step("jailed, then led into the cell", officer.popUpDur + 3,
            [&] { return Record().IsInJail && Flat(PlayerAt(), police.playerJailPos->position()) < 0.3f; });
     t.Play(2.2f);  // the fade lifts
@@ -179,7 +191,7 @@ void EscapeByAd(Playtest& t) {
     if (kav::GameManager::Instance()->Money() != money) throw Playtest::Failed{"a free escape", "money was taken"};
 }
 
-void PictureThePost(Playtest& t, const std::string& lang) {
+void PictureThePost(Playtest& t) {
     kav::PoliceSystemManager& police = Police("picture the post");
     // From the cell: the bars and the office, then the two prisoners with their offers.
     TurnTo(t, "face the bars", police.playerJailPos->eulerAngles().y);
@@ -191,7 +203,7 @@ void PictureThePost(Playtest& t, const std::string& lang) {
         // His face and the offer over his head.
         LookAtPoint(t, "look at a prisoner", p.transform().TransformPoint({0, 1.5f, 0}));
         t.Play(0.3f);
-        t.SavePicture(fmt::format("police-prisoner{}-{}", i + 1, lang));
+        PictureInBothLanguages(t, fmt::format("police-prisoner{}", i + 1));
     }
 }
 
@@ -201,6 +213,26 @@ void ReloadTheCafe(Playtest& t) {
     t.Step("the main menu is back", 10, [&] { return t.runtime().Find("MainMenu/Title") != nullptr; });
     PlayFromMenu(t, English() ? "Play" : "Main");
     WaitForTheCafeToLoad(t);
+}
+
+void TourPolice(Playtest& t) {
+    WriteJailSave(t.runtime(), true, false);
+    OpenMainMenu(t);
+    t.Play(0.5f);
+    if (t.runtime().Find("MainMenu/SaveNotice/Panel")) CloseSaveNotice(t);
+    PlayFromMenu(t, English() ? "Play" : "Main");
+    WaitForTheCafeToLoad(t);
+    WatchTheArrest(t, "police");
+    PictureThePost(t);
+    PayThePrisoner(t);
+    // Out on the square: the post as the town sees it.
+    WalkTo(t, "step back onto the square", InPost(t, {1.5f, 0, -8.5f}), 8, 0.4f);
+    LookAtPoint(t, "face the post", InPost(t, {0, 2.0f, 0}));
+    t.Play(0.3f);
+    t.SavePicture("police-post");
+    t.player().Tap(Key::Escape);
+    ClickButton(t, English() ? "Main menu" : "Menu utama");
+    t.Step("the main menu is back", 10, [&] { return t.runtime().Find("MainMenu/Title") != nullptr; });
 }
 
 }  // namespace kv::playtest

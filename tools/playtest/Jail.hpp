@@ -20,10 +20,14 @@ void PayThePrisoner(Playtest& t);
 void PunchTheDutyOfficer(Playtest& t);
 // In the cell: the ad prisoner's offer, the ad watched through, and out.
 void EscapeByAd(Playtest& t);
-// Pictures of the cell with its prisoners, and of the post from the square.
-void PictureThePost(Playtest& t, const std::string& lang);
+// From the cell: the bars and the office beyond, and each prisoner with his offer.
+void PictureThePost(Playtest& t);
 
 // Pause, the main menu, and into the cafe again.
 void ReloadTheCafe(Playtest& t);
+
+// The tour's stop: a player who quit in the middle of an arrest comes back to it; the pop-up,
+// the officer's fine, the cell, the prisoners, and the post from the square once out.
+void TourPolice(Playtest& t);
 
 }  // namespace kv::playtest

@@ -36,6 +36,7 @@ void PlayCafeDay(Playtest& t);
 void PlayStaff(Playtest& t);
 void PlayFuse(Playtest& t);
 void PlayJail(Playtest& t);
+void PlayPolice(Playtest& t);
 void PlayDecorate(Playtest& t);
 void PlayDecorateTour(Playtest& t);
 // Steps of the tour, each in its own file.

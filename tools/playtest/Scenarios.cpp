@@ -46,6 +46,8 @@ std::span<const Scenario> Scenarios() {
          "arrested for a rude cafe name and jailed for three punches, out by paying and by an ad, reloaded during the "
          "arrest and in the cell",
          PlayJail},
+        {"police", "the tour's police stop alone: a resumed arrest, the fine, the cell, the prisoners and the post",
+         PlayPolice},
         {"decorate",
          "buys paint, a disc and a poster in town, plays the disc, paints a wall, hangs the poster, reloads",
          PlayDecorate},

@@ -133,8 +133,10 @@ OnTriggerNPCPrisoner* AddPrisoner(GameObject* parent, const Transform& mark, boo
     prisoner->isAds = isAds;
     prisoner->interactionNameEn = "Talk to the prisoner";
     prisoner->interactionNameId = "Ngobrol sama napi";
-    GameObject* offer = HeadCanvas(root, "Offer", (sitting ? 1.25f : kHeight) + 0.45f, {520, 120});
-    prisoner->text = Line(offer, "Line", {500, 110}, 34, Paint(Tone::Lemon, 0.3f));
+    // His offer hangs a little before him, into the cell, clear of the walls he sits against.
+    GameObject* offer = HeadCanvas(root, "Offer", sitting ? 1.95f : kHeight + 0.45f, {340, 150});
+    offer->transform().SetLocalPosition(offer->transform().localPosition() + Vector3(0, 0, 0.45f));
+    prisoner->text = Line(offer, "Line", {330, 140}, 30, Paint(Tone::Lemon, 0.3f));
     prisoner->text->shadowColor = {0, 0, 0, 0.85f};
     prisoner->text->shadowOffset = {2, -2};
     prisoner->text->gameObject().SetActive(false);

@@ -28,12 +28,18 @@ void PlayJail(Playtest& t) {
     ReloadTheCafe(t);  // in the cell: back in it
     t.Step("back in the cell after the reload", 6, [&] { return manager->playerSaveData().IsInJail; });
     t.Play(3.5f);
-    PictureThePost(t, english ? "en" : "id");
+    PictureThePost(t);
     PayThePrisoner(t);
     t.SavePicture("jail-free");
     PunchTheDutyOfficer(t);
     EscapeByAd(t);
     t.SavePicture("jail-free-by-ad");
+}
+
+// The tour's stop at the police alone.
+void PlayPolice(Playtest& t) {
+    if (!kav::content::RegisterContent(t.runtime())) throw Playtest::Failed{"content", "the content did not load"};
+    TourPolice(t);
 }
 
 }  // namespace kv::playtest

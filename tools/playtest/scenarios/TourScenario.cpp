@@ -4,6 +4,7 @@
 #include "Decorate.hpp"
 #include "Fuse.hpp"
 #include "Hands.hpp"
+#include "Jail.hpp"
 #include "Menus.hpp"
 #include "Pause.hpp"
 #include "Saves.hpp"
@@ -158,6 +159,7 @@ void PlayTour(Playtest& t) {
     TourThreats(t);
     TourFuseBox(t);
     TourStaff(t);
+    TourPolice(t);
     // The ads come last: their stand is a scene of the playtester's own. The desk leaves the game
     // in English, for the ads' second pass.
     TourSignIn(t);
