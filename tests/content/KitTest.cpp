@@ -154,6 +154,12 @@ TEST(MeshBuilder, FarCopiesWrapTheFineShapeWithinTheDetailTheyDrop) {
          [](MeshBuilder& b) {
              b.Cylinder({0, 0, 0}, 0.003f, 0.2f, kv::Color::White(), 6);
          }},
+        {"row of keys", 1,
+         [](MeshBuilder& b) {
+             b.BeginRow();
+             for (int k = 0; k < 6; ++k) b.Box({0.026f * float(k), 0, 0}, {0.022f, 0.006f, 0.022f}, kv::Color::White());
+             b.EndRow();
+         }},
     };
     for (const Case& c : cases) {
         MeshBuilder b;
@@ -181,6 +187,35 @@ TEST(MeshBuilder, FarCopiesWrapTheFineShapeWithinTheDetailTheyDrop) {
             }
         }
         EXPECT_EQ(copies, c.copies) << c.name;
+    }
+}
+
+// A row drawn as one box fills in its gaps and the steps between its boxes: that is the detail
+// it leaves out, and a copy that may leave out less keeps every box.
+TEST(MeshBuilder, RowsOfBoxesBecomeOneBoxWhereTheirGapsAreLeftOut) {
+    struct Case {
+        const char* name;
+        float leaveOut;
+        float lowerKey;  // how much lower than the rest the middle box is
+        std::size_t triangles;
+        float dropped;
+    };
+    const Case cases[]{
+        {"gaps kept", 0.003f, 0, 36, 0},
+        {"gaps left out", 0.005f, 0, 12, 0.004f},
+        {"a lower key kept", 0.005f, 0.008f, 36, 0},
+        {"a lower key left out", 0.015f, 0.008f, 12, 0.008f},
+    };
+    for (const Case& c : cases) {
+        MeshBuilder b;
+        b.LeaveOut(c.leaveOut);
+        b.BeginRow();
+        for (int k = 0; k < 3; ++k)
+            b.Box({0.026f * float(k), k == 1 ? -c.lowerKey * 0.5f : 0, 0},
+                  {0.022f, 0.01f - (k == 1 ? c.lowerKey : 0), 0.022f}, kv::Color::White());
+        b.EndRow();
+        EXPECT_EQ(b.submeshes()[0].size() / 3, c.triangles) << c.name;
+        EXPECT_NEAR(b.droppedDetail(), c.dropped, 1e-5f) << c.name;
     }
 }
 

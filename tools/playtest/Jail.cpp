@@ -144,7 +144,8 @@ void PunchTheDutyOfficer(Playtest& t) {
     if (!officer) throw Playtest::Failed{"the duty officer", "the post has none"};
     WalkTo(t, "walk in through the post's door", InPost(t, {0, 0, 1.0f}), 6, 0.3f);
     WalkTo(t, "walk up to the duty desk", InPost(t, {-2.0f, 0, 1.55f}), 6, 0.3f);
-    LookAt(t, "look at the duty officer", *officer);
+    // Over the desk, at his chest.
+    LookAtPoint(t, "look at the duty officer", officer->transform().TransformPoint({0, 1.3f, 0}));
     const float money = kav::GameManager::Instance()->Money();
     for (int i = 1; i <= 3 && !Record().IsInJail; ++i) {
         Punch(t, "punch the duty officer, " + std::to_string(i));

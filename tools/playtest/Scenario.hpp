@@ -24,6 +24,7 @@ void PlayAds(Playtest& t);
 void PlayItems(Playtest& t);
 void PlayHands(Playtest& t);
 void PlayTrouble(Playtest& t);
+void PlayTroublemakers(Playtest& t);
 void PlayTouch(Playtest& t);
 void PlayDesk(Playtest& t);
 void PlayCafeReload(Playtest& t);

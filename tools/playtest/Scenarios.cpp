@@ -19,6 +19,7 @@ std::span<const Scenario> Scenarios() {
         {"hands", "picks an item up, keeps it in the hotbar, throws it and sets it down on the floor", PlayHands},
         {"trouble", "ends a kids' fight, punches a bomber, lives through a blast, catches a thief spirit and a ghost",
          PlayTrouble},
+        {"troublemakers", "the tour's pictures of the kid, teacher, bomber, ghost and thief spirit", PlayTroublemakers},
         {"touch", "a touch-only player crouches, uses the tablet, picks up, ghosts, throws, punches and pauses",
          PlayTouch},
         {"placing", "from a prepared hotbar: the ghost on bare floor, turned, put down, red over an item, on a desk",

@@ -3,7 +3,9 @@
 #include "Desk.hpp"
 #include "DeskClicks.hpp"
 #include "Hands.hpp"
+#include "Menus.hpp"
 #include "Walking.hpp"
+#include "content/places/Daylight.hpp"
 #include "content/places/Spots.hpp"
 #include "engine/scene/Transform.hpp"
 #include "game/cafe/GameManager.hpp"
@@ -42,13 +44,21 @@ void TalkToStaff(Playtest& t, std::string_view who) {
     if (!quest) throw Playtest::Failed{"talk to " + std::string(who), "he has no quest to give"};
     const std::string id = quest->QuestID;
     const std::string name(who);
-    RunAfter(t, "walk up to the " + name, person, 40, 0.9f);
-    Face(t, "face the " + name, person.transform().position());
     kav::PlayerScript& hands = TheHands(t);
-    t.Step("stand where the " + name + " can be talked to", 3, [&] {
+    auto talking = [&] {
         const kav::PlayerInteractScript* reach = hands.playerInteractScript();
-        return reach && dynamic_cast<kav::OnTriggerEnterNPCQuest*>(reach->CurrentTriggerEvent());
-    });
+        auto* talk = reach ? dynamic_cast<kav::OnTriggerEnterNPCQuest*>(reach->CurrentTriggerEvent()) : nullptr;
+        return talk && talk->questScript.get() == giver;
+    };
+    RunAfter(t, "walk up to the " + name, person, 40, 0.9f);
+    // Leaving a neighbour's volume on the way in drops the prompt: a step back and in again brings it.
+    if (!talking()) {
+        const Vector3 here = ThePlayer(t).transform().position(), at = person.transform().position();
+        WalkTo(t, "step back from the " + name, here + (here - at) * 2.0f, 4, 0.3f);
+        RunAfter(t, "walk up to the " + name + " again", person, 10, 0.9f);
+    }
+    Face(t, "face the " + name, person.transform().position());
+    t.Step("stand where the " + name + " can be talked to", 3, talking);
     t.SavePicture("talk-" + name);
     t.player().Tap(Key::F);
     t.Step("the " + name + " takes the finished quest", 2,
@@ -106,11 +116,14 @@ void CallTheTechnician(Playtest& t) {
 }
 
 void TourStaff(Playtest& t) {
-    GameObject& guard = Person(t, "Guard");
-    WalkTo(t, "walk up to the guard", guard.transform().position() + Vector3{0, 0, -2.2f}, 40, 0.5f);
-    Face(t, "look at the guard's quest", guard.transform().position());
-    t.SavePicture("staff-guard-quest");
-    ToTheCafeFront(t);
+    t.runtime().LoadScene("street");
+    WaitForTheCafeToLoad(t);
+    kav::content::SetTimeOfDay(kav::content::kNoon);
+    t.Play(0.5f);
+    for (const char* who : {"Guard", "Shaman1"}) {
+        Face(t, std::string("look at the ") + who + "'s quest", Person(t, who).transform().position());
+        t.SavePicture(std::string("staff-quest-") + who);
+    }
     SitAtDesk(t);
     OpenDeskApp(t, StaffLabel(), "StaffWindow");
     t.SavePicture("staff-app");

@@ -13,7 +13,7 @@ void TalkToStaff(Playtest& t, std::string_view who);
 void PayStaffAtDesk(Playtest& t);
 // During an internet cut: the desk's internet app, a slow call, and the technician's repair.
 void CallTheTechnician(Playtest& t);
-// The tour's stop: a giver's canvas, the salary bubble, and the staff and internet apps.
+// The tour's stop: the givers' quest marks, and the desk's staff and internet apps.
 void TourStaff(Playtest& t);
 
 }  // namespace kv::playtest

@@ -12,6 +12,7 @@
 #include "engine/navigation/NavMeshAgent.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "engine/scene/Transform.hpp"
+#include "game/building/ObjectPlacer.hpp"
 #include "game/cafe/ComputerSetScript.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/items/PickablesScript.hpp"
@@ -22,6 +23,9 @@
 #include "game/npc/HealthController.hpp"
 #include "game/npc/NPCManager.hpp"
 #include "game/npc/NPCTuyulScript.hpp"
+#include "game/player/PlayerScript.hpp"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -39,9 +43,15 @@ kav::GameManager& Hub(Playtest& t) {
 }
 
 template <class T>
-T* FindLive(Runtime& rt) {
+std::vector<T*> FindAll(Runtime& rt) {
     std::vector<T*> all;
     for (GameObject* root : rt.AllRootObjects()) root->GetComponentsInChildren(all);
+    return all;
+}
+
+template <class T>
+T* FindLive(Runtime& rt) {
+    std::vector<T*> all = FindAll<T>(rt);
     return all.empty() ? nullptr : all.front();
 }
 
@@ -103,11 +113,59 @@ void PunchBomber(Playtest& t) {
     t.Step("his body is taken away", 8, [&] { return !him; });
 }
 
-// Where every placed item stands, to put back what the blast throws about.
-std::vector<std::pair<Ref<GameObject>, Vector3>> ItemPlaces(kav::GameManager& gm) {
-    std::vector<std::pair<Ref<GameObject>, Vector3>> out;
-    if (Transform* items = gm.KaveloItemParent.get())
-        for (Transform* c : items->children()) out.emplace_back(&c->gameObject(), c->position());
+// Each seat's parts with where they stand on their table, in the table's own frame: a table the
+// blast shoves aside keeps its seat, and its parts go back onto it where it now stands.
+struct PartPlace {
+    Ref<GameObject> part;
+    Ref<Transform> table;
+    Vector3 onTable;
+};
+
+// Looks where the held item stood and sets it down there, or as near as its ghost fits when what
+// came back first stands in the way.
+void PlaceNear(Playtest& t, const std::string& name, Vector3 at) {
+    kav::PlayerScript& ps = TheHands(t);
+    std::vector<Vector3> tries{at};
+    for (float r : {0.15f, 0.3f, 0.45f})
+        for (int i = 0; i < 8; ++i) {
+            const float a = float(i) * 45 * math::Deg2Rad;
+            tries.push_back(at + Vector3{std::cos(a) * r, 0, std::sin(a) * r});
+        }
+    for (const Vector3& point : tries) {
+        LookAtPoint(t, "look where the " + name + " stood", point);
+        t.Play(0.15f);
+        const kav::ObjectPlacer* placer = ps.objPlacerScript.get();
+        if (placer && placer->isOnSurface && !placer->isGhostColliding) {
+            Place(t, "set the " + name + " down again");
+            return;
+        }
+    }
+    throw Playtest::Failed{"set the " + name + " down again", "its ghost fits nowhere near where it stood"};
+}
+
+// A part of that kind lying loose, or the second of its kind at a seat that holds two.
+GameObject* SpareOf(Runtime& rt, std::string_view tag) {
+    for (kav::ComputerSetScript* seat : FindAll<kav::ComputerSetScript>(rt)) {
+        const auto& list = tag == "Monitor"    ? seat->monitor
+                           : tag == "Keyboard" ? seat->keyboard
+                           : tag == "Tower"    ? seat->tower
+                                               : seat->mouse;
+        if (list.size() > 1 && list.back()) return list.back().get();
+    }
+    for (kav::PickablesScript* part : FindAll<kav::PickablesScript>(rt))
+        if (part->gameObject().CompareTag(tag) && !part->IsPartOfSet()) return &part->gameObject();
+    return nullptr;
+}
+
+std::vector<PartPlace> PartPlaces(Runtime& rt) {
+    std::vector<PartPlace> out;
+    for (kav::ComputerSetScript* seat : FindAll<kav::ComputerSetScript>(rt)) {
+        Transform* table = seat->transform().parent();
+        if (!table) continue;
+        for (const auto* list : {&seat->chair, &seat->monitor, &seat->keyboard, &seat->tower, &seat->mouse})
+            for (const Ref<GameObject>& part : *list)
+                if (part) out.push_back({part, table, table->InverseTransformPoint(part->transform().position())});
+    }
     return out;
 }
 
@@ -115,7 +173,7 @@ void BlastAndRebuild(Playtest& t) {
     kav::GameManager& gm = Hub(t);
     Runtime& rt = t.runtime();
     const int seatsBefore = WorkingSeats(rt);
-    const auto places = ItemPlaces(gm);
+    const std::vector<PartPlace> places = PartPlaces(rt);
     gm.bomberSpawnDurSec = 2;
     gm.percentageChanceSpawnBomber = 100;
     kav::BomberNPCScript& bomber = WaitFor<kav::BomberNPCScript>(t, "another bomber comes", 10);
@@ -126,27 +184,66 @@ void BlastAndRebuild(Playtest& t) {
     t.Step("the bomb goes off", 10, [&] { return !him || bomber.diedOfExploding; });
     t.SavePicture("trouble-blast");
     t.Play(3);  // what flew comes to rest
-    std::vector<std::pair<Ref<GameObject>, Vector3>> thrown;
-    for (const auto& [item, at] : places)
-        if (item && math::Distance(item->transform().position(), at) > 0.25f) thrown.emplace_back(item, at);
-    std::printf("  the blast threw %zu items; %d of %d seats still work\n", thrown.size(), WorkingSeats(rt),
+    // Thrown off its table, or knocked over on it so that its seat let go of it.
+    std::vector<const PartPlace*> thrown;
+    for (const PartPlace& p : places) {
+        if (!p.part || !p.table) continue;
+        const auto* part = p.part->GetComponent<kav::PickablesScript>();
+        const Vector3 home = p.table->TransformPoint(p.onTable);
+        if ((part && !part->IsPartOfSet()) || math::Distance(p.part->transform().position(), home) > 0.25f)
+            thrown.push_back(&p);
+    }
+    std::printf("  the blast threw %zu parts; %d of %d seats still work\n", thrown.size(), WorkingSeats(rt),
                 seatsBefore);
     if (thrown.empty()) throw Playtest::Failed{"the blast", "nothing near the bomber moved"};
-    // The tables first, so that what stood on them has somewhere to go, and the chairs last.
-    auto order = [](const GameObject& go) { return go.CompareTag("Table") ? 0 : go.CompareTag("Chair") ? 2 : 1; };
-    std::stable_sort(thrown.begin(), thrown.end(),
-                     [&](const auto& a, const auto& b) { return order(*a.first) < order(*b.first); });
-    // Each thrown item is carried back to where it stood.
-    for (auto& [item, at] : thrown) {
-        if (!item) continue;
-        const std::string name = item->name();
-        WalkTo(t, "walk to the thrown " + name, item->transform().position(), 20, 1.2f);
-        PickUp(t, "pick up the " + name, *item);
-        WalkTo(t, "carry the " + name + " back", at, 20, 1.3f);
-        LookAtPoint(t, "look where the " + name + " stood", at);
-        Place(t, "set the " + name + " down again");
+    // The chairs last, so that they are not in the way of the table.
+    std::stable_sort(thrown.begin(), thrown.end(), [](const PartPlace* a, const PartPlace* b) {
+        return !a->part->CompareTag("Chair") && b->part->CompareTag("Chair");
+    });
+    for (const PartPlace* p : thrown) {
+        if (!p->part || !p->table) continue;
+        GameObject& item = *p->part;
+        const std::string name = item.name();
+        // Come at it from the side away from its table, which may stand over it.
+        const Vector3 at = item.transform().position(), table = p->table->position();
+        Vector3 away{at.x - table.x, 0, at.z - table.z};
+        away = math::SqrLength(away) > 1e-4f ? math::Normalized(away) : Vector3{0, 0, -1};
+        WalkTo(t, "walk to the thrown " + name, at + away * 0.9f, 20, 0.35f);
+        PickUp(t, "pick up the " + name, item);
+        const Vector3 home = p->table->TransformPoint(p->onTable);
+        WalkTo(t, "carry the " + name + " back", home, 20, 1.3f);
+        PlaceNear(t, name, home);
     }
-    t.Step("every seat works again", 5, [&] { return WorkingSeats(rt) == seatsBefore; });
+    t.Play(1);
+    // A part set down between two seats may have gone to the neighbour, which then holds two of a
+    // kind: the player takes a spare one to the middle of the table that still lacks it.
+    for (kav::ComputerSetScript* seat : FindAll<kav::ComputerSetScript>(rt)) {
+        if (seat->IsMade || seat->chair.empty() || !seat->canvasLowPos) continue;
+        const Vector3 middle = seat->canvasLowPos->position() - Vector3{0, 0.4f, 0};
+        for (const char* tag : {"Monitor", "Keyboard", "Tower", "Mouse"}) {
+            const auto* list = std::string_view(tag) == "Monitor"    ? &seat->monitor
+                               : std::string_view(tag) == "Keyboard" ? &seat->keyboard
+                               : std::string_view(tag) == "Tower"    ? &seat->tower
+                                                                     : &seat->mouse;
+            if (!list->empty()) continue;
+            GameObject* spare = SpareOf(rt, tag);
+            if (!spare) continue;
+            WalkTo(t, std::string("walk to a spare ") + tag, spare->transform().position(), 20, 1.2f);
+            PickUp(t, std::string("pick up the spare ") + tag, *spare);
+            WalkTo(t, std::string("carry it to the table without a ") + tag, middle, 20, 1.3f);
+            PlaceNear(t, tag, middle);
+        }
+    }
+    t.Play(1);
+    if (WorkingSeats(rt) != seatsBefore) {
+        std::string missing;
+        for (kav::ComputerSetScript* seat : FindAll<kav::ComputerSetScript>(rt))
+            if (!seat->IsMade)
+                missing +=
+                    fmt::format(" [chairs {} monitors {} keyboards {} towers {} mice {}]", seat->chair.size(),
+                                seat->monitor.size(), seat->keyboard.size(), seat->tower.size(), seat->mouse.size());
+        throw Playtest::Failed{"every seat works again", "a seat still lacks parts:" + missing};
+    }
 }
 
 void PunchThiefSpirit(Playtest& t) {
@@ -197,7 +294,7 @@ void TourThreats(Playtest& t) {
         t.Play(0.2f);
         kav::content::SetTimeOfDay(night ? kav::content::kLateEvening : kav::content::kNoon);
         const std::string tag = night ? "night" : "day";
-        WalkTo(t, "stand on the pavement (" + tag + ")", {0, 0, 1.2f}, 10, 0.3f);
+        WalkTo(t, "stand on the pavement (" + tag + ")", {0, 0, -0.6f}, 10, 0.3f);
         TurnTo(t, "face the cafe (" + tag + ")", 0);
         // Each stands in a row before the cafe, its rules at rest, showing what it does.
         struct Pose {
@@ -208,11 +305,11 @@ void TourThreats(Playtest& t) {
             {kav::content::threats::kKid, "Nonton"},    {kav::content::threats::kKid, "Berantem"},
             {kav::content::threats::kTeacher, nullptr}, {kav::content::threats::kBomber, "Fuse"},
             {kav::content::threats::kGhost, nullptr},   {kav::content::threats::kThiefSpirit, "nyolong"}};
-        float x = -2.6f;
+        float x = -2.5f;
         for (const Pose& p : poses) {
             GameObject* go =
                 Instantiate(rt.resources().LoadTemplate(std::string(p.path)), {x, 0, 4.4f}, math::Euler(0, 180, 0));
-            x += 1.05f;
+            x += 1.0f;
             if (!go) throw Playtest::Failed{"tour the troublemakers", "a template did not build"};
             std::vector<Component*> parts;
             go->GetComponents(parts);

@@ -108,12 +108,14 @@ PoliceNPCScript* AddArrestingOfficer(GameObject* parent) {
     theme::Panel(bubble, "Panel", theme::Slot{{0.5f, 0.5f}, {0, 0}, {360, 130}});
     officer->dialogueText = Line(bubble, "Line", {330, 110}, 34, Paint(Tone::Charcoal, -0.2f));
     officer->dialogueCanvas = bubble;
+    root->SetActive(true);
     return officer;
 }
 
 GameObject* AddDutyOfficer(GameObject* parent, const Transform& mark) {
     GameObject* root = Body(parent, "DutyOfficer", PersonRole::Police, mark.localPosition(), mark.localRotation());
     Punchable(root);
+    root->SetActive(true);
     return root;
 }
 
@@ -121,11 +123,12 @@ OnTriggerNPCPrisoner* AddPrisoner(GameObject* parent, const Transform& mark, boo
     GameObject* root = Body(parent, isAds ? "AdPrisoner" : "PayingPrisoner", PersonRole::Prisoner, mark.localPosition(),
                             mark.localRotation());
     if (sitting) root->GetComponent<Animator>()->SetBool(person::kSit, true);
-    // The player talks to him standing in front of him.
+    // The player talks to him standing in front of him; the zone keeps clear of where the cell
+    // takes the player in, as leaving any zone forgets the one the player is in.
     auto* zone = root->AddComponent<BoxCollider>();
     zone->isTrigger = true;
-    zone->size = {1.3f, 2.0f, 1.5f};
-    zone->center = {0, 1.0f, 0.75f};
+    zone->size = {1.1f, 2.0f, 1.2f};
+    zone->center = {0, 1.0f, 0.6f};
     auto* prisoner = root->AddComponent<OnTriggerNPCPrisoner>();
     prisoner->isAds = isAds;
     prisoner->interactionNameEn = "Talk to the prisoner";
@@ -136,6 +139,7 @@ OnTriggerNPCPrisoner* AddPrisoner(GameObject* parent, const Transform& mark, boo
     prisoner->text->shadowOffset = {2, -2};
     prisoner->text->gameObject().SetActive(false);
     offer->SetActive(true);
+    root->SetActive(true);
     return prisoner;
 }
 

@@ -10,7 +10,8 @@ namespace kav::content {
 namespace {
 
 ItemModelBuilder BuilderOf(std::string_view name) {
-    for (auto family : {SeatPartModels, ThemedPartModels, ConsoleModels, DecorationModels, DecorItemModels, JailModels})
+    for (auto family : {SeatPartModels, ThemedPartModels, ConsoleModels, DecorationModels, DecorItemModels, JailModels,
+                        StaffItemModels})
         for (const NamedModel& m : family())
             if (m.name == name) return m.build;
     return nullptr;

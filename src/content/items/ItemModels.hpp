@@ -59,5 +59,6 @@ std::vector<NamedModel> ConsoleModels();
 std::vector<NamedModel> DecorationModels();
 std::vector<NamedModel> DecorItemModels();  // posters, paint cans and discs
 std::vector<NamedModel> JailModels();
+std::vector<NamedModel> StaffItemModels();  // what the staff's quests ask for
 
 }  // namespace kav::content

@@ -86,13 +86,16 @@ void KeyboardBasic(ItemModelParts& m) {
     MeshBuilder& b = m.mesh;
     const Color shell = Paint(Tone::Cream, -0.08f);
     b.Box({0, 0.014f, 0}, {0.44f, 0.028f, 0.16f}, shell, 0.006f);
-    for (int row = 0; row < 4; ++row)
+    for (int row = 0; row < 4; ++row) {
+        b.BeginRow();
         for (int k = 0; k < 13; ++k) {
             if (row == 3 && (k == 5 || k == 7)) continue;
             const float w = (row == 3 && k == 6) ? 0.12f : 0.024f;
             b.Box({-0.18f + 0.03f * float(k), 0.032f, -0.045f + 0.03f * float(row)}, {w, 0.01f, 0.024f},
                   Paint(Tone::Steel, 0.2f));
         }
+        b.EndRow();
+    }
     m.boxes = {{{0, 0.02f, 0}, {0.44f, 0.04f, 0.16f}}};
     m.mass = 0.8f;
 }
@@ -196,15 +199,19 @@ void KeyboardSlim(ItemModelParts& m) {
     MeshBuilder& b = m.mesh;
     b.Box({0, 0.011f, 0}, {0.46f, 0.022f, 0.15f}, Paint(Tone::Charcoal), 0.006f);
     for (int row = 0; row < 5; ++row) {
+        b.BeginRow();
         for (int k = 0; k < 12; ++k) {
             if (row == 4 && (k > 3 && k < 8 && k != 5)) continue;
             const float w = (row == 4 && k == 5) ? 0.11f : 0.022f;
             const float x = (row == 4 && k == 5) ? -0.085f : -0.205f + 0.026f * float(k);
             b.Box({x, 0.025f, -0.055f + 0.026f * float(row)}, {w, 0.006f, 0.022f}, Paint(Tone::SteelDark, 0.1f));
         }
+        b.EndRow();
+        b.BeginRow();  // the number pad's
         for (int k = 0; k < 3; ++k)
             b.Box({0.13f + 0.026f * float(k), 0.025f, -0.055f + 0.026f * float(row)}, {0.022f, 0.006f, 0.022f},
                   Paint(Tone::SteelDark, 0.1f));
+        b.EndRow();
     }
     m.boxes = {{{0, 0.015f, 0}, {0.46f, 0.03f, 0.15f}}};
     m.mass = 0.6f;
@@ -323,13 +330,16 @@ void KeyboardRGB(ItemModelParts& m) {
     MeshBuilder& b = m.mesh;
     b.Box({0, 0.016f, 0}, {0.45f, 0.032f, 0.16f}, Paint(Tone::Charcoal, -0.1f), 0.008f);
     const Tone rows[]{Tone::AccentRed, Tone::AccentOrange, Tone::AccentYellow, Tone::AccentTeal, Tone::AccentBlue};
-    for (int row = 0; row < 5; ++row)
+    for (int row = 0; row < 5; ++row) {
+        b.BeginRow();
         for (int k = 0; k < 14; ++k) {
             if (row == 4 && k > 3 && k < 10 && k != 6) continue;
             const float w = (row == 4 && k == 6) ? 0.13f : 0.024f;
             b.Box({-0.195f + 0.03f * float(k), 0.042f, -0.06f + 0.03f * float(row)}, {w, 0.016f, 0.024f},
                   Shade(Paint(rows[row]), -0.15f), 0.003f);
         }
+        b.EndRow();
+    }
     b.SetSlot(kGlowSlot);
     m.glow = Paint(Tone::AccentTeal, 0.2f);
     b.Box({0, 0.004f, -0.082f}, {0.44f, 0.006f, 0.004f}, m.glow);

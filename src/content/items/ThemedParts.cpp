@@ -250,13 +250,16 @@ void GoldKeyboard(ItemModelParts& m) {
     MeshBuilder& b = m.mesh;
     b.Box({0, 0.015f, 0}, {0.46f, 0.03f, 0.17f}, GoldBody(), 0.01f);
     b.Box({0, 0.02f, 0.075f}, {0.44f, 0.03f, 0.025f}, GoldDeep(), 0.008f);
-    for (int row = 0; row < 4; ++row)
+    for (int row = 0; row < 4; ++row) {
+        b.BeginRow();
         for (int k = 0; k < 13; ++k) {
             if (row == 3 && (k == 5 || k == 7)) continue;
             const float w = (row == 3 && k == 6) ? 0.12f : 0.024f;
             b.Box({-0.18f + 0.03f * float(k), 0.034f, -0.05f + 0.03f * float(row)}, {w, 0.01f, 0.024f},
                   Paint(Tone::PlasterWhite), 0.004f);
         }
+        b.EndRow();
+    }
     m.boxes = {{{0, 0.02f, 0}, {0.46f, 0.04f, 0.17f}}};
     m.mass = 1.2f;
 }
@@ -341,10 +344,13 @@ void PelitoKeyboard(ItemModelParts& m) {
     for (float side : {-1.0f, 1.0f}) {
         b.PushTransform({side * 0.12f, 0, 0}, {0, side * -8.0f, 0});
         b.Box({0, 0.014f, 0}, {0.21f, 0.028f, 0.15f}, Purple(), 0.012f);
-        for (int row = 0; row < 4; ++row)
+        for (int row = 0; row < 4; ++row) {
+            b.BeginRow();
             for (int k = 0; k < 6; ++k)
                 b.Box({-0.075f + 0.03f * float(k), 0.032f, -0.045f + 0.03f * float(row)}, {0.024f, 0.01f, 0.024f},
                       row == 0 ? StarYellow() : Orange(), 0.004f);
+            b.EndRow();
+        }
         b.PopTransform();
     }
     m.boxes = {{{0, 0.02f, 0}, {0.48f, 0.04f, 0.18f}}};

@@ -153,7 +153,45 @@ void MeshBuilder::OpenBox(Vector3 center, Vector3 size, Color color, unsigned fa
         }
 }
 
+void MeshBuilder::BeginRow() {
+    row_.clear();
+    inRow_ = true;
+}
+
+void MeshBuilder::EndRow() {
+    inRow_ = false;
+    if (row_.empty()) return;
+    Vector3 lo = row_[0].center - row_[0].size * 0.5f, hi = row_[0].center + row_[0].size * 0.5f;
+    for (const RowBox& r : row_) {
+        lo = glm::min(lo, r.center - r.size * 0.5f);
+        hi = glm::max(hi, r.center + r.size * 0.5f);
+    }
+    // What one box around them fills in: the gaps along the row, and where a box is lower or
+    // shallower than the rest; their bevels go too.
+    std::sort(row_.begin(), row_.end(), [](const RowBox& a, const RowBox& b) {
+        return a.center.x - a.size.x * 0.5f < b.center.x - b.size.x * 0.5f;
+    });
+    float filled = 0, reach = lo.x;
+    for (const RowBox& r : row_) {
+        filled = std::max(
+            {filled, r.center.x - r.size.x * 0.5f - reach, hi.y - lo.y - r.size.y, hi.z - lo.z - r.size.z, r.bevel});
+        reach = std::max(reach, r.center.x + r.size.x * 0.5f);
+    }
+    filled *= LargestScale(stack_.back());
+    if (row_.size() > 1 && leaveOut_ > 0 && filled <= leaveOut_) {
+        dropped_ = std::max(dropped_, filled);
+        Box((lo + hi) * 0.5f, hi - lo, row_[0].color);
+    } else {
+        for (const RowBox& r : row_) Box(r.center, r.size, r.color, r.bevel, r.subdivide);
+    }
+    row_.clear();
+}
+
 void MeshBuilder::Box(Vector3 center, Vector3 size, Color color, float bevel, int subdivide) {
+    if (inRow_) {
+        row_.push_back({center, size, color, bevel, subdivide});
+        return;
+    }
     const Vector3 h = size * 0.5f;
     float b = std::clamp(bevel, 0.0f, std::min({h.x, h.y, h.z}) * 0.5f);
     if (const float cut = b * LargestScale(stack_.back()); b > 0 && cut <= leaveOut_) {

@@ -33,6 +33,11 @@ public:
     // A quad from origin spanning u and v, split into nu × nv cells so vertex shading has room
     // to vary; its face looks along cross(u, v).
     void Grid(kv::Vector3 origin, kv::Vector3 u, kv::Vector3 v, int nu, int nv, kv::Color color);
+    // Boxes set side by side along x (keys, slats), in one frame and of one colour: a far copy
+    // that leaves out the gaps between them and the steps in their height and depth draws the
+    // boxes from here to EndRow as one box around them all.
+    void BeginRow();
+    void EndRow();
     // A box around center; bevel cuts its edges and corners; subdivide splits its faces.
     void Box(kv::Vector3 center, kv::Vector3 size, kv::Color color, float bevel = 0, int subdivide = 1);
     // The faces of a box that can be seen: paint on a road needs only its top, a dike no bottom.
@@ -90,6 +95,14 @@ private:
     int slot_ = 0;
     float leaveOut_ = 0;
     float dropped_ = 0;
+    struct RowBox {
+        kv::Vector3 center, size;
+        kv::Color color;
+        float bevel;
+        int subdivide;
+    };
+    std::vector<RowBox> row_;
+    bool inRow_ = false;
 };
 
 // Gives a mesh far copies, each built again by `build` leaving out more of what only shows close

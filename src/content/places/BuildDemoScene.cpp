@@ -153,6 +153,7 @@ void Builder(const Spot& start) {
     placer->raycastLayers = LayerMask::Of(kv::Layers::kDefault) | ground | LayerMask::Of(layer::Pickables) |
                             LayerMask::Of(layer::Wall) | LayerMask::Of(layer::Ceiling);
     placer->maxPlaceDistance = 10;
+    placer->snap90RotateKey = kv::Key::None;  // R is the remover's here; mouse 1 turns the ghost
     placer->placeableMat = GhostPlaceableMaterial();
     placer->unplaceableMat = GhostUnplaceableMaterial();
     auto* selector = body->AddComponent<ObjectSelector>();

@@ -180,9 +180,9 @@ void Furnish(GameObject* post) {
     // In the cell: a concrete bench along the wall and a thin mat.
     const float wall = kInside.max().x;
     MeshBuilder bunk;
-    bunk.Box({wall - 0.22f, 0.22f, 2.4f}, {0.44f, 0.44f, 1.9f}, Paint(Tone::Pavement, -0.15f), 0.02f);
-    bunk.Box({wall - 0.22f, 0.46f, 2.4f}, {0.4f, 0.04f, 1.8f}, Paint(Tone::AccentBlue, -0.35f), 0.015f);
-    Solid(f, "Bunk", bunk, {{{wall - 0.22f, 0.23f, 2.4f}, {0.44f, 0.46f, 1.9f}}});
+    bunk.Box({wall - 0.22f, 0.22f, 2.9f}, {0.44f, 0.44f, 2.6f}, Paint(Tone::Pavement, -0.15f), 0.02f);
+    bunk.Box({wall - 0.22f, 0.46f, 2.9f}, {0.4f, 0.04f, 2.5f}, Paint(Tone::AccentBlue, -0.35f), 0.015f);
+    Solid(f, "Bunk", bunk, {{{wall - 0.22f, 0.23f, 2.9f}, {0.44f, 0.46f, 2.6f}}});
 }
 
 void Lamps(GameObject* post) {
@@ -226,8 +226,8 @@ void Marks(GameObject* post) {
     AddNode(marks, "Cell", Local("Jail"), {0, -90, 0});  // facing the bars
     AddNode(marks, "Free", door, {0, 180, 0});
     AddNode(marks, "Toilet", {kInside.max().x - 0.4f, 0, kInside.min().z + 0.45f}, {0, -90, 0});
-    AddNode(marks, "PayingPrisoner", {kInside.max().x - 0.22f, -0.27f, 2.7f}, {0, -90, 0});
-    AddNode(marks, "AdPrisoner", {2.0f, 0, kInside.max().z - 0.5f}, {0, 200, 0});
+    AddNode(marks, "PayingPrisoner", {kInside.max().x - 0.22f, -0.27f, 3.5f}, {0, -90, 0});
+    AddNode(marks, "AdPrisoner", {1.7f, 0, kInside.max().z - 0.5f}, {0, 180, 0});
     AddNode(marks, "DutyOfficer", {-2.3f, 0, 3.2f}, {0, 180, 0});
 }
 

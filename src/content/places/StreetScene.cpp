@@ -4,6 +4,7 @@
 #include "content/cafe/CafeScene.hpp"
 #include "content/characters/PlayerRig.hpp"
 #include "content/characters/Stroller.hpp"
+#include "content/kit/GameLayers.hpp"
 #include "content/kit/Palette.hpp"
 #include "content/kit/Props.hpp"
 #include "content/kit/SolidBodies.hpp"
@@ -152,6 +153,11 @@ void Lighting(GameObject* street, const ContentData& data) {
     light->type = kv::LightType::Directional;
     light->shadows = true;
     kv::RT().Service<kv::RenderSettings>().sun = light;
+    // The cafe's and the buildings' walls, floors and ceilings: a view that leaves out only a
+    // panel's layer is still hidden from by them.
+    kv::RT().Service<kv::RenderSettings>().roomWallLayers =
+        kv::LayerMask::Of(kv::Layers::kDefault) | kv::LayerMask::Of(layer::Wall) | kv::LayerMask::Of(layer::Ceiling) |
+        kv::LayerMask::Of(layer::Ground);
 
     auto* clock = street->AddComponent<DayNightManager>();
     clock->directionalLight = light;

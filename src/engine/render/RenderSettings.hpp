@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Math.hpp"
+#include "engine/scene/Layers.hpp"
 #include "engine/scene/Ref.hpp"
 #include "engine/scene/Runtime.hpp"
 
@@ -46,6 +47,9 @@ public:
     int targetFrameRate = 60;
     int textureMipLimit = 0;  // mip levels skipped: 1 halves every texture
     bool cullByRooms = true;  // what walled rooms hide is not drawn; off to compare pictures
+    // The layers walled rooms' walls, floors and ceilings are drawn on. A camera that draws them
+    // all is hidden from by the walls; one that leaves one out may see through where a wall is.
+    LayerMask roomWallLayers = LayerMask::All();
 };
 
 }  // namespace kv

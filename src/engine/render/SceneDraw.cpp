@@ -223,7 +223,8 @@ void RenderSystem::Impl::RenderCamera(const Camera& cam, const RenderSettings& s
 
     std::vector<DrawItem> opaque, transparent;
     std::vector<Renderer*> blobs;
-    const RoomSight sight(v, reg.rooms, s.cullByRooms && cam.cullingMask == LayerMask::All());
+    const bool drawsWalls = (cam.cullingMask.bits & s.roomWallLayers.bits) == s.roomWallLayers.bits;
+    const RoomSight sight(v, reg.rooms, s.cullByRooms && drawsWalls);
     for (Renderer* rend : reg.renderers) {
         if (!cam.cullingMask.Contains(rend->gameObject().layer())) continue;
         const Bounds b = rend->bounds();

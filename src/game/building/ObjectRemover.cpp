@@ -24,6 +24,7 @@ void ObjectRemover::Start() {
     }
     object_placer = GetComponent<ObjectPlacer>();
     object_selector = GetComponent<ObjectSelector>();
+    if (useCustomOutlineColor) lineColor_ = outlineColor;
 }
 
 void ObjectRemover::Update() {
@@ -86,12 +87,12 @@ void ObjectRemover::Outline(kv::GameObject& go, bool on) {
             if (!r->sharedMaterials[i]) continue;
             kv::MaterialRef own = r->material(i);
             own->outline = on;
-            own->outlineColor = outlineColor;
+            own->outlineColor = lineColor_;
         }
 }
 
 void ObjectRemover::SetOutlineColor(float r, float g, float b, float a) {
-    outlineColor = {r, g, b, a};
+    lineColor_ = {r, g, b, a};
     if (kv::GameObject* go = selected_object.get()) Outline(*go, true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Math.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/render/Material.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Layers.hpp"
 #include "engine/scene/Ref.hpp"
@@ -42,7 +43,7 @@ public:
     kv::Ref<kv::Transform> camT;
 
     void Activate(bool val);
-    void SetOutlineColor(float r, float g, float b, float a);
+    void SetOutlineColor(float r, float g, float b, float a);  // the outline's colour from now on
     void AddIgnoreTag(std::string tag) { ignoredTags.push_back(std::move(tag)); }
     void RemoveIgnoreTag(std::string_view tag);
     void ResetIgnoreTags() { ignoredTags.clear(); }
@@ -56,6 +57,7 @@ public:
 private:
     void Aim();
     void Outline(kv::GameObject& go, bool on);
+    kv::Color lineColor_ = kv::Material().outlineColor;  // the outline's, as the renderer's default
 };
 
 }  // namespace kav

@@ -12,7 +12,7 @@
 #include "game/core/AudioManager.hpp"
 #include "game/core/DayNightManager.hpp"
 #include "game/items/EntityEnumFlag.hpp"
-#include "game/npc/SpecialNPCParentScript.hpp"
+#include "game/npc/BocahNPCScript.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 #include "game/staff/StaffMotion.hpp"
 
@@ -27,7 +27,7 @@ namespace {
 constexpr const char* kNgobrol = "ngobrol";
 
 bool IsLeaving(const Transform& kid) {
-    const auto* bocah = kid.GetComponent<SpecialNPCParentScript>();
+    const auto* bocah = kid.GetComponentInParent<SpecialNPCParentScript>();
     return bocah && bocah->state == CustomerState::Exit;
 }
 
@@ -213,6 +213,9 @@ void EmakScript::PruneAndSort() {
 
 void EmakScript::HitBocah() {
     staff::SpawnEffect(hitEffect, hitEffectSpawnPoint.get());
+    if (!targetBocah.empty())
+        if (Transform* kid = targetBocah.front().get())
+            if (auto* bocah = kid->GetComponentInParent<BocahNPCScript>()) bocah->BocahDipukulKabur();
     staff::PlayRandom(sfx.get(), hitAudios);
 }
 

@@ -178,7 +178,7 @@ void SatpamScript::HitBomber() {
     staff::SpawnEffect(hitEffect, hitEffectSpawnPoint.get());
     if (!targetBomber.empty()) {
         if (Transform* bomber = targetBomber.front().get())
-            if (auto* health = bomber->GetComponent<HealthController>()) health->ReduceHealth(BLOW_DAMAGE);
+            if (auto* health = bomber->GetComponentInParent<HealthController>()) health->ReduceHealth(BLOW_DAMAGE);
     } else if (!targetCustomerKabur.empty()) {
         if (CustomerNPCScript* runaway = targetCustomerKabur.front().get()) runaway->DitonjokPasKabur();
     }

@@ -12,6 +12,7 @@
 #include "game/cafe/GameManager.hpp"
 #include "game/core/DayNightManager.hpp"
 #include "game/npc/HealthController.hpp"
+#include "game/npc/NPCTuyulScript.hpp"
 #include "game/staff/EmakScript.hpp"
 #include "game/staff/StaffMotion.hpp"
 
@@ -172,7 +173,7 @@ void ShamanScript::SetObjectInHand(bool sendal) {
 }
 
 void ShamanScript::Strike(Transform& target) {
-    if (auto* health = target.GetComponent<HealthController>()) health->ReduceHealth(GHOST_DAMAGE);
+    if (auto* health = target.GetComponentInParent<HealthController>()) health->ReduceHealth(GHOST_DAMAGE);
 }
 
 void Shaman2Script::SetObjectInHand(bool salt, bool sendal) {
@@ -180,7 +181,9 @@ void Shaman2Script::SetObjectInHand(bool salt, bool sendal) {
     if (GameObject* s = sendalModel.get()) s->SetActive(sendal);
 }
 
-void Shaman2Script::Strike(Transform& target) { (void)target; }
+void Shaman2Script::Strike(Transform& target) {
+    if (auto* tuyul = target.GetComponentInParent<NPCTuyulScript>()) tuyul->Hit();
+}
 
 void ShamanTargetDetector::SetTarget(Collider& other) { Log::Info("Shaman detector: {}", other.gameObject().name()); }
 

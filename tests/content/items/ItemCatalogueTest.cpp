@@ -143,8 +143,8 @@ TEST_F(ItemCatalogueTest, EverySetIsComplete) {
         {{theme(EntityEnum::AlienPCSet), false}, pc},      {{theme(EntityEnum::GoldPCSet), false}, pc},
         {{theme(EntityEnum::PelitoPCSet), false}, pc},     {{theme(EntityEnum::PelitoPCSet), true}, console}};
     EXPECT_EQ(found, expected);
-    EXPECT_EQ(decorations, 27);  // the shop's eighteen, what is sold in town and the cell's toilet
-    EXPECT_EQ(ItemCatalogue().size(), 73u);
+    EXPECT_EQ(decorations, 33);  // the shop's eighteen, what is sold in town, the cell's toilet and the staff's six
+    EXPECT_EQ(ItemCatalogue().size(), 79u);
 }
 
 // The shop computer's part tabs hold three grades, each dearer and earning more than the last,

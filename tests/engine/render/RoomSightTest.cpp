@@ -112,4 +112,27 @@ TEST_F(RoomSightTest, ASecondRoomIsSeenThroughBothDoorsOnly) {
     EXPECT_GT(hidden, 0);
 }
 
+// A camera that leaves out a layer no wall is on is hidden from as before; one that leaves out a
+// wall's layer sees everything, as there may be no wall before it.
+TEST_F(RoomSightTest, OnlyACameraThatDrawsTheWallsLayersIsHiddenFrom) {
+    BuildStage();
+    Camera* cam = AddCamera({0, 1.6f, -9});
+    auto& settings = rt_.Service<RenderSettings>();
+    settings.roomWallLayers = LayerMask::Of(0);
+    struct Case {
+        const char* name;
+        LayerMask mask;
+        bool hides;
+    };
+    const Case cases[]{{"every layer", LayerMask::All(), true},
+                       {"all but a panel's", LayerMask(~LayerMask::Of(17).bits), true},
+                       {"all but the walls'", LayerMask(~LayerMask::Of(0).bits), false}};
+    for (const Case& c : cases) {
+        cam->cullingMask = c.mask;
+        int hidden = 0;
+        EXPECT_EQ(Differences(&hidden), 0) << c.name;
+        EXPECT_EQ(hidden > 0, c.hides) << c.name;
+    }
+}
+
 }  // namespace kv::testing

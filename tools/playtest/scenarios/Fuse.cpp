@@ -3,6 +3,7 @@
 // Then the panel's way into the building demo, and back.
 #include "Fuse.hpp"
 #include "Menus.hpp"
+#include "Pause.hpp"
 #include "Saves.hpp"
 #include "Scenario.hpp"
 #include "Seats.hpp"
@@ -11,6 +12,7 @@
 #include "engine/platform/Application.hpp"
 #include "game/cafe/ComputerSetScript.hpp"
 #include "game/cafe/GameManager.hpp"
+#include "game/cafe/OnTriggerEnterElectricBox.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 
 #include <algorithm>
@@ -41,9 +43,21 @@ void PlayFuse(Playtest& t) {
     WaitForTheCafeToLoad(t);
     t.Step("the seats work", 5, [&] { return WorkingSeats(rt) == 2; });
     // By day, then at night after the day's mend: the new cut resets the wires the last one left
-    // joined.
+    // joined. In between, the player leaves for the main menu in the dark and comes back to a lit
+    // cafe whose box is shut again until the next cut.
     for (const bool night : {false, true}) {
-        if (night) kav::content::SetTimeOfDay(kav::content::kLateEvening);
+        if (night) {
+            CutThePowerByCheat(t);
+            OpenPauseMenu(t);
+            LeaveToMainMenu(t);
+            PlayFromMenu(t, manager->GetLanguage() == kav::Language::English ? "Play" : "Main");
+            WaitForTheCafeToLoad(t);
+            t.Step("the cafe comes back lit, its fuse box shut", 2, [&] {
+                auto* box = rt.FindObjectOfType<kav::OnTriggerEnterElectricBox>();
+                return box && box->_cannotOpenElectricBox && !kav::GameManager::Instance()->IsMatiLampu();
+            });
+            kav::content::SetTimeOfDay(kav::content::kLateEvening);
+        }
         CutThePowerByCheat(t);
         t.Step("every seat goes dark", 1, [] { return AllSeats(kav::PCState::MatiListrik); });
         FixTheFuseBox(t);

@@ -9,6 +9,7 @@
 #include "Saves.hpp"
 #include "Scenario.hpp"
 #include "Seats.hpp"
+#include "Staff.hpp"
 #include "Trouble.hpp"
 #include "Walking.hpp"
 #include "content/Content.hpp"
@@ -156,6 +157,7 @@ void PlayTour(Playtest& t) {
     TourDecorate(t);
     TourThreats(t);
     TourFuseBox(t);
+    TourStaff(t);
     // The ads come last: their stand is a scene of the playtester's own. The desk leaves the game
     // in English, for the ads' second pass.
     TourSignIn(t);

@@ -1,6 +1,7 @@
 // A troubled day and night in a returning player's cafe of two seats: two kids fight until one is
-// punched, a bomber is punched down before his fuse burns out, another blows up beside the seats,
-// a thief spirit is caught with the money and a ghost is punched away. The cafe's tuning is
+// punched, a bomber is punched down before his fuse burns out, a thief spirit is caught with the
+// money, a ghost is punched away, and a second bomber blows up beside the seats, which the player
+// puts back together. The cafe's tuning is
 // turned up so that each trouble comes within a minute.
 #include "Trouble.hpp"
 #include "Menus.hpp"
@@ -28,12 +29,17 @@ void PlayTrouble(Playtest& t) {
     CalmTheCafe(*kav::GameManager::Instance());
     StopKidsFight(t);
     PunchBomber(t);
-    BlastAndRebuild(t);
     // The power cut and its fuse box, and the internet cut and the technician's call, join here.
     PunchThiefSpirit(t);
     PunchGhost(t);
+    BlastAndRebuild(t);
     OpenPauseMenu(t);
     LeaveToMainMenu(t);
+}
+
+void PlayTroublemakers(Playtest& t) {
+    if (!kav::content::RegisterContent(t.runtime())) throw Playtest::Failed{"content", "the content did not load"};
+    TourThreats(t);
 }
 
 }  // namespace kv::playtest
