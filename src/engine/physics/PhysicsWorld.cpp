@@ -46,6 +46,17 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
+    // The last step's predicted contacts go before anything leaves: the next step would release
+    // them and ask a body already freed whose they were. They are made afresh at every step.
+    void removeRigidBody(btRigidBody* body) override {
+        releasePredictiveContacts();
+        btDiscreteDynamicsWorld::removeRigidBody(body);
+    }
+    void removeCollisionObject(btCollisionObject* object) override {
+        releasePredictiveContacts();
+        btDiscreteDynamicsWorld::removeCollisionObject(object);
+    }
+
 protected:
     void predictUnconstraintMotion(btScalar dt) override {
         for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
