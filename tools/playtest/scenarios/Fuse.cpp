@@ -57,8 +57,10 @@ void PlayFuse(Playtest& t) {
                 return box && box->_cannotOpenElectricBox && !kav::GameManager::Instance()->IsMatiLampu();
             });
             kav::content::SetTimeOfDay(kav::content::kLateEvening);
+            WaitForAPowerCut(t);  // this time the cafe's own roll cuts it
+        } else {
+            CutThePowerByCheat(t);
         }
-        CutThePowerByCheat(t);
         t.Step("every seat goes dark", 1, [] { return AllSeats(kav::PCState::MatiListrik); });
         FixTheFuseBox(t);
         t.Step("every seat is ready for customers again", 1, [] { return AllSeats(kav::PCState::Standby); });
