@@ -1,6 +1,6 @@
-// Power cuts in a prepared cafe, started from the developer's panel, by day and at night: the
-// seats go dark, the player walks to the fuse box, joins its four wires and the seats come back.
-// Then the panel's way into the building demo, and back.
+// Power cuts in a prepared cafe, by day from the developer's panel and at night by the cafe's own
+// roll: the seats go dark, the player walks to the fuse box, joins its four wires and the seats
+// come back. Then the panel's way into the building demo, and back.
 #include "Fuse.hpp"
 #include "Menus.hpp"
 #include "Pause.hpp"
