@@ -155,6 +155,14 @@ void FixTheFuseBox(Playtest& t) {
     OpenTheBox(t, box, false, "F closes the fuse box");
 }
 
+void WaitForAPowerCut(Playtest& t) {
+    kav::GameManager& gm = Hub(t, "the cafe is running");
+    gm.PercentageChanceMatiLampu = 100;
+    gm.TriggerChanceMatiLampuDur = 3;
+    t.Step("the power goes off by itself", 20, [&] { return gm.IsMatiLampu(); });
+    gm.PercentageChanceMatiLampu = 0;
+}
+
 void VisitTheBuildingDemo(Playtest& t) {
     Runtime& rt = t.runtime();
     Hub(t, "the cafe is running");

@@ -8,6 +8,10 @@ namespace kv::playtest {
 // colour, waits for the power and closes the box with F. Fails when the power is not cut.
 void FixTheFuseBox(Playtest& t);
 
+// Lets the cafe's own roll cut the power, its chance and period turned up as a troubled day's
+// tuning, and turns the roll off again once it has.
+void WaitForAPowerCut(Playtest& t);
+
 // In developer mode: F1 opens the cheat panel, "Cut the power" is clicked and F1 closes it again.
 void CutThePowerByCheat(Playtest& t);
 

@@ -40,7 +40,8 @@ std::span<const Scenario> Scenarios() {
          PlayStaff},
         {"customer-visit", "a customer walks in from the street to a seat of a prepared cafe and asks for billing",
          PlayCustomerVisit},
-        {"fuse", "in developer mode the power is cut from the cheat panel; the player mends it at the fuse box",
+        {"fuse",
+         "in developer mode: power cuts (the cheat's, the cafe's own) mended at the fuse box; the building demo",
          PlayFuse},
         {"jail",
          "arrested for a rude cafe name and jailed for three punches, out by paying and by an ad, reloaded during the "

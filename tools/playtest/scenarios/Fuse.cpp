@@ -1,6 +1,6 @@
-// Power cuts in a prepared cafe, started from the developer's panel, by day and at night: the
-// seats go dark, the player walks to the fuse box, joins its four wires and the seats come back.
-// Then the panel's way into the building demo, and back.
+// Power cuts in a prepared cafe, by day from the developer's panel and at night by the cafe's own
+// roll: the seats go dark, the player walks to the fuse box, joins its four wires and the seats
+// come back. Then the panel's way into the building demo, and back.
 #include "Fuse.hpp"
 #include "Menus.hpp"
 #include "Pause.hpp"
@@ -57,8 +57,10 @@ void PlayFuse(Playtest& t) {
                 return box && box->_cannotOpenElectricBox && !kav::GameManager::Instance()->IsMatiLampu();
             });
             kav::content::SetTimeOfDay(kav::content::kLateEvening);
+            WaitForAPowerCut(t);  // this time the cafe's own roll cuts it
+        } else {
+            CutThePowerByCheat(t);
         }
-        CutThePowerByCheat(t);
         t.Step("every seat goes dark", 1, [] { return AllSeats(kav::PCState::MatiListrik); });
         FixTheFuseBox(t);
         t.Step("every seat is ready for customers again", 1, [] { return AllSeats(kav::PCState::Standby); });
