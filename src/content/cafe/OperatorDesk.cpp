@@ -13,7 +13,9 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/ui/OnScreenControls.hpp"
 #include "game/cafe/BillingManager.hpp"
+#include "game/cafe/GajiManager.hpp"
 #include "game/cafe/GameManager.hpp"
+#include "game/cafe/InternetManager.hpp"
 #include "game/cafe/KaveloNameScript.hpp"
 #include "game/cafe/OPKaveloScreenScript.hpp"
 #include "game/cafe/OPKaveloUpgrade.hpp"
@@ -22,8 +24,6 @@
 #include "game/player/PlayerScript.hpp"
 #include "game/shop/BlackMarketManager.hpp"
 #include "game/shop/ShopInstance.hpp"
-#include "game/staff/GajiManager.hpp"
-#include "game/staff/InternetManager.hpp"
 
 #include <algorithm>
 #include <vector>

@@ -10,17 +10,17 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/Transform.hpp"
 #include "game/cafe/GameManager.hpp"
+#include "game/cafe/InternetManager.hpp"
 #include "game/core/AudioManager.hpp"
 #include "game/core/ContactRelays.hpp"
+#include "game/npc/EmakScript.hpp"
+#include "game/npc/InternetNPCScript.hpp"
+#include "game/npc/NPCListrikScript.hpp"
+#include "game/npc/SatpamScript.hpp"
+#include "game/npc/ShamanScript.hpp"
 #include "game/quests/NPCQuestCanvasScript.hpp"
 #include "game/quests/NPCQuestScript.hpp"
 #include "game/quests/OnTriggerEnterNPCQuest.hpp"
-#include "game/staff/EmakScript.hpp"
-#include "game/staff/InternetManager.hpp"
-#include "game/staff/InternetNPCScript.hpp"
-#include "game/staff/NPCListrikScript.hpp"
-#include "game/staff/SatpamScript.hpp"
-#include "game/staff/ShamanScript.hpp"
 
 namespace kav::content {
 

@@ -2,8 +2,8 @@
 #include "content/desk/DeskUi.hpp"
 #include "content/desk/StaffPages.hpp"
 #include "content/kit/Palette.hpp"
-#include "game/staff/GajiManager.hpp"
-#include "game/staff/InternetManager.hpp"
+#include "game/cafe/GajiManager.hpp"
+#include "game/cafe/InternetManager.hpp"
 
 namespace kav::content::desk {
 

@@ -5,9 +5,9 @@
 #include "content/desk/ShopTable.hpp"
 #include "content/kit/Palette.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/cafe/GajiManager.hpp"
+#include "game/cafe/InternetManager.hpp"
 #include "game/core/LanguageText.hpp"
-#include "game/staff/GajiManager.hpp"
-#include "game/staff/InternetManager.hpp"
 
 namespace kav::content::desk {
 

@@ -10,13 +10,13 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Layout.hpp"
 #include "game/cafe/BillingManager.hpp"
+#include "game/cafe/GajiManager.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/cafe/TabletMenuScript.hpp"
 #include "game/core/DayNightManager.hpp"
 #include "game/core/TextFormat.hpp"
 #include "game/player/PlayerScript.hpp"
 #include "game/shop/BlackMarketManager.hpp"
-#include "game/staff/GajiManager.hpp"
 #include "game/widgets/AnimationOpenClose.hpp"
 
 #include <fmt/format.h>

@@ -14,7 +14,7 @@
 #include "engine/ui/EventSystem.hpp"
 #include "game/menus/MainMenuBomberSpawner.hpp"
 #include "game/npc/CustomerNPCSpawner.hpp"
-#include "game/staff/SatpamScript.hpp"
+#include "game/npc/SatpamScript.hpp"
 
 #include <cmath>
 

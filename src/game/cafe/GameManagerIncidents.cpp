@@ -6,7 +6,7 @@
 #include "game/npc/BocahNPCScript.hpp"
 #include "game/npc/CustomerNPCScript.hpp"
 #include "game/npc/CustomerNPCSpawner.hpp"
-#include "game/staff/NPCListrikScript.hpp"
+#include "game/npc/NPCListrikScript.hpp"
 
 #include <array>
 

@@ -1,12 +1,12 @@
+#include "game/cafe/GajiManager.hpp"
 #include "game/cafe/GameManager.hpp"
+#include "game/cafe/InternetManager.hpp"
+#include "game/npc/EmakScript.hpp"
+#include "game/npc/NPCListrikScript.hpp"
+#include "game/npc/SatpamScript.hpp"
+#include "game/npc/ShamanScript.hpp"
 #include "game/quests/QuestNPC.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
-#include "game/staff/EmakScript.hpp"
-#include "game/staff/GajiManager.hpp"
-#include "game/staff/InternetManager.hpp"
-#include "game/staff/NPCListrikScript.hpp"
-#include "game/staff/SatpamScript.hpp"
-#include "game/staff/ShamanScript.hpp"
 
 namespace kav {
 

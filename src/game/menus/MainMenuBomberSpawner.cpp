@@ -4,7 +4,7 @@
 #include "engine/scene/Transform.hpp"
 #include "game/npc/CustomerNPCSpawner.hpp"
 #include "game/npc/HealthController.hpp"
-#include "game/staff/SatpamScript.hpp"
+#include "game/npc/SatpamScript.hpp"
 
 namespace kav {
 

@@ -11,9 +11,9 @@
 #include "game/cafe/GameManager.hpp"
 #include "game/npc/CustomerNPCScript.hpp"
 #include "game/npc/CustomerNPCSpawner.hpp"
+#include "game/npc/EmakScript.hpp"
 #include "game/quests/QuestIds.hpp"
 #include "game/quests/QuestManager.hpp"
-#include "game/staff/EmakScript.hpp"
 
 namespace kav {
 

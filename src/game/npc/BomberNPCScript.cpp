@@ -12,9 +12,9 @@
 #include "game/cafe/GameManager.hpp"
 #include "game/menus/MainMenuBomberSpawner.hpp"
 #include "game/npc/HealthController.hpp"
+#include "game/npc/SatpamScript.hpp"
 #include "game/quests/QuestIds.hpp"
 #include "game/quests/QuestManager.hpp"
-#include "game/staff/SatpamScript.hpp"
 
 namespace kav {
 

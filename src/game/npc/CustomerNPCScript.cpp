@@ -15,8 +15,8 @@
 #include "game/npc/CustomerNPCSpawner.hpp"
 #include "game/npc/CustomerReactionCanvasScript.hpp"
 #include "game/npc/NPCManager.hpp"
+#include "game/npc/SatpamScript.hpp"
 #include "game/quests/QuestManager.hpp"
-#include "game/staff/SatpamScript.hpp"
 
 #include <array>
 #include <string>

@@ -11,9 +11,9 @@
 #include "game/core/DayNightManager.hpp"
 #include "game/npc/HealthController.hpp"
 #include "game/npc/NPCManager.hpp"
+#include "game/npc/ShamanScript.hpp"
 #include "game/quests/QuestIds.hpp"
 #include "game/quests/QuestManager.hpp"
-#include "game/staff/ShamanScript.hpp"
 
 namespace kav {
 

@@ -14,9 +14,9 @@
 #include "game/core/TextFormat.hpp"
 #include "game/core/UIUtilityManager.hpp"
 #include "game/npc/NPCManager.hpp"
+#include "game/npc/ShamanScript.hpp"
 #include "game/quests/QuestIds.hpp"
 #include "game/quests/QuestManager.hpp"
-#include "game/staff/ShamanScript.hpp"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "engine/navigation/NavMeshAgent.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
-#include "game/staff/StaffMotion.hpp"
+#include "game/npc/StaffMotion.hpp"
 
 namespace kav {
 

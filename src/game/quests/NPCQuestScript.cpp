@@ -4,14 +4,14 @@
 #include "engine/scene/GameObject.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/items/EntityEnumFlag.hpp"
+#include "game/npc/EmakScript.hpp"
+#include "game/npc/NPCListrikScript.hpp"
+#include "game/npc/SatpamScript.hpp"
+#include "game/npc/ShamanScript.hpp"
 #include "game/quests/NPCCustomerQuestScript.hpp"
 #include "game/quests/NPCQuestCanvasScript.hpp"
 #include "game/quests/OnTriggerEnterNPCQuest.hpp"
 #include "game/quests/QuestManager.hpp"
-#include "game/staff/EmakScript.hpp"
-#include "game/staff/NPCListrikScript.hpp"
-#include "game/staff/SatpamScript.hpp"
-#include "game/staff/ShamanScript.hpp"
 
 #include <array>
 #include <span>

@@ -4,8 +4,8 @@
 #include "game/npc/BocahNPCScript.hpp"
 #include "game/npc/BomberNPCScript.hpp"
 #include "game/npc/CustomerNPCSpawner.hpp"
+#include "game/npc/NPCListrikScript.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
-#include "game/staff/NPCListrikScript.hpp"
 
 #include <array>
 

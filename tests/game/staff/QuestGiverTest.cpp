@@ -1,11 +1,11 @@
 #include "StaffFixture.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "game/cafe/GajiManager.hpp"
 #include "game/items/EntityEnumFlag.hpp"
+#include "game/npc/SatpamScript.hpp"
 #include "game/quests/NPCQuestCanvasScript.hpp"
 #include "game/quests/NPCQuestScript.hpp"
 #include "game/quests/QuestManager.hpp"
-#include "game/staff/GajiManager.hpp"
-#include "game/staff/SatpamScript.hpp"
 
 #include <vector>
 

@@ -1,12 +1,12 @@
 #include "StaffFixture.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/cafe/GajiManager.hpp"
+#include "game/cafe/InternetManager.hpp"
 #include "game/core/LanguageText.hpp"
-#include "game/staff/GajiManager.hpp"
-#include "game/staff/InternetManager.hpp"
-#include "game/staff/InternetNPCScript.hpp"
-#include "game/staff/NPCListrikScript.hpp"
-#include "game/staff/SatpamScript.hpp"
+#include "game/npc/InternetNPCScript.hpp"
+#include "game/npc/NPCListrikScript.hpp"
+#include "game/npc/SatpamScript.hpp"
 
 using namespace kv;
 using namespace kav;

@@ -1,11 +1,11 @@
 #include "StaffFixture.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "game/npc/CustomerNPCScript.hpp"
+#include "game/npc/EmakScript.hpp"
 #include "game/npc/HealthController.hpp"
-#include "game/staff/EmakScript.hpp"
-#include "game/staff/NPCListrikScript.hpp"
-#include "game/staff/SatpamScript.hpp"
-#include "game/staff/ShamanScript.hpp"
+#include "game/npc/NPCListrikScript.hpp"
+#include "game/npc/SatpamScript.hpp"
+#include "game/npc/ShamanScript.hpp"
 
 using namespace kv;
 using namespace kav;

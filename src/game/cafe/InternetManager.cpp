@@ -1,4 +1,4 @@
-#include "game/staff/InternetManager.hpp"
+#include "game/cafe/InternetManager.hpp"
 
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Text.hpp"

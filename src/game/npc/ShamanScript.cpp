@@ -1,4 +1,4 @@
-#include "game/staff/ShamanScript.hpp"
+#include "game/npc/ShamanScript.hpp"
 
 #include "engine/animation/Animator.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -11,10 +11,10 @@
 #include "engine/tween/Tweens.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/core/DayNightManager.hpp"
+#include "game/npc/EmakScript.hpp"
 #include "game/npc/HealthController.hpp"
 #include "game/npc/NPCTuyulScript.hpp"
-#include "game/staff/EmakScript.hpp"
-#include "game/staff/StaffMotion.hpp"
+#include "game/npc/StaffMotion.hpp"
 
 #include <algorithm>
 

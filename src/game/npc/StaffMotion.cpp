@@ -1,4 +1,4 @@
-#include "game/staff/StaffMotion.hpp"
+#include "game/npc/StaffMotion.hpp"
 
 #include "engine/animation/Animator.hpp"
 #include "engine/audio/AudioSource.hpp"

@@ -1,4 +1,4 @@
-#include "game/staff/InternetNPCScript.hpp"
+#include "game/npc/InternetNPCScript.hpp"
 
 #include "engine/animation/Animator.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -6,8 +6,8 @@
 #include "engine/scene/Runtime.hpp"
 #include "engine/scene/Transform.hpp"
 #include "game/cafe/GameManager.hpp"
-#include "game/staff/InternetManager.hpp"
-#include "game/staff/StaffMotion.hpp"
+#include "game/cafe/InternetManager.hpp"
+#include "game/npc/StaffMotion.hpp"
 
 namespace kav {
 

@@ -1,4 +1,4 @@
-#include "game/staff/NPCListrikScript.hpp"
+#include "game/npc/NPCListrikScript.hpp"
 
 #include "engine/animation/Animator.hpp"
 #include "engine/navigation/NavMeshAgent.hpp"
@@ -6,7 +6,7 @@
 #include "engine/scene/Runtime.hpp"
 #include "engine/scene/Transform.hpp"
 #include "game/cafe/GameManager.hpp"
-#include "game/staff/StaffMotion.hpp"
+#include "game/npc/StaffMotion.hpp"
 
 namespace kav {
 

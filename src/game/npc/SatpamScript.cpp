@@ -1,4 +1,4 @@
-#include "game/staff/SatpamScript.hpp"
+#include "game/npc/SatpamScript.hpp"
 
 #include "engine/animation/Animator.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -12,8 +12,8 @@
 #include "game/items/EntityEnumFlag.hpp"
 #include "game/npc/CustomerNPCScript.hpp"
 #include "game/npc/HealthController.hpp"
+#include "game/npc/StaffMotion.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
-#include "game/staff/StaffMotion.hpp"
 
 #include <algorithm>
 

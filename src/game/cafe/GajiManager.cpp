@@ -1,12 +1,12 @@
-#include "game/staff/GajiManager.hpp"
+#include "game/cafe/GajiManager.hpp"
 
 #include "engine/ui/Text.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/core/AudioManager.hpp"
 #include "game/core/LanguageText.hpp"
 #include "game/core/TextFormat.hpp"
-#include "game/staff/NPCListrikScript.hpp"
-#include "game/staff/SatpamScript.hpp"
+#include "game/npc/NPCListrikScript.hpp"
+#include "game/npc/SatpamScript.hpp"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "game/staff/EmakScript.hpp"
+#include "game/npc/EmakScript.hpp"
 
 #include "engine/animation/Animator.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -13,8 +13,8 @@
 #include "game/core/DayNightManager.hpp"
 #include "game/items/EntityEnumFlag.hpp"
 #include "game/npc/BocahNPCScript.hpp"
+#include "game/npc/StaffMotion.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
-#include "game/staff/StaffMotion.hpp"
 
 #include <algorithm>
 
