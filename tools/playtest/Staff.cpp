@@ -9,13 +9,13 @@
 #include "content/places/Spots.hpp"
 #include "engine/scene/Transform.hpp"
 #include "game/cafe/GameManager.hpp"
+#include "game/npc/InternetNPCScript.hpp"
 #include "game/player/PlayerInteractScript.hpp"
 #include "game/player/PlayerScript.hpp"
 #include "game/quests/NPCQuestScript.hpp"
 #include "game/quests/OnTriggerEnterNPCQuest.hpp"
 #include "game/quests/QuestManager.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
-#include "game/staff/InternetNPCScript.hpp"
 
 #include <cmath>
 #include <string>

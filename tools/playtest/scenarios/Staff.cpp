@@ -11,12 +11,12 @@
 #include "content/Content.hpp"
 #include "engine/scene/Transform.hpp"
 #include "game/cafe/GameManager.hpp"
+#include "game/npc/EmakScript.hpp"
+#include "game/npc/NPCListrikScript.hpp"
+#include "game/npc/SatpamScript.hpp"
+#include "game/npc/ShamanScript.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 #include "game/save/SaveSystem.hpp"
-#include "game/staff/EmakScript.hpp"
-#include "game/staff/NPCListrikScript.hpp"
-#include "game/staff/SatpamScript.hpp"
-#include "game/staff/ShamanScript.hpp"
 
 #include <string>
 
