@@ -28,32 +28,49 @@ kav::CustomerNPCScript* FindRunaway(Runtime& rt) {
 }
 
 void PunchRunaway(Playtest& t, float limitSeconds, const std::function<void()>& meanwhile) {
-    // Out from behind the counter by its north end, then along the floor before the door, where
-    // everyone leaving passes within a punch and the crowd at the door is not in the way.
+    // Out from behind the counter by its north end, then along the floor just east of the door,
+    // where everyone leaving, from either room, passes within a punch and the crowd at the door is
+    // not in the way.
     const std::vector<Vector3> way = DeskRoute();
     WalkTo(t, "walk out from behind the counter", way[kBehindCounter], 6, 0.3f);
     WalkTo(t, "walk round the counter", way[kPastCounter], 6, 0.3f);
     WalkTo(t, "walk down the counter", way[kAlongFront], 6, 0.3f);
-    WalkTo(t, "wait before the door", way[kInsideDoor] + Vector3{1.6f, 0, 0}, 8, 0.3f);
+    const Vector3 post = way[kInsideDoor] + Vector3{0.8f, 0, 0};
+    WalkTo(t, "wait before the door", post, 8, 0.3f);
     TurnTo(t, "watch the room", -60);
     kav::PlayerScript& ps = TheHands(t);
     GameObject& player = *ps.PlayerPrefab;
+    // Jostled off the spot by the crowd, the player steps back onto it.
+    const auto holdThePost = [&] {
+        if (math::HorizontalDistance(player.transform().position(), post) < 0.5f) {
+            t.player().Release(Key::W);
+            return;
+        }
+        AimAt(t, post + Vector3{0, ps.transform().position().y, 0});
+        t.player().Press(Key::W);
+    };
     Ref<GameObject> him;
     t.Step("a runaway comes by and is punched", limitSeconds, [&] {
         meanwhile();
         if (him && him->GetComponent<kav::CustomerNPCScript>()->IsPunched()) return true;
         kav::CustomerNPCScript* runaway = FindRunaway(t.runtime());
-        if (!runaway) return false;
+        const Collider* body = runaway ? runaway->coll.get() : nullptr;
+        const Vector3 centre = body      ? body->bounds().center
+                               : runaway ? runaway->transform().position() + Vector3{0, 0.8f, 0}
+                                         : Vector3{};
+        if (!runaway || math::HorizontalDistance(player.transform().position(), centre) > kWatch) {
+            holdThePost();
+            return false;
+        }
         him = &runaway->gameObject();
-        const Collider* body = runaway->coll.get();
-        const Vector3 centre = body ? body->bounds().center : him->transform().position() + Vector3{0, 0.8f, 0};
-        if (math::HorizontalDistance(player.transform().position(), centre) > kWatch) return false;
+        t.player().Release(Key::W);
         AimAt(t, centre);
         if (ps.readyToHit && ps.hit.collider && &ps.hit.collider->gameObject() == him.get() &&
             math::Distance(ps.transform().position(), ps.hit.point) < kReach)
             t.player().Tap(Key::Mouse0);
         return false;
     });
+    t.player().Release(Key::W);
 }
 
 }  // namespace kv::playtest

@@ -9,6 +9,7 @@
 #include "Saves.hpp"
 #include "Scenario.hpp"
 #include "Seats.hpp"
+#include "Trouble.hpp"
 #include "content/Content.hpp"
 #include "game/cafe/ComputerSetScript.hpp"
 #include "game/cafe/GameManager.hpp"
@@ -92,6 +93,8 @@ void WaitForTheCafe(Playtest& t, Runtime& rt) {
             }
         throw;
     }
+    // This day is the seats' and their customers': the cafe's troubles have a play-through of their own.
+    CalmTheCafe(Hub());
 }
 
 std::vector<kav::CustomerNPCScript*> Customers(Runtime& rt) {
