@@ -67,15 +67,16 @@ constexpr std::array kSpots{
     Spot{"ChatSpot1", {-12.5f, 0, 5.2f}, 200, kWalk, Q::MainStreet},
     Spot{"ChatSpot2", {10.2f, 0, 4.8f}, 150, kWalk, Q::MainStreet},
     Spot{"ChatSpot3", {-16.5f, 0, -5.3f}, 20, kWalk, Q::MainStreet},
-    // Where the staff wait before they are hired, and where the mother and the shamans go off duty.
+    // Where the staff wait before they are hired, and where the mother and the shamans go off duty:
+    // east of the door, clear of where a new player starts, since each can be talked to from a step away.
     Spot{"GuardWaits", {-5.6f, 0, 4.6f}, 180, kWalk, Q::MainStreet},
-    Spot{"ElectricianWaits", {5.8f, 0, 4.6f}, 180, kWalk, Q::MainStreet},
+    Spot{"ElectricianWaits", {6.8f, 0, 4.6f}, 180, kWalk, Q::MainStreet},
     Spot{"MotherHome", {-7.6f, 0, 4.6f}, 180, kWalk, Q::MainStreet},
     Spot{"MotherNight", {-6.0f, 0, 20.5f}, 90, kWalk, Q::MainStreet},
-    Spot{"ShamanDay1", {-0.4f, 0, 3.0f}, 180, kWalk, Q::MainStreet},
-    Spot{"ShamanDay2", {1.6f, 0, 3.0f}, 180, kWalk, Q::MainStreet},
-    Spot{"ShamanWaits1", {-0.8f, 0, 4.4f}, 180, kWalk, Q::MainStreet},
-    Spot{"ShamanWaits2", {1.2f, 0, 4.4f}, 180, kWalk, Q::MainStreet},
+    Spot{"ShamanDay1", {3.0f, 0, 3.0f}, 180, kWalk, Q::MainStreet},
+    Spot{"ShamanDay2", {5.0f, 0, 3.0f}, 180, kWalk, Q::MainStreet},
+    Spot{"ShamanWaits1", {2.6f, 0, 4.4f}, 180, kWalk, Q::MainStreet},
+    Spot{"ShamanWaits2", {4.6f, 0, 4.4f}, 180, kWalk, Q::MainStreet},
     Spot{"HouseholdStalls", {-25.0f, 0, 6.5f}, 0, kApart, Q::MainStreet},
     Spot{"HouseholdStall1", {-23.0f, 0, 5.4f}, 180, kWalk, Q::MainStreet},
     Spot{"HouseholdStall2", {-27.0f, 0, 5.4f}, 180, kWalk, Q::MainStreet},

@@ -39,12 +39,12 @@ void OnTriggerNPCPrisoner::Reset() {
     if (!text) return;
     text->gameObject().SetActive(false);
     if (isAds) {
-        text->stringText = {"WATCH AN AD, AND I'LL HELP YOU ESCAPE", "TONTON IKLAN DULU, ENTAR GUE BANTU KABUR"};
+        text->stringText = {"Watch an ad, and I'll help you escape", "Tonton iklan dulu, entar gue bantu kabur"};
     } else {
         PoliceSystemManager* police = Police();
         const std::string price = TextFormat::CurrencyDigit(police ? police->GetTotalPrisonerCost() : 0);
-        text->stringText = {"PAY ME Lp" + price + " AND I'LL HELP YOU ESCAPE",
-                            "BAYAR GUE Lp" + price + " ENTAR GUE BANTU KABUR"};
+        text->stringText = {"Pay me Lp" + price + " and I'll help you escape",
+                            "Bayar gue Lp" + price + " entar gue bantu kabur"};
     }
     text->UpdateCurrentLanguage();
     text->gameObject().SetActive(true);
@@ -79,7 +79,7 @@ void OnTriggerNPCPrisoner::Execute() {
             if (looker) looker->DisableCursor(false);
             if (self && self->coll) self->coll->SetEnabled(true);
         },
-        {"ESCAPE FROM JAIL", "KABUR DARI PENJARA"});
+        {"Escape from jail", "Kabur dari penjara"});
 }
 
 }  // namespace kav

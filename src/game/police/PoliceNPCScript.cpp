@@ -47,7 +47,7 @@ void PoliceNPCScript::Arrive() {
     const float fine = manager->GetFine();
     if (dialogueText) {
         const std::string amount = TextFormat::CurrencyDigit(fine);
-        dialogueText->stringText = {"YOU ARE CHARGED WITH Lp" + amount, "ANDA HARUS MEMBAYAR DENDA Lp" + amount};
+        dialogueText->stringText = {"You are charged with Lp" + amount, "Anda harus membayar denda Lp" + amount};
         dialogueText->UpdateCurrentLanguage();
     }
     if (dialogueCanvas) dialogueCanvas->SetActive(true);

@@ -212,7 +212,7 @@ TEST_F(PoliceTest, AnArrestFinesOnArrivalJailsAndThePayingPrisonerLetsThePlayerO
     EXPECT_EQ(officer->State(), SatpamState::Idle);
     EXPECT_FLOAT_EQ(gm->Money(), 95'000'000);
     EXPECT_TRUE(officer->dialogueCanvas->activeSelf());
-    EXPECT_EQ(officer->dialogueText->text(), "YOU ARE CHARGED WITH Lp5.000.000");
+    EXPECT_EQ(officer->dialogueText->text(), "You are charged with Lp5.000.000");
     EXPECT_FALSE(Record().IsPoliceCaught);
     EXPECT_TRUE(Record().IsInJail);
     EXPECT_TRUE(Frozen());
@@ -225,7 +225,7 @@ TEST_F(PoliceTest, AnArrestFinesOnArrivalJailsAndThePayingPrisonerLetsThePlayerO
     EXPECT_TRUE(SaveLoadDataManager::Instance()->IsUpdateCompleted(UpdateID::FirstTimePenjara));
     EXPECT_FALSE(adPrisoner->gameObject().activeSelf());  // no ad is ready
     ASSERT_TRUE(payPrisoner->text->gameObject().activeSelf());
-    EXPECT_EQ(payPrisoner->text->text(), "PAY ME Lp9.750.000 AND I'LL HELP YOU ESCAPE");
+    EXPECT_EQ(payPrisoner->text->text(), "Pay me Lp9.750.000 and I'll help you escape");
     EXPECT_FALSE(gm->IsKaveloOpen());
 
     payPrisoner->Execute();

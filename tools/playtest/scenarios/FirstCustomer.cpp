@@ -11,6 +11,7 @@
 #include "Pause.hpp"
 #include "Scenario.hpp"
 #include "Seats.hpp"
+#include "Trouble.hpp"
 #include "Walking.hpp"
 #include "content/Content.hpp"
 #include "content/items/ItemCatalogue.hpp"
@@ -237,6 +238,8 @@ void BillFirstCustomer(Playtest& t, const std::vector<Part>& parts, double start
     AcceptBillingRow(t);
     t.Step("the seat is in use", 3, [&] { return SeatState(rt, 1) == kav::PCState::InUse; });
     const float duration = SeatNumbered(rt, 1)->billingDuration;
+    // The one who plays is the seat's own customer, whoever came in first.
+    guest = SeatNumbered(rt, 1)->customer.get();
     CloseDeskApp(t);
     StandUp(t);
     const std::vector<Vector3> way = DeskRoute();
@@ -280,6 +283,8 @@ void PlayFirstCustomer(Playtest& t) {
     OpenMainMenu(t);
     CloseSaveNotice(t);
     PlayFromMenu(t, "Main");
+    // The first customer's road alone: the cafe's troubles have a play-through of their own.
+    CalmTheCafe(Hub());
     const double started = t.gameSeconds();
     const std::vector<StarterPart> starters = kav::content::StarterParts();
     if (starters.size() != 6) throw Playtest::Failed{"the parts", "the catalogue has no six seat parts"};
