@@ -6,6 +6,7 @@
 #include "game/save/SaveStream.hpp"
 
 #include <chrono>
+#include <system_error>
 
 namespace kav {
 
@@ -129,11 +130,14 @@ bool SaveSystem::WriteAtomic(const std::filesystem::path& path, const std::vecto
 }
 
 bool SaveSystem::WaitForPendingWrites(int timeoutMs) {
-    bool done;
-    {
+    bool done = false;
+    try {
         std::unique_lock hold(lock_);
         std::uint64_t target = requested_;
         done = finished_.wait_for(hold, std::chrono::milliseconds(timeoutMs), [&] { return done_ >= target; });
+    } catch (const std::system_error& e) {  // the lock or the wait itself failed
+        kv::Log::Warning("Gagal menunggu save di background: {}", e.what());
+        return false;
     }
     ReportWarnings();
     if (!done) kv::Log::Warning("Save di background belum selesai setelah {} ms.", timeoutMs);
