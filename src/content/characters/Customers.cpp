@@ -70,18 +70,6 @@ Outfits OutfitsOf(const Kind& k, const LookPalettes& looks) {
     }
 }
 
-Transform* FindBone(GameObject* root, std::string_view bone) {
-    Transform* t = &root->transform();
-    const std::string path = person::BonePath(bone);
-    std::size_t from = 0;
-    while (t && from <= path.size()) {
-        const std::size_t to = std::min(path.find('/', from), path.size());
-        t = t->Find(std::string_view(path).substr(from, to - from));
-        from = to + 1;
-    }
-    return t;
-}
-
 // Every limb of the person draws with the same slots.
 void OnBody(MeshSlots& slots, GameObject* root, std::vector<int> materialIndex) {
     slots.skinnedMesh = &root->transform();
@@ -144,10 +132,10 @@ GameObject* BuildCustomer(const Kind& k, const LookPalettes& looks) {
     customer->reactionCanvas = AddCustomerBubble(root, height + 0.42f);
     customer->reactionCanvas->activeDuration = 3;
     customer->particleEffectMarah = AddAngerSteam(root, height + 0.05f);
-    customer->controllerOnHandParent = FindBone(root, "Hand.R");
+    customer->controllerOnHandParent = person::FindBone(root, "Hand.R");
     AddLook(root, k, looks);
     if (k.role == PersonRole::Customer || k.role == PersonRole::Schoolkid)
-        if (Transform* head = FindBone(root, "Head"))
+        if (Transform* head = person::FindBone(root, "Head"))
             AddHeadAccessories(&head->gameObject(), k.size == BodySize::Adult ? 0.16f : 0.145f);
     return root;
 }

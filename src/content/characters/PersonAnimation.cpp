@@ -1,6 +1,9 @@
 #include "content/characters/PersonAnimation.hpp"
 #include "content/kit/KitNames.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Transform.hpp"
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 
@@ -349,6 +352,18 @@ std::shared_ptr<kv::AnimatorController> MakeMeleeController(std::string hitEvent
 void Register(kv::Resources& resources) {
     resources.AddAsset(std::string(kController), MakeController());
     resources.AddAsset(std::string(kCustomerController), MakeCustomerController());
+}
+
+kv::Transform* FindBone(kv::GameObject* person, std::string_view bone) {
+    kv::Transform* t = &person->transform();
+    const std::string path = BonePath(bone);
+    std::size_t from = 0;
+    while (t && from <= path.size()) {
+        const std::size_t to = std::min(path.find('/', from), path.size());
+        t = t->Find(std::string_view(path).substr(from, to - from));
+        from = to + 1;
+    }
+    return t;
 }
 
 }  // namespace kav::content::person

@@ -6,6 +6,11 @@
 #include <string>
 #include <string_view>
 
+namespace kv {
+class GameObject;
+class Transform;
+}  // namespace kv
+
 namespace kav::content {
 
 // The clips of the one jointed person rig that every NPC shares, and its controller "person".
@@ -50,6 +55,8 @@ inline float Pace(float metresPerSecond, float speedParameter) {
 
 // "Head" → "Hips/Spine/Chest/Neck/Head": a bone's path below the person's root.
 std::string BonePath(std::string_view bone);
+// That bone of a built person, or null.
+kv::Transform* FindBone(kv::GameObject* person, std::string_view bone);
 
 kv::AnimationClipRef MakeIdleClip();
 kv::AnimationClipRef MakeWalkClip();

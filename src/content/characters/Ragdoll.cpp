@@ -15,18 +15,6 @@ using namespace kv;
 
 namespace {
 
-Transform* Bone(GameObject* person, std::string_view name) {
-    Transform* t = &person->transform();
-    const std::string path = person::BonePath(name);
-    std::size_t from = 0;
-    while (t && from <= path.size()) {
-        const std::size_t to = std::min(path.find('/', from), path.size());
-        t = t->Find(std::string_view(path).substr(from, to - from));
-        from = to + 1;
-    }
-    return t;
-}
-
 struct Part {
     const char* bone;
     const char* next;  // the bone it reaches to, which sets its length
@@ -54,10 +42,10 @@ constexpr Part kParts[]{
 }  // namespace
 
 Transform* AddRagdoll(GameObject* person, float mass) {
-    Transform* hips = Bone(person, "Hips");
+    Transform* hips = person::FindBone(person, "Hips");
     if (!hips) return nullptr;
     for (const Part& p : kParts) {
-        Transform* bone = Bone(person, p.bone);
+        Transform* bone = person::FindBone(person, p.bone);
         if (!bone) continue;
         GameObject& go = bone->gameObject();
         if (std::string_view(p.bone) == "Hips") {
@@ -68,7 +56,7 @@ Transform* AddRagdoll(GameObject* person, float mass) {
             ball->radius = 0.14f;
             ball->center = {0, 0.14f, 0.01f};
         } else {
-            Transform* next = Bone(person, p.next);
+            Transform* next = person::FindBone(person, p.next);
             const float length = next ? math::Length(next->localPosition()) : 0.3f;
             const bool up = std::string_view(p.bone) == "Chest";
             auto* capsule = go.AddComponent<CapsuleCollider>();
@@ -85,7 +73,7 @@ Transform* AddRagdoll(GameObject* person, float mass) {
         body->detectCollisions = false;
         if (!p.parent) continue;
         auto* joint = go.AddComponent<CharacterJoint>();
-        joint->connectedBody = Bone(person, p.parent)->GetComponent<Rigidbody>();
+        joint->connectedBody = person::FindBone(person, p.parent)->GetComponent<Rigidbody>();
         joint->anchor = {0, 0, 0};
         joint->axis = {1, 0, 0};  // limbs bend forward and back about their x
         joint->lowTwistLimit = p.twistLow;

@@ -28,18 +28,6 @@ namespace {
 
 constexpr float kMetresPerUnit = 0.0036f;
 
-Transform* Bone(GameObject* root, std::string_view bone) {
-    Transform* t = &root->transform();
-    const std::string path = person::BonePath(bone);
-    std::size_t from = 0;
-    while (t && from <= path.size()) {
-        const std::size_t to = std::min(path.find('/', from), path.size());
-        t = t->Find(std::string_view(path).substr(from, to - from));
-        from = to + 1;
-    }
-    return t;
-}
-
 // A world canvas that turns to the player, `height` metres over the person's feet.
 GameObject* WorldCanvas(GameObject* person, const char* name, float height, Vector2 size) {
     GameObject* go = GameObject::Create(name, person, false);
@@ -103,8 +91,8 @@ StaffBody BuildStaffBody(const std::string& name, PersonRole role, const PersonL
     gait->speedParameter = std::string(person::kSpeed);
     gait->walkAt = 0.5f;
     gait->runAt = 1;
-    s.rightHand = Bone(s.root, "Hand.R");
-    s.leftHand = Bone(s.root, "Hand.L");
+    s.rightHand = person::FindBone(s.root, "Hand.R");
+    s.leftHand = person::FindBone(s.root, "Hand.L");
     return s;
 }
 

@@ -36,18 +36,6 @@ AudioClipRef Clip(std::string_view name) {
     return row ? row->SoundClip : nullptr;
 }
 
-Transform* Bone(GameObject* person, std::string_view bone) {
-    Transform* t = &person->transform();
-    const std::string path = person::BonePath(bone);
-    std::size_t from = 0;
-    while (t && from <= path.size()) {
-        const std::size_t to = std::min(path.find('/', from), path.size());
-        t = t->Find(std::string_view(path).substr(from, to - from));
-        from = to + 1;
-    }
-    return t;
-}
-
 // The body every walker of them shares: a capsule, an agent, the controller and a voice.
 struct Walker {
     float height, radius, speed;
@@ -93,7 +81,7 @@ GameObject* BuildKid(const LookPalettes& looks) {
 
 // A ruler in the right hand, for pointing the way back to school.
 void AddRuler(GameObject* person) {
-    Transform* hand = Bone(person, "Hand.R");
+    Transform* hand = person::FindBone(person, "Hand.R");
     if (!hand) return;
     kv::MeshRef ruler = SharedMesh("TeacherRuler", [](MeshBuilder& b) {
         b.Box({0, -0.02f, 0.2f}, {0.035f, 0.006f, 0.5f}, Paint(Tone::Wood, 0.25f), 0.002f);
@@ -118,7 +106,7 @@ GameObject* BuildTeacher(const LookPalettes& looks) {
 
 // A round black bomb with a burning fuse, carried in the left hand.
 GameObject* AddBomb(GameObject* person) {
-    Transform* hand = Bone(person, "Hand.L");
+    Transform* hand = person::FindBone(person, "Hand.L");
     if (!hand) return nullptr;
     kv::MeshRef bomb = SharedMesh("BomberBomb", [](MeshBuilder& b) {
         b.Sphere({0, 0, 0}, Vector3(0.11f), Paint(Tone::Charcoal, -0.5f), 8, 12);
