@@ -141,6 +141,13 @@ void AddMother(CafeScene& scene, GameObject* staff, const TemplateRef& hit) {
     mother->goldSendalModel = AddHandProp(b.rightHand, HandProp::GoldSendal);
     AddGiver(b.root, QuestNPCType::Emak, "Talk to Emak", "Ngobrol dengan Emak");
     CafeVolume(staff, "MotherArea")->AddComponent<EmakAreaDetectorScript>()->emak = mother;
+    // Kids who sit down behind the wall unlock are hers too: the shamans' detector tells her.
+    GameObject* second = AddNode(staff, "SecondRoomArea", {0, 1.5f, 16});
+    second->SetLayer(Layers::kIgnoreRaycast);
+    auto* box = second->AddComponent<BoxCollider>();
+    box->isTrigger = true;
+    box->size = {9.6f, 3, 4.8f};
+    second->AddComponent<ShamanTargetDetector>()->emak = mother;
     scene.gameManager->emakScript = mother;
 }
 
