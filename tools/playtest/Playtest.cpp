@@ -124,6 +124,7 @@ Rect Playtest::ScreenRectOf(const GameObject& go) const {
 void Playtest::Click(const GameObject& go) {
     std::string step = "click " + go.name();
     if (!go.activeInHierarchy()) throw Failed{step, "it is switched off"};
+    if (rt_.Service<Input>().cursorLocked) throw Failed{step, "the mouse is held for looking around"};
     Rect r = ScreenRectOf(go);
     Vector2 middle{r.x + r.width / 2, r.y + r.height / 2};
     const Screen& screen = rt_.Statics<Screen>();
