@@ -5,15 +5,23 @@
 #include "engine/scene/Transform.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/core/DayNightManager.hpp"
+#include "game/save/SaveSystem.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 // A cafe with its hub and clock; staff stand on no walkable mesh, so a test moves them itself.
 class StaffFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A save of its own, so that what one test saved is not the next one's starting cafe.
+        std::string dir = (std::filesystem::temp_directory_path() / "kv-staff-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+        folder = dir;
+        rt.Service<kav::SaveSystem>().Configure(folder);
         rt.Service<kv::AudioSystem>().OpenSilent();
         cafe = kv::GameObject::Create("Cafe", nullptr, false);
         gm = cafe->AddComponent<kav::GameManager>();
@@ -22,6 +30,11 @@ protected:
         gm->dayNightManager = clock;
         cafe->SetActive(true);
         rt.Frame(0.02f);
+    }
+
+    void TearDown() override {
+        rt.Service<kav::SaveSystem>().WaitForPendingWrites(3000);
+        std::filesystem::remove_all(folder);
     }
 
     kv::Transform* Spot(const std::string& name, kv::Vector3 at) {
@@ -50,6 +63,7 @@ protected:
         for (float t = 0; t < seconds; t += dt) rt.Frame(dt);
     }
 
+    std::filesystem::path folder;
     kv::Runtime rt{31};
     kv::GameObject* cafe = nullptr;
     kav::GameManager* gm = nullptr;
