@@ -140,6 +140,8 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
          "'hotbar9' is not an unlock"},
         {"shop.yaml", shopTable("price: 15000000\n    pay: Lp", "price: 60\n    pay: Sp"), shopLine("  shop: ["),
          "'special1' is sold by the shop computer, which takes money"},
+        {"shop.yaml", shopTable("price: 2000000\n    pay: Lp", "price: 90\n    pay: Sp"), shopLine("  shop: ["),
+         "'special4' is sold by the internet page, which takes money"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -3,6 +3,7 @@
 #include "content/data/Texts.hpp"
 
 #include <array>
+#include <utility>
 
 namespace kav::content {
 
@@ -110,9 +111,13 @@ void LoadShopTable(DataReader& r, ShopTable& out) {
         for (const char* needed : {"shop", "pockets", "tablet", "desk"})
             if (out.List(needed).empty()) r.Fail(lists->line, std::string("list '") + needed + "' is missing");
         if (out.List("shop").size() != 3) r.Fail(lists->line, "the shop computer sells three special unlocks");
-        for (const std::string& id : out.List("shop"))
-            if (const UnlockRow* row = out.Unlock(id); row && row->pay != MoneyType::Normal)
-                r.Fail(lists->line, "'" + id + "' is sold by the shop computer, which takes money: its pay is Lp");
+        // The shop computer and the desk's internet page pay from the money alone.
+        const std::pair<const char*, const char*> moneyOnly[] = {{"shop", "the shop computer"},
+                                                                 {"internet", "the internet page"}};
+        for (const auto& [list, seller] : moneyOnly)
+            for (const std::string& id : out.List(list))
+                if (const UnlockRow* row = out.Unlock(id); row && row->pay != MoneyType::Normal)
+                    r.Fail(lists->line, "'" + id + "' is sold by " + seller + ", which takes money: its pay is Lp");
     }
     if (const DataNode* market = r.Require(*doc, "blackmarket", DataNode::Kind::List)) {
         for (const DataNode& m : market->items) {
