@@ -1,8 +1,11 @@
 #include "content/desk/ShopTable.hpp"
 
 #include "content/data/Texts.hpp"
+#include "game/shop/ShopInstance.hpp"
 
+#include <algorithm>
 #include <array>
+#include <set>
 #include <utility>
 
 namespace kav::content {
@@ -134,6 +137,26 @@ void LoadShopTable(DataReader& r, ShopTable& out) {
             if (const DataNode* disc = r.Find(m, "disc")) row.disc = disc->scalar;
             out.blackMarket.push_back(std::move(row));
         }
+    }
+}
+
+void CheckShopCurrencies(DataReader& items, const ShopTable& shop, const std::vector<ItemRow>& rows) {
+    // What the shop computer sells: each tab's named goods, else the first three of its tab.
+    std::set<std::string> computer;
+    for (const ShopTab& t : shop.tabs) {
+        computer.insert(t.items.begin(), t.items.end());
+        int taken = 0;
+        for (const ItemRow& item : rows)
+            if (t.items.empty() && item.tab == t.tab && taken++ < ShopInstance::kSlots) computer.insert(item.id);
+    }
+    for (const ItemRow& item : rows) {
+        if (computer.contains(item.id) && item.currency != MoneyType::Normal)
+            items.Fail(item.line,
+                       "'" + item.id + "' is sold by the shop computer, which takes money: its price is in Lp");
+        const bool atItsPrice = std::any_of(shop.blackMarket.begin(), shop.blackMarket.end(),
+                                            [&](const BlackMarketRow& m) { return m.item == item.id && !m.price; });
+        if (atItsPrice && item.currency == MoneyType::Gold)
+            items.Fail(item.line, "'" + item.id + "' is sold on the black market at its price, which takes Lp or Sp");
     }
 }
 
