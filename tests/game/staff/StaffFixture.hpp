@@ -9,19 +9,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <unistd.h>
 #include <filesystem>
 #include <string>
 
 // A cafe with its hub and clock; staff stand on no walkable mesh, so a test moves them itself.
+// Its saves go to a folder of its own: what one test hands out must not reach the next.
 class StaffFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        // A save of its own, so that what one test saved is not the next one's starting cafe.
-        std::string dir = (std::filesystem::temp_directory_path() / "kv-staff-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(dir.data()), nullptr);
-        folder = dir;
-        rt.Service<kav::SaveSystem>().Configure(folder);
+        rt.Service<kav::SaveSystem>().Configure(folder.path);
         rt.Service<kv::AudioSystem>().OpenSilent();
         cafe = kv::GameObject::Create("Cafe", nullptr, false);
         gm = cafe->AddComponent<kav::GameManager>();
@@ -30,11 +27,6 @@ protected:
         gm->dayNightManager = clock;
         cafe->SetActive(true);
         rt.Frame(0.02f);
-    }
-
-    void TearDown() override {
-        rt.Service<kav::SaveSystem>().WaitForPendingWrites(3000);
-        std::filesystem::remove_all(folder);
     }
 
     kv::Transform* Spot(const std::string& name, kv::Vector3 at) {
@@ -63,7 +55,13 @@ protected:
         for (float t = 0; t < seconds; t += dt) rt.Frame(dt);
     }
 
-    std::filesystem::path folder;
+    // Gone after the runtime, whose end may still write.
+    struct Folder {
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("kv_staff_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        ~Folder() { std::filesystem::remove_all(path); }
+    } folder;
     kv::Runtime rt{31};
     kv::GameObject* cafe = nullptr;
     kav::GameManager* gm = nullptr;
