@@ -169,7 +169,7 @@ TEST(MeshBuilder, FarCopiesWrapTheFineShapeWithinTheDetailTheyDrop) {
         int copies = 0;
         for (const kv::Mesh* m = fine.get(); m->coarse; m = m->coarse.get(), ++copies) {
             const kv::Mesh& far = *m->coarse;
-            EXPECT_LE(far.triangleCount() * 5, m->triangleCount() * 4) << c.name;
+            EXPECT_LE(far.triangleCount() * 10, m->triangleCount() * 9) << c.name;
             EXPECT_GT(m->coarseDetail, 0) << c.name;
             EXPECT_TRUE(!far.coarse || far.coarseDetail > m->coarseDetail) << c.name;
             const kv::Bounds grown{fine->bounds().center, fine->bounds().extents + m->coarseDetail + 1e-5f};

@@ -82,9 +82,11 @@ int MeshBuilder::Facets(int count, float radius, float turn, float already, floa
     const int half = count / 2;
     // A sixth of a turn or less per facet: coarser, a thin rod or a small knob grows too fat.
     if (leaveOut_ <= 0 || turn / float(half) > kv::math::Deg2Rad * 60.001f) return count;
-    // From the finer facets' middles, inside the curve, out to the coarser ones' corners.
+    // From the finer facets' middles, inside the curve, out to the coarser ones' corners; where
+    // every coarser corner stands on a finer one, it is only as far as those corners are pushed.
     const float out = 1 / std::cos(turn / float(2 * half));
-    const float apart = radius * LargestScale(stack_.back()) * (out - std::cos(turn / float(2 * count)));
+    const float inner = count == 2 * half ? 1 : std::cos(turn / float(2 * count));
+    const float apart = radius * LargestScale(stack_.back()) * (out - inner);
     if (already + apart > leaveOut_) return count;
     grow = out;
     cut = already + apart;

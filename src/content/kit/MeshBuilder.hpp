@@ -125,5 +125,7 @@ private:
 // Gives a mesh far copies, each built again by `build` leaving out more of what only shows close
 // up; a copy that saves too few triangles to be worth its switch is skipped.
 void AddFarCopies(kv::Mesh& mesh, const std::function<void(MeshBuilder&)>& build);
+// The mesh that `build` makes, with its far copies.
+kv::MeshRef WithFarCopies(std::string name, const std::function<void(MeshBuilder&)>& build);
 
 }  // namespace kav::content
