@@ -200,6 +200,7 @@ GameObject* BuildHouse(GameObject* parent, const std::string& name, const HouseL
         b.Mottle(0.04f, 0.7f);
         GutterAndDownpipes(b, w, h, 0.6f, rise, d);
         b.Roof({0, h, d * 0.5f}, w, d, rise, 0.6f, look.roof);
+        b.DropHiddenFaces();
     };
     AddMesh(go, "Building", WithFarCopies("Building", build), {0, 0, 0}, {0, 0, 0}, {LitMaterial(), WindowMaterial()});
     AddSolids(go, SolidKind::Static, {{{0, h * 0.5f, d * 0.5f}, {w, h, d}}});
@@ -303,6 +304,7 @@ GameObject* BuildShop(GameObject* parent, const ShopFront& shop, Vector3 positio
         GutterAndDownpipes(b, w, h, 0.6f, rise, d);
         b.Roof({0, h, d * 0.5f}, w, d, rise, 0.6f,
                shop.floors > 1.5f ? Paint(Tone::TerracottaLight, -0.05f) : Paint(Tone::Terracotta));
+        b.DropHiddenFaces();
     };
 
     auto sign = std::make_shared<kv::Material>();
