@@ -103,8 +103,8 @@ void StopKidsFight(Playtest& t) {
     });
     if (!seat || !seat->bocah1) throw Playtest::Failed{"the fight", "no seat has its kids fighting"};
     kav::BocahNPCScript& kid = *seat->bocah1;
-    RunAfter(t, "run over to the fight", kid.gameObject(), 20, 1.8f);
-    FaceTowards(t, "look at the fight", kid.transform().position());
+    RunAfter(t, "run over to the fight", kid.gameObject(), 20, 2.6f);
+    LookAtPoint(t, "look at the fight", kid.transform().position() + Vector3{0, 0.7f, 0});
     t.SavePicture("trouble-kids-fighting");
     RunAndPunch(t, "run over and punch a fighting kid", kid.gameObject(), 30, [&] { return !gm.IsLagiBerantem(); });
     t.Step("both kids run off and the seats work again", 3,
