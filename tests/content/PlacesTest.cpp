@@ -8,9 +8,13 @@
 #include "engine/render/Light.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "game/player/FirstPersonController.hpp"
+#include "game/quests/QuestManager.hpp"
+#include "game/shop/BlackMarketManager.hpp"
+#include "game/shop/GenericBuyableItemInteractables.hpp"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -130,6 +134,38 @@ TEST_F(Places, TakingTheWallAwayOpensTheSecondRoom) {
     EXPECT_TRUE(light->isActiveAndEnabled());
     EXPECT_GT(light->intensity, 0.5f);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A staff quest that asks for an item says where to buy it, and the town sells it there: at the
+// household stalls' stands on main street, or on the operator PC's black market.
+TEST_F(Places, TheStaffQuestsSendThePlayerWhereTheirItemsAreSold) {
+    std::set<std::string> atStalls, onBlackMarket;
+    std::vector<kav::GenericBuyableItemInteractables*> stands;
+    rt.Find("Street/HouseholdGoods")->GetComponentsInChildren(stands);
+    for (const auto* stand : stands)
+        if (stand->shopItem) atStalls.insert(stand->shopItem->ItemID());
+    auto* market = rt.FindObjectOfType<kav::BlackMarketManager>(true);
+    ASSERT_NE(market, nullptr);
+    for (const kav::BlackMarketItem& row : market->_blackMarketItems)
+        if (row.shopitem) onBlackMarket.insert(row.shopitem->ItemID());
+    const struct {
+        const char* quest;
+        const char* item;
+    } asks[]{{"Satpam2", "Baton"}, {"Listrik2", "Toolbox"}, {"Emak2", "Sandal"},    {"Shaman2", "Salt"},
+             {"Shaman3", "Baton"}, {"Shaman2-2", "Salt"},   {"Shaman2-3", "Sandal"}};
+    for (const auto& [quest, item] : asks) {
+        const kav::LanguageTexts* text = kav::QuestManager::Instance()->GetQuestDescriptions(quest);
+        ASSERT_TRUE(text && !text->empty()) << quest;
+        const bool stalls = text->front().find("household stalls") != std::string::npos;
+        const bool blackMarket = text->front().find("black market") != std::string::npos;
+        EXPECT_TRUE(stalls || blackMarket) << quest << " does not say where a " << item << " is sold";
+        if (stalls) {
+            EXPECT_TRUE(atStalls.contains(item)) << quest << ": the stalls sell no " << item;
+        }
+        if (blackMarket) {
+            EXPECT_TRUE(onBlackMarket.contains(item)) << quest << ": the black market sells no " << item;
+        }
+    }
 }
 
 }  // namespace
