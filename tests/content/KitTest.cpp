@@ -190,6 +190,78 @@ TEST(MeshBuilder, FarCopiesWrapTheFineShapeWithinTheDetailTheyDrop) {
     }
 }
 
+// Hidden faces are dropped only where one closed convex shape holds all of a face's corners: a
+// shape that is open, bulges inwards or is cut at its corners hides nothing beyond itself.
+TEST(MeshBuilder, DropsOnlyTheFacesHiddenInsideAnotherShape) {
+    const kv::Color white = kv::Color::White();
+    struct Case {
+        const char* name;
+        std::function<void(MeshBuilder&)> around;  // what may hide the probe
+        Vector3 probe;                             // where a 2 cm box sits
+        std::size_t probeShown;                    // how many of its 12 faces stay
+    };
+    const std::vector<Case> cases{
+        {"inside a sphere",
+         [&](MeshBuilder& b) {
+             b.Sphere({0, 0, 0}, {0.2f, 0.1f, 0.2f}, white);
+         },
+         {0.1f, 0, 0},
+         0},
+        {"poking out of a sphere",
+         [&](MeshBuilder& b) {
+             b.Sphere({0, 0, 0}, Vector3(0.1f), white);
+         },
+         {0, 0, 0.1f},
+         10},
+        {"inside a turned and moved box",
+         [&](MeshBuilder& b) {
+             b.PushTransform({1, 0, 0}, {0, 90, 0});
+             b.Box({0, 0, 0}, {0.3f, 0.1f, 0.1f}, white);
+             b.PopTransform();
+         },
+         {1, 0, 0.1f},
+         0},
+        {"in a box's cut corner",
+         [&](MeshBuilder& b) {
+             b.Box({0, 0, 0}, Vector3(0.2f), white, 0.05f);
+         },
+         {0.085f, 0.085f, 0.085f},
+         12},
+        {"inside a cylinder",
+         [&](MeshBuilder& b) {
+             b.Cylinder({0, -0.1f, 0}, 0.05f, 0.2f, white, 8);
+         },
+         {0, 0, 0.02f},
+         0},
+        {"inside an open tube",
+         [&](MeshBuilder& b) {
+             const std::array tube{Vector2{0.05f, -0.1f}, Vector2{0.05f, 0.1f}};
+             b.Lathe(tube, white, 8, false);
+         },
+         {0, 0, 0},
+         12},
+        {"in the waist of a spool",
+         [&](MeshBuilder& b) {
+             const std::array spool{Vector2{0.1f, -0.1f}, Vector2{0.04f, 0}, Vector2{0.1f, 0.1f}};
+             b.Lathe(spool, white, 12);
+         },
+         {0, 0, 0},
+         12},
+    };
+    for (const Case& c : cases) {
+        MeshBuilder alone;
+        c.around(alone);
+        MeshBuilder b;
+        b.Box(c.probe, Vector3(0.02f), white);
+        c.around(b);
+        b.DropHiddenFaces();
+        EXPECT_EQ(b.submeshes()[0].size() / 3, alone.submeshes()[0].size() / 3 + c.probeShown) << c.name;
+        // What is dropped takes its corners with it.
+        std::set<std::uint32_t> used(b.submeshes()[0].begin(), b.submeshes()[0].end());
+        EXPECT_EQ(used.size(), b.vertices().size()) << c.name;
+    }
+}
+
 // A row drawn as one box fills in its gaps and the steps between its boxes: that is the detail
 // it leaves out, and a copy that may leave out less keeps every box.
 TEST(MeshBuilder, RowsOfBoxesBecomeOneBoxWhereTheirGapsAreLeftOut) {

@@ -38,6 +38,10 @@ std::span<const Scenario> Scenarios() {
          "hires the guard, electrician, mother and both shamans by their quests, pays the paid ones when their time "
          "runs out, and finds them all at their posts after a reload",
          PlayStaff},
+        {"givers",
+         "the sultan takes his last quest and walks off for good; the student gives his first, still on after a "
+         "reload",
+         PlayGivers},
         {"customer-visit", "a customer walks in from the street to a seat of a prepared cafe and asks for billing",
          PlayCustomerVisit},
         {"fuse",

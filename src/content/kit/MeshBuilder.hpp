@@ -63,6 +63,11 @@ public:
 
     void Merge(const MeshBuilder& other);
 
+    // Drops the faces that lie wholly inside another closed shape of this mesh (a box, a sphere, a
+    // capped turned shape that bulges nowhere inwards): no eye sees them through an opaque
+    // material, yet each costs as much to draw as one that shows.
+    void DropHiddenFaces();
+
     // Seats things in the world: darkens vertices near groundY, fading out by height above it.
     void DarkenNearGround(float groundY, float height, float strength);
     // Darkens vertices inside a room near its floor and walls, most in the corners.
@@ -89,6 +94,17 @@ private:
     void Turn(std::span<const kv::Vector2> profile, kv::Color color, int segments, bool capped, float already);
     void RoofSlope(kv::Vector3 eaveEdge, float width, float run, float rise, float sign, kv::Color tile);
 
+    // A closed convex shape, in its own frame, that hides what lies wholly inside it.
+    struct Solid {
+        kv::Matrix4 toLocal;
+        std::vector<kv::Vector2> profile;  // a turned shape's (radius, height); empty for a box
+        float inset = 1;                   // how far in its facets reach, as a share of the profile's radius
+        kv::Vector3 center, half, flat;    // a box, and its faces' half size inside the bevel
+        float bevel = 0;
+        bool Holds(kv::Vector3 p) const;
+    };
+    void AddTurnedSolid(std::span<const kv::Vector2> profile, int segments, bool closed);
+
     std::vector<kv::Vertex> vertices_;
     std::vector<std::vector<std::uint32_t>> submeshes_{{}};
     std::vector<kv::Matrix4> stack_{kv::Matrix4(1.0f)};
@@ -102,6 +118,7 @@ private:
         int subdivide;
     };
     std::vector<RowBox> row_;
+    std::vector<Solid> solids_;
     bool inRow_ = false;
 };
 

@@ -16,6 +16,7 @@ namespace kv {
 
 class RenderRegistry;
 class DrawQueue;
+class RoomSight;
 
 // Surface programs differ by what they compute; each combination is compiled once, at start.
 enum SurfaceFlags : int {
@@ -169,7 +170,9 @@ struct RenderSystem::Impl {
     void DrawBlobs(const CameraView& v, const std::vector<Renderer*>& casters, const FrameLighting& lit);
     void DrawSprite(const CameraView& v, const SpriteRenderer& sr, const FrameLighting& lit, int mipLimit);
     void DrawParticles(const CameraView& v, DrawQueue& q, const FrameLighting& lit, int mipLimit);
-    void DrawWorldUi(const CameraView& v, DrawQueue& q);
+    // Canvases out of the view or hidden by walls are skipped; without `sight` all are drawn, as
+    // the warm-up must.
+    void DrawWorldUi(const CameraView& v, DrawQueue& q, const RoomSight* sight);
     // `scissor` false keeps the scissor box as it is, for the warm-up's, which writes nothing.
     void DrawScreenUi(DrawQueue& q, int w, int h, bool scissor = true);
     void SetFogUniforms(gl::Program& p, const CameraView& v, const FrameLighting& lit);

@@ -289,7 +289,7 @@ void RenderSystem::Impl::RenderCamera(const Camera& cam, const RenderSettings& s
     }
     DrawOutlines(v, transparent);
     auto& queue = rt.Service<DrawQueue>();
-    DrawWorldUi(v, queue);
+    DrawWorldUi(v, queue, &sight);
     DrawParticles(v, queue, lit, mipLimit);
 }
 

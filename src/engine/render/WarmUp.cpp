@@ -196,7 +196,7 @@ void RenderSystem::Impl::WarmQueue(const RenderSettings& s, const RenderRegistry
                 if (!warmth.drawn.insert(Key(pass, sceneTarget, TextureKind(c.texture.get()))).second) continue;
                 only(b, c);
                 if (b.worldSpace) {
-                    DrawWorldUi(view, one);
+                    DrawWorldUi(view, one, nullptr);
                 } else {
                     DrawScreenUi(one, std::max(warmth.screenWidth, 1), std::max(warmth.screenHeight, 1), false);
                     glEnable(GL_SCISSOR_TEST);
