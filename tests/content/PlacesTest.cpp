@@ -1,12 +1,16 @@
 // The map and the cafe's rooms: where people can walk, how far things are, and which surfaces take
 // which placed items.
 #include "content/Content.hpp"
+#include "content/items/DecorTables.hpp"
 #include "content/kit/GameLayers.hpp"
 #include "content/places/Spots.hpp"
 #include "engine/navigation/NavMesh.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/render/Light.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/Renderer.hpp"
 #include "engine/scene/Runtime.hpp"
+#include "game/cafe/PaintableWallScript.hpp"
 #include "game/player/FirstPersonController.hpp"
 
 #include <gtest/gtest.h>
@@ -130,6 +134,36 @@ TEST_F(Places, TakingTheWallAwayOpensTheSecondRoom) {
     EXPECT_TRUE(light->isActiveAndEnabled());
     EXPECT_GT(light->intensity, 0.5f);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Every paintable surface shows from the start the paint its ids name: a reload paints it with
+// those ids, and must not change how it looks.
+TEST_F(Places, EveryPaintableSurfaceLooksAsItsPaintIdsSay) {
+    auto paint = [](const std::string& id) -> kav::PaintDataItemRef {
+        for (const kav::PaintDataItemRef& p : Decor().paints)
+            if (p->ItemID() == id) return p;
+        return nullptr;
+    };
+    std::vector<kav::PaintableWallScript*> surfaces;
+    rt.Find("Street")->GetComponentsInChildren(surfaces, true);
+    ASSERT_FALSE(surfaces.empty());
+    for (const kav::PaintableWallScript* s : surfaces) {
+        SCOPED_TRACE(s->WallID());
+        const kv::MeshRenderer* mesh = s->wallMesh.get();
+        ASSERT_NE(mesh, nullptr);
+        const auto slot = static_cast<std::size_t>(s->materialIdx);
+        ASSERT_LT(slot, mesh->sharedMaterials.size());
+        const kv::Material& material = *mesh->sharedMaterials[slot];
+        const kv::MaterialPropertyBlock& block = mesh->propertyBlock(slot);
+        const kav::PaintDataItemRef colour = paint(s->appliedColorPaintID);
+        ASSERT_NE(colour, nullptr);
+        EXPECT_EQ(block.GetColor(kv::MaterialProperty::Color).value_or(material.color), colour->color);
+        if (!s->isPaintWithTexture) continue;
+        const kav::PaintDataItemRef texture = paint(s->appliedTexturePaintID);
+        ASSERT_NE(texture, nullptr);
+        const kv::TextureRef shown = block.GetTexture(kv::MaterialProperty::MainTexture);
+        EXPECT_EQ(shown ? shown : material.mainTexture, texture->tex);
+    }
 }
 
 }  // namespace

@@ -61,23 +61,6 @@ GameObject* CafeVolume(GameObject* parent, const std::string& name) {
     return go;
 }
 
-// The giver on a staff member: his own body takes deliveries, a volume round him takes the talk.
-void AddGiver(GameObject* person, QuestNPCType type, std::string en, std::string id) {
-    auto* giver = person->AddComponent<NPCQuestScript>();
-    giver->NPC_Type = type;
-    GameObject* talk = AddNode(person, "Talk", {0, 1, 0});
-    talk->SetLayer(Layers::kIgnoreRaycast);
-    auto* box = talk->AddComponent<BoxCollider>();
-    box->isTrigger = true;
-    box->size = {2.2f, 2, 2.2f};
-    auto* trigger = talk->AddComponent<OnTriggerEnterNPCQuest>();
-    trigger->questScript = giver;
-    trigger->interactionNameEn = std::move(en);
-    trigger->interactionNameId = std::move(id);
-    giver->interactionTrigger = talk;
-    giver->canvas = AddQuestCanvas(person, kCanvasHeight);
-}
-
 void AddGuard(CafeScene& scene, GameObject* staff, const TemplateRef& hit) {
     StaffBody b =
         BuildStaffBody("Guard", PersonRole::Guard, RoleLook(PersonRole::Guard), person::MakeGuardController(), 1.4f);
@@ -98,7 +81,7 @@ void AddGuard(CafeScene& scene, GameObject* staff, const TemplateRef& hit) {
         const auto clips = Clips({"punchHit"});
         if (!clips.empty()) sfx->clip = clips.front();
     }
-    AddGiver(b.root, QuestNPCType::Satpam, "Talk to the guard", "Ngobrol dengan satpam");
+    AddQuestGiver(b.root, QuestNPCType::Satpam, "Talk to the guard", "Ngobrol dengan satpam");
     auto* eyes = CafeVolume(staff, "GuardArea")->AddComponent<SatpamAreaDetectorScript>();
     eyes->satpam = guard;
     // A runaway who reaches the street's end is gone for him too.
@@ -139,8 +122,15 @@ void AddMother(CafeScene& scene, GameObject* staff, const TemplateRef& hit) {
     mother->ngobrolDur = 20;
     mother->sendalModel = AddHandProp(b.rightHand, HandProp::Sendal);
     mother->goldSendalModel = AddHandProp(b.rightHand, HandProp::GoldSendal);
-    AddGiver(b.root, QuestNPCType::Emak, "Talk to Emak", "Ngobrol dengan Emak");
+    AddQuestGiver(b.root, QuestNPCType::Emak, "Talk to Emak", "Ngobrol dengan Emak");
     CafeVolume(staff, "MotherArea")->AddComponent<EmakAreaDetectorScript>()->emak = mother;
+    // Kids who sit down behind the wall unlock are hers too: the shamans' detector tells her.
+    GameObject* second = AddNode(staff, "SecondRoomArea", {0, 1.5f, 16});
+    second->SetLayer(Layers::kIgnoreRaycast);
+    auto* box = second->AddComponent<BoxCollider>();
+    box->isTrigger = true;
+    box->size = {9.6f, 3, 4.8f};
+    second->AddComponent<ShamanTargetDetector>()->emak = mother;
     scene.gameManager->emakScript = mother;
 }
 
@@ -154,7 +144,7 @@ void AddElectrician(CafeScene& scene, GameObject* staff) {
     electrician->tweenToIdlePosDur = kGlide;
     electrician->canvasReactionGaji = AddSalaryBubble(b.root, kCanvasHeight);
     electrician->toolboxModel = AddHandProp(b.leftHand, HandProp::Toolbox);
-    AddGiver(b.root, QuestNPCType::Listrik, "Talk to the electrician", "Ngobrol dengan tukang listrik");
+    AddQuestGiver(b.root, QuestNPCType::Listrik, "Talk to the electrician", "Ngobrol dengan tukang listrik");
     scene.gameManager->TukangListrikScript = electrician;
 }
 
@@ -222,6 +212,23 @@ void RouterAntennas(const CafeScene& scene, InternetManager& internet) {
 
 }  // namespace
 
+NPCQuestScript* AddQuestGiver(GameObject* person, QuestNPCType type, std::string en, std::string id) {
+    auto* giver = person->AddComponent<NPCQuestScript>();
+    giver->NPC_Type = type;
+    GameObject* talk = AddNode(person, "Talk", {0, 1, 0});
+    talk->SetLayer(Layers::kIgnoreRaycast);
+    auto* box = talk->AddComponent<BoxCollider>();
+    box->isTrigger = true;
+    box->size = {2.2f, 2, 2.2f};
+    auto* trigger = talk->AddComponent<OnTriggerEnterNPCQuest>();
+    trigger->questScript = giver;
+    trigger->interactionNameEn = std::move(en);
+    trigger->interactionNameId = std::move(id);
+    giver->interactionTrigger = talk;
+    giver->canvas = AddQuestCanvas(person, kCanvasHeight);
+    return giver;
+}
+
 void AddStaff(CafeScene& scene) {
     if (!scene.gameManager) return;
     GameObject* staff = AddNode(scene.root, "Staff");
@@ -231,11 +238,12 @@ void AddStaff(CafeScene& scene) {
     AddElectrician(scene, staff);
     AddTechnician(scene, staff);
     auto* shaman = AddShaman<ShamanScript>(scene, staff, hit, 1);
-    AddGiver(&shaman->gameObject(), QuestNPCType::Shaman, "Talk to the shaman", "Ngobrol dengan dukun");
+    AddQuestGiver(&shaman->gameObject(), QuestNPCType::Shaman, "Talk to the shaman", "Ngobrol dengan dukun");
     scene.gameManager->ShamanScript = shaman;
     auto* shaman2 = AddShaman<Shaman2Script>(scene, staff, hit, 2);
     shaman2->saltModel = AddHandProp(shaman2->hitEffectSpawnPoint.get(), HandProp::Salt);
-    AddGiver(&shaman2->gameObject(), QuestNPCType::Shaman2, "Talk to the white shaman", "Ngobrol dengan dukun putih");
+    AddQuestGiver(&shaman2->gameObject(), QuestNPCType::Shaman2, "Talk to the white shaman",
+                  "Ngobrol dengan dukun putih");
     scene.gameManager->Shaman2Script = shaman2;
     if (auto* internet = scene.managers->GetComponentInChildren<InternetManager>(true))
         RouterAntennas(scene, *internet);

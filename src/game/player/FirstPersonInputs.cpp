@@ -5,7 +5,10 @@
 
 namespace kav {
 
-void FirstPersonInputs::Update() { kv::RT().Service<kv::Input>().cursorLocked = cursorInputForLook; }
+void FirstPersonInputs::Update() {
+    kv::Input& in = kv::RT().Service<kv::Input>();
+    in.cursorLocked = cursorInputForLook && !in.cursorHeldFree();
+}
 
 void FirstPersonInputs::OnDisable() { kv::RT().Service<kv::Input>().cursorLocked = false; }
 
