@@ -1,16 +1,24 @@
 // The map and the cafe's rooms: where people can walk, how far things are, and which surfaces take
 // which placed items.
 #include "content/Content.hpp"
+#include "content/items/DecorTables.hpp"
 #include "content/kit/GameLayers.hpp"
 #include "content/places/Spots.hpp"
 #include "engine/navigation/NavMesh.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/render/Light.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/Renderer.hpp"
 #include "engine/scene/Runtime.hpp"
+#include "game/cafe/PaintableWallScript.hpp"
 #include "game/player/FirstPersonController.hpp"
+#include "game/quests/QuestManager.hpp"
+#include "game/shop/BlackMarketManager.hpp"
+#include "game/shop/GenericBuyableItemInteractables.hpp"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -130,6 +138,68 @@ TEST_F(Places, TakingTheWallAwayOpensTheSecondRoom) {
     EXPECT_TRUE(light->isActiveAndEnabled());
     EXPECT_GT(light->intensity, 0.5f);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Every paintable surface shows from the start the paint its ids name: a reload paints it with
+// those ids, and must not change how it looks.
+TEST_F(Places, EveryPaintableSurfaceLooksAsItsPaintIdsSay) {
+    auto paint = [](const std::string& id) -> kav::PaintDataItemRef {
+        for (const kav::PaintDataItemRef& p : Decor().paints)
+            if (p->ItemID() == id) return p;
+        return nullptr;
+    };
+    std::vector<kav::PaintableWallScript*> surfaces;
+    rt.Find("Street")->GetComponentsInChildren(surfaces, true);
+    ASSERT_FALSE(surfaces.empty());
+    for (const kav::PaintableWallScript* s : surfaces) {
+        SCOPED_TRACE(s->WallID());
+        const kv::MeshRenderer* mesh = s->wallMesh.get();
+        ASSERT_NE(mesh, nullptr);
+        const auto slot = static_cast<std::size_t>(s->materialIdx);
+        ASSERT_LT(slot, mesh->sharedMaterials.size());
+        const kv::Material& material = *mesh->sharedMaterials[slot];
+        const kv::MaterialPropertyBlock& block = mesh->propertyBlock(slot);
+        const kav::PaintDataItemRef colour = paint(s->appliedColorPaintID);
+        ASSERT_NE(colour, nullptr);
+        EXPECT_EQ(block.GetColor(kv::MaterialProperty::Color).value_or(material.color), colour->color);
+        if (!s->isPaintWithTexture) continue;
+        const kav::PaintDataItemRef texture = paint(s->appliedTexturePaintID);
+        ASSERT_NE(texture, nullptr);
+        const kv::TextureRef shown = block.GetTexture(kv::MaterialProperty::MainTexture);
+        EXPECT_EQ(shown ? shown : material.mainTexture, texture->tex);
+    }
+}
+
+// A staff quest that asks for an item says where to buy it, and the town sells it there: at the
+// household stalls' stands on main street, or on the operator PC's black market.
+TEST_F(Places, TheStaffQuestsSendThePlayerWhereTheirItemsAreSold) {
+    std::set<std::string> atStalls, onBlackMarket;
+    std::vector<kav::GenericBuyableItemInteractables*> stands;
+    rt.Find("Street/HouseholdGoods")->GetComponentsInChildren(stands);
+    for (const auto* stand : stands)
+        if (stand->shopItem) atStalls.insert(stand->shopItem->ItemID());
+    auto* market = rt.FindObjectOfType<kav::BlackMarketManager>(true);
+    ASSERT_NE(market, nullptr);
+    for (const kav::BlackMarketItem& row : market->_blackMarketItems)
+        if (row.shopitem) onBlackMarket.insert(row.shopitem->ItemID());
+    const struct {
+        const char* quest;
+        const char* item;
+    } asks[]{{"Satpam2", "Baton"}, {"Listrik2", "Toolbox"}, {"Emak2", "Sandal"},    {"Shaman2", "Salt"},
+             {"Shaman3", "Baton"}, {"Shaman2-2", "Salt"},   {"Shaman2-3", "Sandal"}};
+    for (const auto& [quest, item] : asks) {
+        const kav::LanguageTexts* text = kav::QuestManager::Instance()->GetQuestDescriptions(quest);
+        ASSERT_TRUE(text && !text->empty()) << quest;
+        const bool stalls = text->front().find("household stalls") != std::string::npos;
+        const bool blackMarket = text->front().find("black market") != std::string::npos;
+        EXPECT_TRUE(stalls || blackMarket) << quest << " does not say where a " << item << " is sold";
+        if (stalls) {
+            EXPECT_TRUE(atStalls.contains(item)) << quest << ": the stalls sell no " << item;
+        }
+        if (blackMarket) {
+            EXPECT_TRUE(onBlackMarket.contains(item)) << quest << ": the black market sells no " << item;
+        }
+    }
 }
 
 }  // namespace

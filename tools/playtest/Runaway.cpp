@@ -8,6 +8,10 @@
 #include "game/npc/CustomerNPCScript.hpp"
 #include "game/player/PlayerScript.hpp"
 
+#include <fmt/format.h>
+#include <algorithm>
+#include <limits>
+#include <set>
 #include <vector>
 
 namespace kv::playtest {
@@ -50,7 +54,10 @@ void PunchRunaway(Playtest& t, float limitSeconds, const std::function<void()>& 
         t.player().Press(Key::W);
     };
     Ref<GameObject> him;
-    t.Step("a runaway comes by and is punched", limitSeconds, [&] {
+    std::set<std::uint64_t> seen;  // runaways that ran off meanwhile
+    float nearest = std::numeric_limits<float>::infinity();
+    int swings = 0;
+    const auto watch = [&] {
         meanwhile();
         if (him && him->GetComponent<kav::CustomerNPCScript>()->IsPunched()) return true;
         kav::CustomerNPCScript* runaway = FindRunaway(t.runtime());
@@ -58,6 +65,10 @@ void PunchRunaway(Playtest& t, float limitSeconds, const std::function<void()>& 
         const Vector3 centre = body      ? body->bounds().center
                                : runaway ? runaway->transform().position() + Vector3{0, 0.8f, 0}
                                          : Vector3{};
+        if (runaway) {
+            seen.insert(runaway->gameObject().InstanceId());
+            nearest = std::min(nearest, math::HorizontalDistance(player.transform().position(), centre));
+        }
         if (!runaway || math::HorizontalDistance(player.transform().position(), centre) > kWatch) {
             holdThePost();
             return false;
@@ -66,10 +77,19 @@ void PunchRunaway(Playtest& t, float limitSeconds, const std::function<void()>& 
         t.player().Release(Key::W);
         AimAt(t, centre);
         if (ps.readyToHit && ps.hit.collider && &ps.hit.collider->gameObject() == him.get() &&
-            math::Distance(ps.transform().position(), ps.hit.point) < kReach)
+            math::Distance(ps.transform().position(), ps.hit.point) < kReach) {
             t.player().Tap(Key::Mouse0);
+            ++swings;
+        }
         return false;
-    });
+    };
+    try {
+        t.Step("a runaway comes by and is punched", limitSeconds, watch);
+    } catch (Playtest::Failed& f) {
+        f.reason += fmt::format(": {} ran off meanwhile, the nearest {:.1f} m from the player; {} swings", seen.size(),
+                                nearest, swings);
+        throw;
+    }
     t.player().Release(Key::W);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/input/PlayerInput.hpp"
 #include "engine/scene/Runtime.hpp"
 
+#include <fmt/format.h>
 #include <cmath>
 
 namespace kv::playtest {
@@ -52,17 +53,24 @@ void WalkTo(Playtest& t, const std::string& step, Vector3 target, float limitSec
     // At a corner he turns before he walks on, as a player does, rather than walking a wide arc
     // into whatever stands beside the way.
     bool walking = false;
-    t.Step(step, limitSeconds, [&] {
-        Vector3 pos = p.transform().position();
-        if (math::HorizontalDistance(pos, target) < within) return true;
-        const float want = YawTowards(pos, target);
-        Steer(t, p, want);
-        if (const bool facing = std::fabs(math::DeltaAngle(Yaw(p), want)) < kWalkOffAngle; facing != walking) {
-            walking = facing;
-            walking ? t.player().Press(Key::W) : t.player().Release(Key::W);
-        }
-        return false;
-    });
+    try {
+        t.Step(step, limitSeconds, [&] {
+            Vector3 pos = p.transform().position();
+            if (math::HorizontalDistance(pos, target) < within) return true;
+            const float want = YawTowards(pos, target);
+            Steer(t, p, want);
+            if (const bool facing = std::fabs(math::DeltaAngle(Yaw(p), want)) < kWalkOffAngle; facing != walking) {
+                walking = facing;
+                walking ? t.player().Press(Key::W) : t.player().Release(Key::W);
+            }
+            return false;
+        });
+    } catch (Playtest::Failed& f) {
+        const Vector3 at = p.transform().position();
+        f.reason += fmt::format(": he stands at ({:.2f}, {:.2f}, {:.2f}), {:.2f} m short of ({:.2f}, {:.2f})", at.x,
+                                at.y, at.z, math::HorizontalDistance(at, target), target.x, target.z);
+        throw;
+    }
     if (walking) t.player().Release(Key::W);
 }
 

@@ -1,4 +1,5 @@
 #include "content/places/Cafe.hpp"
+#include "content/items/DecorPictures.hpp"
 #include "content/kit/KitNames.hpp"
 
 #include "content/kit/GameLayers.hpp"
@@ -275,16 +276,26 @@ void Fittings(GameObject* cafe) {
         {4.4f, 0, 5.4f});
     AddSolids(water, SolidKind::Static, {{{0, 0.75f, 0}, {0.34f, 1.5f, 0.34f}}});
     CastBlobShadow(water);
-    // Posters on the west wall.
-    for (int i = 0; i < 3; ++i) {
+    // The cafe's own posters on the west wall between the fuse box and the jukebox, each a picture
+    // of its own.
+    const auto T = [](Tone t, float s = 0) { return Paint(t, s); };
+    const std::array<PosterArt, 3> walls{{
+        {"cafe-wall-1", PictureShape::Portrait, 2, T(Tone::AccentTeal, -0.2f), T(Tone::AccentOrange),
+         T(Tone::AccentYellow), "MABAR MALAM"},
+        {"cafe-wall-2", PictureShape::Portrait, 9, T(Tone::Lilac, -0.1f), T(Tone::Charcoal, 0.1f), T(Tone::WindowGlow),
+         "KOTA NEON"},
+        {"cafe-wall-3", PictureShape::Portrait, 6, T(Tone::AccentBlue, -0.1f), T(Tone::PlasterWhite),
+         T(Tone::PaddyGreen), "PIALA WARNET"},
+    }};
+    for (std::size_t i = 0; i < walls.size(); ++i) {
         auto m = std::make_shared<kv::Material>();
         m->name = "Poster";
-        m->mainTexture = PaintPoster(i);
+        m->mainTexture = PaintPoster(walls[i]);
         m->tiling = {1.0f / 0.6f, -1.0f / 0.8f};
         m->offset = {0, 1};
         MeshBuilder p;
         p.Grid({0, 0.8f, 0}, {0.6f, 0, 0}, {0, -0.8f, 0}, 1, 1, Color::White());
-        AddMesh(cafe, "Poster", p, {-4.77f, 1.3f, 1.6f + 1.3f * float(i)}, {0, -90, 0}, {m});
+        AddMesh(cafe, "Poster", p, {-4.77f, 1.3f, 1.9f + 0.95f * float(i)}, {0, -90, 0}, {m});
     }
 }
 

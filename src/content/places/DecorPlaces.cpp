@@ -11,6 +11,8 @@
 #include "game/cafe/WallManager.hpp"
 #include "game/items/JukeboxScript.hpp"
 
+#include <string_view>
+
 namespace kav::content {
 
 namespace {
@@ -56,6 +58,15 @@ void Jukebox(GameObject* parent, Vector3 at, float yaw) {
     slot->AddComponent<JukeboxScript>();
 }
 
+constexpr const char* kQuestWallPaint = "paint-grey";
+
+// A surface shows the paint its id names from the start, as a reload would paint it.
+Color PaintColour(std::string_view id) {
+    for (const PaintDataItemRef& p : Decor().paints)
+        if (p->ItemID() == id) return p->color;
+    return Color::White();
+}
+
 // A plastered panel on the neighbours' house, grey until painted; it faces +z in its frame.
 void QuestWall(GameObject* parent, const char* spot, const char* id) {
     const Spot& s = StreetSpot(spot);
@@ -72,7 +83,7 @@ void QuestWall(GameObject* parent, const char* spot, const char* id) {
     wall->wallID = id;
     wall->wallMesh = panel->GetComponent<kv::MeshRenderer>();
     wall->materialIdx = 0;
-    wall->appliedColorPaintID = "paint-grey";
+    wall->ApplyPaint(PaintColour(kQuestWallPaint), kQuestWallPaint);
 }
 
 }  // namespace

@@ -140,16 +140,4 @@ kv::TextureRef PaintDesktop() {
     return p.ToTexture("Desktop");
 }
 
-kv::TextureRef PaintPoster(int which) {
-    static constexpr Tone kBacks[]{Tone::AccentBlue, Tone::AccentRed, Tone::AccentTeal};
-    const Color back = Paint(kBacks[static_cast<std::size_t>(which) % 3]);
-    Picture p(96, 128, Paint(Tone::PlasterWhite));
-    p.Gradient(4, 4, 88, 120, Shade(back, 0.2f), Shade(back, -0.3f));
-    p.Circle(48, 54, 26, Paint(Tone::AccentYellow));
-    p.Circle(48, 54, 18, Shade(back, -0.4f));
-    p.Stripes(4, 96, 88, 12, 6, Paint(Tone::PlasterWhite), Shade(back, -0.3f), true);
-    p.RoundedRect(14, 112, 68, 8, 3, Paint(Tone::PlasterWhite));
-    return p.ToTexture("Poster/" + std::to_string(which));
-}
-
 }  // namespace kav::content

@@ -27,7 +27,5 @@ kv::GameObject* AddBoard(kv::GameObject* parent, std::string_view text, kv::Colo
                          kv::Vector3 position, float yaw, float width, float height, Arrow arrow = Arrow::None);
 // A desktop on a monitor: a wallpaper, a row of app icons and a taskbar.
 kv::TextureRef PaintDesktop();
-// A poster for the cafe's walls, picked by number.
-kv::TextureRef PaintPoster(int which);
 
 }  // namespace kav::content

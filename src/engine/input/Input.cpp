@@ -41,6 +41,13 @@ void Input::MoveMouse(Vector2 position, Vector2 delta) {
     mouseDelta_ += delta;
 }
 
+void Input::HoldCursorFree(const void* holder, bool hold) {
+    std::erase(cursorHolders_, holder);
+    if (!hold) return;
+    cursorHolders_.push_back(holder);
+    cursorLocked = false;
+}
+
 void Input::ReleaseAll() {
     for (std::size_t i = 0; i < kKeys; ++i)
         if (held_[i]) SetKey(static_cast<Key>(i), false);

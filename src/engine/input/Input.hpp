@@ -111,6 +111,10 @@ public:
 
     // The pointer is captured for looking around only while asked and while the window has focus.
     bool cursorLocked = false;
+    // Something up on screen that needs the pointer (a prompt) holds it free, whatever the look
+    // asks, until it lets go; the look takes it back once the last holder has let go.
+    void HoldCursorFree(const void* holder, bool hold);
+    bool cursorHeldFree() const { return !cursorHolders_.empty(); }
 
     // Feeding, once per frame before the Runtime's update.
     void BeginFrame();
@@ -132,6 +136,7 @@ private:
     std::string text_;
     std::vector<Touch> touches_;
     bool touchMode_ = false;
+    std::vector<const void*> cursorHolders_;  // compared, never followed
 };
 
 }  // namespace kv

@@ -3,6 +3,8 @@
 
 #include "engine/physics/WorldImpl.hpp"
 
+#include <algorithm>
+
 namespace kv {
 
 using detail::Actor;
@@ -223,17 +225,24 @@ detail::MoveResult PhysicsWorld::Impl::MoveController(const CharacterController&
         }
     }
 
-    // Loose things the controller walks into are shoved away from it, as fast as it comes at
-    // them: at walking pace head on, hardly at all when it only brushes past along their side.
+    // Loose things the controller walks into are shoved away from it, up to as fast as it comes at
+    // them: at walking pace head on, hardly at all when it only brushes past along their side. It
+    // leans with no more than pushForce, so a chair rolls off while a desk laden with a computer
+    // holds on the floor by its friction.
     float dt = cc.runtime().time().deltaTime;
     float speed = dt > 0 ? math::Length(horizontal) / dt : 0.0f;
+    std::vector<const btCollisionObject*> shoved;
     for (const Push& p : pushed) {
         const Actor* a = ActorOf(p.object);
         if (!a || a->kind != Actor::Kind::Body || !a->body || a->body->isKinematic) continue;
+        if (std::ranges::find(shoved, p.object) != shoved.end()) continue;  // once a move, round a corner too
+        shoved.push_back(p.object);
         const Vector3 away = math::Normalized(Vector3{-p.normal.x, 0, -p.normal.z});
         const float closing = std::min(speed, kMostPushSpeed) * glm::dot(p.direction, away);
         const float lacking = closing - glm::dot(a->body->velocity(), away);
-        if (closing > 0 && lacking > 0) a->body->AddForce(away * lacking, ForceMode::VelocityChange);
+        if (closing <= 0 || lacking <= 0) continue;
+        const float impulse = std::min(lacking * a->body->mass, std::max(cc.pushForce, 0.0f) * dt);
+        a->body->AddForce(away * impulse, ForceMode::Impulse);
     }
 
     result.moved = pos - origin;

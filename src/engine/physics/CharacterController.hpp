@@ -23,6 +23,7 @@ public:
     float skinWidth = 0.08f;
     float minMoveDistance = 0.001f;
     bool detectCollisions = true;  // false: bodies and other controllers pass through it
+    float pushForce = 100;         // newtons it leans on loose bodies it walks into with
 
     // Moves by delta (world, metres); returns CollisionFlags bits of what was touched.
     int Move(const Vector3& delta);

@@ -13,6 +13,8 @@ namespace kv {
 
 void AdCommercial::Awake() {
     left_ = seconds;
+    // The pointer must be free to reach the close button, whoever captured it for looking.
+    runtime().Service<Input>().HoldCursorFree(this, true);
     if (ui::Button* b = closeButton.get()) b->onClick.Add(this, [this] { Close(); });
     Refresh();
 }
@@ -28,11 +30,6 @@ void AdCommercial::Update() {
     Refresh();
 }
 
-void AdCommercial::LateUpdate() {
-    // The pointer must be free to reach the close button, whoever captured it for looking.
-    runtime().Service<Input>().cursorLocked = false;
-}
-
 void AdCommercial::Close() {
     if (closed_) return;
     closed_ = true;
@@ -41,6 +38,7 @@ void AdCommercial::Close() {
 }
 
 void AdCommercial::OnDestroy() {
+    runtime().Service<Input>().HoldCursorFree(this, false);
     // Taken away by other means (a scene change, the end of the run): it still counts as closed.
     if (closed_) return;
     closed_ = true;

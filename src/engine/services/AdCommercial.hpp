@@ -32,7 +32,6 @@ public:
 
     void Awake() override;
     void Update() override;
-    void LateUpdate() override;
     void OnDestroy() override;
 
 private:

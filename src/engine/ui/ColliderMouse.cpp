@@ -43,23 +43,46 @@ GameObject* ColliderUnderPointer(Vector2 screen) {
 }
 
 void ColliderMouse::Lift() {
-    ForEachHandler(pressed_.get(), [](IMouseHandler& h) { h.OnMouseUp(); });
+    ForEachHandler(pressed_.get(), [this](IMouseHandler& h) { h.OnMouseUp(at_); });
     pressed_ = nullptr;
 }
 
-void ColliderMouse::Process(const Input& in, bool overUi) {
-    const bool usable = !in.cursorLocked;
-    if (pressed_ && (!usable || in.GetMouseButtonUp(0) || !in.GetMouseButton(0))) {
-        Lift();
-        return;
+bool ColliderMouse::Press(int pointerId, Vector2 at) {
+    pressed_ = ColliderUnderPointer(at);
+    if (!pressed_) return false;
+    pointer_ = pointerId;
+    at_ = at;
+    ForEachHandler(pressed_.get(), [at](IMouseHandler& h) { h.OnMouseDown(at); });
+    return true;
+}
+
+bool ColliderMouse::Follow(const Input& in) {
+    if (pointer_ == kMousePointer) {
+        if (in.cursorLocked || in.GetMouseButtonUp(0) || !in.GetMouseButton(0)) return false;
+        at_ = in.mousePosition();
+        return true;
     }
+    const auto& ts = in.touches();
+    auto t = std::find_if(ts.begin(), ts.end(), [this](const Touch& x) { return x.fingerId == pointer_; });
+    if (t == ts.end()) return false;
+    at_ = t->position;
+    return t->phase != Touch::Phase::Ended;
+}
+
+void ColliderMouse::Process(const Input& in, const OverUi& overUi) {
     if (pressed_) {
-        ForEachHandler(pressed_.get(), [](IMouseHandler& h) { h.OnMouseDrag(); });
+        if (!Follow(in)) {
+            Lift();
+            return;
+        }
+        ForEachHandler(pressed_.get(), [this](IMouseHandler& h) { h.OnMouseDrag(at_); });
         return;
     }
-    if (!usable || overUi || !in.GetMouseButtonDown(0)) return;
-    pressed_ = ColliderUnderPointer(in.mousePosition());
-    ForEachHandler(pressed_.get(), [](IMouseHandler& h) { h.OnMouseDown(); });
+    if (!in.cursorLocked && in.GetMouseButtonDown(0) && !overUi(kMousePointer) &&
+        Press(kMousePointer, in.mousePosition()))
+        return;
+    for (const Touch& t : in.touches())
+        if (t.phase == Touch::Phase::Began && !overUi(t.fingerId) && Press(t.fingerId, t.position)) return;
 }
 
 }  // namespace kv::ui

@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.hpp"
 
+#include "engine/core/Screen.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
@@ -8,10 +9,14 @@
 #include "engine/ui/UiSystem.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace kv::ui {
 
 namespace {
+
+// The locked mouse keeps its own entry, apart from the free one and from the fingers.
+constexpr int kCrosshairKey = -2;
 
 template <class T>
 GameObject* ObjectOf(T* handler) {
@@ -41,6 +46,10 @@ GameObject* HandlerObject(GameObject* from) {
 // Screen canvases lie over the world, highest sort order first; world canvases follow, nearest
 // along the pointer's ray first. Within a canvas, what is drawn later is on top.
 std::vector<UiRaycastHit> EventSystem::RaycastAll(Vector2 screen) const {
+    return RaycastCanvases(screen, true, std::numeric_limits<float>::infinity());
+}
+
+std::vector<UiRaycastHit> EventSystem::RaycastCanvases(Vector2 screen, bool withScreen, float reach) const {
     std::vector<UiRaycastHit> out;
     auto* ui = rt_.FindService<UiSystem>();
     if (!ui) return out;
@@ -52,10 +61,11 @@ std::vector<UiRaycastHit> EventSystem::RaycastAll(Vector2 screen) const {
     std::vector<WorldHits> world;
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Canvas* c = *it;
+        bool onScreen = c->renderMode == CanvasRenderMode::ScreenOverlay;
+        if (onScreen && !withScreen) continue;
         Vector2 at;
         float distance = 0;
-        if (!c->ScreenToCanvas(screen, at, distance)) continue;
-        bool onScreen = c->renderMode == CanvasRenderMode::ScreenOverlay;
+        if (!c->ScreenToCanvas(screen, at, distance) || distance > reach) continue;
         std::vector<UiRaycastHit> inCanvas;
         ui->Walk(*c, [&](Graphic& g, const UiWalkState& s) {
             if (!g.raycastTarget || !s.blocksRaycasts) return;
@@ -73,6 +83,14 @@ std::vector<UiRaycastHit> EventSystem::RaycastAll(Vector2 screen) const {
     return out;
 }
 
+// Only what takes a press counts: a price tag under the crosshair leaves the punch alone.
+GameObject* EventSystem::CrosshairTarget() const {
+    auto hits = RaycastCanvases(rt_.Statics<Screen>().size() * 0.5f, false, crosshairReach);
+    if (hits.empty()) return nullptr;
+    GameObject* top = &hits.front().graphic->gameObject();
+    return HandlerObject<IPointerDownHandler>(top) || HandlerObject<IPointerClickHandler>(top) ? top : nullptr;
+}
+
 GameObject* EventSystem::Raycast(Vector2 screen) const {
     auto hits = RaycastAll(screen);
     return hits.empty() ? nullptr : &hits.front().graphic->gameObject();
@@ -83,7 +101,7 @@ bool EventSystem::IsPointerOverUI(int pointerId) const {
     if (!in) return false;
     Vector2 pos;
     if (pointerId == kMousePointer) {
-        if (in->cursorLocked) return false;
+        if (in->cursorLocked) return CrosshairTarget() != nullptr;
         pos = in->mousePosition();
         if (auto* gui = rt_.FindService<GuiLayer>(); gui && gui->Covers(pos)) return true;
     } else {
@@ -169,7 +187,7 @@ void EventSystem::Process(Pointer& p, Vector2 position, bool down, bool held, bo
     p.data.delta = p.seen ? position - p.data.position : Vector2(0, 0);
     p.data.position = position;
     p.seen = true;
-    GameObject* hit = Raycast(position);
+    GameObject* hit = p.crosshair ? CrosshairTarget() : Raycast(position);
     UpdateHover(p, hit);
     if (down) Press(p, hit);
     if (p.pressed && held && p.data.pointerDrag) {
@@ -190,21 +208,31 @@ void EventSystem::Process(Pointer& p, Vector2 position, bool down, bool held, bo
     }
 }
 
+// Switching between pointing and looking lets go of whatever the other way held and hovers nothing.
+void EventSystem::Drop(int key) {
+    auto it = pointers_.find(key);
+    if (it == pointers_.end()) return;
+    if (it->second.pressed) Lift(it->second, nullptr);
+    UpdateHover(it->second, nullptr);
+    pointers_.erase(it);
+}
+
+void EventSystem::ProcessMouse(const Input& in) {
+    const bool locked = in.cursorLocked;
+    Drop(locked ? kMousePointer : kCrosshairKey);
+    Pointer& mouse = pointers_[locked ? kCrosshairKey : kMousePointer];
+    mouse.crosshair = locked;
+    const Vector2 at = locked ? rt_.Statics<Screen>().size() * 0.5f : in.mousePosition();
+    Process(mouse, at, in.GetMouseButtonDown(0), in.GetMouseButton(0), in.GetMouseButtonUp(0),
+            locked ? 0.0f : in.mouseScroll());
+}
+
 void EventSystem::OnUpdate() {
     auto* in = rt_.FindService<Input>();
     if (!in) return;
-    if (!in->cursorLocked) {
-        Pointer& mouse = pointers_[kMousePointer];
-        Process(mouse, in->mousePosition(), in->GetMouseButtonDown(0), in->GetMouseButton(0), in->GetMouseButtonUp(0),
-                in->mouseScroll());
-    } else if (auto it = pointers_.find(kMousePointer); it != pointers_.end()) {
-        // A locked cursor looks around: it lets go of whatever it held and hovers nothing.
-        if (it->second.pressed) Lift(it->second, nullptr);
-        UpdateHover(it->second, nullptr);
-        pointers_.erase(it);
-    }
-    colliderMouse_.Process(*in, IsPointerOverUI());
-    std::vector<int> live{kMousePointer};
+    ProcessMouse(*in);
+    colliderMouse_.Process(*in, [this](int pointerId) { return IsPointerOverUI(pointerId); });
+    std::vector<int> live{kMousePointer, kCrosshairKey};
     for (const Touch& t : in->touches()) {
         Pointer& p = pointers_[t.fingerId];
         p.data.pointerId = t.fingerId;

@@ -5,6 +5,10 @@
 #include "engine/scene/Runtime.hpp"
 #include "engine/ui/ColliderMouse.hpp"
 
+namespace kv {
+class Input;
+}
+
 #include <map>
 #include <vector>
 
@@ -12,8 +16,6 @@ namespace kv::ui {
 
 class Graphic;
 class Canvas;
-
-inline constexpr int kMousePointer = -1;
 
 struct PointerEventData {
     int pointerId = kMousePointer;  // touches carry their finger id
@@ -102,18 +104,24 @@ struct UiRaycastHit {
 
 // Sends the mouse and touches to the UI: hit test over all screen canvases by sort order, then
 // hover, press, click, drag, release and scroll to handler interfaces; keeps the selected control.
-// The mouse's left button then reaches the colliders under it (IMouseHandler).
+// While the cursor is locked for looking, the mouse points through the crosshair instead, at the
+// controls of world canvases within reach. Then the mouse's left button, or a finger, reaches
+// the colliders under it (IMouseHandler).
 class EventSystem : public RuntimeService {
 public:
     explicit EventSystem(Runtime& rt) : rt_(rt) {}
 
-    float dragThreshold = 6;  // pixels before a press becomes a drag
+    float dragThreshold = 6;   // pixels before a press becomes a drag
+    float crosshairReach = 3;  // metres from the eye within which the crosshair presses world controls
 
     // Raycast targets under a screen point, topmost first.
     std::vector<UiRaycastHit> RaycastAll(Vector2 screenPixels) const;
     GameObject* Raycast(Vector2 screenPixels) const;
-    // Whether the mouse (or a touch, by finger id) is over a raycast target or a developer button.
+    // Whether the mouse (or a touch, by finger id) is over a raycast target or a developer button;
+    // with the cursor locked, whether the crosshair is on a world control it would press.
     bool IsPointerOverUI(int pointerId = kMousePointer) const;
+    // The pressable world control under the crosshair within reach, if any.
+    GameObject* CrosshairTarget() const;
 
     GameObject* selected() const { return selected_.get(); }
     // A text field has the keyboard: key bindings stand aside.
@@ -134,8 +142,12 @@ private:
         bool pressed = false;
         bool eligibleForClick = false;
         bool seen = false;
+        bool crosshair = false;  // the locked mouse, through the middle of the screen
     };
     void Process(Pointer& p, Vector2 position, bool down, bool held, bool up, float scroll);
+    void ProcessMouse(const Input& in);
+    void Drop(int key);
+    std::vector<UiRaycastHit> RaycastCanvases(Vector2 screen, bool withScreen, float reach) const;
     void UpdateHover(Pointer& p, GameObject* hit);
     void Press(Pointer& p, GameObject* hit);
     void Lift(Pointer& p, GameObject* hit);

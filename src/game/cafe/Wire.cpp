@@ -1,6 +1,5 @@
 #include "game/cafe/Wire.hpp"
 
-#include "engine/input/Input.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Renderer.hpp"
@@ -43,14 +42,13 @@ void Wire::Done() {
 
 bool Wire::IsDone() const { return lightOn && lightOn->activeInHierarchy(); }
 
-void Wire::OnMouseDrag() {
+void Wire::OnMouseDrag(kv::Vector2 pointer) {
     if (IsDone() || !otherCamLmao) return;
     const kv::Camera& cam = *otherCamLmao;
     // The pointer's point on the panel's plane, whatever the camera's kind.
     const kv::Transform& eye = cam.transform();
     const float depth = glm::dot(transform().position() - eye.position(), eye.forward());
-    const kv::Vector2 mouse = runtime().Service<kv::Input>().mousePosition();
-    const kv::Vector3 p = cam.ScreenToWorldPoint({mouse.x, mouse.y, depth});
+    const kv::Vector3 p = cam.ScreenToWorldPoint({pointer.x, pointer.y, depth});
     const kv::Vector2 flat{p.x, p.y};
     for (kv::Collider2D* c : kv::Physics2D::OverlapCircleAll(flat, kSnapRadius)) {
         if (&c->gameObject() == &gameObject()) continue;
@@ -69,7 +67,7 @@ void Wire::OnMouseDrag() {
 }
 
 // Let go unjoined, the end springs back; the holder stays.
-void Wire::OnMouseUp() {
+void Wire::OnMouseUp(kv::Vector2) {
     if (!IsDone()) UpdateWire(startPosition);
 }
 

@@ -15,7 +15,7 @@ namespace kav {
 class OnTriggerEnterElectricBox;
 
 // One draggable wire end of the fuse box's panel, a child of its holder: the holder's name is the
-// wire's. Dragged with the pointer it follows it, snaps onto any terminal within reach and joins
+// wire's. Dragged with the mouse or a finger it follows it, snaps onto any terminal within reach and joins
 // when that terminal's parent bears the holder's name; let go unjoined, it springs back.
 class Wire final : public kv::Component, public kv::ui::IMouseHandler {
 public:
@@ -38,8 +38,8 @@ public:
     bool IsDone() const;
 
     void Start() override;
-    void OnMouseDrag() override;
-    void OnMouseUp() override;
+    void OnMouseDrag(kv::Vector2 pointer) override;
+    void OnMouseUp(kv::Vector2 pointer) override;
 };
 
 }  // namespace kav

@@ -261,9 +261,8 @@ void EmakScript::OnTriggerEnter(Collider& other) {
     currNgobrolIdx = -1;
     if (_state == EmakState::WalkToNgobrol || _state == EmakState::Ngobrol) SetState(EmakState::WalkBack);
     AudioManager::Instance()->PlayAudio("drama");
-    SaveLoadDataManager* saves = SaveLoadDataManager::Instance();
-    saves->playerSaveData().IsEmakUpgrade = true;
-    saves->RequestSave();
+    // Saved with the cafe's items, which no longer hold the golden one.
+    SaveLoadDataManager::Instance()->playerSaveData().IsEmakUpgrade = true;
     SetSendal(true);
     Destroy(&flag->gameObject());
 }

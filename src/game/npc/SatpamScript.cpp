@@ -242,9 +242,8 @@ void SatpamScript::OnTriggerEnter(Collider& other) {
     if (!staff::IsGolden(flag, static_cast<int>(EntityEnum::Pentungan))) return;
     _isUpgraded = true;
     AudioManager::Instance()->PlayAudio("drama");
-    SaveLoadDataManager* saves = SaveLoadDataManager::Instance();
-    saves->playerSaveData().IsSatpamUpgrade = true;
-    saves->RequestSave();
+    // Saved with the cafe's items, which no longer hold the golden one.
+    SaveLoadDataManager::Instance()->playerSaveData().IsSatpamUpgrade = true;
     SetPentungan(true);
     Destroy(&flag->gameObject());
 }

@@ -5,7 +5,13 @@
 
 namespace kav {
 
-void FirstPersonInputs::Update() { kv::RT().Service<kv::Input>().cursorLocked = cursorInputForLook; }
+void FirstPersonInputs::Update() { ApplyCursor(); }
+
+void FirstPersonInputs::ApplyCursor() {
+    if (!isActiveAndEnabled()) return;  // switched off, it leaves the pointer free
+    kv::Input& in = kv::RT().Service<kv::Input>();
+    in.cursorLocked = cursorInputForLook && !in.cursorHeldFree();
+}
 
 void FirstPersonInputs::OnDisable() { kv::RT().Service<kv::Input>().cursorLocked = false; }
 

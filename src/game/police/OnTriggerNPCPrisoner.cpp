@@ -6,7 +6,6 @@
 #include "game/core/LanguageText.hpp"
 #include "game/core/TextFormat.hpp"
 #include "game/player/PlayerInteractScript.hpp"
-#include "game/player/PlayerScript.hpp"
 #include "game/police/PoliceSystemManager.hpp"
 #include "game/store/SorvaniAdsManager.hpp"
 
@@ -64,19 +63,13 @@ void OnTriggerNPCPrisoner::Execute() {
         if (coll) coll->SetEnabled(true);
         return;
     }
-    // The look holds the mouse; the prompt and the ad want it free until they are done.
-    ::kav::PlayerScript* player = gm ? gm->PlayerScript.get() : nullptr;
-    if (player) player->DisableCursor(true);
     const kv::Ref<OnTriggerNPCPrisoner> self(this);
-    const kv::Ref<::kav::PlayerScript> looker(player);
     SorvaniAdsManager::Instance()->ShowRewarded(
-        [self, looker] {
-            if (looker) looker->DisableCursor(false);
+        [self] {
             if (!self) return;
             if (PoliceSystemManager* p = Police()) p->Bebas(true);
         },
-        [self, looker] {
-            if (looker) looker->DisableCursor(false);
+        [self] {
             if (self && self->coll) self->coll->SetEnabled(true);
         },
         {"Escape from jail", "Kabur dari penjara"});

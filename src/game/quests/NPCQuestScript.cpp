@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "game/cafe/GameManager.hpp"
+#include "game/cafe/PaintCanScript.hpp"
 #include "game/items/EntityEnumFlag.hpp"
 #include "game/npc/EmakScript.hpp"
 #include "game/npc/NPCListrikScript.hpp"
@@ -36,6 +37,7 @@ struct DeliveryRow {
     std::int32_t flags2 = 0;     // second word
     DeliveryQuest quests[3]{};   // unused ones have no id
     bool firstOpenOnly = false;  // else every open one counts
+    bool onlyEmptyCan = false;   // a paint can counts only without its paint
 };
 
 constexpr std::int32_t F(EntityEnum e) { return static_cast<std::int32_t>(e); }
@@ -60,6 +62,7 @@ std::span<const DeliveryRow> RowsOf(QuestNPCType type) {
                                            {F(E::PCHigh), 0, {{"Chapter2-4"}}},
                                            {F(E::Kamera), 0, {{"Chapter2-5"}}},
                                            {F(E::Pentungan), 0, {{"Chapter2-6"}}},
+                                           {F(E::PaintCan), 0, {{"Chapter2-9"}}, false, true},
                                            {F(E::SprayCan), 0, {{"Chapter2-12"}}},
                                            {F(E::SenjataAlien), 0, {{"Chapter2-24", true}}}};
     static const DeliveryRow shaman2[] = {{F(E::Salt), 0, {{"Shaman2-2"}}}, {F(E::Sendal), 0, {{"Shaman2-3"}}}};
@@ -257,6 +260,8 @@ void NPCQuestScript::OnTriggerEnter(Collider& other) {
             break;
         }
     if (!row) return;
+    if (row->onlyEmptyCan)
+        if (const auto* can = flag->GetComponent<PaintCanScript>(); can && !can->PaintID().empty()) return;
     const bool isCurrentGiver = interactionTrigger && interactionTrigger->activeInHierarchy();
     bool applied = false;
     for (const DeliveryQuest& q : row->quests) {

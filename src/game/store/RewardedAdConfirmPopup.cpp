@@ -1,5 +1,6 @@
 #include "game/store/RewardedAdConfirmPopup.hpp"
 
+#include "engine/input/Input.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "engine/ui/Button.hpp"
@@ -109,6 +110,7 @@ void RewardedAdConfirmPopup::OpenCustom(const LanguageTexts& title, const Langua
     onWatch_ = std::move(onWatch);
     onCancel_ = std::move(onCancel);
     isOpen_ = true;
+    HoldCursor(true);
     const Language lang = CurrentLanguage();
     SetTexts(titleText.get(), title, lang);
     SetTexts(bodyText.get(), body, lang);
@@ -122,10 +124,18 @@ void RewardedAdConfirmPopup::OpenCustom(const LanguageTexts& title, const Langua
         }
 }
 
+// Whoever asked, a player looking around must be able to reach the two buttons.
+void RewardedAdConfirmPopup::HoldCursor(bool hold) {
+    if (kv::Input* in = runtime().FindService<kv::Input>()) in->HoldCursorFree(this, hold);
+}
+
+void RewardedAdConfirmPopup::OnDestroy() { HoldCursor(false); }
+
 void RewardedAdConfirmPopup::Close() {
     onWatch_ = nullptr;
     onCancel_ = nullptr;
     isOpen_ = false;
+    HoldCursor(false);
     AnimationOpenClose* main = anims.empty() ? nullptr : anims.front().get();
     if (!main) {
         gameObject().SetActive(false);

@@ -18,7 +18,7 @@ class AnimationOpenClose;
 
 // The bilingual two-button prompt in front of a rewarded ad ("Watch an ad?"), also the game's
 // generic confirmation box. Made on first use from the template "UI/RewardedAdConfirmPopup", it
-// lives for the rest of the run.
+// lives for the rest of the run. While open it holds the pointer free of the look.
 class RewardedAdConfirmPopup final : public kv::Component {
 public:
     using Callback = std::function<void()>;
@@ -45,6 +45,7 @@ public:
 
     void OnClickWatch();
     void OnClickCancel();
+    void OnDestroy() override;
 
     // The body for a reward text: the reward line in its colour, or the bonus line when empty.
     static LanguageTexts BodyFor(const LanguageTexts& reward);
@@ -56,6 +57,7 @@ private:
     void OpenCustom(const LanguageTexts& title, const LanguageTexts& body, const LanguageTexts& ok,
                     const LanguageTexts& cancel, Callback onWatch, Callback onCancel);
     void Close();
+    void HoldCursor(bool hold);
 
     Callback onWatch_, onCancel_;
     bool isOpen_ = false;

@@ -165,8 +165,8 @@ TEST_F(ControllerTest, ShovesALooseItemItWalksInto) {
     EXPECT_NEAR(wall->transform().position().z, 1.2f, 1e-5f);
 }
 
-// Walking into a loose cupboard shoves it at walking pace; brushing along its front at a shallow
-// angle nudges it far slower than the metre a second a seat counts as a hard push.
+// Walking into a light loose cupboard shoves it at walking pace; brushing along its front at a
+// shallow angle nudges it far slower than the metre a second a seat counts as a hard push.
 TEST_F(ControllerTest, ShovesAsFastAsItComesAtWhatItTouches) {
     Floor();
     struct Case {
@@ -175,7 +175,7 @@ TEST_F(ControllerTest, ShovesAsFastAsItComesAtWhatItTouches) {
     };
     for (const Case& c : {Case{90, 2, 3.5f}, Case{15, 0.2f, 1}}) {
         GameObject* cupboard = Box("cupboard", {0, 0.6f, 1.5f}, {3, 1.2f, 0.6f});
-        cupboard->AddComponent<Rigidbody>()->mass = 18;
+        cupboard->AddComponent<Rigidbody>()->mass = 6;
         Steps(5);
         const float a = c.angle * math::Deg2Rad;
         CharacterController* cc = Player({-0.2f * std::cos(a) / std::sin(a), 0, 0.6f});
@@ -188,6 +188,41 @@ TEST_F(ControllerTest, ShovesAsFastAsItComesAtWhatItTouches) {
         EXPECT_LT(fastest, c.fastest) << "walking at " << c.angle << " degrees";
         Destroy(cupboard);
         Destroy(&cc->gameObject());
+        Steps(1);
+    }
+}
+
+// The controller leans with a person's strength, not a wall's: a chair walked into rolls off faster
+// than a seat's hard push, a desk laden with a screen holds on the floor and keeps it standing.
+TEST_F(ControllerTest, LeansOnlySoHardOnWhatItWalksInto) {
+    Floor();
+    struct Case {
+        const char* what;
+        float mass, load;  // kg: its own, and of a screen standing on it
+        bool moves;
+    };
+    for (const Case& c : {Case{"a chair", 5, 0, true}, Case{"a laden desk", 30, 9, false}}) {
+        GameObject* item = Box(c.what, {0, 0.375f, 1.2f}, {1.4f, 0.75f, 0.7f});
+        item->AddComponent<Rigidbody>()->mass = c.mass;
+        GameObject* screen = c.load > 0 ? Box("screen", {0, 0.95f, 1.3f}, {0.5f, 0.4f, 0.1f}) : nullptr;
+        if (screen) screen->AddComponent<Rigidbody>()->mass = c.load;
+        Steps(20);
+        const Vector3 itemAt = item->transform().position();
+        const Vector3 screenAt = screen ? screen->transform().position() : Vector3{};
+        CharacterController* cc = Player({0, 0, 0});
+        float fastest = 0;
+        for (int i = 0; i < 40; ++i) {
+            Walk(cc, {0, 0, 1}, 1);
+            fastest = std::max(fastest, math::Length(item->GetComponent<Rigidbody>()->velocity()));
+        }
+        if (c.moves) {
+            EXPECT_GT(fastest, 1.0f) << c.what;
+        } else {
+            EXPECT_LT(math::Distance(item->transform().position(), itemAt), 0.02f) << c.what;
+            EXPECT_LT(math::Distance(screen->transform().position(), screenAt), 0.02f) << "the screen on " << c.what;
+        }
+        for (GameObject* go : {item, screen, &cc->gameObject()})
+            if (go) Destroy(go);
         Steps(1);
     }
 }

@@ -1,6 +1,6 @@
-// The mouse on colliders: a wire end on a panel seen through a second camera is pressed, dragged
-// and let go; a crate in the world is pressed through the main camera; UI over them, a locked
-// pointer and a destroyed object each keep the calls where they belong.
+// The mouse and fingers on colliders: a wire end on a panel seen through a second camera is
+// pressed, dragged and let go; a crate in the world is pressed through the main camera; UI over
+// them, a locked pointer and a destroyed object each keep the calls where they belong.
 #include "UiFixture.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -19,13 +19,12 @@ struct Heard {
 struct MouseProbe : Component, IMouseHandler {
     Camera* panelCamera = nullptr;
     Heard* heard = nullptr;
-    void OnMouseDown() override { ++heard->down; }
-    void OnMouseDrag() override {
+    void OnMouseDown(Vector2) override { ++heard->down; }
+    void OnMouseDrag(Vector2 m) override {
         ++heard->drags;
-        Vector2 m = RT().Service<Input>().mousePosition();
         heard->dragPoint = panelCamera->ScreenToWorldPoint({m.x, m.y, 10});
     }
-    void OnMouseUp() override { ++heard->up; }
+    void OnMouseUp(Vector2) override { ++heard->up; }
 };
 
 class ColliderMouseTest : public UiFixture {
@@ -57,6 +56,9 @@ protected:
         crateProbe->heard = &crateHeard;
         canvas = MakeCanvas();  // the event system runs for a visible canvas
         Frame();
+    }
+    void Finger(int id, Vector2 at, Touch::Phase phase) {
+        Frame([&] { input.SetTouches({Touch{id, at, {0, 0}, phase}}); });
     }
     Vector2 OnScreen(Vector3 world) const {
         Vector3 s = panel->WorldToScreenPoint(world);
@@ -122,6 +124,40 @@ TEST_F(ColliderMouseTest, LockingThePointerUIOverItAndDestructionEachStopTheCall
     Frame();
     Release(end);
     EXPECT_EQ(wireHeard.up, 1) << "the destroyed wire hears nothing";
+}
+
+// A touch-only player drags the wire with a finger; a second finger meanwhile presses nothing,
+// and a finger that lands on the UI is the UI's.
+TEST_F(ColliderMouseTest, AFingerDragsAWireAsTheMouseDoes) {
+    const Vector2 end = OnScreen({100, 0, 0}), along = OnScreen({101, 1.5f, 0});
+    Finger(3, end, Touch::Phase::Began);
+    EXPECT_EQ(wireHeard.down, 1);
+    Finger(3, along, Touch::Phase::Moved);
+    EXPECT_EQ(wireHeard.drags, 1);
+    EXPECT_NEAR(wireHeard.dragPoint.x, 101, 1e-3f);
+    EXPECT_NEAR(wireHeard.dragPoint.y, 1.5f, 1e-3f);
+    Frame([&] {
+        input.SetTouches(
+            {Touch{3, along, {0, 0}, Touch::Phase::Stationary}, Touch{4, {640, 360}, {0, 0}, Touch::Phase::Began}});
+    });
+    EXPECT_EQ(wireHeard.drags, 2) << "held still, it still drags";
+    EXPECT_EQ(crateHeard.down, 0) << "one collider at a time";
+    Finger(3, along, Touch::Phase::Ended);
+    EXPECT_EQ(wireHeard.up, 1);
+    Frame([&] { input.SetTouches({}); });
+    EXPECT_EQ(wireHeard.drags, 2);
+
+    Image* cover = Panel(&canvas->gameObject(), "cover", {0.5f, 0.5f}, {0, 0}, {200, 200});
+    Frame();
+    Finger(5, {640, 360}, Touch::Phase::Began);
+    Finger(5, {640, 360}, Touch::Phase::Ended);
+    EXPECT_EQ(crateHeard.down, 0) << "a finger on the UI is the UI's";
+    Destroy(&cover->gameObject());
+    Frame([&] { input.SetTouches({}); });
+    Finger(6, {640, 360}, Touch::Phase::Began);
+    Frame([&] { input.SetTouches({}); });  // a finger gone without an end still lets go
+    EXPECT_EQ(crateHeard.down, 1);
+    EXPECT_EQ(crateHeard.up, 1);
 }
 
 }  // namespace

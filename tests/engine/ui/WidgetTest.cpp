@@ -1,4 +1,5 @@
 #include "UiFixture.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Fonts.hpp"
 #include "engine/ui/InputField.hpp"
@@ -121,6 +122,47 @@ TEST_F(WidgetTest, AMouseBindingIgnoresClicksOnOtherControls) {
     EXPECT_EQ(clicks, 1) << "only the button under the pointer";
     Click({640, 100});
     EXPECT_EQ(clicks, 2) << "a click on the world punches";
+}
+
+// In first person the cursor is locked: a click presses the world control under the crosshair,
+// if it is within reach, in place of the punch; anywhere else the click still punches.
+TEST_F(WidgetTest, ALockedCursorPressesTheWorldButtonUnderTheCrosshair) {
+    GameObject* eye = GameObject::Create("eye");
+    eye->AddComponent<Camera>()->isMain = true;
+    int punches = 0;
+    MakeButton({-400, -200}, Key::Mouse0)->onClick.Add([&] { ++punches; });
+    GameObject* card = GameObject::Create("card", nullptr, false);
+    card->AddComponent<RectTransform>()->sizeDelta = {300, 200};
+    card->AddComponent<Canvas>()->renderMode = CanvasRenderMode::WorldSpace;
+    card->transform().SetLocalScale(Vector3(0.002f));
+    card->SetActive(true);
+    GameObject* buy = GameObject::Create("buy", card, false);
+    buy->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, -40}, {200, 60});
+    buy->AddComponent<Image>();
+    int bought = 0;
+    buy->AddComponent<Button>()->onClick.Add([&] { ++bought; });
+    buy->SetActive(true);
+    Panel(card, "title", {0.5f, 0.5f}, {0, 40}, {200, 60});  // no press of its own
+    input.cursorLocked = true;
+
+    struct Case {
+        Vector3 cardAt;
+        int bought, punches;
+        const char* what;
+    };
+    const Case cases[]{
+        {{0, 0.08f, 1.5f}, 1, 0, "the button within reach"},
+        {{0, 0.08f, 6.0f}, 0, 1, "the button out of reach"},
+        {{0, -0.08f, 1.5f}, 0, 1, "the card's title"},
+        {{0.8f, 0.08f, 1.5f}, 0, 1, "beside the card"},
+    };
+    for (const Case& c : cases) {
+        bought = punches = 0;
+        card->transform().SetPosition(c.cardAt);
+        Click({100, 100});  // where the free mouse was does not matter
+        EXPECT_EQ(bought, c.bought) << c.what;
+        EXPECT_EQ(punches, c.punches) << c.what;
+    }
 }
 
 TEST_F(WidgetTest, ASliderFollowsPressAndDrag) {

@@ -1,6 +1,5 @@
 // The fuse box's wire panel, seen through its own camera: wires dragged with the pointer onto the
 // terminals, the count of joins, the resets and the lock before the first power cut.
-#include "engine/input/Input.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Renderer.hpp"
@@ -106,9 +105,8 @@ protected:
     // The pointer pressed on the wire, moved to the world point and, unless held, let go.
     void Drag(Wire* wire, Vector3 to, bool hold = false) {
         Vector3 s = cam->WorldToScreenPoint(to);
-        rt.Service<Input>().MoveMouse({s.x, s.y}, {0, 0});
-        wire->OnMouseDrag();
-        if (!hold) wire->OnMouseUp();
+        wire->OnMouseDrag({s.x, s.y});
+        if (!hold) wire->OnMouseUp({s.x, s.y});
     }
     int Progress() { return QuestManager::Instance()->GetQuestData("Listrik1")->CurrentProgress; }
 
@@ -178,7 +176,7 @@ TEST_F(FuseBoxTest, AWrongTerminalSnapsButCountsNothingAndLettingGoSendsTheEndBa
     Drag(red, {1.5f, 0.5f, 0}, true);  // nothing in reach: the end follows the pointer
     EXPECT_NEAR(red->transform().position().x, 1.5f, 1e-4f);
     EXPECT_NEAR(red->transform().position().y, 0.5f, 1e-4f);
-    red->OnMouseUp();
+    red->OnMouseUp({0, 0});
     EXPECT_EQ(red->transform().position(), start);
 
     Drag(red, TerminalOf("Red"));

@@ -1,6 +1,7 @@
 #include "StaffFixture.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "game/cafe/GajiManager.hpp"
+#include "game/cafe/PaintCanScript.hpp"
 #include "game/items/EntityEnumFlag.hpp"
 #include "game/npc/SatpamScript.hpp"
 #include "game/quests/NPCQuestCanvasScript.hpp"
@@ -169,6 +170,45 @@ TEST_F(QuestGiverTest, ABatonDeliveredForAnOpenQuestIsTaken) {
     EXPECT_TRUE(guard->pentunganModel->activeSelf());
     rt.Frame(0.02f);
     EXPECT_FALSE(delivered);
+}
+
+// The first row whose flags an item carries decides; a can counts for its quest only when empty.
+TEST_F(QuestGiverTest, AChapterGiverTakesWhatItsFirstMatchingRowAllows) {
+    book->questNPCs = {Def("Chapter2-1"), Def("Chapter2-5"), Def("Chapter2-9")};
+    record = {{"Chapter2-1", -1, false}, {"Chapter2-5", 0, false}, {"Chapter2-9", 0, false}};
+    book->LoadQuestData(record);
+    GameObject* go = GameObject::Create("Chapter2Giver", cafe, false);
+    giver = go->AddComponent<NPCQuestScript>();
+    giver->NPC_Type = QuestNPCType::StoryCh2;
+    go->SetActive(true);
+    rt.Frame(0.02f);
+    struct Case {
+        const char* what;
+        std::int32_t flags;
+        const char* paint;  // nullptr: no can
+        int camera, can;    // progress after the delivery
+        bool taken;
+    };
+    const auto F = [](EntityEnum e) { return static_cast<std::int32_t>(e); };
+    const Case cases[] = {
+        {"a camera mouse: the mouse row decides", F(EntityEnum::MouseHigh) | F(EntityEnum::Kamera), nullptr, 0, 0,
+         false},
+        {"a can of paint", F(EntityEnum::PaintCan), "paint-mint", 0, 0, false},
+        {"an empty can", F(EntityEnum::PaintCan), "", 0, 1, true},
+        {"a camera", F(EntityEnum::Kamera), nullptr, 1, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* item = GameObject::Create("Item", cafe);
+        item->AddComponent<EntityEnumFlag>()->_entityEnum = c.flags;
+        if (c.paint) item->AddComponent<PaintCanScript>()->SetPaintID(c.paint);
+        Ref<GameObject> left(item);
+        giver->OnTriggerEnter(*item->AddComponent<CapsuleCollider>());
+        rt.Frame(0.02f);
+        EXPECT_EQ(book->GetQuestData("Chapter2-5")->CurrentProgress, c.camera);
+        EXPECT_EQ(book->GetQuestData("Chapter2-9")->CurrentProgress, c.can);
+        EXPECT_EQ(!left, c.taken);
+    }
 }
 
 }  // namespace

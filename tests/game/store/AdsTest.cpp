@@ -1,10 +1,12 @@
 #include "StoreFixtures.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/platform/Clocks.hpp"
 #include "engine/services/AdCommercial.hpp"
 #include "engine/services/Ads.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/player/FirstPersonInputs.hpp"
 #include "game/store/RewardedAdConfirmPopup.hpp"
 #include "game/store/SorvaniAdsManager.hpp"
 #include "game/widgets/AnimationOpenClose.hpp"
@@ -261,6 +263,23 @@ TEST(AdsTest, ThePromptOpensAgainWithNewTextsAndMissingItCountsAsCancel) {
         {}, [&] { ++watched; }, [&] { ++cancelled; });
     EXPECT_EQ(cancelled, 1);
     EXPECT_EQ(bare.errorCount(), 1);
+}
+
+// A player looking around in first person gets the pointer for the prompt's buttons, whoever
+// asked for it, and the look takes it back once the prompt is answered.
+TEST(AdsTest, ThePromptFreesTheCursorFromTheLookUntilItIsAnswered) {
+    AdWorld w;
+    GameObject::Create("Player")->AddComponent<FirstPersonInputs>();
+    Input& in = w.rt.Service<Input>();
+    w.Wait(0.2f);
+    ASSERT_TRUE(in.cursorLocked);
+    RewardedAdConfirmPopup::Show({}, {}, {});
+    EXPECT_FALSE(in.cursorLocked) << "at once";
+    w.Wait(0.3f);
+    EXPECT_FALSE(in.cursorLocked) << "and while it is up";
+    w.Press("Cancel");
+    w.Wait(0.2f);
+    EXPECT_TRUE(in.cursorLocked);
 }
 
 TEST(AdsTest, APromptOpenedAgainWhileClosingStaysOpen) {
