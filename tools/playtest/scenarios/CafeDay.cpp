@@ -37,6 +37,9 @@ constexpr float kDrift = 0.05f;  // metres a resting part may seem to move betwe
 // long as the operator sits at the desk: a day and a night in a few minutes.
 constexpr float kDaySpeed = 8;
 constexpr std::size_t kToldGaveUp = 12;  // customers who gave up whose place is printed
+// Seconds of the game's own clock the operator waits by the door for a runaway, and how often.
+constexpr float kRunawayWait = 150;
+constexpr int kRunawayRounds = 5;
 
 GameManager& Hub() { return *GameManager::Instance(); }
 
@@ -264,16 +267,24 @@ void PlayCafeDay(Playtest& t) {
         std::printf("  %d of %d seats work\n", WorkingSeats(rt), kSeats);
     };
     // The morning at the desk fills the seats; then the operator waits by the door for a customer
-    // who runs off without paying, and the rest of the day and the night are spent at the desk.
+    // who runs off without paying while the billings he took run out. With nobody running, he goes
+    // back to the desk for another hour's billings and tries again. The rest of the day and the
+    // night are spent at the desk.
     atTheDesk("the morning passes at the desk", 3);
     float wallet = 0, gain = 0;
     const auto purse = [&] { return Hub().Money() + float(Hub().SpecialToken()); };
-    wallet = purse();
-    PunchRunaway(t, 300, [&] {
-        clock();
-        gain = purse() - wallet;
+    for (int round = 1;; ++round) {
         wallet = purse();
-    });
+        if (PunchRunaway(t, kRunawayWait, [&] {
+                clock();
+                gain = purse() - wallet;
+                wallet = purse();
+            }))
+            break;
+        if (round == kRunawayRounds)
+            throw Playtest::Failed{"a runaway is punched", fmt::format("none was, in {} waits", kRunawayRounds)};
+        atTheDesk("another hour at the desk", hoursPassed + 1);
+    }
     std::printf("  the punched runaway paid %.0f\n", double(gain));
     if (gain <= 0) throw Playtest::Failed{"a punched runaway pays", "the wallet did not grow"};
     atTheDesk("the day and the night pass at the desk", 24);
