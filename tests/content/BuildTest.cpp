@@ -225,12 +225,15 @@ TEST_F(ContentBuild, FacesBlink) {
     ASSERT_NE(kv::Instantiate(rt.resources().LoadTemplate("Characters/Customer")), nullptr);
     GameObject* lidObject = rt.Find("Customer/Hips/Spine/Chest/Neck/Head/Eyelid.L");
     ASSERT_NE(lidObject, nullptr);
-    kv::Transform* lid = &lidObject->transform();
+    // An open lid is not drawn at all.
+    const kv::Renderer* lid = lidObject->GetComponent<kv::MeshRenderer>();
+    ASSERT_NE(lid, nullptr);
+    EXPECT_FALSE(lid->enabled());
     bool closed = false, reopened = false;
     for (int i = 0; i < 60 * 8 && !reopened; ++i) {
         rt.Frame(1.0f / 60.0f);
-        if (lid->localScale().y > 0.9f) closed = true;
-        if (closed && lid->localScale().y < 0.5f) reopened = true;
+        if (lid->enabled()) closed = true;
+        if (closed && !lid->enabled()) reopened = true;
     }
     EXPECT_TRUE(closed && reopened);
 }

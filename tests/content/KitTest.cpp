@@ -136,6 +136,7 @@ TEST(MeshBuilder, FarCopiesWrapTheFineShapeWithinTheDetailTheyDrop) {
         const char* name;
         int copies;
         std::function<void(MeshBuilder&)> build;
+        std::size_t coarsest = 0;  // the farthest copy's triangles, where it matters
     };
     const std::vector<Case> cases{
         {"bevelled box", 1,
@@ -150,6 +151,11 @@ TEST(MeshBuilder, FarCopiesWrapTheFineShapeWithinTheDetailTheyDrop) {
          [](MeshBuilder& b) {
              b.Sphere({0, 0, 0}, Vector3(0.1f), kv::Color::White(), 8, 16);
          }},
+        {"ten-sided leg, no coarser than six sides", 1,
+         [](MeshBuilder& b) {
+             b.Cylinder({0, 0, 0}, 0.06f, 0.4f, kv::Color::White(), 10);
+         },
+         20},
         {"thin rod", 0,
          [](MeshBuilder& b) {
              b.Cylinder({0, 0, 0}, 0.003f, 0.2f, kv::Color::White(), 6);
@@ -169,7 +175,7 @@ TEST(MeshBuilder, FarCopiesWrapTheFineShapeWithinTheDetailTheyDrop) {
         int copies = 0;
         for (const kv::Mesh* m = fine.get(); m->coarse; m = m->coarse.get(), ++copies) {
             const kv::Mesh& far = *m->coarse;
-            EXPECT_LE(far.triangleCount() * 5, m->triangleCount() * 4) << c.name;
+            EXPECT_LE(far.triangleCount() * 10, m->triangleCount() * 9) << c.name;
             EXPECT_GT(m->coarseDetail, 0) << c.name;
             EXPECT_TRUE(!far.coarse || far.coarseDetail > m->coarseDetail) << c.name;
             const kv::Bounds grown{fine->bounds().center, fine->bounds().extents + m->coarseDetail + 1e-5f};
@@ -187,6 +193,83 @@ TEST(MeshBuilder, FarCopiesWrapTheFineShapeWithinTheDetailTheyDrop) {
             }
         }
         EXPECT_EQ(copies, c.copies) << c.name;
+        const kv::Mesh* farthest = fine.get();
+        while (farthest->coarse) farthest = farthest->coarse.get();
+        if (c.coarsest) {
+            EXPECT_EQ(farthest->triangleCount(), c.coarsest) << c.name;
+        }
+    }
+}
+
+// Hidden faces are dropped only where one closed convex shape holds all of a face's corners: a
+// shape that is open, bulges inwards or is cut at its corners hides nothing beyond itself.
+TEST(MeshBuilder, DropsOnlyTheFacesHiddenInsideAnotherShape) {
+    const kv::Color white = kv::Color::White();
+    struct Case {
+        const char* name;
+        std::function<void(MeshBuilder&)> around;  // what may hide the probe
+        Vector3 probe;                             // where a 2 cm box sits
+        std::size_t probeShown;                    // how many of its 12 faces stay
+    };
+    const std::vector<Case> cases{
+        {"inside a sphere",
+         [&](MeshBuilder& b) {
+             b.Sphere({0, 0, 0}, {0.2f, 0.1f, 0.2f}, white);
+         },
+         {0.1f, 0, 0},
+         0},
+        {"poking out of a sphere",
+         [&](MeshBuilder& b) {
+             b.Sphere({0, 0, 0}, Vector3(0.1f), white);
+         },
+         {0, 0, 0.1f},
+         10},
+        {"inside a turned and moved box",
+         [&](MeshBuilder& b) {
+             b.PushTransform({1, 0, 0}, {0, 90, 0});
+             b.Box({0, 0, 0}, {0.3f, 0.1f, 0.1f}, white);
+             b.PopTransform();
+         },
+         {1, 0, 0.1f},
+         0},
+        {"in a box's cut corner",
+         [&](MeshBuilder& b) {
+             b.Box({0, 0, 0}, Vector3(0.2f), white, 0.05f);
+         },
+         {0.085f, 0.085f, 0.085f},
+         12},
+        {"inside a cylinder",
+         [&](MeshBuilder& b) {
+             b.Cylinder({0, -0.1f, 0}, 0.05f, 0.2f, white, 8);
+         },
+         {0, 0, 0.02f},
+         0},
+        {"inside an open tube",
+         [&](MeshBuilder& b) {
+             const std::array tube{Vector2{0.05f, -0.1f}, Vector2{0.05f, 0.1f}};
+             b.Lathe(tube, white, 8, false);
+         },
+         {0, 0, 0},
+         12},
+        {"in the waist of a spool",
+         [&](MeshBuilder& b) {
+             const std::array spool{Vector2{0.1f, -0.1f}, Vector2{0.04f, 0}, Vector2{0.1f, 0.1f}};
+             b.Lathe(spool, white, 12);
+         },
+         {0, 0, 0},
+         12},
+    };
+    for (const Case& c : cases) {
+        MeshBuilder alone;
+        c.around(alone);
+        MeshBuilder b;
+        b.Box(c.probe, Vector3(0.02f), white);
+        c.around(b);
+        b.DropHiddenFaces();
+        EXPECT_EQ(b.submeshes()[0].size() / 3, alone.submeshes()[0].size() / 3 + c.probeShown) << c.name;
+        // What is dropped takes its corners with it.
+        std::set<std::uint32_t> used(b.submeshes()[0].begin(), b.submeshes()[0].end());
+        EXPECT_EQ(used.size(), b.vertices().size()) << c.name;
     }
 }
 

@@ -6,8 +6,15 @@
 #include "content/places/Spots.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/services/AdCommercial.hpp"
+#include "engine/services/Ads.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/cafe/GameManager.hpp"
+#include "game/cafe/PaintUIShop.hpp"
 #include "game/player/PlayerScript.hpp"
+#include "game/store/RewardedAdConfirmPopup.hpp"
 
 #include <cstdio>
 #include <initializer_list>
@@ -57,13 +64,82 @@ void Collect(Playtest& t, const std::string& what, GameObject& item, int slot) {
     PickUp(t, "pick up the " + what, item);
 }
 
+// The paint shop's way in: up onto the pavement by the crossing, in past the meatball cart.
+void IntoThePaintShop(Playtest& t, const std::string& step) {
+    Route(t, step, {{-2.6f, 0, 4.6f}, {6.8f, 0, 4.8f}, {6.9f, 0, 7.2f}});
+}
+
+kav::PaintUIShop& CardOf(Playtest& t, const std::string& unlockID) {
+    for (Transform* c : Find(t, "Street/PaintShop/GroupCards").transform().children())
+        if (auto* card = c->gameObject().GetComponent<kav::PaintUIShop>()) {
+            const auto& unlock = card->_paintShopGroup.ShopItemUnlockable;
+            if (unlock && unlock->ItemID() == unlockID) return *card;
+        }
+    throw Playtest::Failed{"the card of " + unlockID, "the paint shop has none"};
+}
+
+// The middle of a control on a world canvas, in the world.
+Vector3 WorldCentreOf(const GameObject& control) {
+    const auto* box = control.GetComponent<ui::RectTransform>();
+    const ui::Canvas* canvas = box ? box->canvas() : nullptr;
+    if (!canvas) throw Playtest::Failed{control.name(), "it is on no canvas"};
+    Vector2 sum{0, 0};
+    for (Vector2 c : box->canvasCorners()) sum += c;
+    return Vector3(canvas->worldMatrix() * Vector4(sum / 4.0f, 0, 1));
+}
+
+bool Under(const GameObject* hit, const GameObject& control) {
+    while (hit && hit != &control) hit = hit->parentObject();
+    return hit != nullptr;
+}
+
 }  // namespace
 
+void BuyPaintGroup(Playtest& t, const std::string& unlockID) {
+    IntoThePaintShop(t, "walk into the paint shop to its cards");
+    kav::PaintUIShop& card = CardOf(t, unlockID);
+    Transform* button = card.transform().Find("Buy");
+    if (!button) throw Playtest::Failed{"the card's buy button", "the card has none"};
+    auto& events = t.runtime().Service<ui::EventSystem>();
+    LookAtPoint(t, "look at the buy button of " + unlockID, WorldCentreOf(button->gameObject()));
+    t.Step("the crosshair rests on the buy button", 1, [&] {
+        return t.runtime().Service<Input>().cursorLocked && Under(events.CrosshairTarget(), button->gameObject());
+    });
+    t.SavePicture("paint-card-buy");
+    kav::GameManager& gm = *kav::GameManager::Instance();
+    const float money = gm.Money();
+    t.player().Tap(Key::Mouse0);
+    t.Step("a click buys the group " + unlockID, 2, [&] { return card._soldPanel->activeInHierarchy(); });
+    t.Step("the group's racks show", 1, [&] { return card._paintShopGroup.PaintCanGroup->activeInHierarchy(); });
+    if (gm.Money() != money - card._paintShopGroup.ShopItemUnlockable->Price())
+        throw Playtest::Failed{"pay for the group", "the money taken is not its price"};
+    t.Play(0.3f);
+    t.SavePicture("paint-card-sold");
+}
+
+void GetFreePaintCanByAd(Playtest& t) {
+    Runtime& rt = t.runtime();
+    Transform& items = *kav::GameManager::Instance()->KaveloItemParent;
+    const std::size_t before = items.children().size();
+    LookAt(t, "look at the free can on the counter", Find(t, "Street/PaintShop/RandomRack"));
+    t.player().Tap(Key::F);
+    t.Step("the prompt asks before the ad, the mouse free", 2,
+           [&] { return kav::RewardedAdConfirmPopup::IsOpen() && !rt.Service<Input>().cursorLocked; });
+    t.Play(0.5f);
+    t.SavePicture("paint-ad-prompt");
+    t.Click(Find(t, "RewardedAdConfirmPopup/Panel/Watch"));
+    AdCommercial* spot = nullptr;
+    t.Step("a commercial fills the screen", 2, [&] { return (spot = rt.Service<Ads>().showing()) != nullptr; });
+    t.Step("the commercial runs through", spot->seconds + 1, [&] { return spot->watchedThrough(); });
+    t.Click(Find(t, "Commercial/Stage/Close"));
+    t.Step("a free can is delivered", 2, [&] { return items.children().size() > before; });
+    t.Step("the look has the mouse again", 1, [&] { return rt.Service<Input>().cursorLocked; });
+}
+
 GameObject& BuyPaintCan(Playtest& t, const std::string& paintID) {
-    // Up onto the pavement by the crossing, in past the meatball cart, round the counter's west
-    // end to the shelves of open paints.
-    Route(t, "walk into the paint shop",
-          {{-2.6f, 0, 4.6f}, {6.8f, 0, 4.8f}, {6.9f, 0, 7.2f}, {6.9f, 0, 8.9f}, {8.2f, 0, 10.5f}});
+    // In, and round the counter's west end to the shelves of open paints.
+    IntoThePaintShop(t, "walk into the paint shop");
+    Route(t, "walk round the counter", {{6.9f, 0, 8.9f}, {8.2f, 0, 10.5f}});
     GameObject& can = Buy(t, "rack of " + paintID, Find(t, "Street/PaintShop/ShelvesWest/Open/Rack " + paintID), 0);
     Route(t, "walk out of the paint shop", {{6.9f, 0, 8.9f}, {6.9f, 0, 7.2f}});
     Collect(t, "paint can", can, 0);

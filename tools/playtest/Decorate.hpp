@@ -8,6 +8,12 @@ namespace kv::playtest {
 // Walks into the paint shop and buys a can of that paint at its rack, then walks out to where it
 // was delivered; returns the can.
 GameObject& BuyPaintCan(Playtest& t, const std::string& paintID);
+// In the paint shop, looks at the group's card over the counter and clicks its buy button at the
+// crosshair; the group's racks show.
+void BuyPaintGroup(Playtest& t, const std::string& unlockID);
+// At the counter, asks for the free can of paint: the prompt frees the mouse, which clicks its
+// watch button; the commercial runs through and is closed, and a can is delivered.
+void GetFreePaintCanByAd(Playtest& t);
 // Walks up the east lane to the disc seller and buys that disc; returns it where it lies.
 GameObject& BuyDisc(Playtest& t, const std::string& discID);
 // Walks west along the pavement to the household stalls and buys the poster of that picture.

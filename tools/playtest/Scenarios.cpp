@@ -20,6 +20,7 @@ std::span<const Scenario> Scenarios() {
         {"trouble", "ends a kids' fight, punches a bomber, lives through a blast, catches a thief spirit and a ghost",
          PlayTrouble},
         {"troublemakers", "the tour's pictures of the kid, teacher, bomber, ghost and thief spirit", PlayTroublemakers},
+        {"school", "a billed schoolboy's teacher comes, catches him at the seat and chases him out unpaid", PlaySchool},
         {"touch", "a touch-only player crouches, uses the tablet, picks up, ghosts, throws, punches and pauses",
          PlayTouch},
         {"placing", "from a prepared hotbar: the ghost on bare floor, turned, put down, red over an item, on a desk",
@@ -38,6 +39,10 @@ std::span<const Scenario> Scenarios() {
          "hires the guard, electrician, mother and both shamans by their quests, pays the paid ones when their time "
          "runs out, and finds them all at their posts after a reload",
          PlayStaff},
+        {"givers",
+         "the sultan takes his last quest and walks off for good; the student gives his first, still on after a "
+         "reload",
+         PlayGivers},
         {"customer-visit", "a customer walks in from the street to a seat of a prepared cafe and asks for billing",
          PlayCustomerVisit},
         {"fuse",

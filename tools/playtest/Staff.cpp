@@ -37,13 +37,9 @@ void Face(Playtest& t, const std::string& step, const Vector3& at) {
 
 }  // namespace
 
-void TalkToStaff(Playtest& t, std::string_view who) {
-    GameObject& person = Person(t, who);
+void TalkTo(Playtest& t, GameObject& person, const std::string& name) {
     auto* giver = person.GetComponent<kav::NPCQuestScript>();
-    const kav::QuestNPC* quest = giver ? giver->currentQuest() : nullptr;
-    if (!quest) throw Playtest::Failed{"talk to " + std::string(who), "he has no quest to give"};
-    const std::string id = quest->QuestID;
-    const std::string name(who);
+    if (!giver || !giver->currentQuest()) throw Playtest::Failed{"talk to the " + name, "he has no quest to give"};
     kav::PlayerScript& hands = TheHands(t);
     auto talking = [&] {
         const kav::PlayerInteractScript* reach = hands.playerInteractScript();
@@ -61,6 +57,14 @@ void TalkToStaff(Playtest& t, std::string_view who) {
     t.Step("stand where the " + name + " can be talked to", 3, talking);
     t.SavePicture("talk-" + name);
     t.player().Tap(Key::F);
+}
+
+void TalkToStaff(Playtest& t, std::string_view who) {
+    GameObject& person = Person(t, who);
+    const auto* giver = person.GetComponent<kav::NPCQuestScript>();
+    const kav::QuestNPC* quest = giver ? giver->currentQuest() : nullptr;
+    const std::string id = quest ? quest->QuestID : "", name(who);
+    TalkTo(t, person, name);
     t.Step("the " + name + " takes the finished quest", 2,
            [&] { return kav::QuestManager::Instance()->IsCompletedQuestClaimed(id); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "Playtest.hpp"
 
+#include <string>
 #include <string_view>
 
 namespace kv::playtest {
@@ -9,6 +10,8 @@ namespace kv::playtest {
 // "Street/Staff" ("Guard", "Electrician", "Mother", "Technician", "Shaman1", "Shaman2").
 // Walks up to one and talks (F) until his giver takes the talk: the current quest is claimed.
 void TalkToStaff(Playtest& t, std::string_view who);
+// Walks up to a quest giver until his talk is in reach, and talks (F) once.
+void TalkTo(Playtest& t, GameObject& person, const std::string& name);
 // At the operator desk's staff app, pays the guard and then the electrician.
 void PayStaffAtDesk(Playtest& t);
 // During an internet cut: the desk's internet app, a slow call, and the technician's repair.

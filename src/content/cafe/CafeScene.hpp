@@ -1,5 +1,8 @@
 #pragma once
 #include "content/data/ContentData.hpp"
+#include "game/quests/QuestNPC.hpp"
+
+#include <string>
 
 namespace kv {
 class GameObject;
@@ -7,7 +10,8 @@ class GameObject;
 
 namespace kav {
 class GameManager;
-}
+class NPCQuestScript;
+}  // namespace kav
 
 namespace kav::content {
 
@@ -31,10 +35,14 @@ void AddSeatSystems(CafeScene& scene);      // billing
 void AddCustomerSystems(CafeScene& scene);  // the spawner and the look palettes
 void AddOperatorDesk(CafeScene& scene);     // the desk, its screen, the tablet, the shop computer
 void AddStaff(CafeScene& scene);            // the guard, mother, electrician, technician, shamans
+void AddCustomerGivers(CafeScene& scene);   // the sultan, the student and the alien who want their kind served
 void AddThreats(CafeScene& scene);          // the incidents' tuning, the troublemakers and their spots
 void AddDecorations(CafeScene& scene);      // posters, paint and discs: the registry, the walls
 void AddFuseBox(CafeScene& scene);          // the fuse box's wire panel and the cafe in a power cut
 void AddPolice(CafeScene& scene);           // the police's rules, the post's officers and prisoners
 void AddDevTools(CafeScene& scene);         // the cheat panel, in developer mode only
+
+// A quest giver on a person: his own body takes deliveries, a volume round him takes the talk.
+NPCQuestScript* AddQuestGiver(kv::GameObject* person, QuestNPCType type, std::string en, std::string id);
 
 }  // namespace kav::content

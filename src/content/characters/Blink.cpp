@@ -16,12 +16,10 @@ void Blink::Update() {
     }
 }
 
-// An open lid is squashed up under the brow; a closed one covers the eye.
 void Blink::SetClosed(bool closed) {
     closed_ = closed;
-    const kv::Vector3 scale = closed ? kv::Vector3(1, 1, 1) : kv::Vector3(1, kOpen, 1);
-    for (kv::Transform* lid : {leftLid.get(), rightLid.get()})
-        if (lid) lid->SetLocalScale(scale);
+    for (kv::Renderer* lid : {leftLid.get(), rightLid.get()})
+        if (lid) lid->SetEnabled(closed);
 }
 
 }  // namespace kav::content

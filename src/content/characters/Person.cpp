@@ -317,7 +317,7 @@ std::string MeshKey(PersonRole role, BodySize size, const char* part) {
     return "Person/" + std::to_string(int(role)) + "/" + std::to_string(int(size)) + "/" + part;
 }
 
-// Eyelids: skin-coloured caps over the eyes that the blink closes.
+// Eyelids: skin-coloured caps over the eyes that the blink closes, drawn only while closed.
 void AddEyelids(GameObject* head, PersonRole role, BodySize size, const std::vector<kv::MaterialRef>& mats) {
     const float r = HeadRadius(size, role);
     auto* blink = head->AddComponent<Blink>();
@@ -329,8 +329,9 @@ void AddEyelids(GameObject* head, PersonRole role, BodySize size, const std::vec
         GameObject* lid =
             AddMesh(head, side < 0 ? "Eyelid.L" : "Eyelid.R", lidMesh,
                     {side * r * 0.36f, r * 0.95f + r * 0.12f + 0.04f, 0.01f + r * 0.82f + 0.004f}, {0, 0, 0}, mats);
-        lid->transform().SetLocalScale({1, Blink::kOpen, 1});
-        (side < 0 ? blink->leftLid : blink->rightLid) = &lid->transform();
+        auto* shown = lid->GetComponent<kv::MeshRenderer>();
+        shown->SetEnabled(false);  // open until the first blink
+        (side < 0 ? blink->leftLid : blink->rightLid) = shown;
     }
 }
 
@@ -432,7 +433,10 @@ GameObject* BuildPerson(std::string name, PersonRole role, BodySize size, const 
 
     GameObject* root = GameObject::Create(std::move(name), nullptr, false);
     auto part = [&](GameObject* bone, const char* key, const std::function<void(MeshBuilder&)>& build) {
-        kv::MeshRef mesh = SharedMesh(MeshKey(role, size, key), build);
+        kv::MeshRef mesh = SharedMesh(MeshKey(role, size, key), [&](MeshBuilder& b) {
+            build(b);
+            b.DropHiddenFaces();
+        });
         GameObject* m = AddMesh(bone, std::string(key) + "Mesh", mesh, {0, 0, 0}, {0, 0, 0}, mats);
         // A soft shadow under the hips and each foot seats a person on the ground.
         if (std::string_view(key) == "Hips" || std::string_view(key) == "Foot") CastBlobShadow(m);
@@ -451,8 +455,11 @@ GameObject* BuildPerson(std::string name, PersonRole role, BodySize size, const 
     part(chest, "Chest", [&](MeshBuilder& b) { BuildChest(b, k, o); });
     GameObject* neck = AddNode(chest, "Neck", {0, k.neck, 0});
     part(neck, "Neck", [&](MeshBuilder& b) {
+        // Its ends are deep in the chest and the head whichever way it bends: no caps.
         b.SetSlot(PersonSlot::Skin);
-        b.Cylinder({0, -0.02f, 0}, 0.05f * std::max(k.girth, 0.85f), k.head + 0.04f, kWhite, 8);
+        const float radius = 0.05f * std::max(k.girth, 0.85f);
+        const std::array neckProfile{Vector2{radius, -0.02f}, Vector2{radius, k.head + 0.02f}};
+        b.Lathe(neckProfile, kWhite, 8, false);
     });
     GameObject* head = AddNode(neck, "Head", {0, k.head, 0});
     part(head, "Head", [&](MeshBuilder& b) { BuildHead(b, size, o, role); });

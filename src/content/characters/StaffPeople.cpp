@@ -217,6 +217,7 @@ NPCQuestCanvasScript* AddQuestCanvas(GameObject* person, float height) {
     bubble->SetActive(false);
     imageOnly->SetActive(false);
     done->SetActive(false);
+    go->SetActive(true);  // shown with the giver; his rules hide it once his chain is done
     return canvas;
 }
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
 
 namespace kav::content {
 
@@ -77,17 +79,20 @@ Vector2 FaceUv(Vector3 p, Vector3 n) {
 int MeshBuilder::Facets(int count, float radius, float turn, float already, float& grow, float& cut) {
     grow = 1;
     cut = already;
-    const int half = count / 2;
-    // A sixth of a turn or less per facet: coarser, a thin rod or a small knob grows too fat.
-    if (leaveOut_ <= 0 || turn / float(half) > kv::math::Deg2Rad * 60.001f) return count;
-    // From the finer facets' middles, inside the curve, out to the coarser ones' corners.
-    const float out = 1 / std::cos(turn / float(2 * half));
-    const float apart = radius * LargestScale(stack_.back()) * (out - std::cos(turn / float(2 * count)));
+    // Half as many, but no fewer than a sixth of a turn each: coarser, a thin rod or a small knob
+    // grows too fat.
+    const int fewer = std::max(count / 2, int(std::ceil(turn / (kv::math::Deg2Rad * 60.001f))));
+    if (leaveOut_ <= 0 || fewer >= count) return count;
+    // From the finer facets' middles, inside the curve, out to the coarser ones' corners; where
+    // every coarser corner stands on a finer one, it is only as far as those corners are pushed.
+    const float out = 1 / std::cos(turn / float(2 * fewer));
+    const float inner = count == 2 * fewer ? 1 : std::cos(turn / float(2 * count));
+    const float apart = radius * LargestScale(stack_.back()) * (out - inner);
     if (already + apart > leaveOut_) return count;
     grow = out;
     cut = already + apart;
     dropped_ = std::max(dropped_, cut);
-    return half;
+    return fewer;
 }
 
 void MeshBuilder::FacetAway(std::vector<Vector3> points, Vector3 inside, Color color) {
@@ -199,6 +204,7 @@ void MeshBuilder::Box(Vector3 center, Vector3 size, Color color, float bevel, in
         b = 0;
     }
     const Vector3 e = h - Vector3(b);
+    solids_.push_back({glm::inverse(stack_.back()), {}, 1, center, h, e, b});
     // Faces, split into a grid of about subdivide cells along their long side.
     for (int axis = 0; axis < 3; ++axis)
         for (float s : {-1.0f, 1.0f}) {
@@ -285,6 +291,70 @@ void MeshBuilder::Merge(const MeshBuilder& other) {
             submeshes_[s].insert(submeshes_[s].end(), {a, b, c});
         }
     }
+}
+
+// Just inside, so that a face lying on another shape's face is kept.
+constexpr float kInside = 1e-5f;
+
+bool MeshBuilder::Solid::Holds(Vector3 p) const {
+    const Vector3 q = Vector3(toLocal * kv::Vector4(p, 1.0f)) - center;
+    if (profile.empty()) {
+        // Inside every face of the box, every bevel strip along its edges and every corner cut.
+        const Vector3 out = glm::abs(q) - flat;
+        for (int i = 0; i < 3; ++i)
+            if (std::fabs(q[i]) >= half[i] - kInside || out[i] + out[(i + 1) % 3] >= bevel - kInside) return false;
+        return out.x + out.y + out.z < bevel - kInside;
+    }
+    const float y = q.y;
+    if (y <= profile.front().y + kInside || y >= profile.back().y - kInside) return false;
+    std::size_t k = 1;
+    while (profile[k].y < y) ++k;
+    const Vector2 a = profile[k - 1], b = profile[k];
+    const float radius = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+    return std::hypot(q.x, q.z) < radius * inset - kInside;
+}
+
+void MeshBuilder::AddTurnedSolid(std::span<const Vector2> profile, int segments, bool closed) {
+    // Only a shape closed at both ends whose sides bulge nowhere inwards: then a face with its
+    // corners inside it lies wholly inside.
+    if (!closed) return;
+    for (std::size_t k = 1; k < profile.size(); ++k) {
+        if (profile[k].y <= profile[k - 1].y) return;
+        if (k + 1 < profile.size()) {
+            const Vector2 a = profile[k] - profile[k - 1], b = profile[k + 1] - profile[k];
+            if (a.x * b.y - a.y * b.x < 0) return;
+        }
+    }
+    // Between its corners a facet cuts in to this share of the turned radius.
+    const float inset = std::cos(std::numbers::pi_v<float> / float(segments));
+    solids_.push_back({glm::inverse(stack_.back()), {profile.begin(), profile.end()}, inset, {0, 0, 0}, {}, {}, 0});
+}
+
+void MeshBuilder::DropHiddenFaces() {
+    if (solids_.empty()) return;
+    // Which solids hold each corner; a face is hidden when one solid holds all three.
+    std::vector<std::uint64_t> held(vertices_.size(), 0);
+    for (std::size_t v = 0; v < vertices_.size(); ++v)
+        for (std::size_t s = 0; s < std::min<std::size_t>(solids_.size(), 64); ++s)
+            if (solids_[s].Holds(vertices_[v].position)) held[v] |= std::uint64_t{1} << s;
+    std::vector<std::uint32_t> remap(vertices_.size(), UINT32_MAX);
+    std::vector<kv::Vertex> kept;
+    for (auto& list : submeshes_) {
+        std::vector<std::uint32_t> shown;
+        for (std::size_t t = 0; t + 2 < list.size(); t += 3) {
+            if (held[list[t]] & held[list[t + 1]] & held[list[t + 2]]) continue;
+            for (std::size_t i = t; i < t + 3; ++i) {
+                std::uint32_t& to = remap[list[i]];
+                if (to == UINT32_MAX) {
+                    to = static_cast<std::uint32_t>(kept.size());
+                    kept.push_back(vertices_[list[i]]);
+                }
+                shown.push_back(to);
+            }
+        }
+        list = std::move(shown);
+    }
+    vertices_ = std::move(kept);
 }
 
 namespace {

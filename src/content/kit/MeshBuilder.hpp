@@ -21,8 +21,8 @@ public:
     void PushTransform(const kv::Vector3& position, const kv::Vector3& eulerDegrees = {0, 0, 0},
                        const kv::Vector3& scale = {1, 1, 1});
     void PopTransform();
-    // Leaves out detail up to this size, in the mesh's metres: bevels, and half the facets of
-    // round shapes. For a far copy of a mesh, drawn where that detail is under a pixel.
+    // Leaves out detail up to this size, in the mesh's metres: bevels, and up to half the facets
+    // of round shapes. For a far copy of a mesh, drawn where that detail is under a pixel.
     void LeaveOut(float upTo) { leaveOut_ = upTo; }
     // The largest detail it left out: zero when it is the same mesh.
     float droppedDetail() const { return dropped_; }
@@ -63,6 +63,11 @@ public:
 
     void Merge(const MeshBuilder& other);
 
+    // Drops the faces that lie wholly inside another closed shape of this mesh (a box, a sphere, a
+    // capped turned shape that bulges nowhere inwards): no eye sees them through an opaque
+    // material, yet each costs as much to draw as one that shows.
+    void DropHiddenFaces();
+
     // Seats things in the world: darkens vertices near groundY, fading out by height above it.
     void DarkenNearGround(float groundY, float height, float strength);
     // Darkens vertices inside a room near its floor and walls, most in the corners.
@@ -81,13 +86,24 @@ private:
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     // A convex polygon turned to face away from inside (a point inside the closed shape).
     void FacetAway(std::vector<kv::Vector3> points, kv::Vector3 inside, kv::Color color);
-    // How many facets a curve of this radius turning through this angle is cut into: half as
-    // many where the difference, added to what the shape already cut, is small enough to leave
+    // How many facets a curve of this radius turning through this angle is cut into: up to half
+    // as many where the difference, added to what the shape already cut, is small enough to leave
     // out. `grow` is then what pushes the coarser corners out so that their faces wrap the finer
     // ones, never cutting into them and showing what lies within.
     int Facets(int count, float radius, float turn, float already, float& grow, float& cut);
     void Turn(std::span<const kv::Vector2> profile, kv::Color color, int segments, bool capped, float already);
     void RoofSlope(kv::Vector3 eaveEdge, float width, float run, float rise, float sign, kv::Color tile);
+
+    // A closed convex shape, in its own frame, that hides what lies wholly inside it.
+    struct Solid {
+        kv::Matrix4 toLocal;
+        std::vector<kv::Vector2> profile;  // a turned shape's (radius, height); empty for a box
+        float inset = 1;                   // how far in its facets reach, as a share of the profile's radius
+        kv::Vector3 center, half, flat;    // a box, and its faces' half size inside the bevel
+        float bevel = 0;
+        bool Holds(kv::Vector3 p) const;
+    };
+    void AddTurnedSolid(std::span<const kv::Vector2> profile, int segments, bool closed);
 
     std::vector<kv::Vertex> vertices_;
     std::vector<std::vector<std::uint32_t>> submeshes_{{}};
@@ -102,11 +118,14 @@ private:
         int subdivide;
     };
     std::vector<RowBox> row_;
+    std::vector<Solid> solids_;
     bool inRow_ = false;
 };
 
 // Gives a mesh far copies, each built again by `build` leaving out more of what only shows close
 // up; a copy that saves too few triangles to be worth its switch is skipped.
 void AddFarCopies(kv::Mesh& mesh, const std::function<void(MeshBuilder&)>& build);
+// The mesh that `build` makes, with its far copies.
+kv::MeshRef WithFarCopies(std::string name, const std::function<void(MeshBuilder&)>& build);
 
 }  // namespace kav::content

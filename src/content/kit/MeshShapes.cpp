@@ -88,6 +88,8 @@ void MeshBuilder::Turn(std::span<const Vector2> shape, Color color, int segments
             if (!lowPole) AddTriangle(a, d, b);
         }
     }
+    const bool onAxis[2] = {profile.front().x < 1e-6f, profile.back().x < 1e-6f};
+    AddTurnedSolid(profile, segments, (capped || onAxis[0]) && (capped || onAxis[1]));
     // Caps where an end stands off the axis.
     for (std::size_t k : {std::size_t{0}, n - 1}) {
         if (!capped || profile[k].x < 1e-6f) continue;

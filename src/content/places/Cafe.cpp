@@ -276,7 +276,8 @@ void Fittings(GameObject* cafe) {
         {4.4f, 0, 5.4f});
     AddSolids(water, SolidKind::Static, {{{0, 0.75f, 0}, {0.34f, 1.5f, 0.34f}}});
     CastBlobShadow(water);
-    // The cafe's own posters on the west wall, each a picture of its own.
+    // The cafe's own posters on the west wall between the fuse box and the jukebox, each a picture
+    // of its own.
     const auto T = [](Tone t, float s = 0) { return Paint(t, s); };
     const std::array<PosterArt, 3> walls{{
         {"cafe-wall-1", PictureShape::Portrait, 2, T(Tone::AccentTeal, -0.2f), T(Tone::AccentOrange),
@@ -294,7 +295,7 @@ void Fittings(GameObject* cafe) {
         m->offset = {0, 1};
         MeshBuilder p;
         p.Grid({0, 0.8f, 0}, {0.6f, 0, 0}, {0, -0.8f, 0}, 1, 1, Color::White());
-        AddMesh(cafe, "Poster", p, {-4.77f, 1.3f, 1.6f + 1.3f * float(i)}, {0, -90, 0}, {m});
+        AddMesh(cafe, "Poster", p, {-4.77f, 1.3f, 1.9f + 0.95f * float(i)}, {0, -90, 0}, {m});
     }
 }
 

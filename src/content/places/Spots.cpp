@@ -77,6 +77,10 @@ constexpr std::array kSpots{
     Spot{"ShamanDay2", {5.0f, 0, 3.0f}, 180, kWalk, Q::MainStreet},
     Spot{"ShamanWaits1", {2.6f, 0, 4.4f}, 180, kWalk, Q::MainStreet},
     Spot{"ShamanWaits2", {4.6f, 0, 4.4f}, 180, kWalk, Q::MainStreet},
+    // The special customers who ask the cafe to serve their kind: at the kerb across the road, facing it.
+    Spot{"SultanWaits", {-6.0f, 0, -4.7f}, 0, kWalk, Q::MainStreet},
+    Spot{"StudentWaits", {4.0f, 0, -4.7f}, 0, kWalk, Q::MainStreet},
+    Spot{"AlienTouristWaits", {10.0f, 0, -4.7f}, 0, kWalk, Q::MainStreet},
     Spot{"HouseholdStalls", {-25.0f, 0, 6.5f}, 0, kApart, Q::MainStreet},
     Spot{"HouseholdStall1", {-23.0f, 0, 5.4f}, 180, kWalk, Q::MainStreet},
     Spot{"HouseholdStall2", {-27.0f, 0, 5.4f}, 180, kWalk, Q::MainStreet},

@@ -266,6 +266,7 @@ void BuildStreetScene(kv::Runtime&, const ContentData& data) {
     AddCustomerSystems(scene);
     AddOperatorDesk(scene);
     AddStaff(scene);
+    AddCustomerGivers(scene);
     AddThreats(scene);
     AddDecorations(scene);
     AddFuseBox(scene);

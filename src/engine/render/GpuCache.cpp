@@ -198,17 +198,26 @@ void GpuCache::EnsureStream() {
     glBindVertexArray(0);
 }
 
-void GpuCache::DrawStream(const std::vector<StreamVertex>& vertices, const std::vector<std::uint32_t>& indices,
-                          std::uint32_t firstIndex, std::uint32_t indexCount) {
-    if (vertices.empty() || indexCount == 0) return;
+void GpuCache::Upload(const StreamVertex* vertices, std::size_t vertexCount, const std::uint32_t* indices,
+                      std::size_t indexCount) {
     EnsureStream();
     glBindVertexArray(streamVao_);
     glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(StreamVertex)), vertices.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(StreamVertex)), vertices,
                  GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * 4), indices.data() + firstIndex,
-                 GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * 4), indices, GL_STREAM_DRAW);
+    glBindVertexArray(0);
+}
+
+void GpuCache::Stream(const std::vector<StreamVertex>& vertices, const std::vector<std::uint32_t>& indices) {
+    Upload(vertices.data(), vertices.size(), indices.data(), indices.size());
+}
+
+void GpuCache::DrawStreamed(std::uint32_t firstIndex, std::uint32_t indexCount) {
+    if (indexCount == 0) return;
+    glBindVertexArray(streamVao_);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(firstIndex) * 4));
     glBindVertexArray(0);
 }
 
@@ -218,7 +227,9 @@ void GpuCache::DrawStreamQuads(const std::vector<StreamVertex>& vertices) {
         auto q = static_cast<std::uint32_t>(quadIndices_.size() / 6 * 4);
         for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) quadIndices_.push_back(q + i);
     }
-    DrawStream(vertices, quadIndices_, 0, static_cast<std::uint32_t>(quads * 6));
+    if (quads == 0) return;
+    Upload(vertices.data(), quads * 4, quadIndices_.data(), quads * 6);
+    DrawStreamed(0, static_cast<std::uint32_t>(quads * 6));
 }
 
 void GpuCache::DrawFullScreen() {

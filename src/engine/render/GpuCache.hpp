@@ -37,9 +37,10 @@ public:
     void BindTexture(const std::shared_ptr<const Texture>& tex, int mipLimit);
     void Sweep();
 
-    // Streams triangles (three indices each) and draws them with the bound program.
-    void DrawStream(const std::vector<StreamVertex>& vertices, const std::vector<std::uint32_t>& indices,
-                    std::uint32_t firstIndex, std::uint32_t indexCount);
+    // Sends a batch of triangles (three indices each) once; DrawStreamed then draws a run of its
+    // indices with the bound program, as many times as the batch has parts.
+    void Stream(const std::vector<StreamVertex>& vertices, const std::vector<std::uint32_t>& indices);
+    void DrawStreamed(std::uint32_t firstIndex, std::uint32_t indexCount);
     void DrawStreamQuads(const std::vector<StreamVertex>& vertices);  // four vertices a quad
     // Two triangles over the whole target, for full-screen passes.
     void DrawFullScreen();
@@ -59,6 +60,8 @@ private:
     GLuint screenVao_ = 0, screenVbo_ = 0;
     std::vector<std::uint32_t> quadIndices_;
     void EnsureStream();
+    void Upload(const StreamVertex* vertices, std::size_t vertexCount, const std::uint32_t* indices,
+                std::size_t indexCount);
 };
 
 }  // namespace kv::gl

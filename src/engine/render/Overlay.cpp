@@ -1,4 +1,5 @@
 #include "engine/render/RenderImpl.hpp"
+#include "engine/render/RoomSight.hpp"
 #include "engine/render/UiBatch.hpp"
 #include "engine/scene/Transform.hpp"
 
@@ -10,6 +11,17 @@ namespace kv {
 namespace {
 
 Vector3 Rgb(Color c) { return {c.r, c.g, c.b}; }
+
+// Around a world canvas's triangles, in the world.
+Bounds WorldBounds(const UiBatch& b) {
+    if (b.vertices.empty()) return {Vector3(b.worldMatrix[3]), {0, 0, 0}};
+    Vector2 lo = b.vertices[0].position, hi = lo;
+    for (const UiVertex& u : b.vertices) {
+        lo = glm::min(lo, u.position);
+        hi = glm::max(hi, u.position);
+    }
+    return Bounds::FromMinMax(Vector3(lo, 0), Vector3(hi, 0)).Transformed(b.worldMatrix);
+}
 
 void ToStream(const UiBatch& b, std::vector<gl::StreamVertex>& out) {
     out.clear();
@@ -89,10 +101,16 @@ void RenderSystem::Impl::DrawParticles(const CameraView& v, DrawQueue& q, const 
     glDisable(GL_BLEND);
 }
 
-void RenderSystem::Impl::DrawWorldUi(const CameraView& v, DrawQueue& q) {
+void RenderSystem::Impl::DrawWorldUi(const CameraView& v, DrawQueue& q, const RoomSight* sight) {
     std::vector<const UiBatch*> batches;
-    for (const UiBatch& b : q.ui)
-        if (b.worldSpace) batches.push_back(&b);
+    for (const UiBatch& b : q.ui) {
+        if (!b.worldSpace) continue;
+        if (sight) {
+            const Bounds box = WorldBounds(b);
+            if (!v.Visible(box) || sight->Hides(box)) continue;
+        }
+        batches.push_back(&b);
+    }
     if (batches.empty()) return;
     // Far canvases first, so that nearer ones blend over them.
     std::stable_sort(batches.begin(), batches.end(), [&](const UiBatch* a, const UiBatch* b) {
@@ -110,10 +128,11 @@ void RenderSystem::Impl::DrawWorldUi(const CameraView& v, DrawQueue& q) {
     for (const UiBatch* b : batches) {
         glUniformMatrix4fv(ui.Uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(v.viewProj * b->worldMatrix));
         ToStream(*b, verts);
+        cache.Stream(verts, b->indices);
         for (const UiCommand& c : b->commands) {
             glUniform1i(ui.Uniform("uCoverage"), c.alphaTexture ? 1 : 0);
             cache.BindTexture(c.texture, 0);
-            cache.DrawStream(verts, b->indices, c.firstIndex, c.indexCount);
+            cache.DrawStreamed(c.firstIndex, c.indexCount);
             ++stats->drawCalls;
         }
     }
@@ -143,6 +162,7 @@ void RenderSystem::Impl::DrawScreenUi(DrawQueue& q, int w, int h, bool scissor) 
     std::vector<gl::StreamVertex> verts;
     for (const UiBatch* b : batches) {
         ToStream(*b, verts);
+        cache.Stream(verts, b->indices);
         for (const UiCommand& c : b->commands) {
             if (scissor && c.clip.width > 0) {
                 glScissor(GLint(c.clip.x), GLint(c.clip.y), GLsizei(std::ceil(c.clip.width)),
@@ -152,7 +172,7 @@ void RenderSystem::Impl::DrawScreenUi(DrawQueue& q, int w, int h, bool scissor) 
             }
             glUniform1i(ui.Uniform("uCoverage"), c.alphaTexture ? 1 : 0);
             cache.BindTexture(c.texture, 0);
-            cache.DrawStream(verts, b->indices, c.firstIndex, c.indexCount);
+            cache.DrawStreamed(c.firstIndex, c.indexCount);
             ++stats->drawCalls;
         }
     }

@@ -16,6 +16,7 @@ namespace kv {
 
 class RenderRegistry;
 class DrawQueue;
+class RoomSight;
 
 // Surface programs differ by what they compute; each combination is compiled once, at start.
 enum SurfaceFlags : int {
@@ -24,8 +25,9 @@ enum SurfaceFlags : int {
     kSurfaceCutout = 4,
     kSurfaceGhost = 8,
     kSurfaceTextured = 16,
-    kSurfaceLean = 32,  // lit per vertex: what no lamp reaches, and what is fine enough for its lamps
-    kSurfaceVariants = 64,
+    kSurfaceLean = 32,   // lit per vertex: what no lamp reaches, and what is fine enough for its lamps
+    kSurfaceNoFog = 64,  // lean, and nearer than the fog begins: it works none out
+    kSurfaceVariants = 128,
 };
 
 // Where a surface program keeps what a draw sets: found once, not by name at every draw.
@@ -85,9 +87,10 @@ struct DrawItem {
     int sortingOrder = 0;
     std::array<const Light*, 4> lamps{};
     int lampCount = 0;
-    float lampNear = 0;      // from the nearest of them to the renderer's box
-    Vector3 fill{0, 0, 0};   // the bounced light of the room it stands in
-    bool spotLamps = false;  // one of them is a spot, whose cone needs every pixel
+    float lampNear = 0;       // from the nearest of them to the renderer's box
+    Vector3 fill{0, 0, 0};    // the bounced light of the room it stands in
+    bool spotLamps = false;   // one of them is a spot, whose cone needs every pixel
+    bool clearOfFog = false;  // wholly nearer the eye than the fog begins
 };
 
 // What a surface draw binds, picks and blends with: the warm-up asks the same questions as a
@@ -169,7 +172,9 @@ struct RenderSystem::Impl {
     void DrawBlobs(const CameraView& v, const std::vector<Renderer*>& casters, const FrameLighting& lit);
     void DrawSprite(const CameraView& v, const SpriteRenderer& sr, const FrameLighting& lit, int mipLimit);
     void DrawParticles(const CameraView& v, DrawQueue& q, const FrameLighting& lit, int mipLimit);
-    void DrawWorldUi(const CameraView& v, DrawQueue& q);
+    // Canvases out of the view or hidden by walls are skipped; without `sight` all are drawn, as
+    // the warm-up must.
+    void DrawWorldUi(const CameraView& v, DrawQueue& q, const RoomSight* sight);
     // `scissor` false keeps the scissor box as it is, for the warm-up's, which writes nothing.
     void DrawScreenUi(DrawQueue& q, int w, int h, bool scissor = true);
     void SetFogUniforms(gl::Program& p, const CameraView& v, const FrameLighting& lit);

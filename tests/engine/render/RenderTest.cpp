@@ -231,17 +231,36 @@ TEST_F(RenderTest, CanvasesDrawOnScreenAndInTheWorld) {
     };
     auto& q = rt_.Service<DrawQueue>();
     q.ui.push_back(quad({0, 0}, {20, 20}, Color::Green()));
+    // A sign of two parts, sent once and drawn part by part: blue, and a white band on its right.
     UiBatch sign = quad({-100, -50}, {100, 50}, Color::Hex(0x0000FF));
+    const UiBatch band = quad({80, -50}, {100, 50}, Color::White());
+    for (const UiVertex& u : band.vertices) sign.vertices.push_back(u);
+    for (std::uint32_t i : band.indices) sign.indices.push_back(i + 4);
+    sign.commands.push_back({nullptr, {}, 6, 6, false});
     sign.worldSpace = true;
     sign.worldMatrix = math::TRS({0, 0, 0}, math::Identity(), {0.01f, 0.01f, 0.01f});  // 2 m by 1 m
     q.ui.push_back(sign);
     Image img = Draw();
+    const int draws = renderer_->stats().drawCalls;
     EXPECT_EQ(img.at(5, kHeight - 5)[1], 255);
     EXPECT_NE(img.at(5, 5)[1], 255);
     EXPECT_EQ(img.at(90, 45)[2], 255) << "the sign";
+    const Vector3 band0 = Camera::main()->WorldToScreenPoint({0.9f, 0, 0});
+    EXPECT_EQ(img.at(int(band0.x), 45)[0], 255) << "the sign's second part";
     const Vector3 behindBox = Camera::main()->WorldToScreenPoint({-0.8f, 0, 0});
     EXPECT_EQ(img.at(int(behindBox.x), 45)[0], 255) << "the box hides the sign";
     EXPECT_TRUE(q.ui.empty()) << "the queue is drained each frame";
+
+    // Signs behind the eye or beside the view cost no draw.
+    for (Vector3 at : {Vector3(0, 0, -8), Vector3(30, 0, 0)}) {
+        q.ui.push_back(quad({0, 0}, {20, 20}, Color::Green()));
+        q.ui.push_back(sign);
+        UiBatch away = sign;
+        away.worldMatrix = math::TRS(at, math::Identity(), {0.01f, 0.01f, 0.01f});
+        q.ui.push_back(away);
+        Draw();
+        EXPECT_EQ(renderer_->stats().drawCalls, draws) << at.x << " " << at.z;
+    }
 }
 
 // The remover's highlight rings the object; a placement ghost lets what is behind show through.

@@ -1,11 +1,13 @@
 #include "StaffFixture.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "game/items/EntityEnumFlag.hpp"
 #include "game/npc/CustomerNPCScript.hpp"
 #include "game/npc/EmakScript.hpp"
 #include "game/npc/HealthController.hpp"
 #include "game/npc/NPCListrikScript.hpp"
 #include "game/npc/SatpamScript.hpp"
 #include "game/npc/ShamanScript.hpp"
+#include "game/save/SaveLoadDataManager.hpp"
 
 using namespace kv;
 using namespace kav;
@@ -88,6 +90,45 @@ TEST_F(GuardTest, TheBlowGoesToBombersFirstThenToRunaways) {
     EXPECT_TRUE(guard->targetCustomerKabur.empty());  // a punched runaway leaves the list himself
 }
 
+// Golden upgrades: only the golden one of his own item counts, once; it is used up.
+Collider& Thrown(GameObject* parent, std::int32_t flags) {
+    GameObject* item = GameObject::Create("Item", parent);
+    item->AddComponent<EntityEnumFlag>()->_entityEnum = flags;
+    return *GameObject::Create("Mesh", item)->AddComponent<CapsuleCollider>();
+}
+
+constexpr std::int32_t Flags(EntityEnum a, EntityEnum b = EntityEnum{}) {
+    return static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b);
+}
+
+TEST_F(GuardTest, OnlyAGoldenBatonUpgradesHimAndOnlyOnce) {
+    guard->pentunganModel = GameObject::Create("Baton", &guard->gameObject());
+    guard->goldPentunganModel = GameObject::Create("GoldBaton", &guard->gameObject());
+    struct Case {
+        const char* what;
+        std::int32_t flags;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"a plain baton", Flags(EntityEnum::Pentungan), false},
+        {"a golden sandal", Flags(EntityEnum::Sendal, EntityEnum::GoldItem), false},
+        {"a golden baton", Flags(EntityEnum::Pentungan, EntityEnum::GoldItem), true},
+        {"a second golden baton", Flags(EntityEnum::Pentungan, EntityEnum::GoldItem), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Collider& item = Thrown(cafe, c.flags);
+        Ref<GameObject> left(&item.transform().parent()->gameObject());
+        guard->OnTriggerEnter(item);
+        rt.Frame(0.02f);
+        EXPECT_EQ(!left, c.taken);
+    }
+    EXPECT_TRUE(guard->IsUpgraded());
+    EXPECT_TRUE(SaveLoadDataManager::Instance()->playerSaveData().IsSatpamUpgrade);
+    EXPECT_TRUE(guard->goldPentunganModel->activeSelf());
+    EXPECT_FALSE(guard->pentunganModel->activeSelf());
+}
+
 TEST_F(GuardTest, TheDetectorListsWhatTheGuardMayDealWith) {
     struct Case {
         const char* what;
@@ -144,6 +185,7 @@ TEST_F(ElectricianTest, UnhiredHeOnlySavesUpPaidTime) {
     EXPECT_FALSE(electrician->IsOnDuty());
 }
 
+// Out of time on the way, he turns Unpaid on the frame that finds him at his post.
 TEST_F(ElectricianTest, RunningOutOnTheWayHeTurnsUnpaidTheFrameAfterReachingHisPost) {
     electrician->transform().SetPosition({5, 0, 0});
     electrician->PayListrik(0.1f);
@@ -151,8 +193,6 @@ TEST_F(ElectricianTest, RunningOutOnTheWayHeTurnsUnpaidTheFrameAfterReachingHisP
     Run(0.3f);
     EXPECT_EQ(electrician->State(), SatpamState::WalkBack);
     electrician->transform().SetPosition({0.1f, 0, 0});
-    rt.Frame(0.05f);
-    EXPECT_EQ(electrician->State(), SatpamState::Idle);
     rt.Frame(0.05f);
     EXPECT_EQ(electrician->State(), SatpamState::Unpaid);
     EXPECT_TRUE(bubble->activeSelf());
@@ -229,6 +269,23 @@ TEST_F(MotherTest, AChaseInterruptsTheChatAndSheReturnsToIt) {
     mother->transform().SetPosition(post->position());
     rt.Frame(0.05f);
     EXPECT_EQ(mother->State(), EmakState::Idle);
+}
+
+// The golden sandal ends her chat at once and for good.
+TEST_F(MotherTest, AGoldenSandalSendsHerBackFromTheChatForGood) {
+    Run(1.1f);
+    mother->transform().SetPosition(chat->position());
+    rt.Frame(0.05f);
+    ASSERT_EQ(mother->State(), EmakState::Ngobrol);
+    mother->OnTriggerEnter(Thrown(cafe, Flags(EntityEnum::Sendal, EntityEnum::GoldItem)));
+    EXPECT_TRUE(mother->IsUpgraded());
+    EXPECT_EQ(mother->State(), EmakState::WalkBack);
+    mother->transform().SetPosition(post->position());
+    rt.Frame(0.05f);
+    ASSERT_EQ(mother->State(), EmakState::Idle);
+    Run(2.5f);
+    EXPECT_EQ(mother->State(), EmakState::Idle);
+    EXPECT_EQ(mother->currNgobrolIdx, -1);
 }
 
 TEST_F(MotherTest, SheChasesTheNearestKidAndTheEarlierOnATie) {

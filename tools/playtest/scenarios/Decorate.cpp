@@ -1,6 +1,8 @@
-// A new player decorates: buys paint at the paint shop, a disc at the disc seller and a poster at
-// the household stalls, plays the disc on the jukebox, paints a wall of the cafe with the can and
-// hangs the poster, then finds the paint and the poster where they were after a reload.
+// A new player decorates: buys a paint group at its card over the paint shop's counter with a
+// click at the crosshair, gets a free can for an ad through the confirm prompt, buys paint at a
+// rack, a disc at the disc seller and a poster at the household stalls, plays the disc on the
+// jukebox, paints a wall of the cafe with the can and hangs the poster, then finds the paint and
+// the poster where they were after a reload.
 #include "Decorate.hpp"
 #include "Hands.hpp"
 #include "Menus.hpp"
@@ -65,6 +67,8 @@ void PlayDecorate(Playtest& t) {
     kav::GameManager& gm = *kav::GameManager::Instance();
     const float money = gm.Money();
 
+    BuyPaintGroup(t, std::string(kav::GameManager::UNLOCK_PAINT_GRAYSCALE));
+    GetFreePaintCanByAd(t);
     // A new player's two hands: the can and the disc first.
     BuyPaintCan(t, kPaint);
     BuyDisc(t, kDisc);
