@@ -97,6 +97,16 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
         s.replace(s.find(from), from.size(), to);
         return s;
     };
+    std::ifstream itemsIn(std::string(KV_SOURCE_DATA_DIR) + "/items.yaml");
+    const std::string realItems((std::istreambuf_iterator<char>(itemsIn)), std::istreambuf_iterator<char>());
+    auto itemsTable = [&](const std::string& from, const std::string& to) {
+        std::string s = realItems;
+        s.replace(s.find(from), from.size(), to);
+        return s;
+    };
+    auto itemsLine = [&](const std::string& at) {
+        return 1 + int(std::count(realItems.begin(), realItems.begin() + long(realItems.find(at)), '\n'));
+    };
     auto shopLine = [&](const std::string& at) {
         return 1 + int(std::count(realShop.begin(), realShop.begin() + long(realShop.find(at)), '\n'));
     };
@@ -140,6 +150,12 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
          "'hotbar9' is not an unlock"},
         {"shop.yaml", shopTable("price: 15000000\n    pay: Lp", "price: 60\n    pay: Sp"), shopLine("  shop: ["),
          "'special1' is sold by the shop computer, which takes money"},
+        {"shop.yaml", shopTable("price: 2000000\n    pay: Lp", "price: 90\n    pay: Sp"), shopLine("  shop: ["),
+         "'special4' is sold by the internet page, which takes money"},
+        {"items.yaml", itemsTable("price: 120000, bonus", "price: 12, currency: Sp, bonus"), itemsLine("{id: Desk,"),
+         "'Desk' is sold by the shop computer, which takes money"},
+        {"items.yaml", itemsTable("{id: Baton, kind: decoration,", "{id: Baton, kind: decoration, currency: Gold,"),
+         itemsLine("{id: Baton,"), "'Baton' is sold on the black market at its price, which takes Lp or Sp"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -151,8 +167,9 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
         Write("daylight.yaml", kDaylight);
         Write("links.yaml", kLinks);
         Write("billing.yaml", kBilling);
-        std::filesystem::copy_file(std::string(KV_SOURCE_DATA_DIR) + "/shop.yaml", dir / "shop.yaml",
-                                   std::filesystem::copy_options::overwrite_existing);
+        for (const char* table : {"shop.yaml", "items.yaml"})
+            std::filesystem::copy_file(std::string(KV_SOURCE_DATA_DIR) + "/" + table, dir / table,
+                                       std::filesystem::copy_options::overwrite_existing);
         Write(c.file, c.text);
         ContentData data;
         std::vector<DataProblem> problems;

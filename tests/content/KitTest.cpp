@@ -136,6 +136,7 @@ TEST(MeshBuilder, FarCopiesWrapTheFineShapeWithinTheDetailTheyDrop) {
         const char* name;
         int copies;
         std::function<void(MeshBuilder&)> build;
+        std::size_t coarsest = 0;  // the farthest copy's triangles, where it matters
     };
     const std::vector<Case> cases{
         {"bevelled box", 1,
@@ -150,6 +151,11 @@ TEST(MeshBuilder, FarCopiesWrapTheFineShapeWithinTheDetailTheyDrop) {
          [](MeshBuilder& b) {
              b.Sphere({0, 0, 0}, Vector3(0.1f), kv::Color::White(), 8, 16);
          }},
+        {"ten-sided leg, no coarser than six sides", 1,
+         [](MeshBuilder& b) {
+             b.Cylinder({0, 0, 0}, 0.06f, 0.4f, kv::Color::White(), 10);
+         },
+         20},
         {"thin rod", 0,
          [](MeshBuilder& b) {
              b.Cylinder({0, 0, 0}, 0.003f, 0.2f, kv::Color::White(), 6);
@@ -169,7 +175,7 @@ TEST(MeshBuilder, FarCopiesWrapTheFineShapeWithinTheDetailTheyDrop) {
         int copies = 0;
         for (const kv::Mesh* m = fine.get(); m->coarse; m = m->coarse.get(), ++copies) {
             const kv::Mesh& far = *m->coarse;
-            EXPECT_LE(far.triangleCount() * 5, m->triangleCount() * 4) << c.name;
+            EXPECT_LE(far.triangleCount() * 10, m->triangleCount() * 9) << c.name;
             EXPECT_GT(m->coarseDetail, 0) << c.name;
             EXPECT_TRUE(!far.coarse || far.coarseDetail > m->coarseDetail) << c.name;
             const kv::Bounds grown{fine->bounds().center, fine->bounds().extents + m->coarseDetail + 1e-5f};
@@ -187,6 +193,11 @@ TEST(MeshBuilder, FarCopiesWrapTheFineShapeWithinTheDetailTheyDrop) {
             }
         }
         EXPECT_EQ(copies, c.copies) << c.name;
+        const kv::Mesh* farthest = fine.get();
+        while (farthest->coarse) farthest = farthest->coarse.get();
+        if (c.coarsest) {
+            EXPECT_EQ(farthest->triangleCount(), c.coarsest) << c.name;
+        }
     }
 }
 

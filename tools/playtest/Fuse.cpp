@@ -114,13 +114,13 @@ void DragWire(Playtest& t, kav::Wire& wire, Vector3 to, bool hold = false) {
     t.Play(2 * kFrameSeconds);
 }
 
-// From wherever the player is, to the spot before the box, facing it.
+// From wherever the player is, to the spot before the box, facing it: by way of the inside of the
+// cafe's door, as the door's open leaf stands between the room and the box.
 void WalkToTheBox(Playtest& t) {
     const std::vector<Vector3> route = DeskRoute();
-    if (ThePlayer(t).transform().position().z < StreetSpot("CafeDoor").position.z) {
+    if (ThePlayer(t).transform().position().z < StreetSpot("CafeDoor").position.z)
         WalkTo(t, "walk up to the cafe's door", route[kOutsideDoor], 12, 0.3f);
-        WalkTo(t, "walk through the cafe's door", route[kInsideDoor], 6, 0.3f);
-    }
+    WalkTo(t, "walk to the inside of the cafe's door", route[kInsideDoor], 12, 0.3f);
     const kav::content::Spot& box = StreetSpot("FuseBox");
     WalkTo(t, "walk along the wall to the fuse box", {box.position.x + 1.1f, 0, box.position.z - 0.6f}, 10, 0.3f);
     WalkTo(t, "step up to the fuse box", {box.position.x + 1.0f, 0, box.position.z}, 4, 0.25f);

@@ -124,7 +124,9 @@ Rect Playtest::ScreenRectOf(const GameObject& go) const {
 void Playtest::Click(const GameObject& go) {
     std::string step = "click " + go.name();
     if (!go.activeInHierarchy()) throw Failed{step, "it is switched off"};
-    if (rt_.Service<Input>().cursorLocked) throw Failed{step, "the mouse is held for looking around"};
+    // A player waits the moment it takes a freshly opened screen to free the pointer.
+    if (rt_.Service<Input>().cursorLocked)
+        Step("the pointer is free for " + go.name(), 0.5f, [&] { return !rt_.Service<Input>().cursorLocked; });
     Rect r = ScreenRectOf(go);
     Vector2 middle{r.x + r.width / 2, r.y + r.height / 2};
     const Screen& screen = rt_.Statics<Screen>();

@@ -25,6 +25,7 @@ void PlayItems(Playtest& t);
 void PlayHands(Playtest& t);
 void PlayTrouble(Playtest& t);
 void PlayTroublemakers(Playtest& t);
+void PlaySchool(Playtest& t);
 void PlayTouch(Playtest& t);
 void PlayDesk(Playtest& t);
 void PlayCafeReload(Playtest& t);

@@ -20,6 +20,7 @@ std::span<const Scenario> Scenarios() {
         {"trouble", "ends a kids' fight, punches a bomber, lives through a blast, catches a thief spirit and a ghost",
          PlayTrouble},
         {"troublemakers", "the tour's pictures of the kid, teacher, bomber, ghost and thief spirit", PlayTroublemakers},
+        {"school", "a billed schoolboy's teacher comes, catches him at the seat and chases him out unpaid", PlaySchool},
         {"touch", "a touch-only player crouches, uses the tablet, picks up, ghosts, throws, punches and pauses",
          PlayTouch},
         {"placing", "from a prepared hotbar: the ghost on bare floor, turned, put down, red over an item, on a desk",

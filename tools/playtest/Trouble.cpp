@@ -3,11 +3,13 @@
 #include "Customers.hpp"
 #include "Desk.hpp"
 #include "DeskClicks.hpp"
+#include "DeskRoute.hpp"
 #include "Hands.hpp"
 #include "Seats.hpp"
 #include "Walking.hpp"
 #include "content/characters/Threats.hpp"
 #include "content/places/Daylight.hpp"
+#include "content/places/Spots.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/navigation/NavMeshAgent.hpp"
 #include "engine/scene/Runtime.hpp"
@@ -82,7 +84,7 @@ void StopKidsFight(Playtest& t) {
     kav::GameManager& gm = Hub(t);
     gm.percentageChanceSpawnBocahBerantem = 99;  // two kids for every billing accepted
     kav::CustomerNPCScript& customer = WaitForSeatedCustomer(t, "a customer sits down and asks for billing", 90);
-    Ref<kav::ComputerSetScript> seat = customer.pc.get();
+    Ref<kav::CustomerNPCScript> watched = &customer;
     SitAtDesk(t);
     OpenDeskApp(t, "Billing", "BillingWindow");
     AcceptBillingRow(t);
@@ -90,10 +92,19 @@ void StopKidsFight(Playtest& t) {
     StandUp(t);
     gm.percentageChanceSpawnBocahBerantem = 0;
     t.Step("two kids come to watch and start fighting", 90, [&] { return gm.IsLagiBerantem(); });
-    t.Step("the customer runs off unpaid", 2, [&] { return customer.state == kav::CustomerState::Exit; });
-    if (!seat || !seat->bocah1) throw Playtest::Failed{"the fight", "the fighting seat has no kid"};
+    // The row accepted may be another seat's: the fight is wherever its two kids stand.
+    Ref<kav::ComputerSetScript> seat;
+    for (const auto& s : gm.computers)
+        if (s && s->bocah1 && s->bocah1->state == kav::CustomerState::Berantem) seat = s.get();
+    t.Step("every customer runs off unpaid", 2, [&] {
+        for (const auto& s : gm.computers)
+            if (s && s->customer) return false;
+        return !watched || customer.state == kav::CustomerState::Exit;
+    });
+    if (!seat || !seat->bocah1) throw Playtest::Failed{"the fight", "no seat has its kids fighting"};
     kav::BocahNPCScript& kid = *seat->bocah1;
-    FaceTowards(t, "look at the fight", kid.transform().position());
+    RunAfter(t, "run over to the fight", kid.gameObject(), 20, 2.6f);
+    LookAtPoint(t, "look at the fight", kid.transform().position() + Vector3{0, 0.7f, 0});
     t.SavePicture("trouble-kids-fighting");
     RunAndPunch(t, "run over and punch a fighting kid", kid.gameObject(), 30, [&] { return !gm.IsLagiBerantem(); });
     t.Step("both kids run off and the seats work again", 3,
@@ -111,6 +122,21 @@ void PunchBomber(Playtest& t) {
     if (!him || bomber.diedOfExploding) throw Playtest::Failed{"punch the bomber", "his bomb went off first"};
     t.SavePicture("trouble-bomber-down");
     t.Step("his body is taken away", 8, [&] { return !him; });
+}
+
+void StepOutOfTheCafe(Playtest& t) {
+    if (ThePlayer(t).transform().position().z < kav::content::StreetSpot("CafeDoor").position.z) return;
+    const std::vector<Vector3> route = DeskRoute();
+    WalkTo(t, "walk back to the cafe's door", route[kInsideDoor], 10, 0.3f);
+    WalkTo(t, "step out of the cafe", route[kOutsideDoor], 6, 0.3f);
+}
+
+void WaitForAnInternetCut(Playtest& t) {
+    kav::GameManager& gm = Hub(t);
+    gm.PercentageChanceInternetMati = 100;
+    gm.TriggerChanceInternetMatiDur = 3;
+    t.Step("the internet goes off by itself", 20, [&] { return gm.IsInternetMati(); });
+    gm.PercentageChanceInternetMati = 0;
 }
 
 // Each seat's parts with where they stand on their table, in the table's own frame: a table the

@@ -18,6 +18,11 @@ void CalmTheCafe(kav::GameManager& gm);
 void StopKidsFight(Playtest& t);
 // A bomber comes in; the player runs after him and punches him down before his fuse burns out.
 void PunchBomber(Playtest& t);
+// From inside the cafe out through its door onto the street, where the walks to the desk begin.
+void StepOutOfTheCafe(Playtest& t);
+// Lets the cafe's own roll cut the internet, its chance and period turned up, and turns the roll
+// off again once it has.
+void WaitForAnInternetCut(Playtest& t);
 // A bomber reaches a seat and blows up; a seat loses parts, and the player carries each thrown-off
 // part back onto its table until the seat works again.
 void BlastAndRebuild(Playtest& t);

@@ -37,6 +37,7 @@ void AddHeadAccessories(GameObject* head, float r) {
                        b.Box({0, 0, 0}, {r * 1.2f, 0.02f, r * 0.8f}, dark, 0.01f);  // the peak
                        b.PopTransform();
                        b.Sphere(c + Vector3(0, r * 1.06f, 0), Vector3(0.022f), dark, 3, 6);
+                       b.DropHiddenFaces();
                    }),
         {0, 0, 0}, {0, 0, 0}, lit);
     AddMesh(
@@ -73,6 +74,7 @@ void AddHeadAccessories(GameObject* head, float r) {
                         b.Cylinder({0, -0.035f, 0}, 0.045f, 0.02f, pad, 12);
                         b.PopTransform();
                     }
+                    b.DropHiddenFaces();  // the band's ends inside the cups, the pads' backs
                 }),
             {0, 0, 0}, {0, 0, 0}, lit);
     auto* capColor = cap->AddComponent<kav::MeshColorRandomizer>();

@@ -455,8 +455,11 @@ GameObject* BuildPerson(std::string name, PersonRole role, BodySize size, const 
     part(chest, "Chest", [&](MeshBuilder& b) { BuildChest(b, k, o); });
     GameObject* neck = AddNode(chest, "Neck", {0, k.neck, 0});
     part(neck, "Neck", [&](MeshBuilder& b) {
+        // Its ends are deep in the chest and the head whichever way it bends: no caps.
         b.SetSlot(PersonSlot::Skin);
-        b.Cylinder({0, -0.02f, 0}, 0.05f * std::max(k.girth, 0.85f), k.head + 0.04f, kWhite, 8);
+        const float radius = 0.05f * std::max(k.girth, 0.85f);
+        const std::array neckProfile{Vector2{radius, -0.02f}, Vector2{radius, k.head + 0.02f}};
+        b.Lathe(neckProfile, kWhite, 8, false);
     });
     GameObject* head = AddNode(neck, "Head", {0, k.head, 0});
     part(head, "Head", [&](MeshBuilder& b) { BuildHead(b, size, o, role); });

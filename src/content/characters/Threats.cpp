@@ -7,6 +7,7 @@
 #include "content/characters/ThreatAnimation.hpp"
 #include "content/kit/GameLayers.hpp"
 #include "content/kit/Palette.hpp"
+#include "content/kit/Picture.hpp"
 #include "content/kit/Props.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/ParticleSystem.hpp"
@@ -14,6 +15,7 @@
 #include "engine/navigation/NavMeshAgent.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/ui/Image.hpp"
 #include "game/core/AudioManager.hpp"
 #include "game/npc/BocahNPCScript.hpp"
 #include "game/npc/BomberNPCScript.hpp"
@@ -127,6 +129,7 @@ GameObject* AddBomb(GameObject* person) {
     sparks->gravityModifier = 0.3f;
     sparks->simulationSpace = SimulationSpace::World;
     sparks->additive = true;
+    sparks->texture = ui::CircleSprite(32)->texture;
     return fire;
 }
 
@@ -161,7 +164,7 @@ GameObject* BuildBomber() {
 }
 
 // The pale light that hangs about a ghost.
-void AddGhostMist(GameObject* person) {
+void AddGhostMist(GameObject* person, const TextureRef& puff) {
     GameObject* mist = AddNode(person, "Mist", {0, 0.15f, 0});
     auto* ps = mist->AddComponent<ParticleSystem>();
     ps->rateOverTime = 8;
@@ -173,14 +176,15 @@ void AddGhostMist(GameObject* person) {
     ps->startColor = Color(0.75f, 0.8f, 1.0f, 0.25f);
     ps->gravityModifier = -0.02f;
     ps->simulationSpace = SimulationSpace::World;
+    ps->texture = puff;
 }
 
-GameObject* BuildGhost() {
+GameObject* BuildGhost(const TextureRef& puff) {
     GameObject* root = BuildPerson("Ghost", PersonRole::Ghost, BodySize::Adult, RoleLook(PersonRole::Ghost));
     Body(root, {1.75f, 0.3f, 1.0f, threat::kGhostController, "Hantu", layer::InteractableNPC});
     AudioSource* laugh = Voice(root);
     laugh->clip = Clip("ghostLaugh");
-    AddGhostMist(root);
+    AddGhostMist(root, puff);
     auto* hc = root->AddComponent<HealthController>();
     hc->maxHealth = 5;
     hc->SetHealth(5);
@@ -213,8 +217,26 @@ GameObject* BuildThiefSpirit() {
     return root;
 }
 
+// A soft round puff, white and fading to clear at its rim, for smoke, dust and mist: a particle
+// drawn with it reads as a cloud, not as a square.
+TextureRef MakePuff() {
+    Picture puff(64, 64);
+    puff.RadialGradient(32, 32, 32, Color(1, 1, 1, 0.9f), Color(1, 1, 1, 0));
+    puff.RadialGradient(32, 32, 18, Color(1, 1, 1, 0.5f), Color(1, 1, 1, 0));
+    return puff.ToTexture("puff", TextureFilter::Bilinear, TextureWrap::Clamp);
+}
+
+Color WithAlpha(Color c, float a) {
+    c.a = a;
+    return c;
+}
+
+// Fades each particle out over its life, from its start colour.
+Gradient FadeOut() { return Gradient::Between(Color(1, 1, 1, 1), Color(1, 1, 1, 0)); }
+
 // One burst of particles that removes its object once the last one is gone.
-ParticleSystem* Burst(GameObject* go, int count, Color color, FloatRange speed, FloatRange size, float life) {
+ParticleSystem* Burst(GameObject* go, int count, Color color, FloatRange speed, FloatRange size, float life,
+                      const TextureRef& texture) {
     auto* ps = go->AddComponent<ParticleSystem>();
     ps->looping = false;
     ps->duration = 0.2f;
@@ -225,9 +247,12 @@ ParticleSystem* Burst(GameObject* go, int count, Color color, FloatRange speed, 
     ps->startLifetime = {life * 0.6f, life};
     ps->startSpeed = speed;
     ps->startSize = size;
+    ps->startRotation = {0, 360};
     ps->startColor = color;
+    ps->colorOverLifetime = FadeOut();
     ps->simulationSpace = SimulationSpace::World;
     ps->stopAction = ParticleStopAction::Destroy;
+    ps->texture = texture;
     return ps;
 }
 
@@ -240,13 +265,15 @@ void Sound(GameObject* go, std::string_view clip, bool loop) {
     a->maxDistance = 35;
 }
 
-GameObject* BuildBlast() {
+GameObject* BuildBlast(const TextureRef& puff) {
     // The smoke lasts longest: it carries the fireball and removes both.
     GameObject* go = GameObject::Create("Blast", nullptr, false);
-    ParticleSystem* smoke = Burst(go, 26, Paint(Tone::Charcoal, 0.15f), {0.6f, 2.0f}, {0.6f, 1.3f}, 2.4f);
+    ParticleSystem* smoke =
+        Burst(go, 30, WithAlpha(Paint(Tone::Charcoal, 0.1f), 0.75f), {0.6f, 2.0f}, {0.8f, 1.6f}, 2.6f, puff);
     smoke->gravityModifier = -0.08f;
+    smoke->sizeOverLifetime = AnimationCurve::Linear(0, 0.6f, 1, 1.6f);  // the cloud swells as it thins
     GameObject* fire = AddNode(go, "Fire", {0, 0.4f, 0});
-    ParticleSystem* ball = Burst(fire, 40, Paint(Tone::AccentOrange), {3, 7}, {0.3f, 0.7f}, 0.7f);
+    ParticleSystem* ball = Burst(fire, 40, Paint(Tone::AccentOrange), {3, 7}, {0.35f, 0.8f}, 0.7f, puff);
     ball->additive = true;
     ball->stopAction = ParticleStopAction::None;
     Sound(go, "explosion", false);
@@ -254,18 +281,21 @@ GameObject* BuildBlast() {
 }
 
 // Dust and stars over two kids rolling about, with their yelps; it goes once stopped.
-GameObject* BuildKidFight() {
+GameObject* BuildKidFight(const TextureRef& puff) {
     GameObject* go = GameObject::Create("KidFight", nullptr, false);
     auto* dust = go->AddComponent<ParticleSystem>();
     dust->rateOverTime = 18;
     dust->shape = ParticleShape::Sphere;
     dust->shapeRadius = 0.45f;
-    dust->startLifetime = {0.5f, 0.9f};
+    dust->startLifetime = {0.6f, 1.1f};
     dust->startSpeed = {0.3f, 0.9f};
-    dust->startSize = {0.3f, 0.55f};
-    dust->startColor = Color(0.85f, 0.78f, 0.62f, 0.6f);
+    dust->startSize = {0.35f, 0.65f};
+    dust->startRotation = {0, 360};
+    dust->startColor = Color(0.85f, 0.78f, 0.62f, 0.55f);
+    dust->colorOverLifetime = FadeOut();
     dust->simulationSpace = SimulationSpace::World;
     dust->stopAction = ParticleStopAction::Destroy;
+    dust->texture = puff;
     GameObject* stars = AddNode(go, "Stars", {0, 1.1f, 0});
     auto* star = stars->AddComponent<ParticleSystem>();
     star->rateOverTime = 6;
@@ -275,14 +305,16 @@ GameObject* BuildKidFight() {
     star->startSpeed = {0.4f, 1.0f};
     star->startSize = {0.08f, 0.14f};
     star->startColor = Paint(Tone::AccentYellow);
+    star->colorOverLifetime = FadeOut();
     star->additive = true;
+    star->texture = ui::CircleSprite(32)->texture;
     Sound(go, "kidFight", true);
     return go;
 }
 
-GameObject* BuildGhostVanish() {
+GameObject* BuildGhostVanish(const TextureRef& puff) {
     GameObject* go = GameObject::Create("GhostVanish", nullptr, false);
-    ParticleSystem* ps = Burst(go, 34, Color(0.8f, 0.85f, 1.0f, 0.5f), {0.4f, 1.6f}, {0.3f, 0.7f}, 1.4f);
+    ParticleSystem* ps = Burst(go, 34, Color(0.8f, 0.85f, 1.0f, 0.5f), {0.4f, 1.6f}, {0.3f, 0.7f}, 1.4f, puff);
     ps->shapeRadius = 0.5f;
     ps->gravityModifier = -0.1f;
     Sound(go, "horrorWoosh", false);
@@ -299,13 +331,14 @@ void Add(Runtime& rt, std::string_view path, std::function<GameObject*()> build)
 void RegisterThreats(Runtime& rt, const ContentData& data) {
     threat::Register(rt.resources());
     auto looks = std::make_shared<const LookPalettes>(data.looks);
-    Add(rt, threats::kBlast, BuildBlast);
-    Add(rt, threats::kKidFight, BuildKidFight);
-    Add(rt, threats::kGhostVanish, BuildGhostVanish);
+    const TextureRef puff = MakePuff();
+    Add(rt, threats::kBlast, [puff] { return BuildBlast(puff); });
+    Add(rt, threats::kKidFight, [puff] { return BuildKidFight(puff); });
+    Add(rt, threats::kGhostVanish, [puff] { return BuildGhostVanish(puff); });
     Add(rt, threats::kKid, [looks] { return BuildKid(*looks); });
     Add(rt, threats::kTeacher, [looks] { return BuildTeacher(*looks); });
     Add(rt, threats::kBomber, BuildBomber);
-    Add(rt, threats::kGhost, BuildGhost);
+    Add(rt, threats::kGhost, [puff] { return BuildGhost(puff); });
     Add(rt, threats::kThiefSpirit, BuildThiefSpirit);
 }
 

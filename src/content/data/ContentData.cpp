@@ -2,6 +2,7 @@
 
 #include "content/data/CommercialData.hpp"
 #include "content/data/NewGameData.hpp"
+#include "content/desk/ShopTable.hpp"
 #include "content/kit/Palette.hpp"
 #include "content/places/Spots.hpp"
 
@@ -109,6 +110,7 @@ bool LoadContentData(const std::string& dataDir, ContentData& out, std::vector<D
     out.billing = LoadBillingTables(billing);
     DataReader shop(dataDir + "/shop.yaml", problems);
     LoadShopTable(shop, out.shop);
+    if (items.ok() && shop.ok()) CheckShopCurrencies(items, out.shop, out.items);
     return problems.size() == before;
 }
 

@@ -1,8 +1,12 @@
 #include "content/desk/ShopTable.hpp"
 
 #include "content/data/Texts.hpp"
+#include "game/shop/ShopInstance.hpp"
 
+#include <algorithm>
 #include <array>
+#include <set>
+#include <utility>
 
 namespace kav::content {
 
@@ -110,9 +114,13 @@ void LoadShopTable(DataReader& r, ShopTable& out) {
         for (const char* needed : {"shop", "pockets", "tablet", "desk"})
             if (out.List(needed).empty()) r.Fail(lists->line, std::string("list '") + needed + "' is missing");
         if (out.List("shop").size() != 3) r.Fail(lists->line, "the shop computer sells three special unlocks");
-        for (const std::string& id : out.List("shop"))
-            if (const UnlockRow* row = out.Unlock(id); row && row->pay != MoneyType::Normal)
-                r.Fail(lists->line, "'" + id + "' is sold by the shop computer, which takes money: its pay is Lp");
+        // The shop computer and the desk's internet page pay from the money alone.
+        const std::pair<const char*, const char*> moneyOnly[] = {{"shop", "the shop computer"},
+                                                                 {"internet", "the internet page"}};
+        for (const auto& [list, seller] : moneyOnly)
+            for (const std::string& id : out.List(list))
+                if (const UnlockRow* row = out.Unlock(id); row && row->pay != MoneyType::Normal)
+                    r.Fail(lists->line, "'" + id + "' is sold by " + seller + ", which takes money: its pay is Lp");
     }
     if (const DataNode* market = r.Require(*doc, "blackmarket", DataNode::Kind::List)) {
         for (const DataNode& m : market->items) {
@@ -129,6 +137,26 @@ void LoadShopTable(DataReader& r, ShopTable& out) {
             if (const DataNode* disc = r.Find(m, "disc")) row.disc = disc->scalar;
             out.blackMarket.push_back(std::move(row));
         }
+    }
+}
+
+void CheckShopCurrencies(DataReader& items, const ShopTable& shop, const std::vector<ItemRow>& rows) {
+    // What the shop computer sells: each tab's named goods, else the first three of its tab.
+    std::set<std::string> computer;
+    for (const ShopTab& t : shop.tabs) {
+        computer.insert(t.items.begin(), t.items.end());
+        int taken = 0;
+        for (const ItemRow& item : rows)
+            if (t.items.empty() && item.tab == t.tab && taken++ < ShopInstance::kSlots) computer.insert(item.id);
+    }
+    for (const ItemRow& item : rows) {
+        if (computer.contains(item.id) && item.currency != MoneyType::Normal)
+            items.Fail(item.line,
+                       "'" + item.id + "' is sold by the shop computer, which takes money: its price is in Lp");
+        const bool atItsPrice = std::any_of(shop.blackMarket.begin(), shop.blackMarket.end(),
+                                            [&](const BlackMarketRow& m) { return m.item == item.id && !m.price; });
+        if (atItsPrice && item.currency == MoneyType::Gold)
+            items.Fail(item.line, "'" + item.id + "' is sold on the black market at its price, which takes Lp or Sp");
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "content/data/DataFile.hpp"
+#include "content/data/ItemsData.hpp"
 #include "game/cafe/MoneyType.hpp"
 #include "game/core/Language.hpp"
 
@@ -45,5 +46,8 @@ struct ShopTable {
 };
 
 void LoadShopTable(DataReader& r, ShopTable& out);
+// Catalogue prices that a seller of the table cannot take, each at its item's line: the shop
+// computer's tabs pay from the money, the black market from the money or the special tokens.
+void CheckShopCurrencies(DataReader& items, const ShopTable& shop, const std::vector<ItemRow>& rows);
 
 }  // namespace kav::content

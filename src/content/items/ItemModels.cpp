@@ -61,6 +61,8 @@ const ItemModel* FindItemModel(std::string_view name) {
     if (!build) return nullptr;
     ItemModelParts parts;
     build(parts);
+    // Keys sunk in their shells, legs in their seats: every material of an item is opaque.
+    parts.mesh.DropHiddenFaces();
     ItemModel& m = cache[std::string(name)];
     m.mesh = parts.mesh.Build("Items/" + std::string(name));
     FitScreen(*m.mesh, parts.screen);
@@ -69,6 +71,7 @@ const ItemModel* FindItemModel(std::string_view name) {
         ItemModelParts far;
         far.mesh = b;
         build(far);
+        far.mesh.DropHiddenFaces();
         b = std::move(far.mesh);
     });
     for (kv::Mesh* far = m.mesh->coarse.get(); far; far = far->coarse.get()) FitScreen(*far, parts.screen);

@@ -24,11 +24,19 @@ void AddFarCopies(kv::Mesh& mesh, const std::function<void(MeshBuilder&)>& build
         b.LeaveOut(upTo);
         build(b);
         kv::MeshRef far = b.Build(fmt::format("{}/Far{}", mesh.name, ++level));
-        if (far->triangleCount() * 5 > finer->triangleCount() * 4) continue;
+        if (far->triangleCount() * 10 > finer->triangleCount() * 9) continue;
         finer->coarse = far;
         finer->coarseDetail = b.droppedDetail();
         finer = far.get();
     }
+}
+
+kv::MeshRef WithFarCopies(std::string name, const std::function<void(MeshBuilder&)>& build) {
+    MeshBuilder b;
+    build(b);
+    kv::MeshRef mesh = b.Build(std::move(name));
+    AddFarCopies(*mesh, build);
+    return mesh;
 }
 
 }  // namespace kav::content

@@ -79,17 +79,20 @@ Vector2 FaceUv(Vector3 p, Vector3 n) {
 int MeshBuilder::Facets(int count, float radius, float turn, float already, float& grow, float& cut) {
     grow = 1;
     cut = already;
-    const int half = count / 2;
-    // A sixth of a turn or less per facet: coarser, a thin rod or a small knob grows too fat.
-    if (leaveOut_ <= 0 || turn / float(half) > kv::math::Deg2Rad * 60.001f) return count;
-    // From the finer facets' middles, inside the curve, out to the coarser ones' corners.
-    const float out = 1 / std::cos(turn / float(2 * half));
-    const float apart = radius * LargestScale(stack_.back()) * (out - std::cos(turn / float(2 * count)));
+    // Half as many, but no fewer than a sixth of a turn each: coarser, a thin rod or a small knob
+    // grows too fat.
+    const int fewer = std::max(count / 2, int(std::ceil(turn / (kv::math::Deg2Rad * 60.001f))));
+    if (leaveOut_ <= 0 || fewer >= count) return count;
+    // From the finer facets' middles, inside the curve, out to the coarser ones' corners; where
+    // every coarser corner stands on a finer one, it is only as far as those corners are pushed.
+    const float out = 1 / std::cos(turn / float(2 * fewer));
+    const float inner = count == 2 * fewer ? 1 : std::cos(turn / float(2 * count));
+    const float apart = radius * LargestScale(stack_.back()) * (out - inner);
     if (already + apart > leaveOut_) return count;
     grow = out;
     cut = already + apart;
     dropped_ = std::max(dropped_, cut);
-    return half;
+    return fewer;
 }
 
 void MeshBuilder::FacetAway(std::vector<Vector3> points, Vector3 inside, Color color) {

@@ -21,8 +21,8 @@ public:
     void PushTransform(const kv::Vector3& position, const kv::Vector3& eulerDegrees = {0, 0, 0},
                        const kv::Vector3& scale = {1, 1, 1});
     void PopTransform();
-    // Leaves out detail up to this size, in the mesh's metres: bevels, and half the facets of
-    // round shapes. For a far copy of a mesh, drawn where that detail is under a pixel.
+    // Leaves out detail up to this size, in the mesh's metres: bevels, and up to half the facets
+    // of round shapes. For a far copy of a mesh, drawn where that detail is under a pixel.
     void LeaveOut(float upTo) { leaveOut_ = upTo; }
     // The largest detail it left out: zero when it is the same mesh.
     float droppedDetail() const { return dropped_; }
@@ -86,8 +86,8 @@ private:
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     // A convex polygon turned to face away from inside (a point inside the closed shape).
     void FacetAway(std::vector<kv::Vector3> points, kv::Vector3 inside, kv::Color color);
-    // How many facets a curve of this radius turning through this angle is cut into: half as
-    // many where the difference, added to what the shape already cut, is small enough to leave
+    // How many facets a curve of this radius turning through this angle is cut into: up to half
+    // as many where the difference, added to what the shape already cut, is small enough to leave
     // out. `grow` is then what pushes the coarser corners out so that their faces wrap the finer
     // ones, never cutting into them and showing what lies within.
     int Facets(int count, float radius, float turn, float already, float& grow, float& cut);
@@ -125,5 +125,7 @@ private:
 // Gives a mesh far copies, each built again by `build` leaving out more of what only shows close
 // up; a copy that saves too few triangles to be worth its switch is skipped.
 void AddFarCopies(kv::Mesh& mesh, const std::function<void(MeshBuilder&)>& build);
+// The mesh that `build` makes, with its far copies.
+kv::MeshRef WithFarCopies(std::string name, const std::function<void(MeshBuilder&)>& build);
 
 }  // namespace kav::content

@@ -155,50 +155,54 @@ GameObject* BuildHouse(GameObject* parent, const std::string& name, const HouseL
                        float yaw) {
     const float w = look.width, d = look.depth, h = look.floors * kStorey + 0.4f;
     GameObject* go = AddNode(parent, name, position, {0, yaw, 0});
-    MeshBuilder b;
-    const Opening door{look.doorX - 0.5f, look.doorX + 0.5f, 0, 2.1f};
-    std::vector<Opening> front{door};
-    for (float x : look.windows) front.push_back({x - 0.6f, x + 0.6f, 0.9f, 2.1f});
-    std::vector<Opening> upstairs;
-    if (look.floors > 1.5f) {
-        const int n = std::max(1, int(w / 2.4f));
-        for (int i = 0; i < n; ++i) {
-            const float cx = -w * 0.5f + w * (float(i) + 0.5f) / float(n);
-            upstairs.push_back({cx - 0.5f, cx + 0.5f, kStorey + 0.9f, kStorey + 2.2f});
+    // Built again for each far copy, which leaves out the trim's bevels and the roof's round.
+    auto build = [&](MeshBuilder& b) {
+        const Opening door{look.doorX - 0.5f, look.doorX + 0.5f, 0, 2.1f};
+        std::vector<Opening> front{door};
+        for (float x : look.windows) front.push_back({x - 0.6f, x + 0.6f, 0.9f, 2.1f});
+        std::vector<Opening> upstairs;
+        if (look.floors > 1.5f) {
+            const int n = std::max(1, int(w / 2.4f));
+            for (int i = 0; i < n; ++i) {
+                const float cx = -w * 0.5f + w * (float(i) + 0.5f) / float(n);
+                upstairs.push_back({cx - 0.5f, cx + 0.5f, kStorey + 0.9f, kStorey + 2.2f});
+            }
         }
-    }
-    std::vector<Opening> all = front;
-    all.insert(all.end(), upstairs.begin(), upstairs.end());
-    WallWithOpenings(b, -w * 0.5f, w * 0.5f, 0, h, 0.1f, 0.2f, all, look.plaster);
-    // Shutters on the front's windows only: the sides are seen from afar, where louvres are lost.
-    for (std::size_t i = 1; i < all.size(); ++i) WindowPane(b, all[i], 0, look.trim, true);
-    // The door: a wooden leaf set back in its frame, a step before it.
-    b.Box({look.doorX, 1.05f, 0.16f}, {1.0f, 2.1f, 0.06f}, Paint(Tone::WoodDark), 0.01f);
-    b.Box({look.doorX + 0.35f, 1.0f, 0.11f}, {0.05f, 0.05f, 0.05f}, Paint(Tone::Gold));
-    b.Box({look.doorX, 2.16f, -0.02f}, {1.24f, 0.12f, 0.1f}, look.trim, 0.02f);
-    b.Box({look.doorX, 0.06f, -0.25f}, {1.4f, 0.12f, 0.5f}, Paint(Tone::PlasterWhite, -0.2f), 0.02f);
-    std::vector<Opening> side;
-    if (look.sideWindows && look.floors > 1.5f)
-        for (float z : {-d * 0.22f, d * 0.22f}) side.push_back({z - 0.45f, z + 0.45f, kStorey + 1.0f, kStorey + 2.1f});
-    for (float sx : {-1.0f, 1.0f}) {
-        b.PushTransform({sx * w * 0.5f, 0, d * 0.5f}, {0, sx < 0 ? 90.0f : -90.0f, 0});
-        WallWithOpenings(b, -d * 0.5f + 0.2f, d * 0.5f - 0.2f, 0, h, 0.1f, 0.2f, side, look.plaster);
-        for (const Opening& o : side) WindowPane(b, o, 0, look.trim, false);
-        b.PopTransform();
-    }
-    BackWall(b, w, h, d, {{-0.5f, 0.5f, 1.2f, 2.2f}}, look.plaster, look.trim);
-    for (float x : {-w * 0.5f + 0.15f, w * 0.5f - 0.15f})
-        b.Box({x, h * 0.5f, -0.03f}, {0.32f, h, 0.08f}, look.trim, 0.02f);
-    b.Box({0, h - 0.12f, -0.05f}, {w + 0.1f, 0.24f, 0.14f}, look.trim, 0.03f);
-    if (look.floors > 1.5f) b.Box({0, kStorey, -0.04f}, {w, 0.12f, 0.1f}, look.trim);  // the floor band
-    const float rise = 1.7f;
-    Gable(b, -w * 0.5f + 0.1f, d, d * 0.5f, h, rise, look.plaster);
-    Gable(b, w * 0.5f - 0.1f, d, d * 0.5f, h, rise, look.plaster);
-    b.DarkenNearGround(0, 1.4f, 0.4f);
-    b.Mottle(0.04f, 0.7f);
-    GutterAndDownpipes(b, w, h, 0.6f, rise, d);
-    b.Roof({0, h, d * 0.5f}, w, d, rise, 0.6f, look.roof);
-    AddMesh(go, "Building", b, {0, 0, 0}, {0, 0, 0}, {LitMaterial(), WindowMaterial()});
+        std::vector<Opening> all = front;
+        all.insert(all.end(), upstairs.begin(), upstairs.end());
+        WallWithOpenings(b, -w * 0.5f, w * 0.5f, 0, h, 0.1f, 0.2f, all, look.plaster);
+        // Shutters on the front's windows only: the sides are seen from afar, where louvres are lost.
+        for (std::size_t i = 1; i < all.size(); ++i) WindowPane(b, all[i], 0, look.trim, true);
+        // The door: a wooden leaf set back in its frame, a step before it.
+        b.Box({look.doorX, 1.05f, 0.16f}, {1.0f, 2.1f, 0.06f}, Paint(Tone::WoodDark), 0.01f);
+        b.Box({look.doorX + 0.35f, 1.0f, 0.11f}, {0.05f, 0.05f, 0.05f}, Paint(Tone::Gold));
+        b.Box({look.doorX, 2.16f, -0.02f}, {1.24f, 0.12f, 0.1f}, look.trim, 0.02f);
+        b.Box({look.doorX, 0.06f, -0.25f}, {1.4f, 0.12f, 0.5f}, Paint(Tone::PlasterWhite, -0.2f), 0.02f);
+        std::vector<Opening> side;
+        if (look.sideWindows && look.floors > 1.5f)
+            for (float z : {-d * 0.22f, d * 0.22f})
+                side.push_back({z - 0.45f, z + 0.45f, kStorey + 1.0f, kStorey + 2.1f});
+        for (float sx : {-1.0f, 1.0f}) {
+            b.PushTransform({sx * w * 0.5f, 0, d * 0.5f}, {0, sx < 0 ? 90.0f : -90.0f, 0});
+            WallWithOpenings(b, -d * 0.5f + 0.2f, d * 0.5f - 0.2f, 0, h, 0.1f, 0.2f, side, look.plaster);
+            for (const Opening& o : side) WindowPane(b, o, 0, look.trim, false);
+            b.PopTransform();
+        }
+        BackWall(b, w, h, d, {{-0.5f, 0.5f, 1.2f, 2.2f}}, look.plaster, look.trim);
+        for (float x : {-w * 0.5f + 0.15f, w * 0.5f - 0.15f})
+            b.Box({x, h * 0.5f, -0.03f}, {0.32f, h, 0.08f}, look.trim, 0.02f);
+        b.Box({0, h - 0.12f, -0.05f}, {w + 0.1f, 0.24f, 0.14f}, look.trim, 0.03f);
+        if (look.floors > 1.5f) b.Box({0, kStorey, -0.04f}, {w, 0.12f, 0.1f}, look.trim);  // the floor band
+        const float rise = 1.7f;
+        Gable(b, -w * 0.5f + 0.1f, d, d * 0.5f, h, rise, look.plaster);
+        Gable(b, w * 0.5f - 0.1f, d, d * 0.5f, h, rise, look.plaster);
+        b.DarkenNearGround(0, 1.4f, 0.4f);
+        b.Mottle(0.04f, 0.7f);
+        GutterAndDownpipes(b, w, h, 0.6f, rise, d);
+        b.Roof({0, h, d * 0.5f}, w, d, rise, 0.6f, look.roof);
+        b.DropHiddenFaces();
+    };
+    AddMesh(go, "Building", WithFarCopies("Building", build), {0, 0, 0}, {0, 0, 0}, {LitMaterial(), WindowMaterial()});
     AddSolids(go, SolidKind::Static, {{{0, h * 0.5f, d * 0.5f}, {w, h, d}}});
     return go;
 }
@@ -244,8 +248,6 @@ GameObject* BuildShop(GameObject* parent, const ShopFront& shop, Vector3 positio
     GameObject* go = AddNode(parent, "Shop " + shop.name, position, {0, yaw, 0});
     const float open0 = -w * 0.5f + 0.6f, open1 = w * 0.5f - 0.6f;
 
-    MeshBuilder b;
-    // Shell.
     std::vector<Opening> front{{open0, open1, 0, 2.7f}};
     std::vector<Opening> windows;
     if (shop.floors > 1.5f) {
@@ -256,56 +258,62 @@ GameObject* BuildShop(GameObject* parent, const ShopFront& shop, Vector3 positio
         }
     }
     front.insert(front.end(), windows.begin(), windows.end());
-    WallWithOpenings(b, -w * 0.5f, w * 0.5f, 0, h, 0.1f, 0.2f, front, shop.plaster);
-    for (const Opening& o : windows) WindowPane(b, o, 0, shop.trim, true);
-    // Side walls, built as front walls turned outwards; upstairs they have windows of their own.
-    std::vector<Opening> side;
-    if (shop.floors > 1.5f)
-        for (float z : {-d * 0.22f, d * 0.22f}) side.push_back({z - 0.45f, z + 0.45f, kStorey + 1.0f, kStorey + 2.1f});
-    for (float s : {-1.0f, 1.0f}) {
-        b.PushTransform({s * w * 0.5f, 0, d * 0.5f}, {0, s < 0 ? 90.0f : -90.0f, 0});
-        WallWithOpenings(b, -d * 0.5f + 0.2f, d * 0.5f - 0.2f, 0, h, 0.1f, 0.2f, side, shop.plaster);
-        for (const Opening& o : side) WindowPane(b, o, 0, shop.trim, false);
-        b.PopTransform();
-    }
     std::vector<Opening> back{{-w * 0.25f - 0.45f, -w * 0.25f + 0.45f, 1.3f, 2.3f}};
     if (shop.floors > 1.5f) back.push_back({w * 0.25f - 0.45f, w * 0.25f + 0.45f, kStorey + 1.0f, kStorey + 2.0f});
-    BackWall(b, w, h, d, back, shop.plaster, shop.trim);
-    b.Box({0, 0.01f, d * 0.5f}, {w - 0.4f, 0.02f, d - 0.2f}, Paint(Tone::TileDark), 0, 4);
-    b.Box({0, kStorey - 0.05f, d * 0.5f}, {w - 0.4f, 0.1f, d - 0.2f}, Paint(Tone::PlasterWhite, -0.1f));
-    // Trim: pilasters, a cornice, the rolled-up shutter.
-    for (float x : {-w * 0.5f + 0.15f, w * 0.5f - 0.15f})
-        b.Box({x, h * 0.5f, -0.03f}, {0.32f, h, 0.08f}, shop.trim, 0.02f);
-    b.Box({0, h - 0.12f, -0.05f}, {w + 0.1f, 0.24f, 0.14f}, shop.trim, 0.03f);
-    b.Box({0, 2.83f, -0.1f}, {open1 - open0 + 0.1f, 0.26f, 0.22f}, Paint(Tone::Steel), 0.05f);
-    Goods(b, w, d, shop.awning);
-    Awning(b, w - 0.3f, 2.95f, shop.awning);
-    // The sign board, its painted face on slot 2: uv runs right and down from its top left, and the
-    // material turns it up the right way.
     const float signW = w - 0.8f, signY0 = 3.02f, signY1 = 3.72f;
-    b.Box({0, (signY0 + signY1) * 0.5f, -0.08f}, {signW + 0.1f, signY1 - signY0 + 0.1f, 0.08f}, Paint(Tone::Charcoal),
-          0.02f);
-    b.SetSlot(2);
-    b.Grid({-signW * 0.5f, signY1, -0.125f}, {signW, 0, 0}, {0, signY0 - signY1, 0}, 1, 1, Color::White());
-    b.SetSlot(0);
-    // Roof and gables.
     const float rise = 1.6f;
-    Gable(b, -w * 0.5f + 0.1f, d, d * 0.5f, h, rise, shop.plaster);
-    Gable(b, w * 0.5f - 0.1f, d, d * 0.5f, h, rise, shop.plaster);
-    b.DarkenNearGround(0, 1.4f, 0.4f);
-    b.DarkenInside(kv::Bounds::FromMinMax({-w * 0.5f + 0.2f, 0, 0.2f}, {w * 0.5f - 0.2f, kStorey, d - 0.2f}), 2.0f,
-                   0.55f);
-    b.Mottle(0.04f, 0.7f);
-    GutterAndDownpipes(b, w, h, 0.6f, rise, d);
-    b.Roof({0, h, d * 0.5f}, w, d, rise, 0.6f,
-           shop.floors > 1.5f ? Paint(Tone::TerracottaLight, -0.05f) : Paint(Tone::Terracotta));
+    auto build = [&](MeshBuilder& b) {
+        // Shell.
+        WallWithOpenings(b, -w * 0.5f, w * 0.5f, 0, h, 0.1f, 0.2f, front, shop.plaster);
+        for (const Opening& o : windows) WindowPane(b, o, 0, shop.trim, true);
+        // Side walls, built as front walls turned outwards; upstairs they have windows of their own.
+        std::vector<Opening> side;
+        if (shop.floors > 1.5f)
+            for (float z : {-d * 0.22f, d * 0.22f})
+                side.push_back({z - 0.45f, z + 0.45f, kStorey + 1.0f, kStorey + 2.1f});
+        for (float s : {-1.0f, 1.0f}) {
+            b.PushTransform({s * w * 0.5f, 0, d * 0.5f}, {0, s < 0 ? 90.0f : -90.0f, 0});
+            WallWithOpenings(b, -d * 0.5f + 0.2f, d * 0.5f - 0.2f, 0, h, 0.1f, 0.2f, side, shop.plaster);
+            for (const Opening& o : side) WindowPane(b, o, 0, shop.trim, false);
+            b.PopTransform();
+        }
+        BackWall(b, w, h, d, back, shop.plaster, shop.trim);
+        b.Box({0, 0.01f, d * 0.5f}, {w - 0.4f, 0.02f, d - 0.2f}, Paint(Tone::TileDark), 0, 4);
+        b.Box({0, kStorey - 0.05f, d * 0.5f}, {w - 0.4f, 0.1f, d - 0.2f}, Paint(Tone::PlasterWhite, -0.1f));
+        // Trim: pilasters, a cornice, the rolled-up shutter.
+        for (float x : {-w * 0.5f + 0.15f, w * 0.5f - 0.15f})
+            b.Box({x, h * 0.5f, -0.03f}, {0.32f, h, 0.08f}, shop.trim, 0.02f);
+        b.Box({0, h - 0.12f, -0.05f}, {w + 0.1f, 0.24f, 0.14f}, shop.trim, 0.03f);
+        b.Box({0, 2.83f, -0.1f}, {open1 - open0 + 0.1f, 0.26f, 0.22f}, Paint(Tone::Steel), 0.05f);
+        Goods(b, w, d, shop.awning);
+        Awning(b, w - 0.3f, 2.95f, shop.awning);
+        // The sign board, its painted face on slot 2: uv runs right and down from its top left, and the
+        // material turns it up the right way.
+        b.Box({0, (signY0 + signY1) * 0.5f, -0.08f}, {signW + 0.1f, signY1 - signY0 + 0.1f, 0.08f},
+              Paint(Tone::Charcoal), 0.02f);
+        b.SetSlot(2);
+        b.Grid({-signW * 0.5f, signY1, -0.125f}, {signW, 0, 0}, {0, signY0 - signY1, 0}, 1, 1, Color::White());
+        b.SetSlot(0);
+        // Roof and gables.
+        Gable(b, -w * 0.5f + 0.1f, d, d * 0.5f, h, rise, shop.plaster);
+        Gable(b, w * 0.5f - 0.1f, d, d * 0.5f, h, rise, shop.plaster);
+        b.DarkenNearGround(0, 1.4f, 0.4f);
+        b.DarkenInside(kv::Bounds::FromMinMax({-w * 0.5f + 0.2f, 0, 0.2f}, {w * 0.5f - 0.2f, kStorey, d - 0.2f}), 2.0f,
+                       0.55f);
+        b.Mottle(0.04f, 0.7f);
+        GutterAndDownpipes(b, w, h, 0.6f, rise, d);
+        b.Roof({0, h, d * 0.5f}, w, d, rise, 0.6f,
+               shop.floors > 1.5f ? Paint(Tone::TerracottaLight, -0.05f) : Paint(Tone::Terracotta));
+        b.DropHiddenFaces();
+    };
 
     auto sign = std::make_shared<kv::Material>();
     sign->name = "Sign/" + shop.name;
     sign->mainTexture = PaintShopSign(shop);
     sign->tiling = {1.0f / signW, -1.0f / (signY1 - signY0)};
     sign->offset = {0, 1};
-    AddMesh(go, "Building", b, {0, 0, 0}, {0, 0, 0}, {LitMaterial(), WindowMaterial(), sign});
+    AddMesh(go, "Building", WithFarCopies("Building", build), {0, 0, 0}, {0, 0, 0},
+            {LitMaterial(), WindowMaterial(), sign});
     AddSolids(go, SolidKind::Static,
               {{{-w * 0.5f + 0.1f, h * 0.5f, d * 0.5f}, {0.2f, h, d}},
                {{w * 0.5f - 0.1f, h * 0.5f, d * 0.5f}, {0.2f, h, d}},

@@ -25,8 +25,9 @@ enum SurfaceFlags : int {
     kSurfaceCutout = 4,
     kSurfaceGhost = 8,
     kSurfaceTextured = 16,
-    kSurfaceLean = 32,  // lit per vertex: what no lamp reaches, and what is fine enough for its lamps
-    kSurfaceVariants = 64,
+    kSurfaceLean = 32,   // lit per vertex: what no lamp reaches, and what is fine enough for its lamps
+    kSurfaceNoFog = 64,  // lean, and nearer than the fog begins: it works none out
+    kSurfaceVariants = 128,
 };
 
 // Where a surface program keeps what a draw sets: found once, not by name at every draw.
@@ -86,9 +87,10 @@ struct DrawItem {
     int sortingOrder = 0;
     std::array<const Light*, 4> lamps{};
     int lampCount = 0;
-    float lampNear = 0;      // from the nearest of them to the renderer's box
-    Vector3 fill{0, 0, 0};   // the bounced light of the room it stands in
-    bool spotLamps = false;  // one of them is a spot, whose cone needs every pixel
+    float lampNear = 0;       // from the nearest of them to the renderer's box
+    Vector3 fill{0, 0, 0};    // the bounced light of the room it stands in
+    bool spotLamps = false;   // one of them is a spot, whose cone needs every pixel
+    bool clearOfFog = false;  // wholly nearer the eye than the fog begins
 };
 
 // What a surface draw binds, picks and blends with: the warm-up asks the same questions as a

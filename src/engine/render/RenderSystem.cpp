@@ -69,12 +69,14 @@ std::string SurfaceDefines(int flags) {
     if (flags & kSurfaceCutout) d += "#define CUTOUT\n";
     if (flags & kSurfaceGhost) d += "#define GHOST\n";
     if (flags & kSurfaceTextured) d += "#define TEXTURED\n";
+    if (!(flags & kSurfaceNoFog)) d += "#define FOG\n";
     return d;
 }
 
 bool UsefulVariant(int flags) {
     if ((flags & kSurfaceShadows) && !(flags & kSurfaceLit)) return false;
     if ((flags & kSurfaceLean) && (flags & kSurfaceGhost)) return false;
+    if ((flags & kSurfaceNoFog) && !(flags & kSurfaceLean)) return false;
     if ((flags & kSurfaceGhost) && (flags & (kSurfaceLit | kSurfaceCutout))) return false;
     return true;
 }

@@ -152,7 +152,7 @@ int SurfaceVariant(const DrawItem& it, const FrameLighting& lit, bool textured) 
     // Lamps stay per pixel where their pools and cones are smaller than the faces they light.
     const bool perPixel =
         (flags & kSurfaceLit) && it.lampCount > 0 && !LampsFitVertices(it, it.renderer->transform().localToWorld());
-    if (!perPixel) flags |= kSurfaceLean;
+    if (!perPixel) flags |= kSurfaceLean | (it.clearOfFog ? kSurfaceNoFog : 0);
     return flags;
 }
 
@@ -239,6 +239,7 @@ void RenderSystem::Impl::RenderCamera(const Camera& cam, const RenderSettings& s
         DrawItem base;
         base.renderer = rend;
         base.distance = glm::dot(b.center - v.position, v.forward);
+        base.clearOfFog = lit.fog.y <= 0 || glm::distance(b.center, v.position) + glm::length(b.extents) < lit.fog.x;
         if (rend->blobShadow) blobs.push_back(rend);
         if (auto* sr = dynamic_cast<SpriteRenderer*>(rend)) {
             if (!sr->sprite) continue;

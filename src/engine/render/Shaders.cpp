@@ -29,16 +29,23 @@ const std::string kLamps = R"(
 uniform int uLightCount;
 uniform vec4 uLightPos[4];  // xyz, 1 / range^2
 uniform vec3 uLightColor[4];
-// A lamp's light on a surface at p facing n, inside the cone of a spot (its direction and the
-// cosine of its half angle; below -1 for a lamp that shines all round). Wrapped, so that lamps
-// fill a room softly instead of lighting only what faces them.
-vec3 Lamp(int i, vec3 p, vec3 n, vec4 spot) {
+// A lamp's light on a surface at p facing n, as if it shone all round; `l` points to it. Wrapped,
+// so that lamps fill a room softly instead of lighting only what faces them.
+vec3 Lamp(int i, vec3 p, vec3 n, out vec3 l) {
     vec3 d = uLightPos[i].xyz - p;
     float q = dot(d, d) * uLightPos[i].w;
+    l = d * inversesqrt(max(dot(d, d), 1e-4));
     if (q >= 1.0) return vec3(0.0);
-    vec3 l = d * inversesqrt(max(dot(d, d), 1e-4));
-    float att = (1.0 - q) * (1.0 - q) * smoothstep(spot.w, spot.w + 0.08, -dot(l, spot.xyz));
-    return uLightColor[i] * att * max(dot(n, l) * 0.7 + 0.3, 0.0);
+    return uLightColor[i] * ((1.0 - q) * (1.0 - q) * max(dot(n, l) * 0.7 + 0.3, 0.0));
+}
+)";
+// Only per pixel: surfaces lit at their vertices never take spots.
+const std::string kSpotLamps = R"(
+uniform vec4 uLightSpot[4];  // a spot's direction and the cosine of its half angle; below -1 all round
+vec3 SpotLamp(int i, vec3 p, vec3 n) {
+    vec3 l;
+    vec3 c = Lamp(i, p, n, l);
+    return c * smoothstep(uLightSpot[i].w, uLightSpot[i].w + 0.08, -dot(l, uLightSpot[i].xyz));
 }
 )";
 // Filtered compares soften the edge; each map is read once.
@@ -92,8 +99,8 @@ uniform vec3 uFogColor;
 uniform vec2 uFog;  // start, 1 / (end - start); zero scale means no fog
 uniform float uCutoff;
 #ifdef LIT
-)" + kSunAndSky + kLamps + R"(
-uniform vec4 uLightSpot[4];
+)" + kSunAndSky + kLamps + kSpotLamps +
+                                     R"(
 #endif
 #ifdef SHADOWS
 )" + kSunShadow + R"(
@@ -122,7 +129,7 @@ void main() {
     if (sun > 0.0) sun *= SunShadow();
 #endif
     vec3 light = amb + uSunColor * sun;
-    for (int i = 0; i < uLightCount; ++i) light += Lamp(i, vWorld, n, uLightSpot[i]);
+    for (int i = 0; i < uLightCount; ++i) light += SpotLamp(i, vWorld, n);
     vec3 rgb = albedo.rgb * light + uEmission;
 #else
     vec3 rgb = albedo.rgb + uEmission;
@@ -136,6 +143,8 @@ void main() {
 // Sun, sky and lamps per vertex, for what no lamp reaches and what is finely cut against its
 // lamps (never spots): on flat faces the sun and sky are exactly the per-pixel result, the lamps
 // all but, and each pixel is shaded in a few steps. The sun's shadow is still looked up per pixel.
+// Each value passed to the pixels costs the rasteriser's setup of every triangle, so what the fog
+// cannot reach goes without the fog's.
 const std::string kLeanVertex = R"(
 )" + kVertexInputs + R"(
 uniform vec3 uCamPos;
@@ -148,13 +157,18 @@ out vec3 vShadow;
 out vec3 vSun;  // the vertex colour under the sun, where nothing shades it
 #endif
 out vec4 vTint;  // the vertex colour under the light (the sky's alone when there are shadows)
-out vec3 vEye;   // from the camera, for the fog
+#ifdef FOG
+out vec3 vEye;  // from the camera, for the fog
+#endif
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
 void main() {
     vec4 world = uModel * vec4(aPos, 1.0);
-    vEye = world.xyz - uCamPos;
+    vec3 eye = world.xyz - uCamPos;
+#ifdef FOG
+    vEye = eye;
+#endif
 #ifdef TEXTURED
     vUv = aUv * uTexST.xy + uTexST.zw;
 #endif
@@ -165,10 +179,11 @@ void main() {
     vShadow = (uShadowMat * vec4(world.xyz + n * 0.06, 1.0)).xyz;
 #endif
     // The side the camera sees: a flat face shows one side to every one of its vertices.
-    if (dot(n, vEye) > 0.0) n = -n;
+    if (dot(n, eye) > 0.0) n = -n;
     vec3 amb = (n.y > 0.0 ? mix(uAmbEquator, uAmbSky, n.y) : mix(uAmbEquator, uAmbGround, -n.y)) + uFill;
     vec3 sun = uSunColor * max(dot(n, uSunDir), 0.0);
-    for (int i = 0; i < uLightCount; ++i) amb += Lamp(i, world.xyz, n, vec4(0.0, 0.0, 1.0, -2.0));
+    vec3 l;
+    for (int i = 0; i < uLightCount; ++i) amb += Lamp(i, world.xyz, n, l);
 #ifdef SHADOWS
     vSun = aColor.rgb * sun;
     vTint = vec4(aColor.rgb * amb, aColor.a);
@@ -184,15 +199,17 @@ void main() {
 
 const std::string kLeanFragment = R"(
 in vec4 vTint;
+#ifdef FOG
 in vec3 vEye;
+uniform vec3 uFogColor;
+uniform vec2 uFog;  // start, 1 / (end - start)
+#endif
 #ifdef TEXTURED
 in vec2 vUv;
 uniform sampler2D uTex;
 #endif
 uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform vec3 uFogColor;
-uniform vec2 uFog;  // start, 1 / (end - start); zero scale means no fog
 uniform float uCutoff;
 #ifdef SHADOWS
 in vec3 vSun;
@@ -212,8 +229,12 @@ void main() {
 #ifdef CUTOUT
     if (c.a < uCutoff) discard;
 #endif
+#ifdef FOG
     float fog = clamp((length(vEye) - uFog.x) * uFog.y, 0.0, 1.0);
     fragColor = vec4(mix(c.rgb + uEmission, uFogColor, fog), c.a);
+#else
+    fragColor = vec4(c.rgb + uEmission, c.a);
+#endif
 }
 )";
 

@@ -101,11 +101,12 @@ void RenderSystem::Impl::WarmScene(const RenderSettings& s, const RenderRegistry
         lit.shadows = profile.sunShadows;
 
         std::vector<DrawItem> fresh;
-        // A lamp may reach anything at some hour, switched on later: every slot is warmed with a
-        // lamp that lights nothing and without.
+        // A lamp may reach anything at some hour, switched on later, and the eye may come near
+        // anything: every slot is warmed with a lamp that lights nothing and without, near and far.
         for (DrawItem item : slots)
-            for (int lamps = 0; lamps <= 1; ++lamps) {
-                item.lampCount = lamps;
+            for (int way = 0; way < 4; ++way) {
+                item.lampCount = way & 1;
+                item.clearOfFog = way & 2;
                 const TextureRef tex = SurfaceTexture(item);
                 const std::uint64_t variant = static_cast<std::uint64_t>(SurfaceVariant(item, lit, tex != nullptr));
                 const std::uint64_t state = static_cast<std::uint64_t>(BlendOf(*item.material)) |

@@ -61,7 +61,6 @@ void NPCListrikScript::Update() {
             if (math::HorizontalDistance(transform().position(), post->position()) < staff::ARRIVE_DIST) {
                 SetState(SatpamState::Idle);
                 staff::GlideOnto(transform(), *post, tweenToIdlePosDur);
-                return;  // out of time, he turns Unpaid only on the next frame
             }
         }
     }

@@ -53,9 +53,8 @@ void GenericBuyableItemInteractables::Start() {
     Subscribe(!isAvailableAllTheTime);
 }
 
-void GenericBuyableItemInteractables::OnEnable() {
-    if (started()) Subscribe(!isAvailableAllTheTime);
-}
+// Also the first time, before Start: a disc stand's own start does not subscribe.
+void GenericBuyableItemInteractables::OnEnable() { Subscribe(!isAvailableAllTheTime); }
 
 void GenericBuyableItemInteractables::OnDisable() { Subscribe(false); }
 

@@ -5,6 +5,7 @@
 #include "game/npc/BomberNPCScript.hpp"
 #include "game/npc/CustomerNPCSpawner.hpp"
 #include "game/npc/NPCListrikScript.hpp"
+#include "game/quests/QuestManager.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 
 #include <array>
@@ -229,6 +230,38 @@ TEST_F(IncidentsTest, AGhostSendsEveryoneOut) {
     EXPECT_FALSE(seat->customer);
     EXPECT_FALSE(seat->bocah2);
     EXPECT_EQ(seat->State(), PCState::Standby);
+}
+
+// A kid counts for the mother's quest the first time he is hit, however often he is hit; a kid who
+// finds an alien at his seat runs at once, and the seat forgets him and calms its customer.
+TEST_F(IncidentsTest, AHitKidCountsForTheMotherOnceAndAKidRunsFromAnAlien) {
+    PlayerSaveData& record = SaveLoadDataManager::Instance()->playerSaveData();
+    record.QuestDatas = {{std::string(QuestIds::QUEST_EMAK_1_ID), -1, false}};
+    QuestManager* quests = QuestManager::Instance();
+    QuestNPC emak;
+    emak.QuestID = std::string(QuestIds::QUEST_EMAK_1_ID);
+    emak.MaxProgress = 5;
+    quests->questNPCs = {emak};
+    quests->LoadQuestData(record.QuestDatas);
+    quests->StartQuest(emak.QuestID);
+
+    ComputerSetScript* seat = PlayingSeat();
+    BocahNPCScript* kid = Kid(seat, seat->bocah1);
+    rt.Frame(kStep);
+    kid->BocahDipukulKabur();
+    kid->BocahDipukulKabur();  // running off already: he runs on, and counts no more
+    EXPECT_EQ(kid->state, CustomerState::Exit);
+    EXPECT_EQ(quests->GetQuestData(emak.QuestID)->CurrentProgress, 1);
+
+    ComputerSetScript* alienSeat = PlayingSeat();
+    alienSeat->customer->custType = CustomerType::Alien;
+    alienSeat->customer->SetAngry(true);
+    BocahNPCScript* scared = Kid(alienSeat, alienSeat->bocah2);
+    rt.Frame(kStep);
+    EXPECT_EQ(scared->state, CustomerState::Exit);
+    EXPECT_FALSE(alienSeat->bocah2);
+    EXPECT_FALSE(alienSeat->customer->IsAngry());
+    EXPECT_EQ(quests->GetQuestData(emak.QuestID)->CurrentProgress, 1);  // running from an alien is no hit
 }
 
 }  // namespace

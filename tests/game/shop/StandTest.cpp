@@ -120,6 +120,25 @@ TEST_F(Stands, ADiscStandSellsItsDiscAndNeverForGold) {
     EXPECT_EQ(gm->Gold(), 50);
 }
 
+// A disc stand keeps hours too, once its collider is assigned: the clock turns it off and on.
+TEST_F(Stands, ADiscStandWithHoursFollowsTheClock) {
+    kv::GameObject* town = kv::GameObject::Create("Town");
+    auto* clock = town->AddComponent<DayNightManager>();
+    gm->dayNightManager = clock;
+    kv::GameObject* go = kv::GameObject::Create("DiscStand", town, false);
+    auto* stand = go->AddComponent<AudioDiscBuyableInteractables>();
+    stand->coll = go->AddComponent<kv::BoxCollider>();
+    stand->isAvailableAllTheTime = false;
+    stand->timeStartAvailable = 8;
+    stand->timeStopAvailable = 15;
+    go->SetActive(true);
+    rt.Frame(1.0f / 60);
+    clock->timeChanged.Invoke(20, 0, 20);
+    EXPECT_FALSE(stand->coll->enabled());
+    clock->timeChanged.Invoke(9, 0, 9);
+    EXPECT_TRUE(stand->coll->enabled());
+}
+
 // Out of its hours a stand can be neither seen nor bought: its collider and sign follow the clock.
 TEST_F(Stands, AStandOutOfItsHoursTurnsItsColliderAndSignOff) {
     auto* stand = MakeStand(Priced(10, MoneyType::Normal));

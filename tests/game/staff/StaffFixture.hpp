@@ -5,15 +5,20 @@
 #include "engine/scene/Transform.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/core/DayNightManager.hpp"
+#include "game/save/SaveSystem.hpp"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <filesystem>
 #include <string>
 
 // A cafe with its hub and clock; staff stand on no walkable mesh, so a test moves them itself.
+// Its saves go to a folder of its own: what one test hands out must not reach the next.
 class StaffFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        rt.Service<kav::SaveSystem>().Configure(folder.path);
         rt.Service<kv::AudioSystem>().OpenSilent();
         cafe = kv::GameObject::Create("Cafe", nullptr, false);
         gm = cafe->AddComponent<kav::GameManager>();
@@ -50,6 +55,13 @@ protected:
         for (float t = 0; t < seconds; t += dt) rt.Frame(dt);
     }
 
+    // Gone after the runtime, whose end may still write.
+    struct Folder {
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("kv_staff_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        ~Folder() { std::filesystem::remove_all(path); }
+    } folder;
     kv::Runtime rt{31};
     kv::GameObject* cafe = nullptr;
     kav::GameManager* gm = nullptr;

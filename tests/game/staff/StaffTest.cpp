@@ -185,6 +185,7 @@ TEST_F(ElectricianTest, UnhiredHeOnlySavesUpPaidTime) {
     EXPECT_FALSE(electrician->IsOnDuty());
 }
 
+// Out of time on the way, he turns Unpaid on the frame that finds him at his post.
 TEST_F(ElectricianTest, RunningOutOnTheWayHeTurnsUnpaidTheFrameAfterReachingHisPost) {
     electrician->transform().SetPosition({5, 0, 0});
     electrician->PayListrik(0.1f);
@@ -192,8 +193,6 @@ TEST_F(ElectricianTest, RunningOutOnTheWayHeTurnsUnpaidTheFrameAfterReachingHisP
     Run(0.3f);
     EXPECT_EQ(electrician->State(), SatpamState::WalkBack);
     electrician->transform().SetPosition({0.1f, 0, 0});
-    rt.Frame(0.05f);
-    EXPECT_EQ(electrician->State(), SatpamState::Idle);
     rt.Frame(0.05f);
     EXPECT_EQ(electrician->State(), SatpamState::Unpaid);
     EXPECT_TRUE(bubble->activeSelf());

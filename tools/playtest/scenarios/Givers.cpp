@@ -23,9 +23,9 @@ namespace kv::playtest {
 
 namespace {
 
-// The sultan's chain served up to its last quest, which waits to be handed in.
+// An empty cafe whose sultan chain is served up to its last quest, which waits to be handed in.
 void WriteGiversSave(Runtime& rt) {
-    kav::PlayerSaveData record = PrepareCafeRecord({.seats = 1, .items = 0, .hotbar = {}});
+    kav::PlayerSaveData record = PrepareCafeRecord({.seats = 0, .items = 0, .hotbar = {}});
     for (kav::QuestData& q : record.QuestDatas) {
         if (q.QuestID == "CustSultanGold1" || q.QuestID == "CustSultanGold2") q = {q.QuestID, 10, true};
         if (q.QuestID == "CustSultanGold3") q = {q.QuestID, 20, false};

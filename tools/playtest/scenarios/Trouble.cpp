@@ -1,14 +1,17 @@
 // A troubled day and night in a returning player's cafe of two seats: two kids fight until one is
 // punched, a bomber is punched down before his fuse burns out, a thief spirit is caught with the
 // money, a ghost is punched away, and a second bomber blows up beside the seats, which the player
-// puts back together. The cafe's tuning is
-// turned up so that each trouble comes within a minute.
+// puts back together. Between them the power fails and is mended at the fuse box, and the internet
+// fails and the technician is called. The cafe's tuning is turned up so that each trouble comes
+// within a minute.
 #include "Trouble.hpp"
+#include "Fuse.hpp"
 #include "Menus.hpp"
 #include "Pause.hpp"
 #include "Saves.hpp"
 #include "Scenario.hpp"
 #include "Seats.hpp"
+#include "Staff.hpp"
 #include "content/Content.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
@@ -29,7 +32,11 @@ void PlayTrouble(Playtest& t) {
     CalmTheCafe(*kav::GameManager::Instance());
     StopKidsFight(t);
     PunchBomber(t);
-    // The power cut and its fuse box, and the internet cut and the technician's call, join here.
+    WaitForAPowerCut(t);
+    FixTheFuseBox(t);
+    StepOutOfTheCafe(t);
+    WaitForAnInternetCut(t);
+    CallTheTechnician(t);
     PunchThiefSpirit(t);
     PunchGhost(t);
     BlastAndRebuild(t);
