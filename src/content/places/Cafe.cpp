@@ -99,7 +99,7 @@ void Room(GameObject* cafe, const char* suffix, float z0, float z1, Color paint,
     ceiling.DarkenInside(room, 0.8f, 0.3f);
     // The ceiling faces only the floor: a little glow stands for the light the room throws up.
     GameObject* c =
-        AddMesh(cafe, "Ceiling" + s, ceiling, {0, 0, 0}, {0, 0, 0}, {GlowMaterial(Color(0.3f, 0.29f, 0.27f))});
+        AddMesh(cafe, "Ceiling" + s, ceiling, {0, 0, 0}, {0, 0, 0}, {GlowMaterial(Color(0.1f, 0.1f, 0.09f))});
     c->SetLayer(layer::Ceiling);
     AddSolids(c, SolidKind::Static,
               {{{room.center.x, kCeiling + 0.05f, room.center.z}, {mx.x - mn.x, 0.1f, mx.z - mn.z}}});
