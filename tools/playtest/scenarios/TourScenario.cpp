@@ -138,7 +138,7 @@ void VisitQuarters(Playtest& t, const std::string& tag) {
     WalkRoute(
         t, "walk round to the square (" + tag + ")",
         {{0, 0, 21.0f}, {west.x, 0, 21.0f}, {west.x, 0, 24.5f}, StreetSpot("SquareFront").position - Vector3{0, 0, 2}});
-    // The police post and the mayor's office with the monument at the side.
+    // The police post, with the monument at the side.
     LookAndPicture(t, "square", tag, -30);
 }
 
