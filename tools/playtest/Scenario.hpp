@@ -34,6 +34,7 @@ void PlayCustomerVisit(Playtest& t);
 void PlayFirstCustomer(Playtest& t);
 void PlayCafeDay(Playtest& t);
 void PlayStaff(Playtest& t);
+void PlayStaffAtWork(Playtest& t);
 void PlayFuse(Playtest& t);
 void PlayJail(Playtest& t);
 void PlayPolice(Playtest& t);

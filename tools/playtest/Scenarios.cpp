@@ -38,6 +38,10 @@ std::span<const Scenario> Scenarios() {
          "hires the guard, electrician, mother and both shamans by their quests, pays the paid ones when their time "
          "runs out, and finds them all at their posts after a reload",
          PlayStaff},
+        {"staff-at-work",
+         "the hired staff at work: unpaid, the guard lets a bomber by and the power may cut; paid, the electrician "
+         "ends the cut, the guard fells a bomber, the mother sends a kid home, the shamans beat a ghost and a thief",
+         PlayStaffAtWork},
         {"customer-visit", "a customer walks in from the street to a seat of a prepared cafe and asks for billing",
          PlayCustomerVisit},
         {"fuse",
