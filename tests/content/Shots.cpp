@@ -137,6 +137,8 @@ int main(int argc, char** argv) {
          StreetSpot("SecondRoomWall").position + kv::Vector3(-2.0f, 1.0f, 0)},
         {"opened_second_room", StreetSpot("SecondRoom").position + eye + kv::Vector3(-2.5f, 0, -1.5f),
          StreetSpot("SecondRoom").position + kv::Vector3(3.0f, 0.6f, 1.5f), true},
+        {"household_stalls", StreetSpot("HouseholdStall1").position + eye + kv::Vector3(1.0f, 0, -2.8f),
+         StreetSpot("HouseholdStall1").position + kv::Vector3(1.0f, 0.9f, 1.0f)},
         {"arch_from_second_room", StreetSpot("SecondRoom").position + eye + kv::Vector3(1.0f, 0, 1.5f),
          StreetSpot("SecondRoomWall").position + kv::Vector3(-1.0f, 1.6f, 0), true},
     };

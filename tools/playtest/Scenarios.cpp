@@ -43,6 +43,10 @@ std::span<const Scenario> Scenarios() {
          "the sultan takes his last quest and walks off for good; the student gives his first, still on after a "
          "reload",
          PlayGivers},
+        {"staff-at-work",
+         "the hired staff at work: unpaid, the guard lets a bomber by and the power may cut; paid, the electrician "
+         "ends the cut, the guard fells a bomber, the mother sends a kid home, the shamans beat a ghost and a thief",
+         PlayStaffAtWork},
         {"customer-visit", "a customer walks in from the street to a seat of a prepared cafe and asks for billing",
          PlayCustomerVisit},
         {"fuse",

@@ -1,15 +1,30 @@
 #include "Staff.hpp"
 
+#include "Customers.hpp"
+#include "Decorate.hpp"
 #include "Desk.hpp"
 #include "DeskClicks.hpp"
 #include "Hands.hpp"
 #include "Menus.hpp"
+#include "Trouble.hpp"
 #include "Walking.hpp"
 #include "content/places/Daylight.hpp"
 #include "content/places/Spots.hpp"
+#include "engine/scene/Runtime.hpp"
 #include "engine/scene/Transform.hpp"
+#include "game/cafe/ComputerSetScript.hpp"
 #include "game/cafe/GameManager.hpp"
+#include "game/npc/BocahNPCScript.hpp"
+#include "game/npc/BomberNPCScript.hpp"
+#include "game/npc/CustomerNPCScript.hpp"
+#include "game/npc/EmakScript.hpp"
+#include "game/npc/HantuNPCScript.hpp"
+#include "game/npc/HealthController.hpp"
 #include "game/npc/InternetNPCScript.hpp"
+#include "game/npc/NPCManager.hpp"
+#include "game/npc/NPCTuyulScript.hpp"
+#include "game/npc/SatpamScript.hpp"
+#include "game/npc/ShamanScript.hpp"
 #include "game/player/PlayerInteractScript.hpp"
 #include "game/player/PlayerScript.hpp"
 #include "game/quests/NPCQuestScript.hpp"
@@ -17,7 +32,9 @@
 #include "game/quests/QuestManager.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace kv::playtest {
@@ -33,6 +50,49 @@ GameObject& Person(Playtest& t, std::string_view who) {
 void Face(Playtest& t, const std::string& step, const Vector3& at) {
     const Vector3 eye = ThePlayer(t).transform().position();
     TurnTo(t, step, std::atan2(at.x - eye.x, at.z - eye.z) * math::Rad2Deg);
+}
+
+kav::GameManager& Hub() {
+    kav::GameManager* gm = kav::GameManager::Instance();
+    if (!gm) throw Playtest::Failed{"the cafe", "there is no game manager"};
+    return *gm;
+}
+
+bool AtSpot(const Component& who, const Ref<Transform>& spot) {
+    return spot && math::HorizontalDistance(who.transform().position(), spot->position()) < 0.3f;
+}
+
+// Waits for the roll that `turnUp` sets off to send one in, then calms the cafe again, so that
+// only this one comes.
+template <class T, class TurnUp>
+T& WaitForOne(Playtest& t, const std::string& step, float limitSeconds, TurnUp turnUp) {
+    turnUp();
+    T* found = nullptr;
+    t.Step(step, limitSeconds, [&] { return (found = t.runtime().FindObjectOfType<T>()) != nullptr; });
+    CalmTheCafe(Hub());
+    return *found;
+}
+
+kav::BomberNPCScript& WaitForABomber(Playtest& t) {
+    return WaitForOne<kav::BomberNPCScript>(t, "a bomber comes down the street", 10, [] {
+        kav::GameManager& gm = Hub();
+        gm.bomberSpawnDurSec = 2;
+        gm.percentageChanceSpawnBomber = 100;
+    });
+}
+
+// A shaman beats what he hunts: he runs at it, strikes, and walks back to his post once it is
+// gone. `gone` says the intruder has been dealt with, `picture` names the blow's shot.
+void WatchAShamanStrike(Playtest& t, kav::ShamanBase& shaman, const std::string& who, const Vector3& targetSpot,
+                        const std::string& picture, const std::function<bool()>& gone) {
+    Face(t, "look where it goes", targetSpot);
+    t.Step("the " + who + " sees it and runs at it", 60, [&] { return shaman.State() == kav::EmakState::RunToBocah; });
+    t.Step("the " + who + " strikes", 20, [&] { return shaman.State() == kav::EmakState::HitBocah; });
+    t.Play(0.3f);
+    t.SavePicture(picture);
+    t.Step("it is dealt with", 30, gone);
+    t.Step("the " + who + " walks back to the night post", 40,
+           [&] { return shaman.State() == kav::EmakState::Idle && AtSpot(shaman, shaman.idlePos); });
 }
 
 }  // namespace
@@ -117,6 +177,112 @@ void CallTheTechnician(Playtest& t) {
     t.SavePicture("technician-done");
     t.Step("mas Dorin is back in his corner", 120,
            [&] { return technician->State() == kav::TeknisiInternetState::Standby; });
+}
+
+void WatchTheGuardStopABomber(Playtest& t) {
+    kav::SatpamScript& guard = *Hub().SatpamScript;
+    if (guard.timerPay <= 0) throw Playtest::Failed{"the guard at work", "his paid time is used up"};
+    kav::BomberNPCScript& bomber = WaitForABomber(t);
+    Ref<kav::BomberNPCScript> him = &bomber;
+    Face(t, "look where bombers go", kav::content::StreetSpot("BomberTarget").position);
+    t.Step("the guard sees him come in and runs at him", 60,
+           [&] { return guard.State() == kav::SatpamState::RunToBomber; });
+    t.Step("the guard swings his baton", 20, [&] { return guard.State() == kav::SatpamState::HitBomber; });
+    t.Play(0.3f);
+    t.SavePicture("guard-hits-bomber");
+    t.Step("the bomber goes down", 3, [&] { return !him || bomber.IsDead(); });
+    if (!him || bomber.diedOfExploding) throw Playtest::Failed{"the guard at work", "the bomb went off first"};
+    t.SavePicture("guard-bomber-down");
+    t.Step("the guard walks back to his post", 40, [&] {
+        return guard.State() == kav::SatpamState::Idle && guard.targetBomber.empty() && AtSpot(guard, guard.idlePos);
+    });
+}
+
+void WatchTheUnpaidGuardStayPut(Playtest& t) {
+    kav::SatpamScript& guard = *Hub().SatpamScript;
+    if (guard.State() != kav::SatpamState::Unpaid) throw Playtest::Failed{"the unpaid guard", "he is not unpaid"};
+    // Beside him at the door: the player has to stop this one himself, in time.
+    RunAfter(t, "go over to the guard", guard.gameObject(), 30, 2.6f);
+    WaitForABomber(t);
+    t.Step("the guard sees the bomber come in", 60, [&] { return !guard.targetBomber.empty(); });
+    Face(t, "look at the guard", guard.transform().position());
+    t.SavePicture("guard-unpaid-bomber");
+    if (guard.State() != kav::SatpamState::Unpaid || !AtSpot(guard, guard.idlePos))
+        throw Playtest::Failed{"the unpaid guard", "he left his post without pay"};
+    WalkIntoTheCafe(t, "after him into the cafe");
+    PunchBomber(t);
+    if (guard.State() != kav::SatpamState::Unpaid || !AtSpot(guard, guard.idlePos))
+        throw Playtest::Failed{"the unpaid guard", "he went after the bomber without pay"};
+}
+
+void WatchTheMotherSendAKidHome(Playtest& t) {
+    kav::GameManager& gm = Hub();
+    kav::EmakScript& mother = *gm.emakScript;
+    gm.percentageChanceSpawnBocahNonton = 99;  // a kid for every billing accepted
+    kav::CustomerNPCScript& customer = WaitForSeatedCustomer(t, "a customer sits down and asks for billing", 90);
+    Ref<kav::ComputerSetScript> seat = customer.pc.get();
+    SitAtDesk(t);
+    OpenDeskApp(t, "Billing", "BillingWindow");
+    AcceptBillingRow(t);
+    CloseDeskApp(t);
+    StandUp(t);
+    gm.percentageChanceSpawnBocahNonton = 0;
+    Ref<kav::BocahNPCScript> kid;
+    t.Step("a kid comes to watch the game", 30, [&] { return seat && (kid = seat->bocah1.get()); });
+    t.Step("the mother sees him and runs at him", 60, [&] { return mother.State() == kav::EmakState::RunToBocah; });
+    if (kid) Face(t, "look at the kid", kid->transform().position());
+    t.Step("the mother slaps him", 40, [&] { return mother.State() == kav::EmakState::HitBocah; });
+    t.Play(0.3f);
+    t.SavePicture("mother-slaps-kid");
+    t.Step("the kid runs home", 5, [&] { return !kid || kid->state == kav::CustomerState::Exit; });
+    t.Step("the mother goes back to what she was doing", 60, [&] {
+        return mother.State() == kav::EmakState::Idle || mother.State() == kav::EmakState::Ngobrol ||
+               mother.State() == kav::EmakState::WalkToNgobrol;
+    });
+}
+
+void WatchTheShamanBeatAGhost(Playtest& t) {
+    kav::GameManager& gm = Hub();
+    kav::ShamanScript& shaman = *gm.ShamanScript;
+    kav::content::SetTimeOfDay(kav::content::kLateEvening);
+    t.Step("the shaman takes his night post", 40,
+           [&] { return shaman.State() == kav::EmakState::Idle && AtSpot(shaman, shaman.idlePos); });
+    kav::HantuNPCScript& ghost = WaitForOne<kav::HantuNPCScript>(t, "a ghost comes in the night", 15, [&] {
+        kav::NPCManager& npcs = *gm.npcManager;
+        npcs.hantuSpawnDurSec = 2;
+        npcs.hantuSpawnChance = 100;
+        npcs.hantuIdleDur = 120;  // it does not vanish by itself while he is at it
+    });
+    Ref<kav::HantuNPCScript> it = &ghost;
+    bool hurt = false;
+    WatchAShamanStrike(t, shaman, "shaman", kav::content::StreetSpot("GhostTarget").position, "shaman-hits-ghost", [&] {
+        if (it && it->healthController())
+            hurt = hurt || it->healthController()->Health() < it->healthController()->maxHealth;
+        return !it;
+    });
+    if (!hurt) throw Playtest::Failed{"the shaman at work", "the ghost went without a blow landing"};
+}
+
+void WatchTheWhiteShamanHitAThief(Playtest& t) {
+    kav::GameManager& gm = Hub();
+    kav::Shaman2Script& shaman = *gm.Shaman2Script;
+    kav::content::SetTimeOfDay(kav::content::kLateEvening);
+    gm.SetMoney(std::max(gm.Money(), 100000.0f));
+    const float before = gm.Money();
+    t.Step("the white shaman takes her night post", 40,
+           [&] { return shaman.State() == kav::EmakState::Idle && AtSpot(shaman, shaman.idlePos); });
+    kav::NPCTuyulScript& thief = WaitForOne<kav::NPCTuyulScript>(t, "a thief spirit comes in the night", 15, [&] {
+        kav::NPCManager& npcs = *gm.npcManager;
+        npcs.tuyulSpawnDurSec = 2;
+        npcs.tuyulSpawnChance = 100;
+    });
+    Ref<kav::NPCTuyulScript> it = &thief;
+    WatchAShamanStrike(t, shaman, "white shaman", kav::content::StreetSpot("ThiefTarget").position,
+                       "white-shaman-hits-thief", [&] { return !it || it->hasHit; });
+    if (it && it->State() != kav::TeknisiInternetState::Exit)
+        throw Playtest::Failed{"the white shaman at work", "the thief spirit was hit but did not flee"};
+    if (std::fabs(gm.Money() - before) > 1)
+        throw Playtest::Failed{"the white shaman at work", "the stolen money did not come back"};
 }
 
 void TourStaff(Playtest& t) {

@@ -16,6 +16,20 @@ void TalkTo(Playtest& t, GameObject& person, const std::string& name);
 void PayStaffAtDesk(Playtest& t);
 // During an internet cut: the desk's internet app, a slow call, and the technician's repair.
 void CallTheTechnician(Playtest& t);
+// The staff at work: each step lets the cafe's own rolls bring what a staff member deals with
+// (their chances turned up) and watches him deal with it from where the player stands.
+// A bomber comes in; the paid guard runs at him and knocks him down with one baton blow.
+void WatchTheGuardStopABomber(Playtest& t);
+// The guard's paid time is used up: he sees a bomber come in and stays at his post under his
+// bubble, so the player punches the bomber down himself.
+void WatchTheUnpaidGuardStayPut(Playtest& t);
+// A kid comes to watch a customer's game by day; the mother runs over and slaps him home.
+void WatchTheMotherSendAKidHome(Playtest& t);
+// At night a ghost comes in; the shaman runs at it and beats it until it is gone.
+void WatchTheShamanBeatAGhost(Playtest& t);
+// At night a thief spirit comes for the cash; the white shaman hits it and it flees, giving back
+// what it took.
+void WatchTheWhiteShamanHitAThief(Playtest& t);
 // The tour's stop: the givers' quest marks, and the desk's staff and internet apps.
 void TourStaff(Playtest& t);
 

@@ -1,14 +1,20 @@
 // The staff: a returning player whose staff quests are done but not yet handed in hires the guard,
 // the electrician, the mother and both shamans by talking to each; sees each take up his post;
 // the paid ones stop with a bubble when their time runs out and work again once paid at the desk;
-// after a reload every one of them is back at his post.
+// after a reload every one of them is back at his post. At work: unpaid, the guard lets a bomber
+// by and the electrician no longer keeps the power on; paid, the electrician puts the lights back
+// on, the guard knocks a bomber down, the mother slaps a watching kid home, and at night the
+// shamans beat a ghost and a thief spirit.
 #include "Staff.hpp"
+#include "Fuse.hpp"
 #include "Menus.hpp"
 #include "Pause.hpp"
 #include "Saves.hpp"
 #include "Scenario.hpp"
+#include "Trouble.hpp"
 #include "Walking.hpp"
 #include "content/Content.hpp"
+#include "content/places/Daylight.hpp"
 #include "engine/scene/Transform.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/npc/EmakScript.hpp"
@@ -52,6 +58,7 @@ void EnterTheCafe(Playtest& t) {
     t.Step("the save is ready", 2, [&] { return manager->Done(); });
     PlayFromMenu(t, manager->GetLanguage() == kav::Language::English ? "Play" : "Main");
     WaitForTheCafeToLoad(t);
+    CalmTheCafe(*kav::GameManager::Instance());  // only the troubles that the steps call for
 }
 
 // The guard, the electrician and the mother at their posts by day, the shamans at their day place.
@@ -77,38 +84,64 @@ void EveryoneAtHisPost(Playtest& t, const std::string& when) {
     });
 }
 
-}  // namespace
-
-void PlayStaff(Playtest& t) {
+// Hired through the quests: every staff chain played to its end, handed in by talking.
+void HireEveryone(Playtest& t) {
     Runtime& rt = t.runtime();
     if (!kav::content::RegisterContent(rt)) throw Playtest::Failed{"content", "the content did not load"};
     WriteStaffSave(rt);
     OpenMainMenu(t);
     CloseSaveNotice(t);
     EnterTheCafe(t);
-
     for (const char* who : {"Guard", "Electrician", "Mother", "Shaman1", "Shaman2"}) TalkToStaff(t, who);
     EveryoneAtHisPost(t, "once hired");
-    kav::GameManager* gm = kav::GameManager::Instance();
     TurnTo(t, "look at the cafe", 0);
     t.SavePicture("staff-at-work");
-
+    kav::GameManager* gm = kav::GameManager::Instance();
     t.Step("the guard's paid time runs out", kPaidSeconds + 30,
            [&] { return gm->SatpamScript->State() == kav::SatpamState::Unpaid; });
     t.Step("so does the electrician's", 10,
            [&] { return gm->TukangListrikScript->State() == kav::SatpamState::Unpaid; });
     t.SavePicture("staff-unpaid");
-    PayStaffAtDesk(t);
-    t.Step("both work again once paid", 2, [&] {
-        return gm->SatpamScript->State() == kav::SatpamState::Idle &&
-               gm->TukangListrikScript->State() == kav::SatpamState::Idle;
-    });
+}
 
+void PaidAgain(Playtest& t, const std::string& also) {
+    kav::GameManager* gm = kav::GameManager::Instance();
+    PayStaffAtDesk(t);
+    t.Step("both work again once paid" + also, 2, [&] {
+        return gm->SatpamScript->State() == kav::SatpamState::Idle &&
+               gm->TukangListrikScript->State() == kav::SatpamState::Idle && !gm->IsMatiLampu();
+    });
+}
+
+void ReloadToPosts(Playtest& t) {
     OpenPauseMenu(t);
     LeaveToMainMenu(t);
     EnterTheCafe(t);
     EveryoneAtHisPost(t, "after the reload");
     t.SavePicture("staff-after-reload");
+}
+
+}  // namespace
+
+void PlayStaff(Playtest& t) {
+    HireEveryone(t);
+    PaidAgain(t, "");
+    ReloadToPosts(t);
+}
+
+void PlayStaffAtWork(Playtest& t) {
+    HireEveryone(t);
+    WatchTheUnpaidGuardStayPut(t);
+    // Unpaid, the electrician no longer keeps the power on; paid, he puts the lights back on.
+    WaitForAPowerCut(t);
+    t.SavePicture("staff-power-cut");
+    PaidAgain(t, ", and the lights are back");
+    WatchTheGuardStopABomber(t);
+    WatchTheMotherSendAKidHome(t);
+    WatchTheShamanBeatAGhost(t);
+    WatchTheWhiteShamanHitAThief(t);
+    kav::content::SetTimeOfDay(kav::content::kNoon);
+    ReloadToPosts(t);
 }
 
 }  // namespace kv::playtest
