@@ -120,6 +120,7 @@ void PunchBomber(Playtest& t) {
     RunAndPunch(t, "run after the bomber and punch him down", bomber.gameObject(), 45,
                 [&] { return !him || bomber.IsDead(); });
     if (!him || bomber.diedOfExploding) throw Playtest::Failed{"punch the bomber", "his bomb went off first"};
+    t.Play(0.6f);  // his body falls
     t.SavePicture("trouble-bomber-down");
     t.Step("his body is taken away", 8, [&] { return !him; });
 }
@@ -229,6 +230,7 @@ void BlastAndRebuild(Playtest& t) {
     Ref<kav::BomberNPCScript> him = &bomber;
     t.Step("he reaches his spot and lights the fuse", 60, [&] { return him && bomber.isExploding; });
     FaceTowards(t, "watch him kneel at the fuse", bomber.transform().position());
+    t.Play(0.8f);  // he goes down on one knee
     t.SavePicture("trouble-bomber-fuse");
     t.Step("the bomb goes off", 10, [&] { return !him || bomber.diedOfExploding; });
     t.SavePicture("trouble-blast");
