@@ -178,20 +178,30 @@ void TourDecorate(Playtest& t) {
     t.Play(0.2f);  // the cafe sets its clock from the save as it starts; the hour is set after that
     kav::content::SetTimeOfDay(kav::content::kNoon);
     t.Play(0.5f);
-    const Vector3 shop = StreetSpot("PaintShop").position;
     // The group cards over the counter face the way in; the racks stand beyond it.
     Route(t, "walk into the paint shop for the tour", {{-2.6f, 0, 4.6f}, {6.8f, 0, 4.8f}, {6.9f, 0, 7.1f}});
     TurnTo(t, "face the cards", 30);
     t.SavePicture("paint-cards");
     Route(t, "walk round the counter", {{6.9f, 0, 8.9f}, {8.5f, 0, 10.0f}});
-    TurnTo(t, "face the open paints", -90);
+    // Back from the open paints, so that the whole shelving fills the picture.
+    Vector3 shelves{0, 0, 0};
+    const auto& racks = Find(t, "Street/PaintShop/ShelvesWest/Open").transform().children();
+    for (const Transform* r : racks) shelves += r->position() / float(racks.size());
+    Vector3 back = ThePlayer(t).transform().position() - shelves;
+    back.y = 0;
+    WalkTo(t, "step back from the open paints", shelves + glm::normalize(back) * 2.3f, 4, 0.3f);
+    LookAtPoint(t, "face the open paints", shelves);
     t.SavePicture("paint-racks");
     TurnTo(t, "face the paint groups", 90);
     t.SavePicture("paint-groups");
-    Route(t, "walk out of the paint shop", {{6.9f, 0, 8.9f}, {6.9f, 0, 7.2f}, {shop.x + 9, 0, 4.2f}});
-    TurnTo(t, "face the neighbours' walls", 20);
-    t.SavePicture("quest-walls");
+    // From the pavement west of the east lane the neighbours' front and side walls are all in view.
     const Vector3 east = StreetSpot("LaneEast").position, seller = StreetSpot("DiscSeller").position;
+    Route(t, "walk out of the paint shop", {{6.9f, 0, 8.9f}, {6.9f, 0, 7.2f}, {east.x - 2, 0, 4.3f}});
+    Vector3 walls{0, 0, 0};
+    for (const char* id : {"QuestWall1", "QuestWall2", "QuestWall3", "QuestWall4"})
+        walls += StreetSpot(id).position / 4.0f;
+    LookAtPoint(t, "face the neighbours' walls", walls);
+    t.SavePicture("quest-walls");
     Route(t, "walk to the disc seller", {{east.x, 0, 4.6f}, {east.x, 0, 27.0f}, seller - Vector3{0.6f, 0, 0}});
     TurnTo(t, "face the discs", 90);
     t.SavePicture("disc-seller");

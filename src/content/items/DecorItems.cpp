@@ -1,6 +1,7 @@
 #include "content/items/DecorItems.hpp"
 
 #include "content/building/DropAreas.hpp"
+#include "content/items/DecorTables.hpp"
 #include "content/items/ItemModels.hpp"
 #include "content/kit/KitNames.hpp"
 #include "content/kit/Palette.hpp"
@@ -173,6 +174,11 @@ std::vector<NamedModel> DecorItemModels() {
             {"AudioDisc", AudioDisc}};
 }
 
+kv::TextureRef PosterPictureOf(std::string_view model) {
+    const PosterKind* p = FindPoster(model);
+    return p ? DecorPicture(p->picture) : nullptr;
+}
+
 kv::GameObject* AddPosterLook(kv::GameObject* parent, std::string_view model, const kv::TextureRef& picture, Vector3 at,
                               Vector3 euler) {
     kv::GameObject* node = AddNode(parent, std::string(model), at, euler);
@@ -198,6 +204,9 @@ void AddDecorParts(kv::GameObject* root, const ItemRow& row, kv::Vector3 origin)
         poster->_posterMeshRenderer = picture->GetComponent<kv::MeshRenderer>();
         poster->_materialChildIndex = 0;
         poster->SetPosterID(std::string(p->picture));
+        // The cafe's registry is filled later than templates are made: the template, its icon
+        // and the showroom show the picture from the tables themselves.
+        poster->SetPosterTexture(DecorPicture(p->picture));
         return;
     }
     if (row.flags & static_cast<std::int32_t>(EntityEnum::PaintCan)) {

@@ -21,6 +21,8 @@ void AddDecorParts(kv::GameObject* root, const ItemRow& row, kv::Vector3 origin)
 // back at the node's origin, its face towards +z.
 kv::GameObject* AddPosterLook(kv::GameObject* parent, std::string_view model, const kv::TextureRef& picture,
                               kv::Vector3 at, kv::Vector3 euler);
+// The picture a poster model shows until something else is asked of it; null for other models.
+kv::TextureRef PosterPictureOf(std::string_view model);
 // A disc's label ring, white for its property block to dress.
 kv::MeshRef DiscLabelMesh();
 

@@ -118,7 +118,14 @@ kv::GameObject* BuildItemLook(const ItemRow& row) {
     const Vector3 turn = row.place == ItemPlace::Wall      ? Vector3{0, 0, 0}
                          : row.place == ItemPlace::Ceiling ? Vector3{180, 0, 0}
                                                            : Vector3{0, 180, 0};
-    if (const ItemModel* m = FindItemModel(row.model)) AddLook(AddNode(root, "Front", {0, 0, 0}, turn), *m);
+    const ItemModel* m = FindItemModel(row.model);
+    if (!m) return root;
+    GameObject* front = AddNode(root, "Front", {0, 0, 0}, turn);
+    // A poster's icon shows its picture, not the bare frame.
+    if (kv::TextureRef picture = PosterPictureOf(row.model))
+        AddPosterLook(front, row.model, picture, -Origin(*m), {0, 0, 0});
+    else
+        AddLook(front, *m);
     return root;
 }
 
