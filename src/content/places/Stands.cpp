@@ -180,7 +180,11 @@ void DiscSeller(GameObject* street) {
         stand->materialIdx = 0;
         stand->canvas = PriceSign(&stand->gameObject(), {0, 0.2f, 0.04f}, 0, 0.27f);
     }
-    AddBoard(seller, "PIRINGAN MUSIK", Paint(Tone::Charcoal, -0.1f), Paint(Tone::AccentYellow, 0.2f), {0, 1.5f, 1.35f},
+    // The board stands on two posts above a buyer's eyes, so that the alley shows beneath it.
+    AddMesh(seller, "BoardPosts", SharedMesh("DiscSeller/BoardPosts", [](MeshBuilder& b) {
+                for (float x : {-0.72f, 0.72f}) b.Cylinder({x, 0, 1.37f}, 0.03f, 2.45f, Paint(Tone::Wood, -0.2f), 6);
+            }));
+    AddBoard(seller, "PIRINGAN MUSIK", Paint(Tone::Charcoal, -0.1f), Paint(Tone::AccentYellow, 0.2f), {0, 2.0f, 1.35f},
              0, 1.5f, 0.4f);
 }
 
