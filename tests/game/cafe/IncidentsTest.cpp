@@ -47,12 +47,15 @@ protected:
     }
 
     // A kid sent to watch at one of the seat's points, already there: he watches from the next frame.
+    // His way out lies far off, so that one sent away is still there, leaving, to be looked at.
     BocahNPCScript* Kid(ComputerSetScript* seat, kv::Ref<BocahNPCScript>& slot) {
         Transform* point = &slot == &seat->bocah1 ? seat->bocahPos1.get() : seat->bocahPos2.get();
         GameObject* go = GameObject::Create("Kid", nullptr, false);
         go->transform().SetPosition(point->position());
         auto* kid = go->AddComponent<BocahNPCScript>();
-        kid->SetTarget(point, seat, &GameObject::Create("Street")->transform());
+        Transform& street = GameObject::Create("Street")->transform();
+        street.SetPosition({0, 0, 50});
+        kid->SetTarget(point, seat, &street);
         go->SetActive(true);
         slot = kid;
         return kid;
