@@ -12,9 +12,13 @@
 #include "engine/scene/Runtime.hpp"
 #include "game/cafe/PaintableWallScript.hpp"
 #include "game/player/FirstPersonController.hpp"
+#include "game/quests/QuestManager.hpp"
+#include "game/shop/BlackMarketManager.hpp"
+#include "game/shop/GenericBuyableItemInteractables.hpp"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -163,6 +167,38 @@ TEST_F(Places, EveryPaintableSurfaceLooksAsItsPaintIdsSay) {
         ASSERT_NE(texture, nullptr);
         const kv::TextureRef shown = block.GetTexture(kv::MaterialProperty::MainTexture);
         EXPECT_EQ(shown ? shown : material.mainTexture, texture->tex);
+    }
+}
+
+// A staff quest that asks for an item says where to buy it, and the town sells it there: at the
+// household stalls' stands on main street, or on the operator PC's black market.
+TEST_F(Places, TheStaffQuestsSendThePlayerWhereTheirItemsAreSold) {
+    std::set<std::string> atStalls, onBlackMarket;
+    std::vector<kav::GenericBuyableItemInteractables*> stands;
+    rt.Find("Street/HouseholdGoods")->GetComponentsInChildren(stands);
+    for (const auto* stand : stands)
+        if (stand->shopItem) atStalls.insert(stand->shopItem->ItemID());
+    auto* market = rt.FindObjectOfType<kav::BlackMarketManager>(true);
+    ASSERT_NE(market, nullptr);
+    for (const kav::BlackMarketItem& row : market->_blackMarketItems)
+        if (row.shopitem) onBlackMarket.insert(row.shopitem->ItemID());
+    const struct {
+        const char* quest;
+        const char* item;
+    } asks[]{{"Satpam2", "Baton"}, {"Listrik2", "Toolbox"}, {"Emak2", "Sandal"},    {"Shaman2", "Salt"},
+             {"Shaman3", "Baton"}, {"Shaman2-2", "Salt"},   {"Shaman2-3", "Sandal"}};
+    for (const auto& [quest, item] : asks) {
+        const kav::LanguageTexts* text = kav::QuestManager::Instance()->GetQuestDescriptions(quest);
+        ASSERT_TRUE(text && !text->empty()) << quest;
+        const bool stalls = text->front().find("household stalls") != std::string::npos;
+        const bool blackMarket = text->front().find("black market") != std::string::npos;
+        EXPECT_TRUE(stalls || blackMarket) << quest << " does not say where a " << item << " is sold";
+        if (stalls) {
+            EXPECT_TRUE(atStalls.contains(item)) << quest << ": the stalls sell no " << item;
+        }
+        if (blackMarket) {
+            EXPECT_TRUE(onBlackMarket.contains(item)) << quest << ": the black market sells no " << item;
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Customers.hpp"
 
+#include "Saves.hpp"
 #include "Walking.hpp"
 #include "content/characters/CustomerParade.hpp"
 #include "content/places/Daylight.hpp"
@@ -67,6 +68,8 @@ void Show(Playtest& t, bool night) {
 }  // namespace
 
 void TourCustomers(Playtest& t) {
+    // The same furnished cafe with empty hands: a held plant stood in the middle of every picture.
+    WritePreparedSave(t.runtime(), {.seats = 2, .items = 14});
     for (bool night : {false, true}) Show(t, night);
 }
 

@@ -1,6 +1,7 @@
 #include "Fuse.hpp"
 
 #include "DeskRoute.hpp"
+#include "Hands.hpp"
 #include "Menus.hpp"
 #include "Walking.hpp"
 #include "content/places/Daylight.hpp"
@@ -18,6 +19,7 @@
 #include "game/cafe/OnTriggerEnterElectricBox.hpp"
 #include "game/cafe/Wire.hpp"
 #include "game/items/PickablesScript.hpp"
+#include "game/player/PlayerScript.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 
 #include <array>
@@ -68,22 +70,47 @@ Vector2 Seen(const kav::Wire& wire, Vector3 world) {
     return {s.x, s.y};
 }
 
+bool ByTouch(Playtest& t) { return t.runtime().Service<Input>().touchMode(); }
+
+// The mouse's left button, or on a touch screen a finger, goes down, moves and lifts.
+void PointerDown(Playtest& t, Vector2 at) {
+    if (ByTouch(t)) {
+        t.player().TouchDown(at);
+        return;
+    }
+    t.player().PointAt(at);
+    t.Play(2 * kFrameSeconds);
+    t.player().Press(Key::Mouse0);
+}
+
+void PointerMove(Playtest& t, Vector2 delta) {
+    if (ByTouch(t))
+        t.player().TouchMove(delta);
+    else
+        t.player().MoveMouse(delta);
+}
+
+void PointerUp(Playtest& t) {
+    if (ByTouch(t))
+        t.player().TouchUp();
+    else
+        t.player().Release(Key::Mouse0);
+}
+
 // Presses on the wire's end, moves the pointer to `to` over a third of a second and, unless it is
 // to stay held, lets go.
 void DragWire(Playtest& t, kav::Wire& wire, Vector3 to, bool hold = false) {
     const Vector2 from = Seen(wire, wire.transform().position()), target = Seen(wire, to);
-    t.player().PointAt(from);
-    t.Play(2 * kFrameSeconds);
-    t.player().Press(Key::Mouse0);
+    PointerDown(t, from);
     t.Play(2 * kFrameSeconds);
     constexpr int kMoves = 20;
     for (int i = 0; i < kMoves; ++i) {
-        t.player().MoveMouse((target - from) / float(kMoves));
+        PointerMove(t, (target - from) / float(kMoves));
         t.Play(kFrameSeconds);
     }
     t.Play(2 * kFrameSeconds);
     if (hold) return;
-    t.player().Release(Key::Mouse0);
+    PointerUp(t);
     t.Play(2 * kFrameSeconds);
 }
 
@@ -100,8 +127,18 @@ void WalkToTheBox(Playtest& t) {
     TurnTo(t, "face the fuse box", box.yaw);
 }
 
+// F, or on a touch screen the HUD's interact button to open and its leave button to close.
 void OpenTheBox(Playtest& t, kav::OnTriggerEnterElectricBox& box, bool open, const std::string& step) {
-    t.player().Tap(Key::F);
+    if (ByTouch(t)) {
+        const kav::PlayerScript& ps = *kav::GameManager::Instance()->PlayerScript;
+        Transform* group = open ? (ps.mainControl ? ps.mainControl->transform().Find("MainInteract") : nullptr)
+                                : (ps.controlLagiInteract ? &ps.controlLagiInteract->transform() : nullptr);
+        Transform* button = group ? group->Find(open ? "Interact" : "Leave") : nullptr;
+        if (!button) throw Playtest::Failed{step, "the HUD has no button for it"};
+        TapSeen(t, button->gameObject());
+    } else {
+        t.player().Tap(Key::F);
+    }
     t.Step(step, 2, [&] { return box._isElectricBoxOpen == open && PanelShows(box) == open; });
     t.Play(0.2f);
 }
@@ -128,7 +165,8 @@ void FixTheFuseBox(Playtest& t) {
     if (!gm.IsMatiLampu()) throw Playtest::Failed{"fix the fuse box", "the power is on: nothing to mend"};
     kav::OnTriggerEnterElectricBox& box = TheBox(t);
     WalkToTheBox(t);
-    OpenTheBox(t, box, true, "F opens the fuse box");
+    const std::string how = ByTouch(t) ? "a tap" : "F";
+    OpenTheBox(t, box, true, how + " opens the fuse box");
     t.SavePicture("fuse-box-open");
 
     // A wire let go on a stranger's terminal springs back.
@@ -136,7 +174,7 @@ void FixTheFuseBox(Playtest& t) {
     const Vector3 rest = first.transform().position();
     DragWire(t, first, TerminalOf(box, kWires[1]), true);
     t.SavePicture("fuse-box-wrong-terminal");
-    t.player().Release(Key::Mouse0);
+    PointerUp(t);
     t.Step("a wire dropped on the wrong terminal springs back", 1,
            [&] { return !first.IsDone() && math::HorizontalDistance(first.transform().position(), rest) < 1e-3f; });
     for (const char* name : kWires) {
@@ -146,13 +184,13 @@ void FixTheFuseBox(Playtest& t) {
         t.Step("the " + std::string(name) + " wire joins its terminal", 1, [&] { return wire.IsDone(); });
         if (last) {
             t.SavePicture("fuse-box-last-wire");
-            t.player().Release(Key::Mouse0);
+            PointerUp(t);
         }
     }
     t.Step("the power comes back", 1, [&] { return !gm.IsMatiLampu(); });
     t.Play(0.3f);
     t.SavePicture("fuse-box-mended");
-    OpenTheBox(t, box, false, "F closes the fuse box");
+    OpenTheBox(t, box, false, how + " closes the fuse box");
 }
 
 void WaitForAPowerCut(Playtest& t) {

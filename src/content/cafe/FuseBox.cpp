@@ -10,6 +10,7 @@
 #include "content/places/Spots.hpp"
 #include "content/screens/MainMenuWords.hpp"
 #include "content/screens/Widgets.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/render/Camera.hpp"
@@ -227,15 +228,18 @@ void Wires(GameObject* panel, OnTriggerEnterElectricBox* box, kv::Camera* cam) {
     }
 }
 
-// A line over the panel telling what to do and how to leave.
+// A line over the panel telling what to do and how to leave, by key or by the HUD's back button.
 void Hint(GameObject* panel) {
+    const bool touch = kv::RT().Service<kv::Input>().touchMode();
     kv::ui::Canvas* canvas = theme::MakeScreenCanvas("WirePanelHint", 20);
     canvas->transform().SetParent(&panel->transform(), false);
     GameObject* strip = theme::Panel(&canvas->gameObject(), "Strip", {{0.5f, 1}, {0, -10}, {820, 52}});
     Say(theme::Label(strip, "Text", "", {{0.5f, 0.5f}, {0, 0}, {790, 40}}, theme::TextRole::Body,
                      kv::ui::TextAnchor::MiddleCenter),
-        {"Drag each wire onto the terminal of its colour. F closes the box.",
-         "Tarik tiap kabel ke terminal yang warnanya sama. F untuk menutup."});
+        touch ? LanguageTexts{"Drag each wire onto the terminal of its colour. Back closes the box.",
+                              "Tarik tiap kabel ke terminal yang warnanya sama. Kembali untuk menutup."}
+              : LanguageTexts{"Drag each wire onto the terminal of its colour. F closes the box.",
+                              "Tarik tiap kabel ke terminal yang warnanya sama. F untuk menutup."});
 }
 
 GameObject* WirePanel(GameObject* root, OnTriggerEnterElectricBox* box) {

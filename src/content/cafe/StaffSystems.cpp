@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/physics/Rigidbody.hpp"
 #include "engine/scene/Transform.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/cafe/InternetManager.hpp"
@@ -51,17 +52,27 @@ std::vector<AudioClipRef> Clips(std::initializer_list<std::string_view> names) {
     return out;
 }
 
-// A box over the cafe's rooms that the detectors feel intruders in.
-GameObject* CafeVolume(GameObject* parent, const std::string& name) {
-    GameObject* go = AddNode(parent, name, {0, 1.5f, 10.5f});
+// A volume that feels people walking in: they carry no body of their own, so it rides a still
+// kinematic one.
+BoxCollider* Sensor(GameObject* parent, const std::string& name, Vector3 at) {
+    GameObject* go = AddNode(parent, name, at);
     go->SetLayer(Layers::kIgnoreRaycast);
     auto* box = go->AddComponent<BoxCollider>();
     box->isTrigger = true;
-    box->size = {9.6f, 3, 8};  // the first room; the second opens later
-    return go;
+    auto* body = go->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    return box;
 }
 
-void AddGuard(CafeScene& scene, GameObject* staff, const TemplateRef& hit) {
+// The box over the cafe's rooms where the staff's detectors feel intruders come in.
+GameObject* CafeVolume(GameObject* parent) {
+    BoxCollider* box = Sensor(parent, "CafeWatch", {0, 1.5f, 10.5f});
+    box->size = {9.6f, 3, 8};  // the first room; the second opens later
+    return &box->gameObject();
+}
+
+void AddGuard(CafeScene& scene, GameObject* staff, GameObject* eyes, const TemplateRef& hit) {
     StaffBody b =
         BuildStaffBody("Guard", PersonRole::Guard, RoleLook(PersonRole::Guard), person::MakeGuardController(), 1.4f);
     StandAt(b.root, StreetSpot("GuardWaits"));
@@ -82,25 +93,21 @@ void AddGuard(CafeScene& scene, GameObject* staff, const TemplateRef& hit) {
         if (!clips.empty()) sfx->clip = clips.front();
     }
     AddQuestGiver(b.root, QuestNPCType::Satpam, "Talk to the guard", "Ngobrol dengan satpam");
-    auto* eyes = CafeVolume(staff, "GuardArea")->AddComponent<SatpamAreaDetectorScript>();
-    eyes->satpam = guard;
+    eyes->AddComponent<SatpamAreaDetectorScript>()->satpam = guard;
     // A runaway who reaches the street's end is gone for him too.
     for (const char* exit : {"CustomerSpawnWest", "CustomerSpawnEast"}) {
-        GameObject* gate = AddNode(staff, std::string("RunawayGone") + exit, StreetSpot(exit).position);
-        gate->SetLayer(Layers::kIgnoreRaycast);
-        auto* box = gate->AddComponent<BoxCollider>();
-        box->isTrigger = true;
+        BoxCollider* box = Sensor(staff, std::string("RunawayGone") + exit, StreetSpot(exit).position);
         box->center = {0, 1, 0};
         box->size = {2, 2, 4};
         Ref<SatpamScript> self(guard);
-        gate->AddComponent<OnTriggerEnterEvent>()->event.Add(guard, [self](Collider& c) {
+        box->gameObject().AddComponent<OnTriggerEnterEvent>()->event.Add(guard, [self](Collider& c) {
             if (SatpamScript* g = self.get()) g->CustomerKaburTriggerEnter(c);
         });
     }
     scene.gameManager->SatpamScript = guard;
 }
 
-void AddMother(CafeScene& scene, GameObject* staff, const TemplateRef& hit) {
+void AddMother(CafeScene& scene, GameObject* staff, GameObject* eyes, const TemplateRef& hit) {
     StaffBody b = BuildStaffBody("Mother", PersonRole::Mother, RoleLook(PersonRole::Mother),
                                  person::MakeMotherController(), 1.3f);
     StandAt(b.root, StreetSpot("MotherHome"));
@@ -123,14 +130,11 @@ void AddMother(CafeScene& scene, GameObject* staff, const TemplateRef& hit) {
     mother->sendalModel = AddHandProp(b.rightHand, HandProp::Sendal);
     mother->goldSendalModel = AddHandProp(b.rightHand, HandProp::GoldSendal);
     AddQuestGiver(b.root, QuestNPCType::Emak, "Talk to Emak", "Ngobrol dengan Emak");
-    CafeVolume(staff, "MotherArea")->AddComponent<EmakAreaDetectorScript>()->emak = mother;
+    eyes->AddComponent<EmakAreaDetectorScript>()->emak = mother;
     // Kids who sit down behind the wall unlock are hers too: the shamans' detector tells her.
-    GameObject* second = AddNode(staff, "SecondRoomArea", {0, 1.5f, 16});
-    second->SetLayer(Layers::kIgnoreRaycast);
-    auto* box = second->AddComponent<BoxCollider>();
-    box->isTrigger = true;
-    box->size = {9.6f, 3, 4.8f};
-    second->AddComponent<ShamanTargetDetector>()->emak = mother;
+    BoxCollider* second = Sensor(staff, "SecondRoomArea", {0, 1.5f, 16});
+    second->size = {9.6f, 3, 4.8f};
+    second->gameObject().AddComponent<ShamanTargetDetector>()->emak = mother;
     scene.gameManager->emakScript = mother;
 }
 
@@ -165,7 +169,7 @@ void AddTechnician(CafeScene& scene, GameObject* staff) {
 }
 
 template <class T>
-T* AddShaman(CafeScene& scene, GameObject* staff, const TemplateRef& hit, int which) {
+T* AddShaman(CafeScene& scene, GameObject* staff, GameObject* eyes, const TemplateRef& hit, int which) {
     const std::string n = std::to_string(which);
     PersonLook look = RoleLook(PersonRole::Shaman);
     if (which == 2) look.top = look.bottom = Paint(Tone::PlasterWhite, -0.05f);  // the white robe
@@ -184,9 +188,8 @@ T* AddShaman(CafeScene& scene, GameObject* staff, const TemplateRef& hit, int wh
     shaman->hitEffectSpawnPoint = b.rightHand;
     shaman->hitAudios = Clips({"magic", "npcHit1"});
     shaman->sendalModel = AddHandProp(b.rightHand, HandProp::Sendal);
-    GameObject* area = CafeVolume(staff, "Shaman" + n + "Area");
     Ref<T> self(shaman);
-    area->AddComponent<OnTriggerEnterEvent>()->event.Add(shaman, [self](Collider& c) {
+    eyes->AddComponent<OnTriggerEnterEvent>()->event.Add(shaman, [self](Collider& c) {
         if (T* s = self.get()) s->AddTarget(c);
     });
     return shaman;
@@ -232,15 +235,16 @@ NPCQuestScript* AddQuestGiver(GameObject* person, QuestNPCType type, std::string
 void AddStaff(CafeScene& scene) {
     if (!scene.gameManager) return;
     GameObject* staff = AddNode(scene.root, "Staff");
+    GameObject* eyes = CafeVolume(staff);
     const TemplateRef hit = StaffHitEffect();
-    AddGuard(scene, staff, hit);
-    AddMother(scene, staff, hit);
+    AddGuard(scene, staff, eyes, hit);
+    AddMother(scene, staff, eyes, hit);
     AddElectrician(scene, staff);
     AddTechnician(scene, staff);
-    auto* shaman = AddShaman<ShamanScript>(scene, staff, hit, 1);
+    auto* shaman = AddShaman<ShamanScript>(scene, staff, eyes, hit, 1);
     AddQuestGiver(&shaman->gameObject(), QuestNPCType::Shaman, "Talk to the shaman", "Ngobrol dengan dukun");
     scene.gameManager->ShamanScript = shaman;
-    auto* shaman2 = AddShaman<Shaman2Script>(scene, staff, hit, 2);
+    auto* shaman2 = AddShaman<Shaman2Script>(scene, staff, eyes, hit, 2);
     shaman2->saltModel = AddHandProp(shaman2->hitEffectSpawnPoint.get(), HandProp::Salt);
     AddQuestGiver(&shaman2->gameObject(), QuestNPCType::Shaman2, "Talk to the white shaman",
                   "Ngobrol dengan dukun putih");

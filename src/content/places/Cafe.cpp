@@ -99,7 +99,7 @@ void Room(GameObject* cafe, const char* suffix, float z0, float z1, Color paint,
     ceiling.DarkenInside(room, 0.8f, 0.3f);
     // The ceiling faces only the floor: a little glow stands for the light the room throws up.
     GameObject* c =
-        AddMesh(cafe, "Ceiling" + s, ceiling, {0, 0, 0}, {0, 0, 0}, {GlowMaterial(Color(0.3f, 0.29f, 0.27f))});
+        AddMesh(cafe, "Ceiling" + s, ceiling, {0, 0, 0}, {0, 0, 0}, {GlowMaterial(Color(0.1f, 0.1f, 0.09f))});
     c->SetLayer(layer::Ceiling);
     AddSolids(c, SolidKind::Static,
               {{{room.center.x, kCeiling + 0.05f, room.center.z}, {mx.x - mn.x, 0.1f, mx.z - mn.z}}});
@@ -158,7 +158,6 @@ void Shell(GameObject* cafe) {
         b.Beam({x, 3.62f, -0.05f}, {x, 3.62f, -0.45f}, 0.04f, Paint(Tone::SteelDark));
         b.Box({x, 3.58f, -0.47f}, {0.2f, 0.08f, 0.12f}, Paint(Tone::SteelDark), 0.02f);
     }
-    b.Box({0, 0.01f, kDivider}, {w - 0.2f, 0.02f, 0.2f}, Paint(Tone::TileDark, -0.2f));
     Gable(b, -w * 0.5f + 0.1f, d, d * 0.5f, h, kRise, plaster);
     Gable(b, w * 0.5f - 0.1f, d, d * 0.5f, h, kRise, plaster);
     b.DarkenNearGround(0, 1.2f, 0.4f);
@@ -276,7 +275,8 @@ void Fittings(GameObject* cafe) {
         {4.4f, 0, 5.4f});
     AddSolids(water, SolidKind::Static, {{{0, 0.75f, 0}, {0.34f, 1.5f, 0.34f}}});
     CastBlobShadow(water);
-    // The cafe's own posters on the west wall, each a picture of its own.
+    // The cafe's own posters on the west wall between the fuse box and the jukebox, each a picture
+    // of its own.
     const auto T = [](Tone t, float s = 0) { return Paint(t, s); };
     const std::array<PosterArt, 3> walls{{
         {"cafe-wall-1", PictureShape::Portrait, 2, T(Tone::AccentTeal, -0.2f), T(Tone::AccentOrange),
@@ -294,7 +294,7 @@ void Fittings(GameObject* cafe) {
         m->offset = {0, 1};
         MeshBuilder p;
         p.Grid({0, 0.8f, 0}, {0.6f, 0, 0}, {0, -0.8f, 0}, 1, 1, Color::White());
-        AddMesh(cafe, "Poster", p, {-4.77f, 1.3f, 1.6f + 1.3f * float(i)}, {0, -90, 0}, {m});
+        AddMesh(cafe, "Poster", p, {-4.77f, 1.3f, 1.9f + 0.95f * float(i)}, {0, -90, 0}, {m});
     }
 }
 
@@ -382,6 +382,11 @@ GameObject* BuildCafe(GameObject* parent) {
     Shell(cafe);
     Room(cafe, ".First", 0.2f, kDivider - 0.1f, Paint(Tone::Cream, 0.2f), true);
     Room(cafe, ".Second", kDivider + 0.1f, kDepth - 0.2f, Paint(Tone::Apricot, 0.3f), false);
+    // The sill under the wall between the rooms is lit with them: in the shell it took the street's
+    // light and showed as a dark seam by night once the wall was gone.
+    MeshBuilder sill;
+    sill.Box({0, 0.01f, kDivider}, {kWidth - 0.2f, 0.02f, 0.2f}, Paint(Tone::TileDark, -0.2f));
+    AddMesh(cafe, "Sill", sill);
     GameObject* wall = Divider(cafe);
     SecondRoomStock(wall);
     Fittings(cafe);

@@ -50,7 +50,8 @@ void Shell(GameObject* post) {
     GutterAndDownpipes(b, kW, kH, 0.6f, kRise, kD);
     b.Roof({0, kH, kD * 0.5f}, kW, kD, kRise, 0.6f, Paint(Tone::TerracottaDark, 0.05f));
     AddMesh(post, "Shell", b)->GetComponent<kv::MeshRenderer>()->outdoors = true;
-    AddBoard(post, "POS POLISI", Paint(Tone::Denim, -0.45f), Paint(Tone::AccentYellow, 0.15f), {0, 2.58f, -0.1f}, 0,
+    // The board hangs between the door and the gutter, which hid its top from the square.
+    AddBoard(post, "POS POLISI", Paint(Tone::Denim, -0.45f), Paint(Tone::AccentYellow, 0.15f), {0, 2.22f, -0.1f}, 0,
              3.2f, 0.62f);
 
     GameObject* walls = AddNode(post, "Walls");

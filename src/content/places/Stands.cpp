@@ -133,6 +133,29 @@ void HouseholdStalls(GameObject* street) {
     }
 }
 
+// Household goods laid at the front of the stalls' tables, each a stand of its own: the
+// flip-flop and the salt that the mother's and the shamans' quests send the player for.
+void HouseholdGoods(GameObject* street) {
+    GameObject* goods = AddNode(street, "HouseholdGoods");
+    struct Good {
+        const char* stall;
+        const char* item;
+        float yaw;  // of the ware on show
+    };
+    for (const Good g : {Good{"HouseholdStall1", "Sandal", 30}, Good{"HouseholdStall2", "Salt", 0}}) {
+        const Spot& s = StreetSpot(g.stall);
+        GameObject* stall = AddNode(goods, std::string(g.stall) + " " + g.item, s.position);
+        auto* points = DeliveryPoints(stall, {{-0.3f, 0.4f, 0.3f}, {0.3f, 0.4f, 0.3f}});
+        auto* stand = StandBody<GenericBuyableItemInteractables>(stall, std::string("Stand ") + g.item,
+                                                                 {0, 0.88f, 0.97f}, 0, {0.34f, 0.2f, 0.3f});
+        stand->itemPrefab = kv::RT().resources().LoadTemplate(std::string("Items/") + g.item);
+        stand->spawnPointsManager = points;
+        if (const ItemModel* model = FindItemModel(g.item))
+            AddMesh(&stand->gameObject(), "Ware", model->mesh, {0, -0.07f, 0}, {0, g.yaw, 0});
+        stand->canvas = PriceSign(&stand->gameObject(), {0, 0.25f, -0.05f}, 0, 0.3f);
+    }
+}
+
 // The disc seller's table: four discs laid out, each a stand of its own.
 void DiscSeller(GameObject* street) {
     const Spot& s = StreetSpot("DiscSeller");
@@ -157,7 +180,11 @@ void DiscSeller(GameObject* street) {
         stand->materialIdx = 0;
         stand->canvas = PriceSign(&stand->gameObject(), {0, 0.2f, 0.04f}, 0, 0.27f);
     }
-    AddBoard(seller, "PIRINGAN MUSIK", Paint(Tone::Charcoal, -0.1f), Paint(Tone::AccentYellow, 0.2f), {0, 1.5f, 1.35f},
+    // The board stands on two posts above a buyer's eyes, so that the alley shows beneath it.
+    AddMesh(seller, "BoardPosts", SharedMesh("DiscSeller/BoardPosts", [](MeshBuilder& b) {
+                for (float x : {-0.72f, 0.72f}) b.Cylinder({x, 0, 1.37f}, 0.03f, 2.45f, Paint(Tone::Wood, -0.2f), 6);
+            }));
+    AddBoard(seller, "PIRINGAN MUSIK", Paint(Tone::Charcoal, -0.1f), Paint(Tone::AccentYellow, 0.2f), {0, 2.0f, 1.35f},
              0, 1.5f, 0.4f);
 }
 
@@ -248,6 +275,7 @@ void TravellingSeller(GameObject* street) {
 
 void BuildStands(GameObject* street) {
     HouseholdStalls(street);
+    HouseholdGoods(street);
     DiscSeller(street);
     TravellingSeller(street);
 }

@@ -5,7 +5,10 @@
 
 namespace kav {
 
-void FirstPersonInputs::Update() {
+void FirstPersonInputs::Update() { ApplyCursor(); }
+
+void FirstPersonInputs::ApplyCursor() {
+    if (!isActiveAndEnabled()) return;  // switched off, it leaves the pointer free
     kv::Input& in = kv::RT().Service<kv::Input>();
     in.cursorLocked = cursorInputForLook && !in.cursorHeldFree();
 }

@@ -27,6 +27,8 @@ public:
 
     // The pointer is captured while the player looks around, and freed for menus and prompts.
     void Update() override;
+    // At once, not from the next frame: a click right after freeing it must land.
+    void ApplyCursor();
     void OnDisable() override;
 
     // On-screen controls.

@@ -109,6 +109,7 @@ void PlayerScript::DisableCursor(bool state) {
     _playerInput->cursorLocked = !state;
     _playerInput->cursorInputForLook = !state;
     _playerInput->look = {0, 0};
+    _playerInput->ApplyCursor();
 }
 
 void PlayerScript::ResetCameraRotation() {

@@ -1,6 +1,7 @@
 // Power cuts in a prepared cafe, by day from the developer's panel and at night by the cafe's own
 // roll: the seats go dark, the player walks to the fuse box, joins its four wires and the seats
-// come back. Then the panel's way into the building demo, and back.
+// come back; by day with the mouse, at night on a touch screen, with a finger and the HUD's
+// buttons. Then the panel's way into the building demo, and back.
 #include "Fuse.hpp"
 #include "Menus.hpp"
 #include "Pause.hpp"
@@ -9,6 +10,7 @@
 #include "Seats.hpp"
 #include "content/Content.hpp"
 #include "content/places/Daylight.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/platform/Application.hpp"
 #include "game/cafe/ComputerSetScript.hpp"
 #include "game/cafe/GameManager.hpp"
@@ -43,13 +45,14 @@ void PlayFuse(Playtest& t) {
     WaitForTheCafeToLoad(t);
     t.Step("the seats work", 5, [&] { return WorkingSeats(rt) == 2; });
     // By day, then at night after the day's mend: the new cut resets the wires the last one left
-    // joined. In between, the player leaves for the main menu in the dark and comes back to a lit
-    // cafe whose box is shut again until the next cut.
+    // joined. In between, the player leaves for the main menu in the dark and comes back, on a
+    // touch screen, to a lit cafe whose box is shut again until the next cut.
     for (const bool night : {false, true}) {
         if (night) {
             CutThePowerByCheat(t);
             OpenPauseMenu(t);
             LeaveToMainMenu(t);
+            rt.Service<Input>().SetTouchMode(true);  // the cafe's HUD is built for the mode it finds
             PlayFromMenu(t, manager->GetLanguage() == kav::Language::English ? "Play" : "Main");
             WaitForTheCafeToLoad(t);
             t.Step("the cafe comes back lit, its fuse box shut", 2, [&] {
@@ -65,6 +68,7 @@ void PlayFuse(Playtest& t) {
         FixTheFuseBox(t);
         t.Step("every seat is ready for customers again", 1, [] { return AllSeats(kav::PCState::Standby); });
     }
+    rt.Service<Input>().SetTouchMode(false);
     VisitTheBuildingDemo(t);
 }
 

@@ -1,6 +1,6 @@
 // Every item on the tour: a showroom of the playtester's own with a seat of each grade and set
 // built from the real item templates, the decorations on the floor, a table, the wall and the
-// ceiling, and then every item's icon on one screen.
+// ceiling, and then every item's icon, a screenful at a time.
 #include "Scenario.hpp"
 #include "content/Content.hpp"
 #include "content/items/ItemCatalogue.hpp"
@@ -18,6 +18,7 @@
 #include "engine/ui/Canvas.hpp"
 
 #include <algorithm>
+#include <string>
 
 namespace kv::playtest {
 
@@ -159,22 +160,26 @@ void LookAt(Playtest& t, const std::string& label, Vector3 target, float distanc
     t.SavePicture(label);
 }
 
-// Every icon on one screen, named.
-void IconSheet(Playtest& t) {
+// Every icon, named, on as many screens as the catalogue fills: a screen holds six rows.
+void IconSheets(Playtest& t) {
     using namespace kav::content::theme;
-    ui::Canvas* canvas = MakeScreenCanvas("IconSheet", 50);
-    GameObject* panel = StretchedPanel(&canvas->gameObject(), "Sheet", 12);
     const auto& items = kav::content::ItemCatalogue();
-    constexpr int kColumns = 11;
-    constexpr float kCell = 110, kRow = 110;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const float x = 20 + float(i % kColumns) * kCell, y = -10 - float(i / kColumns) * kRow;
-        Picture(panel, "Icon", items[i].build->UiPicture, {{0, 1}, {x + 21, y}, {72, 72}});
-        Label(panel, "Name", items[i].build->assetName, {{0, 1}, {x, y - 74}, {kCell - 4, 22}}, TextRole::Small,
-              ui::TextAnchor::MiddleCenter);
+    constexpr std::size_t kColumns = 11, kRows = 6, kPerSheet = kColumns * kRows;
+    constexpr float kCell = 110, kRow = 112;
+    for (std::size_t first = 0, sheet = 1; first < items.size(); first += kPerSheet, ++sheet) {
+        ui::Canvas* canvas = MakeScreenCanvas("IconSheet", 50);
+        GameObject* panel = StretchedPanel(&canvas->gameObject(), "Sheet", 12);
+        for (std::size_t i = first; i < std::min(items.size(), first + kPerSheet); ++i) {
+            const std::size_t n = i - first;
+            const float x = 20 + float(n % kColumns) * kCell, y = -14 - float(n / kColumns) * kRow;
+            Picture(panel, "Icon", items[i].build->UiPicture, {{0, 1}, {x + 21, y}, {72, 72}});
+            Label(panel, "Name", items[i].build->assetName, {{0, 1}, {x, y - 74}, {kCell - 4, 22}}, TextRole::Small,
+                  ui::TextAnchor::MiddleCenter);
+        }
+        t.Play(0.3f);
+        t.SavePicture("item-icons-" + std::to_string(sheet));
+        t.runtime().DestroyImmediate(&canvas->gameObject());
     }
-    t.Play(0.3f);
-    t.SavePicture("item-icons");
 }
 
 }  // namespace
@@ -191,7 +196,7 @@ void TourItems(Playtest& t) {
     const float decor = float(std::size(kSeats)) * kSeatSpacing;
     LookAt(t, "decorations-floor-and-table", {decor + 3.0f, 0.6f, 0}, 5.0f, 1.6f);
     LookAt(t, "decorations-wall-and-ceiling", {decor + 2.4f, 2.0f, 1.2f}, 4.2f, -0.4f);
-    IconSheet(t);
+    IconSheets(t);
 }
 
 void PlayItems(Playtest& t) {

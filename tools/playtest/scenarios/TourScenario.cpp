@@ -90,18 +90,23 @@ void Visit(Playtest& t, QualityLevel quality, bool night) {
     TurnTo(t, "look back at the door (" + tag + ")", 200);
     t.SavePicture("room-door-" + tag);
 
-    // The second room, open in this cafe: through the arch, then back towards the first room.
-    WalkRoute(t, "walk into the second room (" + tag + ")", {StreetSpot("SecondRoom").position});
-    LookAndPicture(t, "second-room", tag, 40);
+    // The second room, open in this cafe: through the arch and back towards the first room, then
+    // across the room from its south-west corner.
+    const Vector3 second = StreetSpot("SecondRoom").position;
+    WalkRoute(t, "walk into the second room (" + tag + ")", {second});
     LookAndPicture(t, "second-room-arch", tag, 160);
+    WalkRoute(t, "walk to the second room's corner (" + tag + ")", {second + Vector3{-3.6f, 0, -1.7f}});
+    LookAndPicture(t, "second-room", tag, 68);
+    WalkRoute(t, "walk back to the arch (" + tag + ")", {second});
 
-    // Out to the bins in the cafe's side yard, next door.
+    // Out to the bins in the cafe's side yard, next door, past the guard and the mother who wait
+    // at its mouth.
     const Vector3 trash = StreetSpot("TrashArea").position;
     WalkRoute(t, "walk out to the trash area (" + tag + ")",
               {door + Vector3{0, 0, 1.2f},
                door - Vector3{0, 0, 1.9f},
                {trash.x + 0.6f, 0, door.z - 1.9f},
-               {trash.x + 0.6f, 0, trash.z - 3.4f}});
+               {trash.x + 0.6f, 0, trash.z - 2.4f}});
     LookAndPicture(t, "trash-area", tag, 0);
 
     // Across the road to the depot, where what is bought arrives.
@@ -133,7 +138,8 @@ void VisitQuarters(Playtest& t, const std::string& tag) {
     WalkRoute(
         t, "walk round to the square (" + tag + ")",
         {{0, 0, 21.0f}, {west.x, 0, 21.0f}, {west.x, 0, 24.5f}, StreetSpot("SquareFront").position - Vector3{0, 0, 2}});
-    LookAndPicture(t, "square", tag, 0);
+    // The police post, with the monument at the side.
+    LookAndPicture(t, "square", tag, -30);
 }
 
 }  // namespace
