@@ -9,6 +9,7 @@
 #include "game/cafe/BillingManager.hpp"
 #include "game/cafe/ComputerSetScript.hpp"
 #include "game/cafe/GameManager.hpp"
+#include "game/items/EntityEnumFlag.hpp"
 #include "game/items/PickablesScript.hpp"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ protected:
         content::DefineLayers(rt);
         std::vector<content::DataProblem> problems;
         ASSERT_TRUE(content::LoadContentData(KV_SOURCE_DATA_DIR, data, problems));
-        GameObject* root = GameObject::Create("Street", nullptr, false);
+        root = GameObject::Create("Street", nullptr, false);
         auto* floor = GameObject::Create("Floor", root)->AddComponent<content::Solids>();
         floor->kind = content::SolidKind::Ground;
         floor->boxes = {{{0, -0.05f, 0}, {10, 0.1f, 10}}};
@@ -38,16 +39,25 @@ protected:
         billing->BillingSpawnParent = &GameObject::Create("Window", root)->transform();
         billing->BillingSpawnParentTablet = &GameObject::Create("Tablet", root)->transform();
 
-        table = GameObject::Create("Table", root, false);
-        table->SetTag("Table");
-        table->SetLayer(content::layer::Pickables);
-        auto* solids = table->AddComponent<content::Solids>();
-        solids->boxes = {{{0, 0.72f, 0}, {1.2f, 0.06f, 0.6f}}, {{0, 0.35f, 0}, {1.1f, 0.7f, 0.5f}}};
-        table->AddComponent<PickablesScript>();
-        content::AddComputerSet(table, false);
-        table->SetActive(true);
         root->SetActive(true);
+        table = Table(0, false);
         seat = table->GetComponentInChildren<ComputerSetScript>();
+    }
+
+    // A table 1.2 m wide with its top at 0.75 m, centred at x.
+    GameObject* Table(float x, bool console) {
+        GameObject* go = GameObject::Create("Table", root, false);
+        go->SetTag("Table");
+        go->SetLayer(content::layer::Pickables);
+        go->transform().SetPosition({x, 0, 0});
+        auto* solids = go->AddComponent<content::Solids>();
+        solids->boxes = {{{0, 0.72f, 0}, {1.2f, 0.06f, 0.6f}}, {{0, 0.35f, 0}, {1.1f, 0.7f, 0.5f}}};
+        go->AddComponent<PickablesScript>();
+        if (console)
+            go->AddComponent<EntityEnumFlag>()->_entityEnum2 = static_cast<std::int32_t>(EntityEnum2::ConsolePart);
+        content::AddComputerSet(go, console);
+        go->SetActive(true);
+        return go;
     }
 
     GameObject* Part(std::string_view tag, Vector3 at, Vector3 size = {0.3f, 0.3f, 0.3f}) {
@@ -68,6 +78,7 @@ protected:
 
     kv::Runtime rt{3};
     content::ContentData data;
+    GameObject* root = nullptr;
     GameManager* gm = nullptr;
     GameObject* table = nullptr;
     ComputerSetScript* seat = nullptr;
@@ -110,6 +121,24 @@ TEST_F(SeatRigTest, PartsSetDownAtTheTableMakeASeatAndALiftedOneLeavesIt) {
     EXPECT_TRUE(seat->chair.empty());
     EXPECT_FALSE(seat->firstChairRB);
     EXPECT_EQ(seat->tower.size(), 1u);
+    EXPECT_TRUE(tower->GetComponent<PickablesScript>()->IsPartOfSet());
+}
+
+// Tables a hand apart: a part on one table's top, even at its end, is never the neighbour's, while
+// a tower on the floor between two tables still joins a seat.
+TEST_F(SeatRigTest, APartOnATableTopNeverGoesToTheNeighbouringTable) {
+    GameObject* neighbour = Table(1.4f, false);
+    auto* theirs = neighbour->GetComponentInChildren<ComputerSetScript>();
+    // A console seat refuses a plain keyboard, so nothing but a reach over its top could claim it.
+    GameObject* console = Table(-1.4f, true);
+    auto* consoleSeat = console->GetComponentInChildren<ComputerSetScript>();
+    Part(ComputerSetScript::kKeyboardTag, {-1.05f, 0.8f, -0.15f}, {0.42f, 0.03f, 0.14f});
+    GameObject* tower = Part(ComputerSetScript::kTowerTag, {0.7f, 0.3f, 0}, {0.15f, 0.45f, 0.4f});
+    Frames(30);
+    EXPECT_TRUE(consoleSeat->keyboard.empty());
+    EXPECT_TRUE(seat->keyboard.empty());
+    EXPECT_TRUE(theirs->keyboard.empty());
+    ASSERT_EQ(seat->tower.size() + theirs->tower.size(), 1u);
     EXPECT_TRUE(tower->GetComponent<PickablesScript>()->IsPartOfSet());
 }
 

@@ -12,6 +12,7 @@
 #include "game/cafe/GameManager.hpp"
 
 #include <fmt/format.h>
+#include <cmath>
 
 namespace kv::playtest {
 
@@ -95,10 +96,13 @@ void ClickSeen(Playtest& t, const GameObject& go) {
 
 void WalkToDesk(Playtest& t) {
     const std::vector<Vector3> route = DeskRoute();
-    if (ThePlayer(t).transform().position().z < kav::content::StreetSpot("CafeDoor").position.z) {
-        WalkTo(t, "walk up to the cafe's door", route[kOutsideDoor], 12, 0.3f);
+    const Vector3 door = kav::content::StreetSpot("CafeDoor").position;
+    const Vector3 at = ThePlayer(t).transform().position();
+    if (at.z < door.z) WalkTo(t, "walk up to the cafe's door", route[kOutsideDoor], 12, 0.3f);
+    // Just inside, the crowd on its way out would shove him back through the door as he turns
+    // along the front: he steps in clear of it first.
+    if (at.z < door.z || (at.z < route[kInsideDoor].z - 0.5f && std::abs(at.x - door.x) < 1.5f))
         WalkTo(t, "walk through the cafe's door", route[kInsideDoor], 6, 0.3f);
-    }
     WalkTo(t, "walk along the front room", route[kAlongFront], 10, 0.3f);
     WalkTo(t, "walk past the counter", route[kPastCounter], 10, 0.3f);
     WalkTo(t, "walk behind the counter", route[kBehindCounter], 6, 0.3f);

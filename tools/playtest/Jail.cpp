@@ -87,7 +87,7 @@ void PictureInBothLanguages(Playtest& t, const std::string& name) {
 }  // namespace
 
 void WriteJailSave(Runtime& rt, bool caught, bool inJail) {
-    kav::PlayerSaveData record = PrepareCafeRecord({.seats = 2, .items = 10});
+    kav::PlayerSaveData record = PrepareCafeRecord({.seats = 2, .items = 12});
     record.ListSkills = {"pcOP1"};
     record.Money = kMoney;
     record.IsPoliceCaught = caught;

@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 #include <set>
 #include <vector>
@@ -20,18 +21,25 @@ namespace {
 
 constexpr float kReach = 2.4f;  // metres: inside the look ray's length, so the swing lands
 constexpr float kWatch = 6;     // metres: a runaway this near is followed with the eyes
+constexpr float kChase = 30;    // seconds a runaway followed when the wait ends may still take
 
 }  // namespace
 
-kav::CustomerNPCScript* FindRunaway(Runtime& rt) {
+kav::CustomerNPCScript* FindRunaway(Runtime& rt, const Vector3& near) {
     std::vector<kav::CustomerNPCScript*> customers;
     for (GameObject* root : rt.AllRootObjects()) root->GetComponentsInChildren(customers, false);
+    kav::CustomerNPCScript* nearest = nullptr;
+    float best = std::numeric_limits<float>::infinity();
     for (kav::CustomerNPCScript* c : customers)
-        if (c->gameObject().CompareTag("CustomerKabur") && !c->IsPunched()) return c;
-    return nullptr;
+        if (c->gameObject().CompareTag("CustomerKabur") && !c->IsPunched())
+            if (const float d = math::HorizontalDistance(c->transform().position(), near); d < best) {
+                best = d;
+                nearest = c;
+            }
+    return nearest;
 }
 
-void PunchRunaway(Playtest& t, float limitSeconds, const std::function<void()>& meanwhile) {
+bool PunchRunaway(Playtest& t, float waitSeconds, const std::function<void()>& meanwhile) {
     // Out from behind the counter by its north end, then along the floor just east of the door,
     // where everyone leaving, from either room, passes within a punch and the crowd at the door is
     // not in the way.
@@ -57,10 +65,14 @@ void PunchRunaway(Playtest& t, float limitSeconds, const std::function<void()>& 
     std::set<std::uint64_t> seen;  // runaways that ran off meanwhile
     float nearest = std::numeric_limits<float>::infinity();
     int swings = 0;
+    const double until = t.runtime().time().time + waitSeconds;
+    bool following = false;  // a runaway is near enough to follow with the eyes
     const auto watch = [&] {
         meanwhile();
         if (him && him->GetComponent<kav::CustomerNPCScript>()->IsPunched()) return true;
-        kav::CustomerNPCScript* runaway = FindRunaway(t.runtime());
+        // One still being followed is let finish; nobody near, the wait is over.
+        if (t.runtime().time().time > until && !following) return true;
+        kav::CustomerNPCScript* runaway = FindRunaway(t.runtime(), player.transform().position());
         const Collider* body = runaway ? runaway->coll.get() : nullptr;
         const Vector3 centre = body      ? body->bounds().center
                                : runaway ? runaway->transform().position() + Vector3{0, 0.8f, 0}
@@ -69,7 +81,8 @@ void PunchRunaway(Playtest& t, float limitSeconds, const std::function<void()>& 
             seen.insert(runaway->gameObject().InstanceId());
             nearest = std::min(nearest, math::HorizontalDistance(player.transform().position(), centre));
         }
-        if (!runaway || math::HorizontalDistance(player.transform().position(), centre) > kWatch) {
+        following = runaway && math::HorizontalDistance(player.transform().position(), centre) <= kWatch;
+        if (!following) {
             holdThePost();
             return false;
         }
@@ -84,13 +97,18 @@ void PunchRunaway(Playtest& t, float limitSeconds, const std::function<void()>& 
         return false;
     };
     try {
-        t.Step("a runaway comes by and is punched", limitSeconds, watch);
+        t.Step("watch the door for a runaway", waitSeconds + kChase, watch);
     } catch (Playtest::Failed& f) {
         f.reason += fmt::format(": {} ran off meanwhile, the nearest {:.1f} m from the player; {} swings", seen.size(),
                                 nearest, swings);
         throw;
     }
     t.player().Release(Key::W);
+    const bool punched = him && him->GetComponent<kav::CustomerNPCScript>()->IsPunched();
+    if (!punched)
+        std::printf("  no runaway was punched in %.0f s: %zu ran off, the nearest %.1f m from the player\n",
+                    double(waitSeconds), seen.size(), double(nearest));
+    return punched;
 }
 
 }  // namespace kv::playtest

@@ -95,11 +95,12 @@ kv::AnimationClipRef MakeFightClip(int style) {
         Bone(*c, "LowerLeg.R", {{0, {8, 0, 0}}, {0.2f, {60, 0, 0}}, {0.3f, {6, 0, 0}}, {0.5f, {10, 0, 0}}});
         Bone(*c, "UpperLeg.L", {{0, {-6, 0, 0}}, {0.3f, {6, 0, 0}}, {0.6f, {-6, 0, 0}}});
         Bone(*c, "LowerLeg.L", {{0, {10, 0, 0}}, {0.3f, {18, 0, 0}}, {0.6f, {10, 0, 0}}});
-        Bone(*c, "UpperArm.L",
-             {{0, {-20, 0, -30}}, {0.3f, {-60, 0, -60}}, {0.6f, {-90, 30, -20}}, {0.8f, {-20, 0, -30}}});
-        Bone(*c, "LowerArm.L", {{0, {-40, 0, 0}}, {0.6f, {-10, 0, 0}}, {0.8f, {-40, 0, 0}}});
-        Bone(*c, "UpperArm.R", {{0, {-20, 0, 30}}, {0.3f, {-40, 0, 70}}, {0.6f, {-20, 0, 30}}});
-        Bone(*c, "LowerArm.R", {{0, {-40, 0, 0}}, {0.3f, {-20, 0, 0}}, {0.6f, {-40, 0, 0}}});
+        // The left forearm guards the face while the right hand winds back and slaps across.
+        Bone(*c, "UpperArm.L", {{0, {-70, 0, -12}}, {0.3f, {-85, 0, -16}}, {0.6f, {-65, 0, -10}}});
+        Bone(*c, "LowerArm.L", {{0, {-95, 0, 0}}, {0.3f, {-110, 0, 0}}, {0.6f, {-90, 0, 0}}});
+        Bone(*c, "UpperArm.R",
+             {{0, {-30, 0, 12}}, {0.35f, {15, 0, 20}}, {0.55f, {-95, -30, -10}}, {0.75f, {-60, 0, 8}}});
+        Bone(*c, "LowerArm.R", {{0, {-40, 0, 0}}, {0.35f, {-70, 0, 0}}, {0.55f, {-10, 0, 0}}, {0.75f, {-35, 0, 0}}});
         return c;
     }
     auto c = std::make_shared<AnimationClip>("fight-windmill", 0.6f, true);

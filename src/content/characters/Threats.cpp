@@ -291,7 +291,7 @@ GameObject* BuildKidFight(const TextureRef& puff) {
     dust->startSpeed = {0.3f, 0.9f};
     dust->startSize = {0.35f, 0.65f};
     dust->startRotation = {0, 360};
-    dust->startColor = Color(0.85f, 0.78f, 0.62f, 0.55f);
+    dust->startColor = Color(0.72f, 0.62f, 0.46f, 0.7f);
     dust->colorOverLifetime = FadeOut();
     dust->simulationSpace = SimulationSpace::World;
     dust->stopAction = ParticleStopAction::Destroy;

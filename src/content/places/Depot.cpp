@@ -130,53 +130,57 @@ GameObject* BuildDepot(GameObject* parent, const ShopFront& shop) {
     GameObject* go = AddNode(parent, "Shop " + shop.name, spot.position, {0, spot.yaw, 0});
     const float open0 = -w * 0.5f + 0.5f, open1 = w * 0.5f - 0.5f;
 
-    MeshBuilder b;
-    WallWithOpenings(b, -w * 0.5f, w * 0.5f, 0, h, 0.1f, 0.2f, {{open0, open1, 0, kDoorTop}}, shop.plaster);
-    for (float s : {-1.0f, 1.0f}) {
-        b.PushTransform({s * w * 0.5f, 0, d * 0.5f}, {0, s < 0 ? 90.0f : -90.0f, 0});
-        WallWithOpenings(b, -d * 0.5f + 0.2f, d * 0.5f - 0.2f, 0, h, 0.1f, 0.2f, {}, shop.plaster);
-        b.PopTransform();
-    }
-    BackWall(b, w, h, d, {kBackWindow}, shop.plaster, shop.trim);
-    // A board ceiling under the roof, so the store is not dark overhead.
-    b.Grid({-w * 0.5f + 0.2f, h - 0.25f, 0.2f}, {w - 0.4f, 0, 0}, {0, 0, d - 0.4f}, 4, 3,
-           Paint(Tone::PlasterWhite, -0.1f));
-    // A concrete floor, and a band of blue paint round the walls' feet.
-    b.Box({0, 0.01f, d * 0.5f}, {w - 0.4f, 0.02f, d - 0.2f}, Paint(Tone::Pavement, -0.15f), 0, 4);
-    b.OpenBox({0, 0.4f, d - 0.21f}, {w - 0.4f, 0.8f, 0.01f}, Paint(Tone::AccentBlue, 0.1f), MeshBuilder::kNegZ);
-    for (float s : {-1.0f, 1.0f})
-        b.OpenBox({s * (w * 0.5f - 0.21f), 0.4f, d * 0.5f}, {0.01f, 0.8f, d - 0.4f}, Paint(Tone::AccentBlue, 0.1f),
-                  s < 0 ? MeshBuilder::kPosX : MeshBuilder::kNegX);
-    for (float x : {-w * 0.5f + 0.15f, w * 0.5f - 0.15f})
-        b.Box({x, h * 0.5f, -0.03f}, {0.32f, h, 0.08f}, shop.trim, 0.02f);
-    b.Box({0, h - 0.12f, -0.05f}, {w + 0.1f, 0.24f, 0.14f}, shop.trim, 0.03f);
-    Shutter(b, open0, open1);
-    Racks(b, w);
-    Counter(b, w);
-    Bays(b);
-    Clutter(b, w);
-    // The sign board above the shutter, its painted face on slot 2.
     const float signW = w - 2.0f, signY0 = 3.35f, signY1 = 3.95f;
-    b.Box({0, (signY0 + signY1) * 0.5f, -0.08f}, {signW + 0.1f, signY1 - signY0 + 0.1f, 0.08f}, Paint(Tone::Charcoal),
-          0.02f);
-    b.SetSlot(2);
-    b.Grid({-signW * 0.5f, signY1, -0.125f}, {signW, 0, 0}, {0, signY0 - signY1, 0}, 1, 1, Color::White());
-    b.SetSlot(0);
-    // A low zinc roof over the store.
-    Gable(b, -w * 0.5f + 0.1f, d, d * 0.5f, h, kRise, shop.plaster);
-    Gable(b, w * 0.5f - 0.1f, d, d * 0.5f, h, kRise, shop.plaster);
-    b.DarkenNearGround(0, 1.2f, 0.4f);
-    b.DarkenInside(kv::Bounds::FromMinMax({-w * 0.5f + 0.2f, 0, 0.2f}, {w * 0.5f - 0.2f, h, d - 0.2f}), 1.6f, 0.45f);
-    b.Mottle(0.04f, 0.7f);
-    GutterAndDownpipes(b, w, h, 0.5f, kRise, d);
-    b.Roof({0, h, d * 0.5f}, w, d, kRise, 0.5f, Paint(Tone::Steel, -0.2f));
+    auto build = [&](MeshBuilder& b) {
+        WallWithOpenings(b, -w * 0.5f, w * 0.5f, 0, h, 0.1f, 0.2f, {{open0, open1, 0, kDoorTop}}, shop.plaster);
+        for (float s : {-1.0f, 1.0f}) {
+            b.PushTransform({s * w * 0.5f, 0, d * 0.5f}, {0, s < 0 ? 90.0f : -90.0f, 0});
+            WallWithOpenings(b, -d * 0.5f + 0.2f, d * 0.5f - 0.2f, 0, h, 0.1f, 0.2f, {}, shop.plaster);
+            b.PopTransform();
+        }
+        BackWall(b, w, h, d, {kBackWindow}, shop.plaster, shop.trim);
+        // A board ceiling under the roof, so the store is not dark overhead.
+        b.Grid({-w * 0.5f + 0.2f, h - 0.25f, 0.2f}, {w - 0.4f, 0, 0}, {0, 0, d - 0.4f}, 4, 3,
+               Paint(Tone::PlasterWhite, -0.1f));
+        // A concrete floor, and a band of blue paint round the walls' feet.
+        b.Box({0, 0.01f, d * 0.5f}, {w - 0.4f, 0.02f, d - 0.2f}, Paint(Tone::Pavement, -0.15f), 0, 4);
+        b.OpenBox({0, 0.4f, d - 0.21f}, {w - 0.4f, 0.8f, 0.01f}, Paint(Tone::AccentBlue, 0.1f), MeshBuilder::kNegZ);
+        for (float s : {-1.0f, 1.0f})
+            b.OpenBox({s * (w * 0.5f - 0.21f), 0.4f, d * 0.5f}, {0.01f, 0.8f, d - 0.4f}, Paint(Tone::AccentBlue, 0.1f),
+                      s < 0 ? MeshBuilder::kPosX : MeshBuilder::kNegX);
+        for (float x : {-w * 0.5f + 0.15f, w * 0.5f - 0.15f})
+            b.Box({x, h * 0.5f, -0.03f}, {0.32f, h, 0.08f}, shop.trim, 0.02f);
+        b.Box({0, h - 0.12f, -0.05f}, {w + 0.1f, 0.24f, 0.14f}, shop.trim, 0.03f);
+        Shutter(b, open0, open1);
+        Racks(b, w);
+        Counter(b, w);
+        Bays(b);
+        Clutter(b, w);
+        // The sign board above the shutter, its painted face on slot 2.
+        b.Box({0, (signY0 + signY1) * 0.5f, -0.08f}, {signW + 0.1f, signY1 - signY0 + 0.1f, 0.08f},
+              Paint(Tone::Charcoal), 0.02f);
+        b.SetSlot(2);
+        b.Grid({-signW * 0.5f, signY1, -0.125f}, {signW, 0, 0}, {0, signY0 - signY1, 0}, 1, 1, Color::White());
+        b.SetSlot(0);
+        // A low zinc roof over the store.
+        Gable(b, -w * 0.5f + 0.1f, d, d * 0.5f, h, kRise, shop.plaster);
+        Gable(b, w * 0.5f - 0.1f, d, d * 0.5f, h, kRise, shop.plaster);
+        b.DarkenNearGround(0, 1.2f, 0.4f);
+        b.DarkenInside(kv::Bounds::FromMinMax({-w * 0.5f + 0.2f, 0, 0.2f}, {w * 0.5f - 0.2f, h, d - 0.2f}), 1.6f,
+                       0.45f);
+        b.Mottle(0.04f, 0.7f);
+        GutterAndDownpipes(b, w, h, 0.5f, kRise, d);
+        b.Roof({0, h, d * 0.5f}, w, d, kRise, 0.5f, Paint(Tone::Steel, -0.2f));
+        b.DropHiddenFaces();
+    };
 
     auto sign = std::make_shared<kv::Material>();
     sign->name = "Sign/" + shop.name;
     sign->mainTexture = PaintShopSign(shop);
     sign->tiling = {1.0f / signW, -1.0f / (signY1 - signY0)};
     sign->offset = {0, 1};
-    AddMesh(go, "Building", b, {0, 0, 0}, {0, 0, 0}, {LitMaterial(), WindowMaterial(), sign});
+    AddMesh(go, "Building", WithFarCopies("Building", build), {0, 0, 0}, {0, 0, 0},
+            {LitMaterial(), WindowMaterial(), sign});
     const float counterX = -w * 0.5f + 1.1f;
     AddSolids(go, SolidKind::Static,
               {{{-w * 0.5f + 0.1f, h * 0.5f, d * 0.5f}, {0.2f, h, d}},

@@ -37,7 +37,14 @@ Extent TableExtent(const kv::GameObject& table) {
 
 constexpr float kChairRoom = 0.9f;   // in front of the table (its local -z), where the chair stands
 constexpr float kPartsRoom = 0.75f;  // above the top: the tallest monitor
-constexpr float kSideRoom = 0.35f;   // beside the table: a tower on the floor
+constexpr float kSideRoom = 0.35f;   // beside the table, under its top: a tower on the floor
+
+void AddVolume(kv::GameObject* seat, Vector3 lo, Vector3 hi) {
+    auto* volume = seat->AddComponent<kv::BoxCollider>();
+    volume->isTrigger = true;
+    volume->center = (lo + hi) * 0.5f;
+    volume->size = hi - lo;
+}
 
 kv::Transform* Point(kv::GameObject* parent, const char* name, Vector3 at) {
     kv::GameObject* go = kv::GameObject::Create(name, parent);
@@ -54,15 +61,13 @@ void AddComputerSet(kv::GameObject* table, bool console) {
     // Built switched off, so that the seat wakes with its card and signs in place.
     kv::GameObject* seatGo = kv::GameObject::Create("ComputerSet", table, false);
 
-    // The volume takes in what stands on the table, beside it and on the floor in front of it.
+    // The volume takes in what stands on the table and on the floor in front of it, and, below the
+    // top only, on the floor beside it: so it never reaches over a neighbouring table's top, where
+    // a part set down near the edge would go to the wrong seat.
     // Its layer touches only items, so that no look or placing ray stops at it.
     seatGo->SetLayer(layer::SeatVolume);
-    auto* volume = seatGo->AddComponent<kv::BoxCollider>();
-    volume->isTrigger = true;
-    const Vector3 lo{e.min.x - kSideRoom, 0.02f, e.min.z - kChairRoom};
-    const Vector3 hi{e.max.x + kSideRoom, top + kPartsRoom, e.max.z + 0.05f};
-    volume->center = (lo + hi) * 0.5f;
-    volume->size = hi - lo;
+    AddVolume(seatGo, {e.min.x, 0.02f, e.min.z - kChairRoom}, {e.max.x, top + kPartsRoom, e.max.z + 0.05f});
+    AddVolume(seatGo, {e.min.x - kSideRoom, 0.02f, e.min.z}, {e.max.x + kSideRoom, top - 0.02f, e.max.z + 0.05f});
 
     auto* seat = seatGo->AddComponent<ComputerSetScript>();
     const float midX = (e.min.x + e.max.x) * 0.5f, midZ = (e.min.z + e.max.z) * 0.5f;

@@ -35,7 +35,7 @@ struct SurfaceUniforms {
     GLint viewProj = -1, camPos = -1, fogColor = -1, fog = -1;
     GLint sunDir = -1, sunColor = -1, ambSky = -1, ambEquator = -1, ambGround = -1, shadowMat = -1;
     GLint model = -1, normalMat = -1, texST = -1, color = -1, emission = -1, cutoff = -1;
-    GLint lightCount = -1, lightPos = -1, lightColor = -1, lightSpot = -1, fill = -1;
+    GLint lightCount = -1, lightPos = -1, lightColor = -1, lightSpot = -1, fill = -1, sunShade = -1;
     void Find(gl::Program& p);
 };
 
@@ -57,6 +57,9 @@ struct FrameLighting {
     std::vector<const Light*> lamps;
     std::vector<int> lampRooms;  // each lamp's room in `rooms`, or -1 outdoors
     std::vector<RoomBox> rooms;
+    // Walled rooms, which the sun does not reach into without its shadow map: the world into
+    // each one's box as -1..1, and the world box around it.
+    std::vector<std::pair<Matrix4, Bounds>> sunShades;
     bool shadows = false;
     Matrix4 shadowMatrix{1.0f};
 };
@@ -91,6 +94,7 @@ struct DrawItem {
     Vector3 fill{0, 0, 0};    // the bounced light of the room it stands in
     bool spotLamps = false;   // one of them is a spot, whose cone needs every pixel
     bool clearOfFog = false;  // wholly nearer the eye than the fog begins
+    int sunShade = -1;        // the walled room in `FrameLighting::sunShades` it touches
 };
 
 // What a surface draw binds, picks and blends with: the warm-up asks the same questions as a

@@ -279,11 +279,17 @@ FrameLighting RenderSystem::Impl::Lighting(const RenderSettings& s, const Render
     lit.fogColor = rgb(Lerp(s.fogColor, s.skyHorizonNight, night));
     if (s.fog && s.fogEnd > s.fogStart) lit.fog = {s.fogStart, 1.0f / (s.fogEnd - s.fogStart)};
     std::vector<const LightRoom*> keeping;
-    for (const LightRoom* room : reg.rooms)
+    for (const LightRoom* room : reg.rooms) {
+        if (room->walled) {
+            const Vector3 half = glm::max(room->size * 0.5f, Vector3(1e-3f));
+            lit.sunShades.emplace_back(glm::scale(Matrix4(1.0f), 1.0f / half) * room->transform().worldToLocal(),
+                                       Bounds{{0, 0, 0}, half}.Transformed(room->transform().localToWorld()));
+        }
         if (room->keepsLight) {
             keeping.push_back(room);
             lit.rooms.push_back({room->transform().worldToLocal(), room->size * 0.5f});
         }
+    }
     for (const Light* l : reg.lights) {
         if (l->type == LightType::Directional || l->intensity <= 0 || l->range <= 0) continue;
         lit.lamps.push_back(l);

@@ -184,6 +184,7 @@ void SurfaceUniforms::Find(gl::Program& p) {
     lightColor = p.Uniform("uLightColor");
     lightSpot = p.Uniform("uLightSpot");
     fill = p.Uniform("uFill");
+    sunShade = p.Uniform("uSunShade");
 }
 
 void RenderSystem::Impl::SetFogUniforms(gl::Program& p, const CameraView& v, const FrameLighting& lit) {
@@ -239,6 +240,9 @@ void RenderSystem::Impl::RenderCamera(const Camera& cam, const RenderSettings& s
         DrawItem base;
         base.renderer = rend;
         base.distance = glm::dot(b.center - v.position, v.forward);
+        if (!lit.shadows && !rend->outdoors)
+            for (std::size_t k = 0; k < lit.sunShades.size() && base.sunShade < 0; ++k)
+                if (lit.sunShades[k].second.Intersects(b)) base.sunShade = static_cast<int>(k);
         base.clearOfFog = lit.fog.y <= 0 || glm::distance(b.center, v.position) + glm::length(b.extents) < lit.fog.x;
         if (rend->blobShadow) blobs.push_back(rend);
         if (auto* sr = dynamic_cast<SpriteRenderer*>(rend)) {
@@ -297,6 +301,7 @@ void RenderSystem::Impl::RenderCamera(const Camera& cam, const RenderSettings& s
 void RenderSystem::Impl::DrawItems(const CameraView& v, const std::vector<DrawItem>& items, const FrameLighting& lit,
                                    int mipLimit) {
     int current = -1;
+    int shade = -2;  // the bound program's sun shade; -1 for none
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);  // faces wind clockwise as seen from outside
@@ -310,6 +315,7 @@ void RenderSystem::Impl::DrawItems(const CameraView& v, const std::vector<DrawIt
         const SurfaceUniforms& u = surfaceUniforms[static_cast<std::size_t>(flags)];
         if (flags != current) {
             current = flags;
+            shade = -2;
             p.Use();
             glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(v.viewProj));
             glUniform3fv(u.camPos, 1, glm::value_ptr(v.position));
@@ -357,6 +363,14 @@ void RenderSystem::Impl::DrawItems(const CameraView& v, const std::vector<DrawIt
         const Vector3 e = Rgb(block.GetColor(MaterialProperty::Emission).value_or(m.emission));
         glUniform3fv(u.emission, 1, glm::value_ptr(e));
         glUniform1f(u.cutoff, m.cutoff);
+        if (it.sunShade != shade && u.sunShade >= 0) {
+            shade = it.sunShade;
+            // Nowhere, for what touches no walled room: every point maps outside the box.
+            Matrix4 into(0.0f);
+            into[3] = Vector4(2, 2, 2, 1);
+            if (shade >= 0) into = lit.sunShades[static_cast<std::size_t>(shade)].first;
+            glUniformMatrix4fv(u.sunShade, 1, GL_FALSE, glm::value_ptr(into));
+        }
         if (flags & kSurfaceLit) {
             std::array<Vector4, 4> pos{};
             std::array<Vector3, 4> col{};

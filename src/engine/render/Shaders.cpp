@@ -48,6 +48,16 @@ vec3 SpotLamp(int i, vec3 p, vec3 n) {
     return c * smoothstep(uLightSpot[i].w, uLightSpot[i].w + 0.08, -dot(l, uLightSpot[i].xyz));
 }
 )";
+// Without the sun's shadow map nothing stops the sun at a room's walls and roof: what lies inside
+// a walled room takes none of it, as in their shade. Worked out at the vertices, since a wall's
+// inner and outer faces lie on either side of the room's box.
+const std::string kSunShade = R"(
+uniform mat4 uSunShade;  // the world into the box of the walled room a thing touches, as -1..1
+float SunReach(vec3 p) {
+    vec3 q = abs((uSunShade * vec4(p, 1.0)).xyz);
+    return max(q.x, max(q.y, q.z)) < 1.0 ? 0.0 : 1.0;
+}
+)";
 // Filtered compares soften the edge; each map is read once.
 const std::string kSunShadow = R"(
 in vec3 vShadow;
@@ -67,14 +77,20 @@ const std::string kSurfaceVertex = R"(
 #ifdef SHADOWS
 uniform mat4 uShadowMat;
 out vec3 vShadow;
+#elif defined(LIT)
+)" + kSunShade + R"(
 #endif
-out vec3 vWorld;
+out vec4 vWorld;  // w: the share of the sun that reaches it
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
     vec4 world = uModel * vec4(aPos, 1.0);
-    vWorld = world.xyz;
+#if defined(LIT) && !defined(SHADOWS)
+    vWorld = vec4(world.xyz, SunReach(world.xyz));
+#else
+    vWorld = vec4(world.xyz, 1.0);
+#endif
     vNormal = uNormalMat * aNormal;
     vUv = aUv * uTexST.xy + uTexST.zw;
     vColor = aColor;
@@ -87,7 +103,7 @@ void main() {
 )";
 
 const std::string kSurfaceFragment = R"(
-in vec3 vWorld;
+in vec4 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
@@ -118,24 +134,24 @@ void main() {
     vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
 #ifdef GHOST
     // See-through preview: bright rims, a faint body.
-    float rim = 1.0 - abs(dot(n, normalize(uCamPos - vWorld)));
+    float rim = 1.0 - abs(dot(n, normalize(uCamPos - vWorld.xyz)));
     fragColor = vec4(albedo.rgb + rim * 0.35, albedo.a * (0.45 + 0.55 * rim));
     return;
 #endif
 #ifdef LIT
     vec3 amb = (n.y > 0.0 ? mix(uAmbEquator, uAmbSky, n.y) : mix(uAmbEquator, uAmbGround, -n.y)) + uFill;
-    float sun = max(dot(n, uSunDir), 0.0);
+    float sun = max(dot(n, uSunDir), 0.0) * vWorld.w;
 #ifdef SHADOWS
     if (sun > 0.0) sun *= SunShadow();
 #endif
     vec3 light = amb + uSunColor * sun;
-    for (int i = 0; i < uLightCount; ++i) light += SpotLamp(i, vWorld, n);
+    for (int i = 0; i < uLightCount; ++i) light += SpotLamp(i, vWorld.xyz, n);
     vec3 rgb = albedo.rgb * light + uEmission;
 #else
     vec3 rgb = albedo.rgb + uEmission;
 #endif
     // Per pixel: a large floor has its corners far away, and its middle must not fog with them.
-    float fog = clamp((distance(vWorld, uCamPos) - uFog.x) * uFog.y, 0.0, 1.0);
+    float fog = clamp((distance(vWorld.xyz, uCamPos) - uFog.x) * uFog.y, 0.0, 1.0);
     fragColor = vec4(mix(rgb, uFogColor, fog), albedo.a);
 }
 )";
@@ -155,6 +171,8 @@ uniform vec3 uCamPos;
 uniform mat4 uShadowMat;
 out vec3 vShadow;
 out vec3 vSun;  // the vertex colour under the sun, where nothing shades it
+#elif defined(LIT)
+)" + kSunShade + R"(
 #endif
 out vec4 vTint;  // the vertex colour under the light (the sky's alone when there are shadows)
 #ifdef FOG
@@ -182,6 +200,9 @@ void main() {
     if (dot(n, eye) > 0.0) n = -n;
     vec3 amb = (n.y > 0.0 ? mix(uAmbEquator, uAmbSky, n.y) : mix(uAmbEquator, uAmbGround, -n.y)) + uFill;
     vec3 sun = uSunColor * max(dot(n, uSunDir), 0.0);
+#ifndef SHADOWS
+    sun *= SunReach(world.xyz);
+#endif
     vec3 l;
     for (int i = 0; i < uLightCount; ++i) amb += Lamp(i, world.xyz, n, l);
 #ifdef SHADOWS

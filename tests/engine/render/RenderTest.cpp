@@ -555,3 +555,40 @@ TEST_F(RenderTest, RoomsKeepTheirLampsLightIn) {
     in->transform().SetPosition({0.5f, 0, 0});  // its centre out of the door
     EXPECT_GT(red(Draw(), in), 40);
 }
+
+// Without the sun's shadow map, a walled room's walls and roof keep the sun out at Low as their
+// shade does at High; what lies outside its box, the roof's top among it, keeps the sun.
+TEST_F(RenderTest, WalledRoomsKeepTheSunOutAtLowAsAtHigh) {
+    auto& s = rt_.Service<RenderSettings>();
+    s.fog = false;
+    AddSun({60, 20, 0});
+    GameObject* room = GameObject::Create("room");
+    auto* walls = room->AddComponent<LightRoom>();
+    walls->size = {6, 3, 6};
+    walls->walled = true;
+    AddBox({0, 1.5f, 0}, {6.4f, 0.2f, 6.4f}, MakeMaterial(Color::White()));  // the roof, across the box's top
+    AddBox({0, -1, 1}, {1, 1, 1}, MakeMaterial(Color::White()));
+    struct Case {
+        Vector3 eye, euler, look;
+    };
+    const Case cases[] = {{{0, 0, -2.5f}, {20, 0, 0}, {0, -0.5f, 1}},  // the box's top, from inside
+                          {{0, 6, -6}, {40, 0, 0}, {0, 1.6f, -1}}};    // the roof's top, from above
+    Camera* cam = AddCamera({0, 0, 0});
+    cam->clear = CameraClear::SolidColor;
+    for (const Case& c : cases) {
+        cam->transform().SetPosition(c.eye);
+        cam->transform().SetEulerAngles(c.euler);
+        const Vector3 px = cam->WorldToScreenPoint(c.look);
+        const int x = int(px.x), y = kHeight - 1 - int(px.y);
+        s.quality = QualityLevel::High;
+        const Image high = Draw();
+        s.quality = QualityLevel::Low;
+        const Image low = Draw();
+        walls->walled = false;
+        const Image open = Draw();
+        walls->walled = true;
+        for (int ch = 0; ch < 3; ++ch) EXPECT_NEAR(low.at(x, y)[ch], high.at(x, y)[ch], 4) << c.look.y;
+        const bool inside = c.look.y < 0;
+        EXPECT_EQ(low.at(x, y)[0] + 20 < open.at(x, y)[0], inside) << "only what is inside loses the sun";
+    }
+}

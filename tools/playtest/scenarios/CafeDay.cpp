@@ -11,6 +11,7 @@
 #include "Seats.hpp"
 #include "Trouble.hpp"
 #include "content/Content.hpp"
+#include "engine/navigation/NavigationService.hpp"
 #include "game/cafe/ComputerSetScript.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/core/DayNightManager.hpp"
@@ -37,6 +38,9 @@ constexpr float kDrift = 0.05f;  // metres a resting part may seem to move betwe
 // long as the operator sits at the desk: a day and a night in a few minutes.
 constexpr float kDaySpeed = 8;
 constexpr std::size_t kToldGaveUp = 12;  // customers who gave up whose place is printed
+// Seconds of the game's own clock the operator waits by the door for a runaway, and how often.
+constexpr float kRunawayWait = 150;
+constexpr int kRunawayRounds = 5;
 
 GameManager& Hub() { return *GameManager::Instance(); }
 
@@ -103,12 +107,32 @@ std::vector<kav::CustomerNPCScript*> Customers(Runtime& rt) {
     return out;
 }
 
+// How many other people stand within a metre of a point.
+int Crowd(Runtime& rt, const Vector3& at) {
+    int n = 0;
+    for (const kav::CustomerNPCScript* c : Customers(rt))
+        if (const float d = math::HorizontalDistance(c->transform().position(), at); d > 0.01f && d < 1) ++n;
+    return n;
+}
+
+// How far a customer stood from his seat's point, and how near to it the mesh leads.
+std::string WayToSeat(Runtime& rt, const kav::CustomerNPCScript& c) {
+    const Transform* seat = c.target.get();
+    if (!seat) return "no seat";
+    const Vector3 from = c.transform().position(), to = seat->position();
+    const NavMeshPath path = rt.Service<NavigationService>().CalculatePath(from, to);
+    const float end = path.corners().empty() ? -1 : math::HorizontalDistance(path.corners().back(), to);
+    return fmt::format("{:.1f} m from his seat's point ({:.2f}, {:.2f}), a path {} ending {:.2f} m from it",
+                       math::HorizontalDistance(from, to), to.x, to.z, int(path.status()), end);
+}
+
 // What the day brought, watched frame by frame as the operator would on the billing screen.
 struct Ledger {
     std::map<kav::ComputerSetScript*, int> seatNumber;
     std::map<kav::ComputerSetScript*, kav::PCState> lastState;
-    std::map<kav::ComputerSetScript*, float> lp, sp;                      // paid at each seat when its time ran out
-    std::set<std::uint64_t> walking, seated, gaveUp, seatLost, runaways;  // customers by id
+    std::map<kav::ComputerSetScript*, float> lp, sp;             // paid at each seat when its time ran out
+    std::set<std::uint64_t> seated, gaveUp, seatLost, runaways;  // customers by id
+    std::map<std::uint64_t, float> walking;                      // and when they set off
     float lastMoney = 0;
     int lastTokens = 0;
     // Each seat's table and parts where the day found them, to tell what moved when one comes apart.
@@ -176,8 +200,10 @@ struct Ledger {
                 seated.insert(who);
                 walking.erase(who);
             } else if (c->state == kav::CustomerState::WalkToPC) {
-                walking.insert(who);
-            } else if (walking.erase(who)) {
+                walking.try_emplace(who, rt.time().time);
+            } else if (const auto left = walking.find(who); left != walking.end()) {
+                const float walked = rt.time().time - left->second;
+                walking.erase(left);
                 // Left without sitting down: by himself, or because his seat came apart under him
                 // (which the checks on the parts catch).
                 const kav::ComputerSetScript* seat = c->pc.get();
@@ -185,8 +211,10 @@ struct Ledger {
                 (lost ? seatLost : gaveUp).insert(who);
                 if (!lost && gaveUp.size() <= kToldGaveUp) {
                     const Vector3 at = c->transform().position();
-                    std::printf("  a customer gave up on his way at %.0f s, at (%.2f, %.2f)\n", double(rt.time().time),
-                                double(at.x), double(at.z));
+                    std::printf(
+                        "  a customer gave up on his way at %.0f s after %.0f s, at (%.2f, %.2f), %d near; %s\n",
+                        double(rt.time().time), double(walked), double(at.x), double(at.z), Crowd(rt, at),
+                        WayToSeat(rt, *c).c_str());
                 }
             }
             if (c->gameObject().CompareTag("CustomerKabur")) runaways.insert(who);
@@ -264,16 +292,24 @@ void PlayCafeDay(Playtest& t) {
         std::printf("  %d of %d seats work\n", WorkingSeats(rt), kSeats);
     };
     // The morning at the desk fills the seats; then the operator waits by the door for a customer
-    // who runs off without paying, and the rest of the day and the night are spent at the desk.
+    // who runs off without paying while the billings he took run out. With nobody running, he goes
+    // back to the desk for another hour's billings and tries again. The rest of the day and the
+    // night are spent at the desk.
     atTheDesk("the morning passes at the desk", 3);
     float wallet = 0, gain = 0;
     const auto purse = [&] { return Hub().Money() + float(Hub().SpecialToken()); };
-    wallet = purse();
-    PunchRunaway(t, 300, [&] {
-        clock();
-        gain = purse() - wallet;
+    for (int round = 1;; ++round) {
         wallet = purse();
-    });
+        if (PunchRunaway(t, kRunawayWait, [&] {
+                clock();
+                gain = purse() - wallet;
+                wallet = purse();
+            }))
+            break;
+        if (round == kRunawayRounds)
+            throw Playtest::Failed{"a runaway is punched", fmt::format("none was, in {} waits", kRunawayRounds)};
+        atTheDesk("another hour at the desk", hoursPassed + 1);
+    }
     std::printf("  the punched runaway paid %.0f\n", double(gain));
     if (gain <= 0) throw Playtest::Failed{"a punched runaway pays", "the wallet did not grow"};
     atTheDesk("the day and the night pass at the desk", 24);
