@@ -5,6 +5,7 @@
 #include "content/kit/Props.hpp"
 #include "content/places/Signs.hpp"
 #include "content/places/Spots.hpp"
+#include "engine/render/Light.hpp"
 
 #include <array>
 #include <cmath>
@@ -172,6 +173,20 @@ GameObject* BuildRecycleYard(GameObject* parent) {
     AddMesh(go, "Yard", b);
     AddBoard(go, "BARANG BEKAS", Paint(Tone::AccentTeal, -0.1f), Paint(Tone::PlasterWhite), {0, 2.72f, -0.08f}, 0,
              2 * kGateHalf, 0.46f);
+    // A bulb under the front of the shed: outside lamps burn at night, so the yard is not left dark.
+    GameObject* bulb = AddMesh(go, "Bulb",
+                               SharedMesh("Yard/Bulb",
+                                          [](MeshBuilder& m) {
+                                              m.Beam({0, 0, 0}, {0, -0.35f, 0}, 0.01f, Paint(Tone::Charcoal));
+                                              m.SetSlot(1);
+                                              m.Sphere({0, -0.41f, 0}, Vector3(0.06f), Color::White(), 4, 8);
+                                          }),
+                               {-w + 1.8f, 2.22f, kDepth - 2.6f}, {0, 0, 0},
+                               {LitMaterial(), GlowMaterial(Paint(Tone::LampWarm, 0.4f))});
+    auto* light = AddNode(bulb, "Light", {0, -0.55f, 0})->AddComponent<kv::Light>();
+    light->color = Paint(Tone::LampWarm);
+    light->intensity = 1.2f;
+    light->range = 10;
     const float shedX = -w + 1.8f, shedZ = kDepth - 1.9f;
     AddSolids(go, SolidKind::Static,
               {{{-(w + kGateHalf) * 0.5f, kFence * 0.5f, 0}, {w - kGateHalf, kFence, 0.15f}},
