@@ -6,6 +6,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/core/UIUtilityManager.hpp"
+#include "game/save/SaveLoadDataManager.hpp"
 
 #include <vector>
 
@@ -106,6 +107,16 @@ void PlayFromMenu(Playtest& t, std::string_view label) {
 void WaitForTheCafeToLoad(Playtest& t) {
     t.Step("the cafe has loaded", 10,
            [] { return kav::GameManager::HasInstance() && kav::GameManager::Instance()->IsFinishLoading; });
+}
+
+void PlayPreparedCafe(Playtest& t, const PreparedCafe& cafe) {
+    WritePreparedSave(t.runtime(), cafe);
+    auto* manager = kav::SaveLoadDataManager::Instance();
+    OpenMainMenu(t);
+    t.Step("the save is ready", 2, [&] { return manager->Done(); });
+    CloseSaveNotice(t);
+    PlayFromMenu(t, manager->GetLanguage() == kav::Language::English ? "Play" : "Main");
+    WaitForTheCafeToLoad(t);
 }
 
 }  // namespace kv::playtest

@@ -1,5 +1,6 @@
 #pragma once
 #include "Playtest.hpp"
+#include "Saves.hpp"
 
 #include <string>
 #include <string_view>
@@ -25,5 +26,9 @@ void CloseSettings(Playtest& t);
 void PlayFromMenu(Playtest& t, std::string_view label);
 // Waits until the cafe's placed items are all back.
 void WaitForTheCafeToLoad(Playtest& t);
+
+// Writes that cafe as the save, then plays it from the main menu as a returning player would,
+// in the save's language, until the cafe has loaded.
+void PlayPreparedCafe(Playtest& t, const PreparedCafe& cafe);
 
 }  // namespace kv::playtest

@@ -12,7 +12,6 @@
 #include "game/cafe/ComputerSetScript.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/npc/CustomerNPCScript.hpp"
-#include "game/save/SaveLoadDataManager.hpp"
 
 #include <cmath>
 
@@ -21,13 +20,7 @@ namespace kv::playtest {
 void PlayCustomerVisit(Playtest& t) {
     Runtime& rt = t.runtime();
     if (!kav::content::RegisterContent(rt)) throw Playtest::Failed{"content", "the content did not load"};
-    WritePreparedSave(rt, {.seats = 2, .items = 12, .hotbar = {}});
-    auto* manager = kav::SaveLoadDataManager::Instance();
-    OpenMainMenu(t);
-    t.Step("the save is ready", 2, [&] { return manager->Done(); });
-    CloseSaveNotice(t);
-    PlayFromMenu(t, manager->GetLanguage() == kav::Language::English ? "Play" : "Main");
-    WaitForTheCafeToLoad(t);
+    PlayPreparedCafe(t, {.seats = 2, .items = 12, .hotbar = {}});
     t.Step("the seats work", 5, [&] { return WorkingSeats(rt) == 2; });
     kav::CustomerNPCScript& customer = WaitForSeatedCustomer(t, "a customer walks in and sits at a seat", 75);
     kav::ComputerSetScript* seat = customer.pc.get();

@@ -36,13 +36,7 @@ void PlayFuse(Playtest& t) {
     Runtime& rt = t.runtime();
     if (!kav::content::RegisterContent(rt)) throw Playtest::Failed{"content", "the content did not load"};
     rt.Service<Application>().SetDeveloperMode(true);  // as the game started with --dev
-    WritePreparedSave(rt, {.seats = 2, .items = 12, .hotbar = {}});
-    auto* manager = kav::SaveLoadDataManager::Instance();
-    OpenMainMenu(t);
-    t.Step("the save is ready", 2, [&] { return manager->Done(); });
-    CloseSaveNotice(t);
-    PlayFromMenu(t, manager->GetLanguage() == kav::Language::English ? "Play" : "Main");
-    WaitForTheCafeToLoad(t);
+    PlayPreparedCafe(t, {.seats = 2, .items = 12, .hotbar = {}});
     t.Step("the seats work", 5, [&] { return WorkingSeats(rt) == 2; });
     // By day, then at night after the day's mend: the new cut resets the wires the last one left
     // joined. In between, the player leaves for the main menu in the dark and comes back, on a
@@ -53,7 +47,8 @@ void PlayFuse(Playtest& t) {
             OpenPauseMenu(t);
             LeaveToMainMenu(t);
             rt.Service<Input>().SetTouchMode(true);  // the cafe's HUD is built for the mode it finds
-            PlayFromMenu(t, manager->GetLanguage() == kav::Language::English ? "Play" : "Main");
+            PlayFromMenu(
+                t, kav::SaveLoadDataManager::Instance()->GetLanguage() == kav::Language::English ? "Play" : "Main");
             WaitForTheCafeToLoad(t);
             t.Step("the cafe comes back lit, its fuse box shut", 2, [&] {
                 auto* box = rt.FindObjectOfType<kav::OnTriggerEnterElectricBox>();

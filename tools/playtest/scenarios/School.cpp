@@ -17,7 +17,6 @@
 #include "game/cafe/GameManager.hpp"
 #include "game/npc/CustomerNPCScript.hpp"
 #include "game/npc/GuruNPCScript.hpp"
-#include "game/save/SaveLoadDataManager.hpp"
 
 #include <cmath>
 #include <vector>
@@ -37,13 +36,7 @@ kav::GuruNPCScript* FindTeacher(Runtime& rt) {
 void PlaySchool(Playtest& t) {
     Runtime& rt = t.runtime();
     if (!kav::content::RegisterContent(rt)) throw Playtest::Failed{"content", "the content did not load"};
-    WritePreparedSave(rt, {.seats = 1, .items = 6, .hotbar = {}});
-    auto* manager = kav::SaveLoadDataManager::Instance();
-    OpenMainMenu(t);
-    t.Step("the save is ready", 2, [&] { return manager->Done(); });
-    CloseSaveNotice(t);
-    PlayFromMenu(t, manager->GetLanguage() == kav::Language::English ? "Play" : "Main");
-    WaitForTheCafeToLoad(t);
+    PlayPreparedCafe(t, {.seats = 1, .items = 6, .hotbar = {}});
     t.Step("the seat works", 5, [&] { return WorkingSeats(rt) == 1; });
     kav::GameManager& gm = *kav::GameManager::Instance();
     CalmTheCafe(gm);

@@ -14,20 +14,13 @@
 #include "Staff.hpp"
 #include "content/Content.hpp"
 #include "game/cafe/GameManager.hpp"
-#include "game/save/SaveLoadDataManager.hpp"
 
 namespace kv::playtest {
 
 void PlayTrouble(Playtest& t) {
     Runtime& rt = t.runtime();
     if (!kav::content::RegisterContent(rt)) throw Playtest::Failed{"content", "the content did not load"};
-    WritePreparedSave(rt, {.seats = 2, .items = 12, .hotbar = {}});
-    auto* manager = kav::SaveLoadDataManager::Instance();
-    OpenMainMenu(t);
-    t.Step("the save is ready", 2, [&] { return manager->Done(); });
-    CloseSaveNotice(t);
-    PlayFromMenu(t, manager->GetLanguage() == kav::Language::English ? "Play" : "Main");
-    WaitForTheCafeToLoad(t);
+    PlayPreparedCafe(t, {.seats = 2, .items = 12, .hotbar = {}});
     t.Step("the seats work", 5, [&] { return WorkingSeats(rt) == 2; });
     CalmTheCafe(*kav::GameManager::Instance());
     StopKidsFight(t);
