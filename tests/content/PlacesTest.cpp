@@ -99,9 +99,10 @@ TEST_F(Places, EachRoomsSurfacesAreOnTheLayersThePlacerUses) {
                 << hit.transform()->gameObject().name();
         }
     }
-    // The street front takes wall items too, from inside, and the back of the second room.
+    // The street front takes wall items too, from inside between its windows, and the back of the second
+    // room.
     kv::RaycastHit hit;
-    ASSERT_TRUE(kv::Physics::Raycast(StreetSpot("FirstSeat").position + kv::Vector3(0, 1.5f, -3), {0, 0, -1}, hit, 12,
+    ASSERT_TRUE(kv::Physics::Raycast(StreetSpot("CafeDoor").position + kv::Vector3(3.8f, 1.5f, 3), {0, 0, -1}, hit, 12,
                                      any, kv::QueryTriggerInteraction::Ignore));
     EXPECT_EQ(hit.transform()->gameObject().layer(), layer::Wall) << hit.transform()->gameObject().name();
     ASSERT_TRUE(kv::Physics::Raycast(StreetSpot("SecondRoom").position + kv::Vector3(0, 1.5f, 0), {0, 0, 1}, hit, 12,
