@@ -18,6 +18,7 @@
 #include "engine/scene/Runtime.hpp"
 
 #include <array>
+#include <utility>
 
 namespace kav::content {
 
@@ -137,11 +138,14 @@ void Shell(GameObject* cafe) {
     b.Box({-w * 0.5f + 0.1f, h * 0.5f, d * 0.5f}, {0.2f, h, d - 0.4f}, plaster, 0, 4);
     b.Box({w * 0.5f - 0.1f, h * 0.5f, d * 0.5f}, {0.2f, h, d - 0.4f}, plaster, 0, 4);
     BackWall(b, w, h, d, {{-3.2f, -2.0f, 1.2f, 2.2f}, {2.0f, 3.2f, 1.2f, 2.2f}}, plaster, trim);
-    b.Box({0, 0.2f, -0.04f}, {w + 0.04f, 0.4f, 0.1f}, Paint(Tone::Charcoal, 0.2f));  // plinth
+    // The plinth, either side of the door.
+    const Opening door = DoorOpening();
+    const float left = -w * 0.5f - 0.02f, right = w * 0.5f + 0.02f;
+    for (const auto& [x0, x1] : {std::pair{left, door.x0}, std::pair{door.x1, right}})
+        b.Box({(x0 + x1) * 0.5f, 0.2f, -0.04f}, {x1 - x0, 0.4f, 0.1f}, Paint(Tone::Charcoal, 0.2f));
     for (float x : {-w * 0.5f + 0.15f, w * 0.5f - 0.15f}) b.Box({x, h * 0.5f, -0.03f}, {0.32f, h, 0.08f}, trim, 0.02f);
     b.Box({0, h - 0.12f, -0.05f}, {w + 0.1f, 0.24f, 0.14f}, trim, 0.03f);
     // Door frame, and frames around the windows (their glass is its own object).
-    const Opening door = DoorOpening();
     b.Box({(door.x0 + door.x1) * 0.5f, 2.16f, -0.02f}, {kDoorWidth + 0.24f, 0.12f, 0.1f}, trim, 0.02f);
     for (float x : {door.x0 - 0.06f, door.x1 + 0.06f}) b.Box({x, 1.05f, -0.02f}, {0.12f, 2.1f, 0.1f}, trim, 0.02f);
     for (const Opening& o : kWindows) {
@@ -228,6 +232,9 @@ void Shell(GameObject* cafe) {
                 leaf.Box({x, door.y1 * 0.5f, revealZ}, {kBoard, door.y1, depth}, reveal);
             leaf.Box({(door.x0 + door.x1) * 0.5f, door.y1 - kBoard * 0.5f, revealZ},
                      {door.x1 - door.x0 - 2 * kBoard, kBoard, depth}, reveal);
+            // The threshold, from the pavement to the room's tiles.
+            leaf.Box({(door.x0 + door.x1) * 0.5f, 0.008f, 0.07f}, {door.x1 - door.x0, 0.016f, 0.28f},
+                     Paint(Tone::TileDark, -0.1f), 0.004f);
             leaf.PopTransform();
         }
         const Color alu = Paint(Tone::Steel);
