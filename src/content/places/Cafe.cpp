@@ -211,19 +211,21 @@ void Shell(GameObject* cafe) {
     struct Leaf {
         const char* name;
         Vector3 hinge;
-        float yaw, width, handle;  // the handle on the leaf's side towards local z times this
+        float yaw, width;
+        float handleSide;   // along the leaf's own z: the handle faces the room or the way in
+        bool standsInRoom;  // it carries the door's reveal, to be lit with the room
     };
     const std::array<Leaf, 2> leaves{{
-        {"Door.West", {door.x0, 0, 0.24f}, 180, kDoorWidth * 0.5f - 0.08f, -1},
-        {"Door.East", {door.x1 + 0.025f, 0, 0.22f}, -90, kDoorWidth * 0.5f - 0.03f, 1},
+        {"Door.West", {door.x0, 0, 0.24f}, 180, kDoorWidth * 0.5f - 0.08f, -1, false},
+        {"Door.East", {door.x1 + 0.025f, 0, 0.22f}, -90, kDoorWidth * 0.5f - 0.03f, 1, true},
     }};
     for (const Leaf& l : leaves) {
         GameObject* doorLeaf = AddNode(cafe, l.name, l.hinge, {0, l.yaw, 0});
         MeshBuilder leaf;
-        if (l.yaw < 0) {
-            // The door's reveal through the wall, its jambs and head: drawn with the leaf that
-            // stands in the room, it is lit with the room; the shell takes the street's light, and
-            // no street lamp reaches in at night.
+        if (l.standsInRoom) {
+            // The door's reveal through the wall, its jambs and head: drawn with a leaf whose
+            // middle stands in the room, it is lit with the room; the shell takes the street's
+            // light, and no street lamp reaches in at night.
             constexpr float kBoard = 0.02f, kRevealFront = 0.02f, kRevealBack = 0.2f;
             const float depth = kRevealBack - kRevealFront, revealZ = (kRevealFront + kRevealBack) * 0.5f;
             const Color reveal = Shade(trim, -0.15f);  // in the wall's shade, under the lamps at night
@@ -243,7 +245,7 @@ void Shell(GameObject* cafe) {
         leaf.Box({lw * 0.5f, 0.06f, 0}, {lw, 0.12f, 0.05f}, alu);
         leaf.Box({0.03f, 1.05f, 0}, {0.06f, 2.1f, 0.05f}, alu);
         leaf.Box({lw - 0.03f, 1.05f, 0}, {0.06f, 2.1f, 0.05f}, alu);
-        leaf.Box({lw - 0.1f, 1.0f, l.handle * 0.05f}, {0.03f, 0.3f, 0.03f}, Paint(Tone::SteelDark));
+        leaf.Box({lw - 0.1f, 1.0f, l.handleSide * 0.05f}, {0.03f, 0.3f, 0.03f}, Paint(Tone::SteelDark));
         leaf.SetSlot(1);
         leaf.Grid({0.06f, 2.0f, 0}, {lw - 0.12f, 0, 0}, {0, -1.88f, 0}, 1, 1, Color::White());
         AddMesh(doorLeaf, "Leaf", leaf, {0, 0, 0}, {0, 0, 0}, {LitMaterial(), glass});
