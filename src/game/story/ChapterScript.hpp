@@ -76,7 +76,8 @@ enum class WalkKind { OnDuty, OffDuty, ThanksOnDuty, ThanksOffDuty };
 // The shape every chapter script has: it rebuilds its world from the saved quest once, plays a
 // quest's starting cutscene and its finishing one, claims talk-only quests itself, sets the world
 // for the next quest, pays its rewards, runs the boss fight's start and end and hands over to the
-// next chapter. A chapter derives, fills `rules` in Awake and adds its fields; nothing else.
+// next chapter. A chapter derives, adds its fields and fills `rules` in DefineRules; nothing else.
+// Every NPC whose giver the chapter's own claims must move on belongs in rules.cast.
 class ChapterScript : public kv::Component {
 public:
     ChapterRules rules;
@@ -147,9 +148,13 @@ public:
     static void SetObjectDuringTimeline(bool isActive);
     static void TeleportPlayer(kv::Transform* to);
 
-    void Awake() override;
+    void Awake() final;
     void Start() override;
     void OnDestroy() override;
+
+protected:
+    // Fills rules, once the configured fields are set; called first thing when the chapter is made.
+    virtual void DefineRules() = 0;
 
 private:
     void OnQuestStart(const std::string& id);

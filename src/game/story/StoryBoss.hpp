@@ -51,10 +51,11 @@ public:
     void DitonjokPlayer();
     // Charges the player one hit and shows it.
     void ChargeHit();
-    // Puts the opening item at spot unless one is still in the arena; a taken or lost one is made again.
+    // Puts the opening item at spot unless the last one is still there; once it is taken or gone
+    // the next call makes another, so a boss that waits for it calls this while it waits.
     kv::GameObject* SpawnOpeningItem(kv::Transform* spot);
     // The item that entered the boss's volume, when it carries bit (in its first flag word, or its
-    // second with second) and is the fight's own: it is destroyed and true is returned.
+    // second with second): it is destroyed and true is returned. The caller tests its state first.
     bool TakeOpeningItem(kv::Collider& other, std::int32_t bit, bool second = false);
 
     void Awake() override;
