@@ -493,6 +493,11 @@ void ChapterScript::Walk(NPCMayorScript* npc, Transform* to, WalkKind how, std::
     npc->MoveToTarget(to, thanks ? rules.thanks : LanguageTexts{}, rules.thanksDur, onDuty, std::move(onArrive));
 }
 
+void ChapterScript::Leave(NPCMayorScript* npc, Transform* to, WalkKind how, std::function<void()> onArrive) {
+    if (const CastMember* m = CastOf(npc); m && m->track) m->track->Drop();
+    Walk(npc, to, how, std::move(onArrive));
+}
+
 void ChapterScript::Place(NPCMayorScript* npc, Transform* at) {
     if (npc) npc->PlaceAt(at);
 }

@@ -130,6 +130,9 @@ public:
     static void Show(kv::Component* c, bool isShown);
     static void ShowAll(const std::vector<kv::Ref<kv::GameObject>>& list, bool isShown);
     void Walk(NPCMayorScript* npc, kv::Transform* to, WalkKind how, std::function<void()> onArrive = {});
+    // A giver going off duty: its track is dropped first, so no clock edge calls it back.
+    void Leave(NPCMayorScript* npc, kv::Transform* to, WalkKind how = WalkKind::ThanksOffDuty,
+               std::function<void()> onArrive = {});
     static void Place(NPCMayorScript* npc, kv::Transform* at);
     // The NPC's giver takes the chain's first unclaimed quest, trigger and canvas on.
     void Refresh(NPCMayorScript* npc);

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/tween/TransformTweens.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/core/AudioManager.hpp"
@@ -35,6 +36,41 @@ std::string WithCost(std::string text, const std::string& cost) {
 float BossHitCost(MoneyType currency, float snapshot, float fixedCost, float percent) {
     if (currency == MoneyType::Normal) return fixedCost + std::fabs(snapshot * percent / 100);
     return std::trunc(std::floor(std::fabs(percent * snapshot / 100) + fixedCost));
+}
+
+Vector3 BossThrowVelocity(Vector3 origin, Vector3 target, float flightTime, float gravityY) {
+    const Vector3 d = target - origin;
+    const float flat = std::sqrt(d.x * d.x + d.z * d.z);
+    Vector3 v{0, d.y / flightTime + std::fabs(gravityY) * 0.5f * flightTime, 0};
+    if (flat > 0.00001f) {
+        v.x = d.x / flat * flat / flightTime;
+        v.z = d.z / flat * flat / flightTime;
+    }
+    return v;
+}
+
+float StoryBoss::FlatDistanceTo(Vector3 point) const {
+    const Vector3 p = transform().position();
+    const float dx = p.x - point.x, dz = p.z - point.z;
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+void StoryBoss::FaceTarget() {
+    Transform* t = target.get();
+    if (!t) return;
+    const Vector3 p = transform().position();
+    const Vector3 aim = t->position();
+    const Vector3 dir{aim.x - p.x, 0, aim.z - p.z};
+    if (dir.x * dir.x + dir.z * dir.z < 1e-8f) return;
+    transform().SetRotation(math::LookRotation(dir, math::Up));
+}
+
+void StoryBoss::SnapOnto(const Transform& spot, float duration, bool alsoRotate) {
+    tween::Move(transform(), spot.position(), duration).SetEase(Ease::InOutSine);
+    if (!alsoRotate) return;
+    Vector3 e = spot.eulerAngles();
+    for (int i = 0; i < 3; ++i) e[i] = math::Repeat(e[i], 360.0f);
+    tween::Rotate(transform(), e, duration).SetEase(Ease::InOutSine);
 }
 
 void StoryBoss::Awake() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Math.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
 #include "engine/scene/Resources.hpp"
@@ -25,6 +26,10 @@ class HealthController;
 // A hit's price: from the balance the fight began with, never from the balance now. Money is
 // charged unrounded; the whole-number wallets take the floor.
 float BossHitCost(MoneyType currency, float snapshot, float fixedCost, float percent);
+
+// The launch velocity that lands a throw from origin on target after flightTime seconds under
+// gravityY; straight up or down it has no horizontal part.
+kv::Vector3 BossThrowVelocity(kv::Vector3 origin, kv::Vector3 target, float flightTime, float gravityY);
 
 // What every chapter boss shares: health in its controller with the bar following it, the
 // punch, the hit's charge and pop-up, the opening item, and the hand-over at death. A boss
@@ -65,6 +70,12 @@ public:
 
 protected:
     virtual bool CanBePunched() const { return true; }
+    // Horizontal distance from the boss to a point.
+    float FlatDistanceTo(kv::Vector3 point) const;
+    // Turns about the vertical only, to look at the target.
+    void FaceTarget();
+    // The snap onto a spot on arrival, ease in-out sine; the rotation too when asked.
+    void SnapOnto(const kv::Transform& spot, float duration, bool alsoRotate);
     // The boss's own animation events, while alive.
     virtual void OnBossAnimationEvent(std::string_view /*name*/) {}
     // Entered once, at death, before the chapter is told.

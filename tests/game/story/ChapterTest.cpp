@@ -163,6 +163,11 @@ TEST_F(ChapterTest, ATrackHoldsOnePairAndACutsceneDropsItUntilTheNPCIsBack) {
     clock->SetIsNight(true);
     EXPECT_TRUE(vendor->isWalking());
     EXPECT_EQ(vendor->idlePos.get(), chapter->vendorNightPos.get());
+
+    chapter->Leave(vendor, chapter->vendorAwayPos.get());
+    clock->SetIsNight(false);
+    clock->SetIsNight(true);
+    EXPECT_EQ(vendor->idlePos.get(), chapter->vendorAwayPos.get()) << "a giver who leaves is off the clock";
 }
 
 TEST_F(ChapterTest, TheSavedWorldIsLaidOutOnceAndAResumedBossQuestFightsAtOnce) {

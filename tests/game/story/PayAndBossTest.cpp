@@ -4,6 +4,7 @@
 #include "engine/ui/Image.hpp"
 #include "game/items/EntityEnumFlag.hpp"
 #include "game/npc/HealthController.hpp"
+#include "game/story/OnTriggerInteractCameraLook.hpp"
 #include "game/story/StoryBoss.hpp"
 
 using namespace kv;
@@ -106,6 +107,27 @@ TEST_F(PayTest, AShareOfTheBalanceIsTheShareAtEnableAndAStayingTriggerChargesAga
     EXPECT_FLOAT_EQ(pay->price(), 480);
 }
 
+TEST_F(PayTest, ACameraLookStartsItsQuestOnceAndShowsTheViewForItsDuration) {
+    Begin();
+    GameObject* go = GameObject::Create("Look", storyRoot, false);
+    auto* look = go->AddComponent<OnTriggerInteractCameraLook>();
+    look->questID = "Chapter1-1";
+    look->trigger = go;
+    look->vCamLook = GameObject::Create("View", storyRoot);
+    look->duration = 3;
+    go->SetActive(true);
+    Step();
+    EXPECT_FALSE(look->vCamLook->activeSelf());
+    look->Execute();
+    EXPECT_TRUE(book->IsQuestStarted("Chapter1-1"));
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_TRUE(look->vCamLook->activeSelf());
+    Step(29);
+    EXPECT_TRUE(look->vCamLook->activeSelf());
+    Step(2);
+    EXPECT_FALSE(look->vCamLook->activeSelf());
+}
+
 TEST_F(PayTest, ARewardPaysItsItemsAndEachPositiveBalance) {
     Transform* a = Spot("A", {1, 0, 0}, nullptr);
     Transform* b = Spot("B", {2, 0, 0}, nullptr);
@@ -124,7 +146,19 @@ TEST_F(PayTest, ARewardPaysItsItemsAndEachPositiveBalance) {
     EXPECT_EQ(gm->KaveloItemParent->children().size(), 3u);
 }
 
-TEST(BossHitCost, TheCostComesFromTheSnapshot) {
+TEST(BossMaths, AThrowLandsOnItsTargetAndStraightUpHasNoSideways) {
+    const Vector3 from{1, 2, 3}, to{7, 0, -5};
+    const float t = 1.5f, g = -9.81f;
+    const Vector3 v = BossThrowVelocity(from, to, t, g);
+    const Vector3 landed = from + v * t + Vector3{0, 0.5f * g * t * t, 0};
+    EXPECT_LT(math::Distance(landed, to), 1e-4f);
+    const Vector3 up = BossThrowVelocity(from, from + Vector3{0, 4, 0}, 2, g);
+    EXPECT_EQ(up.x, 0);
+    EXPECT_EQ(up.z, 0);
+    EXPECT_FLOAT_EQ(up.y, 2 + 9.81f);
+}
+
+TEST(BossMaths, TheHitCostComesFromTheSnapshot) {
     EXPECT_FLOAT_EQ(BossHitCost(MoneyType::Gold, 1000, 5, 10), 105);
     EXPECT_FLOAT_EQ(BossHitCost(MoneyType::Gold, 995, 5, 10), 104);
     EXPECT_FLOAT_EQ(BossHitCost(MoneyType::Gold, 0, 5, 10), 5);
