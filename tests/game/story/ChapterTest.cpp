@@ -1,6 +1,8 @@
 #include "StoryFixture.hpp"
 
+#include "engine/animation/PlayableDirector.hpp"
 #include "game/player/PlayerScript.hpp"
+#include "game/story/TimelineSignalsScript.hpp"
 
 using namespace kv;
 using namespace kav;
@@ -183,6 +185,28 @@ TEST_F(ChapterTest, TheSavedWorldIsLaidOutOnceAndAResumedBossQuestFightsAtOnce) 
 
     chapter->SetInitialStates("Chapter1-1", false, false);  // a later giver's call
     EXPECT_FALSE(chapter->mayor->gameObject().activeSelf());
+}
+
+TEST_F(ChapterTest, ATimelinesSignalReachesItsChapterWhichEndsTheTimeline) {
+    auto asset = std::make_shared<TimelineAsset>("BossFightStarts");
+    asset->AddTrack(TrackKind::Signal, "").Signal(1, "StartBossFight");
+    asset->fixedDuration = 5;
+    const TemplateRef timeline = MakeTemplate("Story/BossFightStarts", [asset] {
+        GameObject* go = GameObject::Create("BossFightStarts", nullptr, false);
+        go->AddComponent<PlayableDirector>()->asset = asset;
+        go->AddComponent<TimelineSignalsScript>();
+        return go;
+    });
+    chapter->bossFightStuff = GameObject::Create("Fight", storyRoot, false);
+    Begin();
+    Ref<GameObject> playing(chapter->PlayTimeline(timeline));
+    ASSERT_TRUE(playing);
+    Step(5);
+    EXPECT_FALSE(chapter->bossFightStuff->activeSelf());
+    Step(10);
+    EXPECT_TRUE(chapter->bossFightStuff->activeSelf());
+    EXPECT_FALSE(playing);
+    EXPECT_EQ(chapter->currentActiveTimeline.get(), nullptr);
 }
 
 TEST_F(ChapterTest, AClaimedChainHandsOverToTheNextChapterOnce) {

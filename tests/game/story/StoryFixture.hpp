@@ -83,6 +83,7 @@ protected:
             PlaceByClock(vendor.get(), vendorNightPos.get(), vendorAwayPos.get(), true);
             ArmVendor();
         };
+        rules.signals["StartBossFight"] = [this] { StartBossFightTimelineFinished(); };
         rules.afterQuest["Chapter1-3"] = [this] {
             vendorTrack.Drop();
             Show(vendor.get(), false);
