@@ -1,6 +1,7 @@
 #include "game/story/NPCMayorScript.hpp"
 
 #include "engine/animation/Animator.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/navigation/NavMeshAgent.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
@@ -64,6 +65,11 @@ void NPCMayorScript::SetQuestShown(bool isShown) {
 
 void NPCMayorScript::MoveToTarget(Transform* target, const LanguageTexts& text, float textDur, bool reactivate,
                                   std::function<void()> onArrive) {
+    if (!target) {
+        // A spot missing from the chapter's data: walking nowhere would never arrive.
+        Log::Warning("Story NPC " + gameObject().name() + " sent to no spot");
+        return;
+    }
     idlePos = target;
     tween::Kill(&gameObject());
     _stuckCheck.Reset();

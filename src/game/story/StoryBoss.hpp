@@ -33,8 +33,8 @@ kv::Vector3 BossThrowVelocity(kv::Vector3 origin, kv::Vector3 target, float flig
 
 // What every chapter boss shares: health in its controller with the bar following it, the
 // punch, the hit's charge and pop-up, the opening item, and the hand-over at death. A boss
-// derives, adds its states, and says when a punch counts. Once dead it hears no animation event,
-// so no event can start it again.
+// derives, adds its states and says when a punch counts; overriding Awake, OnEnable or Start, it
+// calls the base first. Once dead it hears no animation event, so no event can start it again.
 class StoryBoss : public kv::Component {
 public:
     kv::Ref<HealthController> hc;      // from the own object when not set
