@@ -2,6 +2,7 @@
 
 #include "engine/animation/PlayableDirector.hpp"
 #include "game/player/PlayerScript.hpp"
+#include "game/story/StoryDataCheck.hpp"
 #include "game/story/TimelineSignalsScript.hpp"
 
 using namespace kv;
@@ -55,18 +56,33 @@ TEST_F(ChapterTest, PayingTheMayorClaimsHisQuestAndHeOffersTheNext) {
     EXPECT_TRUE(book->IsQuestStarted("Chapter1-2"));
 }
 
-TEST_F(ChapterTest, EachRewardIsPaidOnceTheClaimsAtTheClaimTheChaptersAfterItsCutscene) {
+TEST_F(ChapterTest, EachRewardIsPaidOnceTheClaimsAtTheClaimTheChaptersAtTheAdvance) {
     record = {{"Chapter1-1", 1, true}, {"Chapter1-2", 1, false}, {"Chapter1-3", -1, false}};
+    chapter->finishQuestCutscenes.push_back(Cutscene("Chapter1-2", &chapter->mayor->gameObject(), 1));
     Begin();
     Talk(chapter->mayor.get());
     EXPECT_TRUE(book->IsCompletedQuestClaimed("Chapter1-2"));
     EXPECT_FLOAT_EQ(gm->Money(), 1100);
-    EXPECT_EQ(gm->SpecialToken(), 0) << "not before its finishing cutscene";
+    EXPECT_EQ(gm->SpecialToken(), 0) << "the chapter pays after the finishing cutscene";
     Settle();
+    Talk(chapter->mayor.get());
     EXPECT_FLOAT_EQ(gm->Money(), 1100);
     EXPECT_EQ(gm->SpecialToken(), 5);
     EXPECT_TRUE(chapter->vendor->gameObject().activeSelf());
     EXPECT_EQ(chapter->vendor->questScript->currentQuest()->QuestID, "Chapter1-3");
+}
+
+// That wait is what the data check warns of; the example chapter itself passes it.
+TEST_F(ChapterTest, TheDataCheckFindsWhatWouldBreakTheStory) {
+    Begin();
+    EXPECT_EQ(StoryDataFaults(*chapter), std::vector<std::string>{});
+    chapter->finishQuestCutscenes.push_back(Cutscene("Chapter1-2", &chapter->mayor->gameObject(), 1));
+    chapter->rules.talkOnly = {"Chapter1-1"};
+    MultiNPCCutsceneStuff silent;
+    silent.questID = "Chapter1-3";
+    silent.dialogues = {{nullptr, "who?", "siapa?", 1}};
+    chapter->startingQuestMultiNPCCutscenes = {silent};
+    EXPECT_EQ(StoryDataFaults(*chapter).size(), 4u);
 }
 
 TEST_F(ChapterTest, SkipStepsThroughTheLinesAndTheLastEndsTheCutscene) {
