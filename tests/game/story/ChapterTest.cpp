@@ -225,6 +225,22 @@ TEST_F(ChapterTest, ATimelinesSignalReachesItsChapterWhichEndsTheTimeline) {
     EXPECT_EQ(chapter->currentActiveTimeline.get(), nullptr);
 }
 
+// The later chapters' end objects come from the claims in the save, once the book holds them.
+TEST_F(ChapterTest, TheEndObjectsOfEachFinishedChapterAreRestoredAtLoad) {
+    record.push_back({"Chapter2-26", 1, true});
+    record.push_back({"Chapter3-37", 0, false});
+    auto object = [this](const char* name) { return Ref<GameObject>(GameObject::Create(name, storyRoot)); };
+    refs->ch2ObjectsToDeactivateWhenEndingTimelineStarts = {object("Ch2Before"), nullptr};
+    refs->ch2ObjectsToActivateAfterEndingTimelineFinished = {object("Ch2After")};
+    refs->ch3ObjectsToActivateAfterFinalQuest = {object("Ch3After")};
+    refs->ch3ObjectsToDeactivateAfterFinalQuest = {object("Ch3Before")};
+    Begin();
+    EXPECT_FALSE(refs->ch2ObjectsToDeactivateWhenEndingTimelineStarts[0]->activeSelf());
+    EXPECT_TRUE(refs->ch2ObjectsToActivateAfterEndingTimelineFinished[0]->activeSelf());
+    EXPECT_FALSE(refs->ch3ObjectsToActivateAfterFinalQuest[0]->activeSelf());
+    EXPECT_TRUE(refs->ch3ObjectsToDeactivateAfterFinalQuest[0]->activeSelf());
+}
+
 TEST_F(ChapterTest, AClaimedChainHandsOverToTheNextChapterOnce) {
     record = {{"Chapter1-1", 1, true}, {"Chapter1-2", 1, true}, {"Chapter1-3", 1, true}};
     int made = 0;
