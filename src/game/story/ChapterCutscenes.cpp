@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "engine/tween/Tweens.hpp"
-#include "game/story/ChapterParts.hpp"
+#include "game/story/ChapterShared.hpp"
 #include "game/story/DayNightTrack.hpp"
 #include "game/story/NPCMayorScript.hpp"
 

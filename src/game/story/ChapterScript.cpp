@@ -7,7 +7,7 @@
 #include "game/core/AudioManager.hpp"
 #include "game/quests/NPCQuestScript.hpp"
 #include "game/quests/QuestManager.hpp"
-#include "game/story/ChapterParts.hpp"
+#include "game/story/ChapterShared.hpp"
 #include "game/story/NPCMayorScript.hpp"
 #include "game/story/OnTriggerPayMoney.hpp"
 #include "game/story/QuestRewardManager.hpp"

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-// What the chapter script's parts share inside the story folder: the player and screen steps.
+// The player and screen steps that the chapter script's files share; not for the chapters.
 namespace kav::story_detail {
 
 // Through black: atBlack runs when the screen is covered.

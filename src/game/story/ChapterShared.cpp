@@ -1,4 +1,4 @@
-#include "game/story/ChapterParts.hpp"
+#include "game/story/ChapterShared.hpp"
 
 #include "game/cafe/GameManager.hpp"
 #include "game/core/UIUtilityManager.hpp"
