@@ -188,6 +188,36 @@ TEST_F(ChapterTest, ATrackHoldsOnePairAndACutsceneDropsItUntilTheNPCIsBack) {
     EXPECT_EQ(vendor->idlePos.get(), chapter->vendorAwayPos.get()) << "a giver who leaves is off the clock";
 }
 
+// A guard who wants paying, in town by night: away by day with his pay trigger off; at night he
+// walks in and, on arrival, offers his talk until his quest is open, then his pay trigger.
+TEST_F(ChapterTest, APayingNPCComesInAtItsTimeAndOffersTalkOrPayByItsQuest) {
+    Begin();
+    NPCMayorScript* guard = chapter->vendor.get();
+    OnTriggerPayMoney* pay = chapter->mayorPayTrigger.get();
+    Transform* post = chapter->vendorNightPos.get();
+    Transform* away = chapter->vendorAwayPos.get();
+    ChapterScript::Show(guard, true);
+    ChapterScript::PlacePayByClock(guard, pay, "Chapter1-2", post, away, true);
+    EXPECT_EQ(guard->transform().position(), away->position());
+    EXPECT_FALSE(TalkShown(guard));
+    EXPECT_FALSE(pay->gameObject().activeSelf());
+
+    chapter->ArmPayTrack(chapter->vendorTrack, guard, pay, "Chapter1-2", post, away, true);
+    for (bool open : {false, true}) {
+        SCOPED_TRACE(open ? "quest open" : "quest not started");
+        if (open) book->StartQuest("Chapter1-2");
+        clock->SetIsNight(false);
+        clock->SetIsNight(true);
+        guard->transform().SetPosition(post->position());
+        Step();
+        EXPECT_EQ(TalkShown(guard), !open);
+        EXPECT_EQ(pay->gameObject().activeSelf(), open);
+    }
+    clock->SetIsNight(false);
+    EXPECT_FALSE(pay->gameObject().activeSelf());
+    EXPECT_EQ(guard->idlePos.get(), away);
+}
+
 TEST_F(ChapterTest, TheSavedWorldIsLaidOutOnceAndAResumedBossQuestFightsAtOnce) {
     record = {{"Chapter1-1", 1, true}, {"Chapter1-2", 1, true}, {"Chapter1-3", 0, false}};
     chapter->bossFightStuff = kv::GameObject::Create("Fight", storyRoot, false);
