@@ -2,7 +2,6 @@
 
 #include "Customers.hpp"
 #include "Desk.hpp"
-#include "DeskClicks.hpp"
 #include "DeskRoute.hpp"
 #include "Hands.hpp"
 #include "Seats.hpp"
@@ -85,11 +84,7 @@ void StopKidsFight(Playtest& t) {
     gm.percentageChanceSpawnBocahBerantem = 99;  // two kids for every billing accepted
     kav::CustomerNPCScript& customer = WaitForSeatedCustomer(t, "a customer sits down and asks for billing", 90);
     Ref<kav::CustomerNPCScript> watched = &customer;
-    SitAtDesk(t);
-    OpenDeskApp(t, "Billing", "BillingWindow");
-    AcceptBillingRow(t);
-    CloseDeskApp(t);
-    StandUp(t);
+    AcceptTheNextBilling(t);
     gm.percentageChanceSpawnBocahBerantem = 0;
     t.Step("two kids come to watch and start fighting", 90, [&] { return gm.IsLagiBerantem(); });
     // The row accepted may be another seat's: the fight is wherever its two kids stand.
