@@ -106,7 +106,7 @@ float EventSystem::ClearReach(Vector2 screen) const {
     const Transform* body = cam->transform().root();
     for (const RaycastHit& hit : Physics::RaycastAll(ray.origin, ray.direction, crosshairReach, kDefaultRaycastLayers,
                                                      QueryTriggerInteraction::Ignore))
-        if (hit.collider->transform().root() != body) return hit.distance + kMountDepth;
+        if (hit.collider->transform().root() != body) return std::min(hit.distance + kMountDepth, crosshairReach);
     return crosshairReach;
 }
 
