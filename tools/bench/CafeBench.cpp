@@ -99,7 +99,8 @@ void LoadCafe(benchmark::State& state) {
     state.counters["items"] = rig.placed;
 }
 
-BENCHMARK(Step)->Arg(0)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// The same 50 s of play at every run, so that two builds time the same frames.
+BENCHMARK(Step)->Arg(0)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3000);
 BENCHMARK(FrameLowCafe)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(FrameLowCafeAllDrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(FirstFrameCafe)->Unit(benchmark::kMillisecond)->Iterations(3);

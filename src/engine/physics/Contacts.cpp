@@ -26,6 +26,15 @@ bool MayHear(const Actor& a, std::uint32_t calls) {
     return !only || Heard(*only, a.body, calls);
 }
 
+// A pair that stays in touch is told only where someone listens for it: a watch over the cafe
+// stays in touch with every item inside it, and hears only who comes and goes.
+bool StayHeard(const PhysicsWorld::Impl::Pair& pair) {
+    const std::uint32_t bit = pair.trigger ? Calls::TriggerStay : Calls::CollisionStay;
+    const Collider* a = pair.a.get();
+    const Collider* b = pair.b.get();
+    return a && b && (Heard(*a, pair.bodyA.get(), bit) || Heard(*b, pair.bodyB.get(), bit));
+}
+
 // Calls f on each live component there that declares the call. The handles go on a shared stack
 // first, since a call may add or remove components.
 template <class F>
@@ -124,7 +133,8 @@ void PhysicsWorld::Impl::ReportContacts() {
     std::vector<ContactCall> calls;
     calls.swap(callScratch);
     for (auto& [key, pair] : touching)
-        if (pair.step == step) calls.push_back({pair.began ? Phase::Enter : Phase::Stay, pair});
+        if (pair.step == step && (pair.began || StayHeard(pair)))
+            calls.push_back({pair.began ? Phase::Enter : Phase::Stay, pair});
     for (auto it = touching.begin(); it != touching.end();)
         if (it->second.step != step) {
             calls.push_back({Phase::Exit, std::move(it->second)});
