@@ -233,7 +233,7 @@ void RenderSystem::Impl::RenderCamera(const Camera& cam, const RenderSettings& s
             ++stats->culled;
             continue;
         }
-        if (sight.Hides(rend->blobShadow && !lit.shadows ? WithBlob(b) : b)) {
+        if (sight.Hides(rend->blobShadow && !lit.shadows ? WithBlob(b) : b, rend->outdoors)) {
             ++stats->roomCulled;
             continue;
         }
