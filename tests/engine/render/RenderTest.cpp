@@ -113,12 +113,12 @@ TEST_F(RenderTest, SmallFarThingsAreSkipped) {
 }
 
 // At 90 lines a metre one metre away is 78 pixels: 5 cm of dropped detail falls under
-// three quarters of a pixel beyond 5.2 m, and beyond 15.6 m on a box scaled three times.
+// a pixel and a half beyond 2.6 m, and beyond 7.8 m on a box scaled three times.
 TEST_F(RenderTest, CoarseCopiesAreDrawnWhereTheirLostDetailIsUnderAPixel) {
     struct Case {
         float distance, scale;
         int triangles;
-    } cases[] = {{3, 1, 24}, {10, 1, 12}, {10, 3, 24}, {20, 3, 12}};
+    } cases[] = {{2, 1, 24}, {5, 1, 12}, {5, 3, 24}, {10, 3, 12}};
     AddCamera({0, 0, 0});
     rt_.Service<RenderSettings>().fog = false;
     for (const Case& c : cases) {
