@@ -21,6 +21,7 @@
 #include "content/places/Spots.hpp"
 #include "content/places/StreetProps.hpp"
 #include "content/places/Yards.hpp"
+#include "content/story/StoryPlaces.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/RenderSettings.hpp"
@@ -242,6 +243,7 @@ GameObject* BuildStreet(const ContentData& data) {
     BuildTrashArea(street);
     Neighbours(street);
     BuildDecorPlaces(street);
+    BuildStoryPlaces(street);
     StreetLife(street);
     SpotMarkers(street);
     Edge(street);

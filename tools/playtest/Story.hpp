@@ -1,0 +1,12 @@
+#pragma once
+#include "Playtest.hpp"
+
+namespace kv::playtest {
+
+// Chapter 1's people and places, pictured by day and by night from a camera of its own: the mayor
+// by his office, the officer at the post, the meatball seller at his cart and in the cell, the
+// rival's door in its four stages, the neighbours' boarded door, the stolen goods where they may
+// lie, the wares the quests send the player for, and the mayor's arena.
+void TourChapter1(Playtest& t);
+
+}  // namespace kv::playtest
