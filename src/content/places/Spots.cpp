@@ -192,6 +192,15 @@ constexpr std::array kSpots{
     Spot{"MayorDefend1", {-84.0f, 0, 53.0f}, 135, kApart, Q::Throughout},
     Spot{"MayorDefend2", {-66.0f, 0, 53.0f}, 225, kApart, Q::Throughout},
     Spot{"MayorDefend3", {-75.0f, 0, 55.0f}, 180, kApart, Q::Throughout},
+    // The two scenes round the fight: where their people stand and their cameras (at eye height).
+    Spot{"TimelineMayorArrives", {12.6f, 0, 3.2f}, -115, kApart, Q::MainStreet},
+    Spot{"TimelineCartWide", {5.2f, 2.0f, -1.2f}, 30, kApart, Q::MainStreet},
+    Spot{"TimelineCartHigh", {3.0f, 6.0f, -5.0f}, 30, kApart, Q::MainStreet},
+    Spot{"TimelineMayorClose", {10.2f, 1.6f, 1.4f}, 50, kApart, Q::MainStreet},
+    Spot{"TimelineOfficerArrives", {-73.4f, 0, 50.2f}, -100, kApart, Q::Throughout},
+    Spot{"TimelineArenaWide", {-75.0f, 7.0f, 34.0f}, 0, kApart, Q::Throughout},
+    Spot{"TimelineArenaHigh", {-75.0f, 3.2f, 42.0f}, 0, kApart, Q::Throughout},
+    Spot{"TimelineArenaClose", {-77.2f, 1.7f, 47.4f}, 30, kApart, Q::Throughout},
 };
 constexpr Spot kOrigin{"Origin", {0, 0, 0}, 0};
 
