@@ -2,7 +2,6 @@
 
 #include "content/places/Daylight.hpp"
 #include "content/places/Spots.hpp"
-#include "content/story/StoryCast.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Resources.hpp"
 #include "engine/scene/Transform.hpp"
@@ -44,11 +43,14 @@ void PictureSpot(Playtest& t, const std::string& label, std::string_view spot, f
             s.position + Vector3(0, 1.1f, 0));
 }
 
-GameObject* Stand(kav::content::StaffBody body, std::string_view spot) {
+// One of the chapter's people, shown at a spot for its picture whatever the quest.
+void Stand(Runtime& rt, std::string_view who, std::string_view spot) {
+    GameObject* people = rt.Find("Street/Chapter1/People");
+    Transform* person = people ? people->transform().Find(who) : nullptr;
+    if (!person) throw Playtest::Failed{"tour chapter 1", std::string("no ") + std::string(who) + " in the street"};
     const kav::content::Spot& s = StreetSpot(spot);
-    body.root->transform().SetPositionAndRotation(s.position, math::Euler(0, s.yaw, 0));
-    body.root->SetActive(true);
-    return body.root;
+    person->SetPositionAndRotation(s.position, math::Euler(0, s.yaw, 0));
+    person->gameObject().SetActive(true);
 }
 
 }  // namespace
@@ -60,10 +62,10 @@ void TourChapter1(Playtest& t) {
         t.Play(0.3f);
         kav::content::SetTimeOfDay(night ? kav::content::kLateEvening : kav::content::kNoon);
         const std::string tag = night ? "night" : "day";
-        Stand(kav::content::BuildMayor("Mayor"), "MayorQuest1");
-        Stand(kav::content::BuildOfficer("Officer"), "OfficerPost");
-        Stand(kav::content::BuildMeatballVendor("MeatballVendor"), "MeatballVendorCart");
-        Stand(kav::content::BuildMeatballVendor("JailedVendor"), "JailVendor");
+        Stand(rt, "Mayor", "MayorQuest1");
+        Stand(rt, "Officer", "OfficerPost");
+        Stand(rt, "MeatballVendor", "MeatballVendorCart");
+        Stand(rt, "JailedVendor", "JailVendor");
         t.Play(0.5f);
         PictureSpot(t, "ch1-mayor-office-" + tag, "MayorQuest1", 3.2f);
         PictureSpot(t, "ch1-mayor-close-" + tag, "MayorQuest1", 1.5f, 1.5f);

@@ -21,6 +21,7 @@
 #include "content/places/Spots.hpp"
 #include "content/places/StreetProps.hpp"
 #include "content/places/Yards.hpp"
+#include "content/story/Chapter1Story.hpp"
 #include "content/story/StoryPlaces.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/Light.hpp"
@@ -274,6 +275,7 @@ void BuildStreetScene(kv::Runtime&, const ContentData& data) {
     AddFuseBox(scene);
     AddPolice(scene);
     AddStory(scene);
+    AddChapter1(scene);
     AddDevTools(scene);
     scene.root->SetActive(true);
     scene.player->SetActive(true);
