@@ -1,10 +1,26 @@
 #include "Story.hpp"
 
+#include "Decorate.hpp"
+#include "Hands.hpp"
+#include "Menus.hpp"
+#include "Saves.hpp"
+#include "Staff.hpp"
+#include "Walking.hpp"
 #include "content/places/Daylight.hpp"
 #include "content/places/Spots.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Resources.hpp"
 #include "engine/scene/Transform.hpp"
+#include "game/cafe/GameManager.hpp"
+#include "game/player/PlayerInteractScript.hpp"
+#include "game/player/PlayerScript.hpp"
+#include "game/quests/QuestManager.hpp"
+#include "game/save/SaveLoadDataManager.hpp"
+#include "game/save/SaveSystem.hpp"
+#include "game/story/ChapterScript.hpp"
+#include "game/story/NPCMayorScript.hpp"
+#include "game/story/OnTriggerPayMoney.hpp"
+#include "game/story/chapter1/StoryManager.hpp"
 
 #include <cmath>
 #include <string>
@@ -103,6 +119,142 @@ void TourChapter1(Playtest& t) {
             PictureSpot(t, "ch1-stolen-" + std::to_string(i), spot, 2.6f, 1.5f);
         }
     }
+}
+
+namespace {
+
+constexpr float kFullWallet = 80000000;
+
+kav::QuestManager& Quests() { return *kav::QuestManager::Instance(); }
+kav::ChapterScript& Chapter1(Playtest& t) {
+    kav::ChapterScript* c = kav::ChapterNumber(1);
+    if (!c) throw Playtest::Failed{"chapter 1", "the street has no chapter 1"};
+    static_cast<void>(t);
+    return *c;
+}
+
+GameObject& StoryPerson(Playtest& t, std::string_view who) {
+    GameObject* people = t.runtime().Find("Street/Chapter1/People");
+    Transform* person = people ? people->transform().Find(who) : nullptr;
+    if (!person || !person->gameObject().activeInHierarchy())
+        throw Playtest::Failed{"chapter 1", std::string(who) + " is not in the street"};
+    return person->gameObject();
+}
+
+// Walks the way the streets go to a point a couple of metres before the person, then talks.
+void TalkToStoryPerson(Playtest& t, std::string_view who, const std::string& name) {
+    GameObject& person = StoryPerson(t, who);
+    t.Step("the " + name + " stands still", 120, [&] {
+        auto* npc = person.GetComponent<kav::NPCMayorScript>();
+        return npc && !npc->isWalking();
+    });
+    const Vector3 at = person.transform().position();
+    const Vector3 ahead = person.transform().rotation() * math::Forward;
+    WalkRound(t, "walk to the " + name, at + ahead * 2.2f, 60, 0.8f);
+    TalkTo(t, person, name);
+}
+
+// Plays a cutscene through: a picture at its first line, then every line read or skipped.
+void WatchCutscene(Playtest& t, const std::string& label, bool readLines) {
+    kav::ChapterScript& c = Chapter1(t);
+    t.Step("the " + label + " cutscene starts", 6, [&] { return c.isDialogueSkippable; });
+    t.Play(0.6f);  // the fade back from black
+    t.SavePicture("cutscene-" + label);
+    t.Step("the " + label + " cutscene ends", 60, [&] {
+        if (!readLines && c.isDialogueSkippable && int(t.gameSeconds() * 10) % 8 == 0) t.player().Tap(Key::F);
+        return !c.isInCutscene();
+    });
+    t.Play(1.8f);  // the end's fade
+}
+
+// Walks into a pay trigger's volume and pays at it.
+void PayAt(Playtest& t, kav::OnTriggerPayMoney& pay, const std::string& name) {
+    WalkRound(t, "walk to " + name, pay.transform().position(), 30, 0.4f);
+    kav::PlayerScript& hands = TheHands(t);
+    t.Step("stand where " + name + " can be paid", 3, [&] {
+        const kav::PlayerInteractScript* reach = hands.playerInteractScript();
+        return reach && reach->CurrentTriggerEvent() == &pay;
+    });
+    t.SavePicture("pay-" + name);
+    t.player().Tap(Key::F);
+}
+
+GameObject& FindIn(Playtest& t, const std::string& path) {
+    GameObject* go = t.runtime().Find(path);
+    if (!go) throw Playtest::Failed{path, "it is not in the street"};
+    return *go;
+}
+
+// With an empty hand, buys at a stand and picks up what it delivers.
+GameObject& BuyAndCollect(Playtest& t, const std::string& what, GameObject& stand) {
+    SwitchSlot(t, "empty hands for the " + what, 0);
+    Transform& items = *kav::GameManager::Instance()->KaveloItemParent;
+    const std::size_t before = items.children().size();
+    LookAt(t, "look at the " + what, stand);
+    t.player().Tap(Key::F);
+    t.Step("buy the " + what, 3, [&] { return items.children().size() > before; });
+    GameObject& item = items.children().back()->gameObject();
+    t.Play(0.8f);
+    WalkTo(t, "walk up to the " + what, item.transform().position(), 10, 1.1f);
+    PickUp(t, "pick up the " + what, item);
+    return item;
+}
+
+void ThrowTo(Playtest& t, GameObject& person, const std::string& what, const std::string& name) {
+    WalkTo(t, "step up to the " + name, person.transform().position(), 10, 1.6f);
+    LookAtPoint(t, "look at the " + name, person.transform().position() + Vector3(0, 1.0f, 0));
+    Throw(t, "throw the " + what + " to the " + name);
+}
+
+void WaitForQuest(Playtest& t, const std::string& id, const std::string& what, float limit = 6) {
+    t.Step(what, limit, [&] { return Quests().IsQuestComplete(id); });
+}
+
+}  // namespace
+
+void PlayChapter1Story(Playtest& t, bool readLines) {
+    Runtime& rt = t.runtime();
+    kav::PlayerSaveData record = PrepareCafeRecord({});
+    record.Money = kFullWallet;
+    rt.MakeCurrent();
+    rt.Service<kav::SaveSystem>().Save(kav::SaveLoadDataManager::PLAYER_FILE_NAME, record);
+    auto* manager = kav::SaveLoadDataManager::Instance();
+    OpenMainMenu(t);
+    t.Step("the save is ready", 2, [&] { return manager->Done(); });
+    CloseSaveNotice(t);
+    PlayFromMenu(t, manager->GetLanguage() == kav::Language::English ? "Play" : "Main");
+    WaitForTheCafeToLoad(t);
+    kav::content::SetTimeOfDay(kav::content::kNoon);
+    t.Play(0.5f);
+    auto* story = rt.FindObjectOfType<kav::StoryManager>();
+    if (!story) throw Playtest::Failed{"chapter 1", "no chapter script in the street"};
+
+    // 1: the mayor's permit fee, paid at his table.
+    TalkToStoryPerson(t, "Mayor", "mayor");
+    WatchCutscene(t, "1-start", readLines);
+    const float before = kav::GameManager::Instance()->Money();
+    PayAt(t, *story->mayorPayTrigger, "the mayor's fee");
+    WatchCutscene(t, "1-finish", readLines);
+    t.Step("the fee is paid once and the quest claimed", 3, [&] {
+        return Quests().IsCompletedQuestClaimed("Chapter1-1") &&
+               kav::GameManager::Instance()->Money() == before - story->mayorPayTrigger->price();
+    });
+
+    // 2: a bowl of meatballs from the cart, thrown to him there.
+    const Vector3 cart = StreetSpot("MeatballCart").position;
+    WalkRound(t, "walk to the meatball cart", cart + Vector3(0.1f, 0, -1.5f), 90, 0.5f);
+    TurnTo(t, "face the cart", 0);
+    BuyAndCollect(t, "bowl of meatballs", FindIn(t, "Street/StoryGoods/MeatballCart MeatballBowl/Stand MeatballBowl"));
+    TalkToStoryPerson(t, "Mayor", "mayor");
+    WatchCutscene(t, "2-start", readLines);
+    ThrowTo(t, StoryPerson(t, "Mayor"), "bowl", "mayor");
+    WaitForQuest(t, "Chapter1-2", "the mayor eats");
+    TalkToStoryPerson(t, "Mayor", "mayor");
+    t.Step("the mayor takes the bowl's quest", 3, [&] { return Quests().IsCompletedQuestClaimed("Chapter1-2"); });
+
+    // 3: the neighbours' four walls in a plain colour.
+    TalkToStoryPerson(t, "Mayor", "mayor");
+    WatchCutscene(t, "3-start", readLines);
 }
 
 }  // namespace kv::playtest

@@ -10,3 +10,12 @@ namespace kv::playtest {
 void TourChapter1(Playtest& t);
 
 }  // namespace kv::playtest
+
+namespace kv::playtest {
+
+// Chapter 1 played from a prepared save with a full wallet, from the first talk with the mayor on;
+// `readLines` waits for every cutscene line, else each line is skipped with the interact key.
+// Each cutscene is pictured at its first line, the speaker and his bubble in view.
+void PlayChapter1Story(Playtest& t, bool readLines);
+
+}  // namespace kv::playtest

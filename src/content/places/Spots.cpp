@@ -172,7 +172,7 @@ constexpr std::array kSpots{
     // Chapter 1. The mayor waits where each of his demands is about: his office, the meatball cart,
     // the neighbours' house, his office's corner, the recycle yard, the police post.
     Spot{"MayorQuest1", {-27.0f, 0, 42.2f}, 180, kWalk, Q::Square},
-    Spot{"MayorQuest2", {11.0f, 0, 6.0f}, 250, kWalk, Q::MainStreet},
+    Spot{"MayorQuest2", {11.0f, 0, 6.0f}, 120, kWalk, Q::MainStreet},
     Spot{"MayorQuest3", {23.2f, 0, 5.0f}, -90, kWalk, Q::MainStreet},
     Spot{"MayorQuest5", {-24.6f, 0, 42.2f}, 200, kWalk, Q::Square},
     Spot{"MayorQuest6", {23.0f, 0, -5.0f}, 60, kWalk, Q::MainStreet},

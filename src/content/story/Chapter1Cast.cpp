@@ -14,6 +14,7 @@
 #include "game/core/LanguageText.hpp"
 #include "game/npc/NPCCanvasScript.hpp"
 #include "game/quests/NPCQuestScript.hpp"
+#include "game/quests/QuestDeliveryVolume.hpp"
 #include "game/story/NPCMayorScript.hpp"
 #include "game/story/OnTriggerPayMoney.hpp"
 
@@ -74,7 +75,19 @@ NPCMayorScript* MakeStoryNPC(StaffBody body, GameObject* parent, Transform* spot
     LanguageText* text = nullptr;
     npc->dialogueCanvas = AddSpeechBubble(root, 2.1f, &text);
     npc->dialogueText = text;
-    if (giver) npc->questScript = AddQuestGiver(root, QuestNPCType::Story, talkEn, talkId);
+    if (giver) {
+        NPCQuestScript* quest = AddQuestGiver(root, QuestNPCType::Story, talkEn, talkId);
+        npc->questScript = quest;
+        // What is thrown at him is caught on a layer that thrown items meet.
+        GameObject* catcher = AddNode(root, "Catch");
+        catcher->SetLayer(Layers::kIgnoreRaycast);
+        auto* volume = catcher->AddComponent<CapsuleCollider>();
+        volume->isTrigger = true;
+        volume->radius = 0.45f;
+        volume->height = 1.7f;
+        volume->center = {0, 0.85f, 0};
+        catcher->AddComponent<QuestDeliveryVolume>()->giver = quest;
+    }
     root->SetActive(true);
     return npc;
 }
@@ -93,10 +106,11 @@ OnTriggerPayMoney* AddPayTrigger(GameObject* parent, const char* name, Transform
     pay->interactionNameEn = labelEn;
     pay->interactionNameId = labelId;
     // The price on a sign over the spot.
-    GameObject* sign = WorldCanvas(go, "PriceSign", {0, 1.9f, 0}, {420, 120});
+    // The price stands on the table the fee is paid at, just before the payer.
+    GameObject* sign = WorldCanvas(go, "PriceSign", {0, 1.2f, 0.45f}, {280, 80});
     sign->AddComponent<NPCCanvasScript>();
-    GameObject* panel = theme::Panel(sign, "Plate", theme::Slot{{0.5f, 0.5f}, {0, 0}, {400, 110}});
-    pay->_payText = Words(panel, theme::Slot{{0.5f, 0.5f}, {0, 0}, {370, 90}}, 44, Paint(Tone::AccentRed, -0.2f));
+    GameObject* panel = theme::Panel(sign, "Plate", theme::Slot{{0.5f, 0.5f}, {0, 0}, {270, 74}});
+    pay->_payText = Words(panel, theme::Slot{{0.5f, 0.5f}, {0, 0}, {250, 60}}, 40, Paint(Tone::AccentRed, -0.2f));
     pay->_progressParent = sign;
     sign->SetActive(true);
     go->SetActive(false);
