@@ -14,6 +14,8 @@
 #include "game/cafe/GameManager.hpp"
 #include "game/player/PlayerInteractScript.hpp"
 #include "game/player/PlayerScript.hpp"
+#include "game/quests/NPCQuestScript.hpp"
+#include "game/quests/OnTriggerEnterNPCQuest.hpp"
 #include "game/quests/QuestManager.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 #include "game/save/SaveSystem.hpp"
@@ -151,14 +153,27 @@ void TalkToStoryPerson(Playtest& t, std::string_view who, const std::string& nam
     const Vector3 at = person.transform().position();
     const Vector3 ahead = person.transform().rotation() * math::Forward;
     WalkRound(t, "walk to the " + name, at + ahead * 2.2f, 60, 0.8f);
-    TalkTo(t, person, name);
+    auto* giver = person.GetComponent<kav::NPCQuestScript>();
+    if (!giver || !giver->currentQuest()) throw Playtest::Failed{"talk to the " + name, "he has no quest to give"};
+    kav::PlayerScript& hands = TheHands(t);
+    auto talking = [&] {
+        const kav::PlayerInteractScript* reach = hands.playerInteractScript();
+        auto* talk = reach ? dynamic_cast<kav::OnTriggerEnterNPCQuest*>(reach->CurrentTriggerEvent()) : nullptr;
+        return talk && talk->questScript.get() == giver;
+    };
+    if (!talking()) WalkTo(t, "step up to the " + name, at, 6, 1.2f);
+    // Eye to eye, as a player who talks to him looks at his face.
+    LookAtPoint(t, "look the " + name + " in the face", at + Vector3(0, 1.55f, 0));
+    t.Step("stand where the " + name + " can be talked to", 3, talking);
+    t.SavePicture("talk-" + name);
+    t.player().Tap(Key::F);
 }
 
 // Plays a cutscene through: a picture at its first line, then every line read or skipped.
 void WatchCutscene(Playtest& t, const std::string& label, bool readLines) {
     kav::ChapterScript& c = Chapter1(t);
     t.Step("the " + label + " cutscene starts", 6, [&] { return c.isDialogueSkippable; });
-    t.Play(0.6f);  // the fade back from black
+    t.Play(1.2f);  // the fade back from black
     t.SavePicture("cutscene-" + label);
     t.Step("the " + label + " cutscene ends", 60, [&] {
         if (!readLines && c.isDialogueSkippable && int(t.gameSeconds() * 10) % 8 == 0) t.player().Tap(Key::F);
@@ -252,9 +267,29 @@ void PlayChapter1Story(Playtest& t, bool readLines) {
     TalkToStoryPerson(t, "Mayor", "mayor");
     t.Step("the mayor takes the bowl's quest", 3, [&] { return Quests().IsCompletedQuestClaimed("Chapter1-2"); });
 
-    // 3: the neighbours' four walls in a plain colour.
+    // 3: the neighbours' four walls in a plain colour, a can each.
     TalkToStoryPerson(t, "Mayor", "mayor");
     WatchCutscene(t, "3-start", readLines);
+    const Vector3 lane = StreetSpot("LaneEast").position;
+    for (int i = 1; i <= 4; ++i) {
+        const kav::content::Spot& wall = StreetSpot("QuestWall" + std::to_string(i));
+        BuyPaintCan(t, "paint-mint");
+        const Vector3 facing = math::Euler(0, wall.yaw, 0) * math::Forward;
+        Vector3 stand = wall.position + facing * 2.4f;
+        stand.y = 0;
+        if (i > 2) WalkRound(t, "walk into the lane", {lane.x, 0, 5.0f}, 20, 0.6f);
+        WalkRound(t, "walk before wall " + std::to_string(i), stand, 30, 0.4f);
+        SwitchSlot(t, "take the paint can", 0);
+        LookAtPoint(t, "look at wall " + std::to_string(i), wall.position);
+        const int painted = Quests().GetQuestData("Chapter1-3")->CurrentProgress;
+        Throw(t, "throw the can at wall " + std::to_string(i));
+        t.Step("wall " + std::to_string(i) + " is painted", 4,
+               [&] { return Quests().GetQuestData("Chapter1-3")->CurrentProgress > painted; });
+        // The last wall finishes the quest, and its cutscene takes the player from there.
+        if (i == 3) WalkRound(t, "walk out of the lane", {lane.x, 0, 5.0f}, 20, 0.6f);
+    }
+    WatchCutscene(t, "3-finish", readLines);
+    t.Step("the painting is claimed", 3, [&] { return Quests().IsCompletedQuestClaimed("Chapter1-3"); });
 }
 
 }  // namespace kv::playtest

@@ -73,7 +73,7 @@ NPCMayorScript* MakeStoryNPC(StaffBody body, GameObject* parent, Transform* spot
     npc->targetMinDist = 0.5f;
     npc->tweenToIdlePosDur = 0.4f;
     LanguageText* text = nullptr;
-    npc->dialogueCanvas = AddSpeechBubble(root, 2.1f, &text);
+    npc->dialogueCanvas = AddSpeechBubble(root, 2.15f, &text);
     npc->dialogueText = text;
     if (giver) {
         NPCQuestScript* quest = AddQuestGiver(root, QuestNPCType::Story, talkEn, talkId);

@@ -38,7 +38,7 @@ using namespace kv;
 
 namespace {
 
-constexpr float kFacingDistance = 2.3f;  // where a cutscene puts the player before its speaker
+constexpr float kFacingDistance = 2.9f;  // where a cutscene puts the player before its speaker
 
 struct Places {
     Transform* spots = nullptr;
