@@ -58,6 +58,7 @@ struct ChapterRules {
     std::vector<CastMember> cast;
 
     Step resetWorld;  // everything neutral before the saved quest is laid out
+    // The world of the saved quest; an open boss quest's fight is resumed by the script itself.
     std::function<void(const std::string& questID, bool started, bool complete)> layOutWorld;
     std::function<void(bool haveCompletedFinalQuest)> setAfterFinalQuestObjects;
     ByQuest<Step> afterQuest;               // the advance after each quest

@@ -173,7 +173,7 @@ void StoryBoss::Dead() {
     if (_isDead) return;
     _isDead = true;
     OnDeath();
-    if (ChapterScript* c = chapter.get()) c->BossDies();
+    if (ChapterScript* c = chapter.get(); c && handsOverAtDeath) c->BossDies();
 }
 
 }  // namespace kav

@@ -40,7 +40,8 @@ public:
     kv::Ref<HealthController> hc;      // from the own object when not set
     kv::Ref<kv::ui::Image> healthBar;  // fill = health / maxHealth
     kv::Ref<kv::Transform> target;     // the player's when not set
-    kv::Ref<ChapterScript> chapter;    // told at death
+    kv::Ref<ChapterScript> chapter;    // told at death; set by the chapter when the fight starts
+    bool handsOverAtDeath = true;      // false: a coordinator of several bosses tells the chapter
     float dmgFromPlayer = 1, dmgFromPlayerMobile = 1;
     MoneyType hitCurrency = MoneyType::Normal;
     float hitCostFixed = 0, hitCostFixedMobile = 0;

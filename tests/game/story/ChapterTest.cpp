@@ -2,6 +2,7 @@
 
 #include "engine/animation/PlayableDirector.hpp"
 #include "game/player/PlayerScript.hpp"
+#include "game/story/StoryDataCheck.hpp"
 #include "game/story/TimelineSignalsScript.hpp"
 
 using namespace kv;
@@ -55,18 +56,33 @@ TEST_F(ChapterTest, PayingTheMayorClaimsHisQuestAndHeOffersTheNext) {
     EXPECT_TRUE(book->IsQuestStarted("Chapter1-2"));
 }
 
-TEST_F(ChapterTest, EachRewardIsPaidOnceTheClaimsAtTheClaimTheChaptersAfterItsCutscene) {
+TEST_F(ChapterTest, EachRewardIsPaidOnceTheClaimsAtTheClaimTheChaptersAtTheAdvance) {
     record = {{"Chapter1-1", 1, true}, {"Chapter1-2", 1, false}, {"Chapter1-3", -1, false}};
+    chapter->finishQuestCutscenes.push_back(Cutscene("Chapter1-2", &chapter->mayor->gameObject(), 1));
     Begin();
     Talk(chapter->mayor.get());
     EXPECT_TRUE(book->IsCompletedQuestClaimed("Chapter1-2"));
     EXPECT_FLOAT_EQ(gm->Money(), 1100);
-    EXPECT_EQ(gm->SpecialToken(), 0) << "not before its finishing cutscene";
+    EXPECT_EQ(gm->SpecialToken(), 0) << "the chapter pays after the finishing cutscene";
     Settle();
+    Talk(chapter->mayor.get());
     EXPECT_FLOAT_EQ(gm->Money(), 1100);
     EXPECT_EQ(gm->SpecialToken(), 5);
     EXPECT_TRUE(chapter->vendor->gameObject().activeSelf());
     EXPECT_EQ(chapter->vendor->questScript->currentQuest()->QuestID, "Chapter1-3");
+}
+
+// That wait is what the data check warns of; the example chapter itself passes it.
+TEST_F(ChapterTest, TheDataCheckFindsWhatWouldBreakTheStory) {
+    Begin();
+    EXPECT_EQ(StoryDataFaults(*chapter), std::vector<std::string>{});
+    chapter->finishQuestCutscenes.push_back(Cutscene("Chapter1-2", &chapter->mayor->gameObject(), 1));
+    chapter->rules.talkOnly = {"Chapter1-1"};
+    MultiNPCCutsceneStuff silent;
+    silent.questID = "Chapter1-3";
+    silent.dialogues = {{nullptr, "who?", "siapa?", 1}};
+    chapter->startingQuestMultiNPCCutscenes = {silent};
+    EXPECT_EQ(StoryDataFaults(*chapter).size(), 4u);
 }
 
 TEST_F(ChapterTest, SkipStepsThroughTheLinesAndTheLastEndsTheCutscene) {
@@ -172,6 +188,36 @@ TEST_F(ChapterTest, ATrackHoldsOnePairAndACutsceneDropsItUntilTheNPCIsBack) {
     EXPECT_EQ(vendor->idlePos.get(), chapter->vendorAwayPos.get()) << "a giver who leaves is off the clock";
 }
 
+// A guard who wants paying, in town by night: away by day with his pay trigger off; at night he
+// walks in and, on arrival, offers his talk until his quest is open, then his pay trigger.
+TEST_F(ChapterTest, APayingNPCComesInAtItsTimeAndOffersTalkOrPayByItsQuest) {
+    Begin();
+    NPCMayorScript* guard = chapter->vendor.get();
+    OnTriggerPayMoney* pay = chapter->mayorPayTrigger.get();
+    Transform* post = chapter->vendorNightPos.get();
+    Transform* away = chapter->vendorAwayPos.get();
+    ChapterScript::Show(guard, true);
+    ChapterScript::PlacePayByClock(guard, pay, "Chapter1-2", post, away, true);
+    EXPECT_EQ(guard->transform().position(), away->position());
+    EXPECT_FALSE(TalkShown(guard));
+    EXPECT_FALSE(pay->gameObject().activeSelf());
+
+    chapter->ArmPayTrack(chapter->vendorTrack, guard, pay, "Chapter1-2", post, away, true);
+    for (bool open : {false, true}) {
+        SCOPED_TRACE(open ? "quest open" : "quest not started");
+        if (open) book->StartQuest("Chapter1-2");
+        clock->SetIsNight(false);
+        clock->SetIsNight(true);
+        guard->transform().SetPosition(post->position());
+        Step();
+        EXPECT_EQ(TalkShown(guard), !open);
+        EXPECT_EQ(pay->gameObject().activeSelf(), open);
+    }
+    clock->SetIsNight(false);
+    EXPECT_FALSE(pay->gameObject().activeSelf());
+    EXPECT_EQ(guard->idlePos.get(), away);
+}
+
 TEST_F(ChapterTest, TheSavedWorldIsLaidOutOnceAndAResumedBossQuestFightsAtOnce) {
     record = {{"Chapter1-1", 1, true}, {"Chapter1-2", 1, true}, {"Chapter1-3", 0, false}};
     chapter->bossFightStuff = kv::GameObject::Create("Fight", storyRoot, false);
@@ -207,6 +253,22 @@ TEST_F(ChapterTest, ATimelinesSignalReachesItsChapterWhichEndsTheTimeline) {
     EXPECT_TRUE(chapter->bossFightStuff->activeSelf());
     EXPECT_FALSE(playing);
     EXPECT_EQ(chapter->currentActiveTimeline.get(), nullptr);
+}
+
+// The later chapters' end objects come from the claims in the save, once the book holds them.
+TEST_F(ChapterTest, TheEndObjectsOfEachFinishedChapterAreRestoredAtLoad) {
+    record.push_back({"Chapter2-26", 1, true});
+    record.push_back({"Chapter3-37", 0, false});
+    auto object = [this](const char* name) { return Ref<GameObject>(GameObject::Create(name, storyRoot)); };
+    refs->ch2ObjectsToDeactivateWhenEndingTimelineStarts = {object("Ch2Before"), nullptr};
+    refs->ch2ObjectsToActivateAfterEndingTimelineFinished = {object("Ch2After")};
+    refs->ch3ObjectsToActivateAfterFinalQuest = {object("Ch3After")};
+    refs->ch3ObjectsToDeactivateAfterFinalQuest = {object("Ch3Before")};
+    Begin();
+    EXPECT_FALSE(refs->ch2ObjectsToDeactivateWhenEndingTimelineStarts[0]->activeSelf());
+    EXPECT_TRUE(refs->ch2ObjectsToActivateAfterEndingTimelineFinished[0]->activeSelf());
+    EXPECT_FALSE(refs->ch3ObjectsToActivateAfterFinalQuest[0]->activeSelf());
+    EXPECT_TRUE(refs->ch3ObjectsToDeactivateAfterFinalQuest[0]->activeSelf());
 }
 
 TEST_F(ChapterTest, AClaimedChainHandsOverToTheNextChapterOnce) {

@@ -28,7 +28,8 @@ namespace kav::test {
 
 // A finished chapter to follow: three quests told by the mayor and a vendor who is in town only
 // at night. The mayor wants money for the first (claimed by the chapter, with a cutscene either
-// side), takes a delivery for the second (claimed at him), and the vendor gives the boss quest.
+// side), takes a delivery for the second (claimed at him, paid by both payers), and the vendor
+// gives the boss quest.
 class ExampleChapter final : public ChapterScript {
 public:
     kv::Ref<NPCMayorScript> mayor, vendor;
@@ -139,7 +140,8 @@ protected:
         chapter->vendorAwayPos = Spot("VendorAway", {0, 0, 50}, story);
         kv::GameObject* mayor = &chapter->mayor->gameObject();
         chapter->startingQuestCutscenes = {Cutscene("Chapter1-1", mayor, 2)};
-        chapter->finishQuestCutscenes = {Cutscene("Chapter1-1", mayor, 1), Cutscene("Chapter1-2", mayor, 1)};
+        chapter->finishQuestCutscenes = {Cutscene("Chapter1-1", mayor, 1)};
+        // Without a finishing cutscene the chapter pays at once; with one, only the claim's payer may.
         chapter->questRewards = {{.questID = "Chapter1-2", .sp = 5}};
         storyRoot = story;
     }
