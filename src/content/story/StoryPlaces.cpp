@@ -9,6 +9,7 @@
 #include "content/places/Spots.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/Light.hpp"
+#include "game/story/chapter1/PintuKaveloMusangScript.hpp"
 
 #include <array>
 #include <cmath>
@@ -83,6 +84,14 @@ GameObject* RivalDoor(GameObject* parent) {
     auto* box = door->AddComponent<BoxCollider>();
     box->size = {kDoorW, kDoorH, 0.3f};
     box->center = {0, kDoorH * 0.5f, 0};
+    auto* rules = door->AddComponent<PintuKaveloMusangScript>();
+    rules->hitToBreak = 6;
+    rules->coll = box;
+    // The rival's rubbish, spilled over the pavement before the door when it breaks.
+    for (int i = 0; i < 6; ++i) {
+        const Vector3 at = front + Vector3(-1.2f + 0.5f * float(i), 0.25f, -0.8f - 0.45f * float(i % 2));
+        rules->_objectsToSpawn.push_back({"TrashBag", at, math::Euler(0, 40.0f * float(i), 0), ""});
+    }
     for (int stage = 0; stage < 4; ++stage) {
         MeshBuilder b;
         DarkDoorway(b);
@@ -93,6 +102,7 @@ GameObject* RivalDoor(GameObject* parent) {
         b.DarkenNearGround(0, 0.6f, 0.3f);
         GameObject* model = AddMesh(door, "Door" + std::to_string(stage), b);
         model->SetActive(stage == 3);
+        rules->doors[std::size_t(stage)] = model;
     }
     // The rival's "closed" card on the leaf.
     GameObject* card = AddBoard(door, "TUTUP", Paint(Tone::PlasterWhite, -0.1f), Paint(Tone::AccentRed, -0.1f),
