@@ -1,7 +1,7 @@
 // Frame costs on the software rasteriser at 1280 x 720, against the floor: one clear and one
 // full-screen textured quad. `--shots=DIR` writes pictures of the bench street instead,
-// `--street-shots=DIR` of the game street's view, `--cafe-shots=DIR` of the full cafe's, and `--census` lists where its
-// triangles go.
+// `--street-shots=DIR` of the game street's view, `--cafe-shots=DIR` of the full cafe's, `--census` lists where its
+// triangles go and `--views` what other views of the street send.
 #include "CafeRig.hpp"
 #include "FrameMeasure.hpp"
 #include "StreetScene.hpp"
@@ -211,6 +211,39 @@ int WriteStreetShots(const std::string& dir) {
     return 0;
 }
 
+// What the street's heaviest views send, at Low by day: each spot seen all round from the eye,
+// for the bench's view to stay the heaviest.
+int WriteViews() {
+    Rig rig;
+    if (!rig.Start() || !EnterStreet(rig, QualityLevel::Low, 0)) return 1;
+    GameObject* player = rig.rt.Find("Player");
+    if (!player) return 1;
+    auto measure = [&](Vector3 at, float yaw) {
+        player->transform().SetPositionAndRotation(at, math::Euler(0, yaw, 0));
+        for (int i = 0; i < 2; ++i) {
+            rig.rt.Frame(1.0f / 60.0f);
+            rig.renderer->Render(kWidth, kHeight);
+        }
+        return rig.renderer->stats();
+    };
+    const kav::content::Spot& bench = kav::content::StreetSpot("StreetEast");
+    const RenderSystem::Stats s = measure(bench.position + Vector3{-4, 0.2f, 3}, bench.yaw);
+    fmt::print("{:>8} tris {:>4} draws  the bench's view\n", s.triangles, s.drawCalls);
+    for (const char* name :
+         {"StreetEast", "StreetWest", "CafeDoor", "HouseholdStalls", "MeatballCart", "BusStopAcross",
+          "TechnicianCorner", "Square", "PolicePostDoor", "LaneEast", "LaneWest", "RecycleYardGate"}) {
+        const kav::content::Spot& spot = kav::content::StreetSpot(name);
+        RenderSystem::Stats most;
+        float mostYaw = 0;
+        for (float yaw = 0; yaw < 360; yaw += 30) {
+            const RenderSystem::Stats v = measure(spot.position + Vector3{0, 0.2f, 0}, yaw);
+            if (v.triangles > most.triangles) most = v, mostYaw = yaw;
+        }
+        fmt::print("{:>8} tris {:>4} draws  {} looking {:.0f}\n", most.triangles, most.drawCalls, name, mostYaw);
+    }
+    return 0;
+}
+
 // Where the game street's triangles go: mesh renderers grouped by object name, heaviest first.
 int WriteCensus() {
     Rig rig;  // no drawing: only its runtime and its save folder
@@ -262,6 +295,8 @@ int main(int argc, char** argv) {
             return bench::WriteCafeShots(argv[i] + 13);
         else if (std::strcmp(argv[i], "--census") == 0)
             return WriteCensus();
+        else if (std::strcmp(argv[i], "--views") == 0)
+            return WriteViews();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
