@@ -1,7 +1,7 @@
 // Frame costs on the software rasteriser at 1280 x 720, against the floor: one clear and one
 // full-screen textured quad. `--shots=DIR` writes pictures of the bench street instead,
 // `--street-shots=DIR` of the game street's view, `--cafe-shots=DIR` of the full cafe's, `--census` lists where its
-// triangles go and `--views` what other views of the street send.
+// triangles go and `--views[=DIR]` what other views of the street send.
 #include "CafeRig.hpp"
 #include "FrameMeasure.hpp"
 #include "StreetScene.hpp"
@@ -212,8 +212,8 @@ int WriteStreetShots(const std::string& dir) {
 }
 
 // What the street's heaviest views send, at Low by day: each spot seen all round from the eye,
-// for the bench's view to stay the heaviest.
-int WriteViews() {
+// for the bench's view to stay the heaviest. With a folder, a picture of each heaviest view.
+int WriteViews(const std::string& dir) {
     Rig rig;
     if (!rig.Start() || !EnterStreet(rig, QualityLevel::Low, 0)) return 1;
     GameObject* player = rig.rt.Find("Player");
@@ -240,6 +240,9 @@ int WriteViews() {
             if (v.triangles > most.triangles) most = v, mostYaw = yaw;
         }
         fmt::print("{:>8} tris {:>4} draws  {} looking {:.0f}\n", most.triangles, most.drawCalls, name, mostYaw);
+        if (dir.empty()) continue;
+        measure(spot.position + Vector3{0, 0.2f, 0}, mostYaw);
+        if (!rig.renderer->ReadPixels(kWidth, kHeight).WritePng(fmt::format("{}/view-{}.png", dir, name))) return 1;
     }
     return 0;
 }
@@ -296,7 +299,9 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--census") == 0)
             return WriteCensus();
         else if (std::strcmp(argv[i], "--views") == 0)
-            return WriteViews();
+            return WriteViews("");
+        else if (std::strncmp(argv[i], "--views=", 8) == 0)
+            return WriteViews(argv[i] + 8);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
