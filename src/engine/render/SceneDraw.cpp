@@ -2,6 +2,7 @@
 #include "engine/render/RenderRegistry.hpp"
 #include "engine/render/RoomSight.hpp"
 #include "engine/render/UiBatch.hpp"
+#include "engine/render/WallSight.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 
@@ -226,6 +227,7 @@ void RenderSystem::Impl::RenderCamera(const Camera& cam, const RenderSettings& s
     std::vector<Renderer*> blobs;
     const bool drawsWalls = (cam.cullingMask.bits & s.roomWallLayers.bits) == s.roomWallLayers.bits;
     const RoomSight sight(v, reg.rooms, s.cullByRooms && drawsWalls);
+    const WallSight walls(v, reg.occluders, s.cullBehindWalls);
     for (Renderer* rend : reg.renderers) {
         if (!cam.cullingMask.Contains(rend->gameObject().layer())) continue;
         const Bounds b = rend->bounds();
@@ -233,8 +235,13 @@ void RenderSystem::Impl::RenderCamera(const Camera& cam, const RenderSettings& s
             ++stats->culled;
             continue;
         }
-        if (sight.Hides(rend->blobShadow && !lit.shadows ? WithBlob(b) : b)) {
+        const Bounds seen = rend->blobShadow && !lit.shadows ? WithBlob(b) : b;
+        if (sight.Hides(seen)) {
             ++stats->roomCulled;
+            continue;
+        }
+        if (walls.Hides(seen)) {
+            ++stats->wallCulled;
             continue;
         }
         DrawItem base;
