@@ -212,38 +212,53 @@ int WriteStreetShots(const std::string& dir) {
 }
 
 // What the street's heaviest views send, at Low by day: each spot seen all round from the eye,
-// for the bench's view to stay the heaviest. With a folder, a picture of each heaviest view.
+// for the bench's view to stay the heaviest, and what leaving out the hidden changes of them (it
+// should be nothing). With a folder, a picture of each heaviest view.
 int WriteViews(const std::string& dir) {
     Rig rig;
     if (!rig.Start() || !EnterStreet(rig, QualityLevel::Low, 0)) return 1;
     GameObject* player = rig.rt.Find("Player");
     if (!player) return 1;
+    auto& settings = rig.rt.Service<RenderSettings>();
+    int changed = 0;  // pixels that differ when nothing is left out, over every view
     auto measure = [&](Vector3 at, float yaw) {
         player->transform().SetPositionAndRotation(at, math::Euler(0, yaw, 0));
         for (int i = 0; i < 2; ++i) {
             rig.rt.Frame(1.0f / 60.0f);
             rig.renderer->Render(kWidth, kHeight);
         }
-        return rig.renderer->stats();
+        const RenderSystem::Stats s = rig.renderer->stats();
+        const Image picture = rig.renderer->ReadPixels(kWidth, kHeight);
+        // Both again without the canvases, which a frame hands over for one drawing.
+        rig.renderer->Render(kWidth, kHeight);
+        const Image culled = rig.renderer->ReadPixels(kWidth, kHeight);
+        settings.cullByRooms = settings.cullBehindWalls = settings.cullTurnedAway = false;
+        rig.renderer->Render(kWidth, kHeight);
+        const Image whole = rig.renderer->ReadPixels(kWidth, kHeight);
+        settings.cullByRooms = settings.cullBehindWalls = settings.cullTurnedAway = true;
+        for (std::size_t i = 0; i < whole.rgba.size(); i += 4)
+            changed += !std::equal(whole.rgba.begin() + long(i), whole.rgba.begin() + long(i) + 3,
+                                   culled.rgba.begin() + long(i));
+        return std::pair(s, picture);
     };
     const kav::content::Spot& bench = kav::content::StreetSpot("StreetEast");
-    const RenderSystem::Stats s = measure(bench.position + Vector3{-4, 0.2f, 3}, bench.yaw);
+    const RenderSystem::Stats s = measure(bench.position + Vector3{-4, 0.2f, 3}, bench.yaw).first;
     fmt::print("{:>8} tris {:>4} draws  the bench's view\n", s.triangles, s.drawCalls);
     for (const char* name :
          {"StreetEast", "StreetWest", "CafeDoor", "HouseholdStalls", "MeatballCart", "BusStopAcross",
           "TechnicianCorner", "Square", "PolicePostDoor", "LaneEast", "LaneWest", "RecycleYardGate"}) {
         const kav::content::Spot& spot = kav::content::StreetSpot(name);
         RenderSystem::Stats most;
+        Image mostPicture;
         float mostYaw = 0;
         for (float yaw = 0; yaw < 360; yaw += 30) {
-            const RenderSystem::Stats v = measure(spot.position + Vector3{0, 0.2f, 0}, yaw);
-            if (v.triangles > most.triangles) most = v, mostYaw = yaw;
+            auto [v, picture] = measure(spot.position + Vector3{0, 0.2f, 0}, yaw);
+            if (v.triangles > most.triangles) most = v, mostYaw = yaw, mostPicture = std::move(picture);
         }
         fmt::print("{:>8} tris {:>4} draws  {} looking {:.0f}\n", most.triangles, most.drawCalls, name, mostYaw);
-        if (dir.empty()) continue;
-        measure(spot.position + Vector3{0, 0.2f, 0}, mostYaw);
-        if (!rig.renderer->ReadPixels(kWidth, kHeight).WritePng(fmt::format("{}/view-{}.png", dir, name))) return 1;
+        if (!dir.empty() && !mostPicture.WritePng(fmt::format("{}/view-{}.png", dir, name))) return 1;
     }
+    fmt::print("{} pixels in all differ when nothing hidden is left out\n", changed);
     return 0;
 }
 
