@@ -11,7 +11,10 @@
 #include "content/places/Daylight.hpp"
 #include "content/places/Spots.hpp"
 #include "engine/animation/Animator.hpp"
+#include "engine/navigation/NavMesh.hpp"
 #include "engine/navigation/NavMeshAgent.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "engine/scene/Transform.hpp"
 #include "game/building/ObjectPlacer.hpp"
@@ -197,17 +200,43 @@ std::vector<PartPlace> PartPlaces(Runtime& rt) {
     return out;
 }
 
-// Comes at a thrown part from the side away from its table, which may stand over it, else from
-// another side, and picks it up.
+// Whether the player, standing at `stand`, would see `item` first along his look ray: a part that
+// fell between a table and the wall is hidden by the table's top from most sides.
+bool SeenFrom(const kav::PlayerScript& ps, Vector3 stand, GameObject& item) {
+    const Vector3 eye = stand + Vector3{0, ps.transform().position().y - ps.PlayerPrefab->transform().position().y, 0};
+    RaycastHit hit;
+    return Physics::Raycast(eye, math::Normalized(CentreOf(item) - eye), hit, ps.raycastDist, ps.raycastLayers,
+                            QueryTriggerInteraction::Ignore) &&
+           hit.collider && hit.collider->transform().IsChildOf(&item.transform());
+}
+
+// Comes at a thrown part from where he can see it and stand, the side away from its table first,
+// and picks it up.
 void ReachAndPickUp(Playtest& t, GameObject& item, Vector3 table) {
+    const kav::PlayerScript& ps = TheHands(t);
     const std::string name = item.name();
     const Vector3 at = item.transform().position();
     Vector3 away{at.x - table.x, 0, at.z - table.z};
     away = math::SqrLength(away) > 1e-4f ? math::Normalized(away) : Vector3{0, 0, -1};
-    const Vector3 side{-away.z, 0, away.x};
-    for (const Vector3& from : {away, side, side * -1.0f, away * -1.0f}) {
+    std::vector<Vector3> stands;
+    for (int i : {0, 1, -1, 2, -2, 3, -3, 4})
+        for (float reach : {0.9f, 0.65f}) {
+            const float a = float(i) * 45 * math::Deg2Rad;
+            const Vector3 from{away.x * std::cos(a) - away.z * std::sin(a), 0,
+                               away.x * std::sin(a) + away.z * std::cos(a)};
+            const Vector3 stand = at + from * reach;
+            const auto onMesh = NavMesh::SamplePosition(stand, 0.5f);
+            if (onMesh && math::HorizontalDistance(onMesh->position, stand) < 0.15f &&
+                SeenFrom(ps, onMesh->position, item))
+                stands.push_back(onMesh->position);
+        }
+    if (stands.empty()) {  // seen from nowhere he can stand: the four sides, as before
+        const Vector3 side{-away.z, 0, away.x};
+        for (const Vector3& from : {away, side, side * -1.0f, away * -1.0f}) stands.push_back(at + from * 0.9f);
+    }
+    for (const Vector3& stand : stands) {
         try {
-            WalkTo(t, "walk to the thrown " + name, at + from * 0.9f, 8, 0.35f);
+            WalkRound(t, "walk to the thrown " + name, stand, 8, 0.35f);
             PickUp(t, "pick up the " + name, item, 3);
             return;
         } catch (const Playtest::Failed& failed) {
@@ -257,7 +286,7 @@ void BlastAndRebuild(Playtest& t) {
         const std::string name = item.name();
         ReachAndPickUp(t, item, p->table->position());
         const Vector3 home = p->table->TransformPoint(p->onTable);
-        WalkTo(t, "carry the " + name + " back", home, 20, 1.3f);
+        WalkRound(t, "carry the " + name + " back", home, 20, 1.3f);
         PlaceNear(t, name, home);
     }
     t.Play(1);
@@ -284,7 +313,7 @@ void BlastAndRebuild(Playtest& t) {
                     if (p.table.get() == table && p.part && p.part->CompareTag(kind))
                         to = table->TransformPoint(p.onTable);
                 ReachAndPickUp(t, *spare, table->position());
-                WalkTo(t, std::string("carry it to the table without a ") + tag, to, 20, 1.3f);
+                WalkRound(t, std::string("carry it to the table without a ") + tag, to, 20, 1.3f);
                 PlaceNear(t, tag, to);
             }
         }

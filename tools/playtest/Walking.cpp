@@ -1,6 +1,7 @@
 #include "Walking.hpp"
 
 #include "engine/input/PlayerInput.hpp"
+#include "engine/navigation/NavMesh.hpp"
 #include "engine/scene/Runtime.hpp"
 
 #include <fmt/format.h>
@@ -72,6 +73,15 @@ void WalkTo(Playtest& t, const std::string& step, Vector3 target, float limitSec
         throw;
     }
     if (walking) t.player().Release(Key::W);
+}
+
+void WalkRound(Playtest& t, const std::string& step, Vector3 target, float limitSeconds, float within) {
+    GameObject& p = ThePlayer(t);
+    const NavMeshPath way = NavMesh::CalculatePath(p.transform().position(), target);
+    if (way.status() == NavMeshPathStatus::Complete)
+        for (std::size_t i = 1; i + 1 < way.corners().size(); ++i)
+            WalkTo(t, step, way.corners()[i], limitSeconds, 0.3f);
+    WalkTo(t, step, target, limitSeconds, within);
 }
 
 void RunAfter(Playtest& t, const std::string& step, GameObject& target, float limitSeconds, float within) {
