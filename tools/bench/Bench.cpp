@@ -94,9 +94,20 @@ void Frame(benchmark::State& state, QualityLevel quality, float night) {
     state.counters["shadow_redraws"] = rig.renderer->shadowRedraws();
 }
 
-// The game's own street once its save has loaded, seen from where the most of it is in view: the
-// pavement near its east end, looking west. A player who chose the quality level keeps it.
-bool EnterStreet(Rig& rig, QualityLevel quality, float night) {
+// Where a frame of the street is seen from: a spot, a step off it, and the way the eye looks.
+struct StreetView {
+    const char* spot;
+    Vector3 offset;
+    float yaw;
+};
+// The pavement near the street's east end, looking west: where the most of it was once in view.
+const StreetView kBenchView{"StreetEast", {-4, 0.2f, 3}, -90};
+// The heaviest of the views `--views` measures: the recycle yard's gate, looking east along the street.
+const StreetView kYardGateView{"RecycleYardGate", {0, 0.2f, 0}, 300};
+
+// The game's own street once its save has loaded, seen from a view. A player who chose the
+// quality level keeps it.
+bool EnterStreet(Rig& rig, QualityLevel quality, float night, const StreetView& view = kBenchView) {
     if (!kav::content::RegisterContent(rig.rt)) return false;
     rig.rt.Service<StoredSettings>().SetInt(kav::GraphicsQualityUtil::KEY_SUDAH_MEMILIH, 1);
     rig.rt.LoadScene("street");
@@ -105,19 +116,18 @@ bool EnterStreet(Rig& rig, QualityLevel quality, float night) {
         rig.rt.Frame(1.0f / 60.0f);
         rig.rt.Service<DrawQueue>().Clear();  // not drawn: the first frame draws one frame's canvases, not all of them
     }
-    if (GameObject* player = rig.rt.Find("Player")) {
-        const kav::content::Spot& view = kav::content::StreetSpot("StreetEast");
-        player->transform().SetPositionAndRotation(view.position + Vector3{-4, 0.2f, 3}, math::Euler(0, view.yaw, 0));
-    }
+    if (GameObject* player = rig.rt.Find("Player"))
+        player->transform().SetPositionAndRotation(kav::content::StreetSpot(view.spot).position + view.offset,
+                                                   math::Euler(0, view.yaw, 0));
     kav::content::SetTimeOfDay(night > 0 ? kav::content::kLateEvening : kav::content::kNoon);
     rig.rt.Service<RenderSettings>().quality = quality;
     return true;
 }
 
-void GameFrame(benchmark::State& state, QualityLevel quality, float night) {
+void GameFrame(benchmark::State& state, QualityLevel quality, float night, const StreetView& view = kBenchView) {
     Rig rig;
     if (!rig.Start()) return state.SkipWithError("no GLES 3.0");
-    if (!EnterStreet(rig, quality, night)) return state.SkipWithError("the content did not load");
+    if (!EnterStreet(rig, quality, night, view)) return state.SkipWithError("the content did not load");
     bench::MeasureFrames(state, rig.rt, *rig.renderer, *rig.gl);
 }
 
@@ -161,6 +171,7 @@ void FirstFrameAfterHigh(benchmark::State& s) {
 void FrameLow(benchmark::State& s) { GameFrame(s, QualityLevel::Low, 0); }
 void FrameHigh(benchmark::State& s) { GameFrame(s, QualityLevel::High, 0); }
 void FrameLowNight(benchmark::State& s) { GameFrame(s, QualityLevel::Low, 1); }
+void FrameLowYardGate(benchmark::State& s) { GameFrame(s, QualityLevel::Low, 0, kYardGateView); }
 // A busier street than the game has yet, for the room the finished town needs.
 void HeavyStreetLow(benchmark::State& s) { Frame(s, QualityLevel::Low, 0); }
 void HeavyStreetHigh(benchmark::State& s) { Frame(s, QualityLevel::High, 0); }
@@ -169,6 +180,7 @@ BENCHMARK(Floor)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(FrameLow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(FrameHigh)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(FrameLowNight)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(FrameLowYardGate)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(HeavyStreetLow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(HeavyStreetHigh)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(FirstFrameHigh)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -241,8 +253,8 @@ int WriteViews(const std::string& dir) {
                                    culled.rgba.begin() + long(i));
         return std::pair(s, picture);
     };
-    const kav::content::Spot& bench = kav::content::StreetSpot("StreetEast");
-    const RenderSystem::Stats s = measure(bench.position + Vector3{-4, 0.2f, 3}, bench.yaw).first;
+    const RenderSystem::Stats s =
+        measure(kav::content::StreetSpot(kBenchView.spot).position + kBenchView.offset, kBenchView.yaw).first;
     fmt::print("{:>8} tris {:>4} draws  the bench's view\n", s.triangles, s.drawCalls);
     for (const char* name :
          {"StreetEast", "StreetWest", "CafeDoor", "HouseholdStalls", "MeatballCart", "BusStopAcross",
