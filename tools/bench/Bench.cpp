@@ -258,7 +258,7 @@ int WriteViews(const std::string& dir) {
     fmt::print("{:>8} tris {:>4} draws  the bench's view\n", s.triangles, s.drawCalls);
     for (const char* name :
          {"StreetEast", "StreetWest", "CafeDoor", "HouseholdStalls", "MeatballCart", "BusStopAcross",
-          "TechnicianCorner", "Square", "PolicePostDoor", "LaneEast", "LaneWest", "RecycleYardGate"}) {
+          "TechnicianCorner", "Square", "PolicePostDoor", "LaneEast", "LaneWest", "RecycleYardGate", "RecycleYard"}) {
         const kav::content::Spot& spot = kav::content::StreetSpot(name);
         RenderSystem::Stats most;
         Image mostPicture;
