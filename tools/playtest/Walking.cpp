@@ -32,6 +32,15 @@ void Steer(Playtest& t, GameObject& p, float wantYaw) {
     if (std::fabs(px) >= 0.5f) t.player().MoveMouse({px, 0});
 }
 
+// The solid things touching him, to say what held him up.
+std::string AgainstHim(GameObject& p) {
+    std::string names;
+    const Vector3 chest = p.transform().position() + Vector3{0, 0.6f, 0};
+    for (Collider* c : Physics::OverlapSphere(chest, 0.6f, LayerMask::All(), QueryTriggerInteraction::Ignore))
+        if (!c->transform().IsChildOf(&p.transform())) names += (names.empty() ? "" : ", ") + c->gameObject().name();
+    return names.empty() ? "nothing" : names;
+}
+
 }  // namespace
 
 GameObject& ThePlayer(Playtest& t) {
@@ -52,47 +61,10 @@ void TurnTo(Playtest& t, const std::string& step, float yawDegrees, float limitS
     });
 }
 
-void WalkTo(Playtest& t, const std::string& step, Vector3 target, float limitSeconds, float within) {
+void WalkTo(Playtest& t, const std::string& step, Vector3 to, float limitSeconds, float within) {
     GameObject& p = ThePlayer(t);
     // At a corner he turns before he walks on, as a player does, rather than walking a wide arc
     // into whatever stands beside the way.
-    bool walking = false;
-    try {
-        t.Step(step, limitSeconds, [&] {
-            Vector3 pos = p.transform().position();
-            if (math::HorizontalDistance(pos, target) < within) return true;
-            const float want = YawTowards(pos, target);
-            Steer(t, p, want);
-            if (const bool facing = std::fabs(math::DeltaAngle(Yaw(p), want)) < kWalkOffAngle; facing != walking) {
-                walking = facing;
-                walking ? t.player().Press(Key::W) : t.player().Release(Key::W);
-            }
-            return false;
-        });
-    } catch (Playtest::Failed& f) {
-        const Vector3 at = p.transform().position();
-        f.reason += fmt::format(": he stands at ({:.2f}, {:.2f}, {:.2f}), {:.2f} m short of ({:.2f}, {:.2f})", at.x,
-                                at.y, at.z, math::HorizontalDistance(at, target), target.x, target.z);
-        throw;
-    }
-    if (walking) t.player().Release(Key::W);
-}
-
-namespace {
-
-// The solid things touching him, to say what held him up.
-std::string AgainstHim(GameObject& p) {
-    std::string names;
-    const Vector3 chest = p.transform().position() + Vector3{0, 0.6f, 0};
-    for (Collider* c : Physics::OverlapSphere(chest, 0.6f, LayerMask::All(), QueryTriggerInteraction::Ignore))
-        if (!c->transform().IsChildOf(&p.transform())) names += (names.empty() ? "" : ", ") + c->gameObject().name();
-    return names.empty() ? "nothing" : names;
-}
-
-// A leg of a way round: straight on, and when something loose on the floor holds him up for a
-// second, half a second's step aside, to the right and the left by turns, as a player does.
-void WalkLeg(Playtest& t, const std::string& step, Vector3 to, float limitSeconds, float within) {
-    GameObject& p = ThePlayer(t);
     bool walking = false;
     int sidesteps = 0;
     double asideUntil = -1, checkAt = t.gameSeconds() + 1;
@@ -147,15 +119,13 @@ void WalkLeg(Playtest& t, const std::string& step, Vector3 to, float limitSecond
     letGo();
 }
 
-}  // namespace
-
 void WalkRound(Playtest& t, const std::string& step, Vector3 target, float limitSeconds, float within) {
     GameObject& p = ThePlayer(t);
     const NavMeshPath way = NavMesh::CalculatePath(p.transform().position(), target);
     if (way.status() == NavMeshPathStatus::Complete)
         for (std::size_t i = 1; i + 1 < way.corners().size(); ++i)
-            WalkLeg(t, step, way.corners()[i], limitSeconds, 0.3f);
-    WalkLeg(t, step, target, limitSeconds, within);
+            WalkTo(t, step, way.corners()[i], limitSeconds, 0.3f);
+    WalkTo(t, step, target, limitSeconds, within);
 }
 
 void RunAfter(Playtest& t, const std::string& step, GameObject& target, float limitSeconds, float within) {

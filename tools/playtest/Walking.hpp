@@ -12,7 +12,8 @@ GameObject& ThePlayer(Playtest& t);
 // Turns the view with the mouse until the player faces `yawDegrees`, as a player would.
 void TurnTo(Playtest& t, const std::string& step, float yawDegrees, float limitSeconds = 4);
 
-// Walks to a point: turns with the mouse towards it and holds W until within `within` metres.
+// Walks to a point: turns with the mouse towards it and holds W until within `within` metres. When
+// something holds him up for a second he steps aside for half a second, right and left by turns.
 void WalkTo(Playtest& t, const std::string& step, Vector3 target, float limitSeconds, float within = 0.5f);
 // Walks to a point the way the walkable mesh goes, corner by corner, as a player who knows the
 // room goes round a table rather than into it; straight on where the mesh finds no whole way.
