@@ -25,7 +25,7 @@ void AddStory(CafeScene& scene) {
     skip->onClick.Add(refs, [refs] { refs->SkipDialogue(); });
     skip->gameObject().SetActive(false);
     refs->mobileSkipButton = &skip->gameObject();
-    kv::ui::Text* hint = theme::Label(scene.hud, "SkipHint", "E  SKIP", theme::Slot{{1, 1}, {-130, -130}, {200, 40}},
+    kv::ui::Text* hint = theme::Label(scene.hud, "SkipHint", "F  SKIP", theme::Slot{{1, 1}, {-130, -130}, {200, 40}},
                                       theme::TextRole::Small, kv::ui::TextAnchor::MiddleCenter);
     hint->gameObject().SetActive(false);
     refs->pcSkipHint = &hint->gameObject();
