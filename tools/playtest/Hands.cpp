@@ -43,12 +43,6 @@ void Aim(Playtest& t, GameObject& player, const kav::PlayerScript& ps, float yaw
     if (std::fabs(px.x) >= 0.5f || std::fabs(px.y) >= 0.5f) t.player().MoveMouse(px);
 }
 
-Vector3 CentreOf(GameObject& go) {
-    if (auto* box = go.GetComponent<BoxCollider>()) return go.transform().TransformPoint(box->center);
-    if (auto* body = go.GetComponent<Collider>()) return body->bounds().center;  // a person's capsule
-    return go.transform().position();
-}
-
 bool HandsFree(const kav::PlayerScript& ps) { return ps.canPickupThrowSwitch; }
 
 // What the player's look ray meets now. The player's own hit keeps its last find when the ray
@@ -99,6 +93,12 @@ GameObject* PrepareItemInView(Playtest& t) {
         item = Box(at);
     t.Play(1.0f);  // it settles on the ground
     return item;
+}
+
+Vector3 CentreOf(GameObject& go) {
+    if (auto* box = go.GetComponent<BoxCollider>()) return go.transform().TransformPoint(box->center);
+    if (auto* body = go.GetComponent<Collider>()) return body->bounds().center;  // a person's capsule
+    return go.transform().position();
 }
 
 kav::PlayerScript& TheHands(Playtest& t) {

@@ -17,6 +17,8 @@ kav::PlayerScript& TheHands(Playtest& t);
 // would: the first catalogue item, or a cardboard box while there is none.
 GameObject* PrepareItemInView(Playtest& t);
 
+// Where the look ray aims on an object: its box's middle, a person's capsule, else its origin.
+Vector3 CentreOf(GameObject& go);
 // Turns and pitches the view with the mouse until the look ray rests on the object.
 void LookAt(Playtest& t, const std::string& step, GameObject& target, float limitSeconds = 4);
 // The same, but stops at the first object in the way that `takes` accepts (the target itself is

@@ -11,7 +11,10 @@
 #include "content/places/Daylight.hpp"
 #include "content/places/Spots.hpp"
 #include "engine/animation/Animator.hpp"
+#include "engine/navigation/NavMesh.hpp"
 #include "engine/navigation/NavMeshAgent.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "engine/scene/Transform.hpp"
 #include "game/building/ObjectPlacer.hpp"
@@ -31,6 +34,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace kv::playtest {
@@ -197,26 +202,86 @@ std::vector<PartPlace> PartPlaces(Runtime& rt) {
     return out;
 }
 
-// Comes at a thrown part from the side away from its table, which may stand over it, else from
-// another side, and picks it up.
-void ReachAndPickUp(Playtest& t, GameObject& item, Vector3 table) {
-    const std::string name = item.name();
-    const Vector3 at = item.transform().position();
-    Vector3 away{at.x - table.x, 0, at.z - table.z};
-    away = math::SqrLength(away) > 1e-4f ? math::Normalized(away) : Vector3{0, 0, -1};
-    const Vector3 side{-away.z, 0, away.x};
-    for (const Vector3& from : {away, side, side * -1.0f, away * -1.0f}) {
+// Where his eye would be, standing at a point of the floor.
+Vector3 EyeAt(const kav::PlayerScript& ps, Vector3 stand) {
+    return stand + Vector3{0, ps.transform().position().y - ps.PlayerPrefab->transform().position().y, 0};
+}
+
+// What his look ray from `eye` towards `point` meets first, if anything within reach.
+std::optional<RaycastHit> FirstSeen(const kav::PlayerScript& ps, Vector3 eye, Vector3 point) {
+    RaycastHit hit;
+    if (!Physics::Raycast(eye, math::Normalized(point - eye), hit, ps.raycastDist, ps.raycastLayers,
+                          QueryTriggerInteraction::Ignore) ||
+        !hit.collider)
+        return std::nullopt;
+    return hit;
+}
+
+// Places on the walkable floor round `at` from which `shows` holds for his eye, the side `away`
+// first and nearer ones after: a thing that fell between a table and the wall shows from few.
+std::vector<Vector3> StandsAround(const kav::PlayerScript& ps, Vector3 at, Vector3 away,
+                                  const std::function<bool(Vector3 eye)>& shows) {
+    away = math::SqrLength(away) > 1e-4f ? math::Normalized(Vector3{away.x, 0, away.z}) : Vector3{0, 0, -1};
+    std::vector<Vector3> stands;
+    for (int i : {0, 1, -1, 2, -2, 3, -3, 4})
+        for (float reach : {0.9f, 0.65f}) {
+            const float a = float(i) * 45 * math::Deg2Rad;
+            const Vector3 from{away.x * std::cos(a) - away.z * std::sin(a), 0,
+                               away.x * std::sin(a) + away.z * std::cos(a)};
+            const Vector3 stand = Vector3{at.x, 0, at.z} + from * reach;
+            const auto onMesh = NavMesh::SamplePosition(stand, 0.5f);
+            if (onMesh && math::HorizontalDistance(onMesh->position, stand) < 0.15f &&
+                shows(EyeAt(ps, onMesh->position)))
+                stands.push_back(onMesh->position);
+        }
+    if (stands.empty()) {  // it shows from nowhere he can stand: the four sides, for what moves meanwhile
+        const Vector3 side{-away.z, 0, away.x};
+        for (const Vector3& from : {away, side, side * -1.0f, away * -1.0f}) stands.push_back(at + from * 0.9f);
+    }
+    return stands;
+}
+
+// Tries `act` from each place in turn, walking round what stands between; fails when none works.
+void FromOneOf(Playtest& t, const std::vector<Vector3>& stands, const std::string& walk, const std::string& what,
+               const std::function<void()>& act) {
+    for (const Vector3& stand : stands) {
         try {
-            WalkTo(t, "walk to the thrown " + name, at + from * 0.9f, 8, 0.35f);
-            PickUp(t, "pick up the " + name, item, 3);
+            WalkRound(t, walk, stand, 8, 0.35f);
+            act();
             return;
         } catch (const Playtest::Failed& failed) {
             t.player().Release(Key::W);
-            std::printf("  the %s cannot be reached from there (%s): another side\n", name.c_str(),
-                        failed.step.c_str());
+            std::printf("  %s: not from there (%s): another side\n", what.c_str(), failed.step.c_str());
         }
     }
-    throw Playtest::Failed{"pick up the " + name, "it cannot be reached from any side"};
+    throw Playtest::Failed{what, fmt::format("it cannot be done from any of {} sides", stands.size())};
+}
+
+// Comes at a thrown part from where he can see it, the side away from its table first, and picks
+// it up.
+void ReachAndPickUp(Playtest& t, GameObject& item, Vector3 table) {
+    const kav::PlayerScript& ps = TheHands(t);
+    const std::string name = item.name();
+    const auto shows = [&](Vector3 eye) {
+        const auto hit = FirstSeen(ps, eye, CentreOf(item));
+        return hit && hit->collider->transform().IsChildOf(&item.transform());
+    };
+    const Vector3 at = item.transform().position();
+    FromOneOf(t, StandsAround(ps, at, at - table, shows), "walk to the thrown " + name,
+              fmt::format("pick up the {} at ({:.2f}, {:.2f}, {:.2f})", name, at.x, at.y, at.z),
+              [&] { PickUp(t, "pick up the " + name, item, 3); });
+}
+
+// Carries the held part to where he can see the point it belongs at, and sets it down there.
+void CarryBack(Playtest& t, const std::string& step, const std::string& name, Vector3 home) {
+    const kav::PlayerScript& ps = TheHands(t);
+    const Vector3 from = ps.PlayerPrefab->transform().position() - home;
+    const auto shows = [&](Vector3 eye) {
+        const auto hit = FirstSeen(ps, eye, home);
+        return hit && math::Distance(hit->point, home) < 0.2f;
+    };
+    FromOneOf(t, StandsAround(ps, home, from, shows), step, "set the " + name + " down again",
+              [&] { PlaceNear(t, name, home); });
 }
 
 void BlastAndRebuild(Playtest& t) {
@@ -257,8 +322,7 @@ void BlastAndRebuild(Playtest& t) {
         const std::string name = item.name();
         ReachAndPickUp(t, item, p->table->position());
         const Vector3 home = p->table->TransformPoint(p->onTable);
-        WalkTo(t, "carry the " + name + " back", home, 20, 1.3f);
-        PlaceNear(t, name, home);
+        CarryBack(t, "carry the " + name + " back", name, home);
     }
     t.Play(1);
     // A part set down between two seats may have gone to the neighbour, which then holds two of a
@@ -284,8 +348,7 @@ void BlastAndRebuild(Playtest& t) {
                     if (p.table.get() == table && p.part && p.part->CompareTag(kind))
                         to = table->TransformPoint(p.onTable);
                 ReachAndPickUp(t, *spare, table->position());
-                WalkTo(t, std::string("carry it to the table without a ") + tag, to, 20, 1.3f);
-                PlaceNear(t, tag, to);
+                CarryBack(t, std::string("carry it to the table without a ") + tag, tag, to);
             }
         }
     t.Play(1);

@@ -1,6 +1,7 @@
 #include "Walking.hpp"
 
 #include "engine/input/PlayerInput.hpp"
+#include "engine/navigation/NavMesh.hpp"
 #include "engine/scene/Runtime.hpp"
 
 #include <fmt/format.h>
@@ -72,6 +73,76 @@ void WalkTo(Playtest& t, const std::string& step, Vector3 target, float limitSec
         throw;
     }
     if (walking) t.player().Release(Key::W);
+}
+
+namespace {
+
+// A leg of a way round: straight on, and when something loose on the floor holds him up for a
+// second, half a second's step aside, to the right and the left by turns, as a player does.
+void WalkLeg(Playtest& t, const std::string& step, Vector3 to, float limitSeconds, float within) {
+    GameObject& p = ThePlayer(t);
+    bool walking = false;
+    int sidesteps = 0;
+    double asideUntil = -1, checkAt = t.gameSeconds() + 1;
+    float best = math::HorizontalDistance(p.transform().position(), to);
+    const auto aside = [&] { return sidesteps % 2 ? Key::A : Key::D; };
+    const auto letGo = [&] {
+        t.player().Release(Key::W);
+        t.player().Release(Key::A);
+        t.player().Release(Key::D);
+    };
+    try {
+        t.Step(step, limitSeconds, [&] {
+            const Vector3 pos = p.transform().position();
+            const float left = math::HorizontalDistance(pos, to);
+            if (left < within) return true;
+            const double now = t.gameSeconds();
+            if (now < asideUntil) return false;
+            if (asideUntil >= 0) {
+                t.player().Release(aside());
+                asideUntil = -1;
+                checkAt = now + 1;
+                best = left;
+            }
+            if (now >= checkAt) {
+                if (left > best - 0.1f) {
+                    t.player().Release(Key::W);
+                    walking = false;
+                    ++sidesteps;
+                    t.player().Press(aside());
+                    asideUntil = now + 0.5;
+                    return false;
+                }
+                best = left;
+                checkAt = now + 1;
+            }
+            const float want = YawTowards(pos, to);
+            Steer(t, p, want);
+            if (const bool facing = std::fabs(math::DeltaAngle(Yaw(p), want)) < kWalkOffAngle; facing != walking) {
+                walking = facing;
+                walking ? t.player().Press(Key::W) : t.player().Release(Key::W);
+            }
+            return false;
+        });
+    } catch (Playtest::Failed& f) {
+        letGo();
+        const Vector3 at = p.transform().position();
+        f.reason += fmt::format(": he stands at ({:.2f}, {:.2f}, {:.2f}), {:.2f} m short of ({:.2f}, {:.2f})", at.x,
+                                at.y, at.z, math::HorizontalDistance(at, to), to.x, to.z);
+        throw;
+    }
+    letGo();
+}
+
+}  // namespace
+
+void WalkRound(Playtest& t, const std::string& step, Vector3 target, float limitSeconds, float within) {
+    GameObject& p = ThePlayer(t);
+    const NavMeshPath way = NavMesh::CalculatePath(p.transform().position(), target);
+    if (way.status() == NavMeshPathStatus::Complete)
+        for (std::size_t i = 1; i + 1 < way.corners().size(); ++i)
+            WalkLeg(t, step, way.corners()[i], limitSeconds, 0.3f);
+    WalkLeg(t, step, target, limitSeconds, within);
 }
 
 void RunAfter(Playtest& t, const std::string& step, GameObject& target, float limitSeconds, float within) {

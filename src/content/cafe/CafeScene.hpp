@@ -11,6 +11,8 @@ class GameObject;
 namespace kav {
 class GameManager;
 class NPCQuestScript;
+class QuestRewardManager;
+class StoryReferenceManager;
 }  // namespace kav
 
 namespace kav::content {
@@ -25,6 +27,8 @@ struct CafeScene {
     kv::GameObject* player = nullptr;    // the player root
     kv::GameObject* hud = nullptr;       // the screen canvas of the HUD
     GameManager* gameManager = nullptr;
+    StoryReferenceManager* storyReferences = nullptr;  // the chapters' shared objects
+    QuestRewardManager* questRewards = nullptr;        // rewards paid at the claim
 };
 
 // In the order the scene calls them.
@@ -40,6 +44,7 @@ void AddThreats(CafeScene& scene);          // the incidents' tuning, the troubl
 void AddDecorations(CafeScene& scene);      // posters, paint and discs: the registry, the walls
 void AddFuseBox(CafeScene& scene);          // the fuse box's wire panel and the cafe in a power cut
 void AddPolice(CafeScene& scene);           // the police's rules, the post's officers and prisoners
+void AddStory(CafeScene& scene);            // the chapters' shared objects, the claim's rewards, the skip
 void AddDevTools(CafeScene& scene);         // the cheat panel, in developer mode only
 
 // A quest giver on a person: his own body takes deliveries, a volume round him takes the talk.

@@ -271,6 +271,7 @@ void BuildStreetScene(kv::Runtime&, const ContentData& data) {
     AddDecorations(scene);
     AddFuseBox(scene);
     AddPolice(scene);
+    AddStory(scene);
     AddDevTools(scene);
     scene.root->SetActive(true);
     scene.player->SetActive(true);

@@ -15,6 +15,8 @@
 #include "game/player/PlayerScript.hpp"
 #include "game/police/PoliceSystemManager.hpp"
 #include "game/shop/GenericBuyableItemInteractables.hpp"
+#include "game/story/ChapterScript.hpp"
+#include "game/story/StoryBoss.hpp"
 
 #include <algorithm>
 #include <array>
@@ -54,7 +56,8 @@ void PlayerScript::HandleInput() {
 }
 
 void PlayerScript::Interact() {
-    // A chapter's skippable dialogue line takes the interact first; the story managers join here.
+    // A chapter's skippable line takes the interact before anything else, frozen player or not.
+    if (SkipStoryDialogue()) return;
     if (!canPickupThrowSwitch || isTabletOpen || _IsInTabletAnim) return;
     if (heldObj) {
         if (_playerInteractScript && _playerInteractScript->CurrentTriggerEvent())
@@ -93,8 +96,14 @@ void PlayerScript::PunchSwingSound() {
 
 void PlayerScript::ReadyToHit() { readyToHit = true; }
 
-// Dispatched by the tag of what the blow lands on; police, the rival's door and the bosses join
-// the table as their rules come. Other tags take nothing, not even a sound.
+namespace {
+bool IsBossTag(std::string_view tag) {
+    return tag == "BossMajek" || tag == "BossSisar" || tag == "BossMeon" || tag == "BossHitap" || tag == "BossBigfoot";
+}
+}  // namespace
+
+// Dispatched by the tag of what the blow lands on; the rival's door joins the table as its rules
+// come. Other tags take nothing, not even a sound.
 void PlayerScript::HitEvent() {
     if (heldObj || !canPickupThrowSwitch) return;
     if (!CastLookRay() || !hit.collider) return;
@@ -117,6 +126,8 @@ void PlayerScript::HitEvent() {
         if (auto* tuyul = target.GetComponent<NPCTuyulScript>()) tuyul->Hit();
     } else if (target.CompareTag("CustomerKabur")) {
         if (auto* customer = target.GetComponent<CustomerNPCScript>()) customer->DitonjokPasKabur();
+    } else if (IsBossTag(target.tag())) {
+        if (auto* boss = target.GetComponent<StoryBoss>()) boss->DitonjokPlayer();
     } else if (target.CompareTag("Polisi")) {
         GameManager* gm = GameManager::Instance();
         if (PoliceSystemManager* police = gm ? gm->policeManager.get() : nullptr)

@@ -11,6 +11,7 @@
 #include "game/player/PlayerInteractScript.hpp"
 #include "game/player/PlayerScript.hpp"
 #include "game/shop/AudioDiscBuyableInteractables.hpp"
+#include "game/story/OnTriggerPayMoney.hpp"
 #include "game/widgets/AnimationOpenClose.hpp"
 
 #include <algorithm>
@@ -112,9 +113,15 @@ void PlayerScript::ShowInteractionTriggerName() {
     previouslyLookedAtObject.reset();
     // The paying interactables open the money display for their price's kind as they come;
     // every other one closes what a priced thing opened.
-    if (moneyDisplay &&
-        (CheckReference(previouslyLookedAtBuyable) != 0 || CheckReference(previousInteractionTriggerBuyable) != 0))
+    if (auto* pay = dynamic_cast<OnTriggerPayMoney*>(currentComponent)) {
+        if (previousInteractionTriggerBuyable.get() != currentComponent) {
+            if (moneyDisplay) moneyDisplay->AnimOpen(pay->type, false);
+            previousInteractionTriggerBuyable = currentComponent;
+        }
+    } else if (moneyDisplay && (CheckReference(previouslyLookedAtBuyable) != 0 ||
+                                CheckReference(previousInteractionTriggerBuyable) != 0)) {
         moneyDisplay->AnimClose();
+    }
     previouslyLookedAtBuyable.reset();
 }
 

@@ -13,6 +13,7 @@
 #include "game/quests/NPCQuestCanvasScript.hpp"
 #include "game/quests/OnTriggerEnterNPCQuest.hpp"
 #include "game/quests/QuestManager.hpp"
+#include "game/story/ChapterScript.hpp"
 
 #include <array>
 #include <span>
@@ -150,6 +151,10 @@ void NPCQuestScript::Start() {
             if (GameObject* trigger = interactionTrigger.get()) trigger->SetActive(true);
         ShowCurrentFace();
         held = quests->IsQuestComplete(_currentQuest->QuestID) && _currentQuest->NextQuestID.empty();
+        if (IsStoryType())
+            if (ChapterScript* chapter = ChapterOf(NPC_Type))
+                chapter->SetInitialStates(_currentQuest->QuestID, quests->IsQuestStarted(_currentQuest->QuestID),
+                                          quests->IsQuestComplete(_currentQuest->QuestID));
     } else {
         if (GameObject* trigger = interactionTrigger.get()) trigger->SetActive(false);
         SetQuestCanvas(false);
@@ -157,6 +162,8 @@ void NPCQuestScript::Start() {
             if (GameManager* gm = GameManager::Instance()) gm->SetNPCUnlock(NPC_Type);
         if (IsCustomerType(NPC_Type))
             if (auto* ending = GetComponent<NPCCustomerQuestScript>()) ending->SetFinishedAtStart();
+        if (IsStoryType())
+            if (ChapterScript* chapter = ChapterOf(NPC_Type)) chapter->SetInitialStates("", false, false);
     }
     SetHeldObject(held);
 }
@@ -181,6 +188,8 @@ void NPCQuestScript::InteractQuestNPC() {
         // A listener of the start may have moved this giver on already.
         if (_currentQuest && _currentQuest->QuestID == id)
             if (NPCQuestCanvasScript* c = canvas.get()) c->SetQuestOnProgress(id);
+        if (IsStoryType())
+            if (ChapterScript* chapter = ChapterOf(NPC_Type)) chapter->StartStartingCutscene(id);
         return;
     }
     if (!quests->IsQuestComplete(id)) return;
@@ -190,6 +199,9 @@ void NPCQuestScript::InteractQuestNPC() {
     if (const QuestNPC* def = next.empty() ? nullptr : quests->GetQuestNPC(next)) {
         _currentQuest = *def;
         if (NPCQuestCanvasScript* c = canvas.get()) c->SetQuestAvailable();
+        // After the giver has moved on, so the chapter's placing has the last word.
+        if (IsStoryType())
+            if (ChapterScript* chapter = ChapterOf(NPC_Type)) chapter->StartEndingCutscene(id);
         return;
     }
     _currentQuest.reset();
@@ -202,6 +214,8 @@ void NPCQuestScript::InteractQuestNPC() {
         if (GameManager* gm = GameManager::Instance()) gm->UnlockNPC(NPC_Type);
     if (IsCustomerType(NPC_Type))
         if (auto* ending = GetComponent<NPCCustomerQuestScript>()) ending->SetFinishedQuest();
+    if (IsStoryType())
+        if (ChapterScript* chapter = ChapterOf(NPC_Type)) chapter->StartEndingCutscene(id);
 }
 
 void NPCQuestScript::RefreshCurrQuest(QuestNPCType type) {
@@ -210,6 +224,10 @@ void NPCQuestScript::RefreshCurrQuest(QuestNPCType type) {
     if (GameObject* trigger = interactionTrigger.get()) trigger->SetActive(true);
     ShowCurrentFace();
     SetQuestCanvas(true);
+}
+
+void NPCQuestScript::FollowClaim() {
+    if (TakeFirstUnclaimed()) ShowCurrentFace();
 }
 
 void NPCQuestScript::SetQuestCanvas(bool isActive) {

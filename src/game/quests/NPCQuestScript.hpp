@@ -31,6 +31,9 @@ public:
     void InteractQuestNPC();
     // A chapter's next giver takes up its chain's first unclaimed quest.
     void RefreshCurrQuest(QuestNPCType type);
+    // The chapter claimed the current quest itself: the next unclaimed one becomes current, its
+    // face shown, trigger and canvas left to the chapter.
+    void FollowClaim();
     void SetQuestCanvas(bool isActive);
 
     void Start() override;

@@ -9,6 +9,7 @@
 #include "game/npc/HealthController.hpp"
 #include "game/player/PlayerScript.hpp"
 #include "game/save/SaveSystem.hpp"
+#include "game/story/StoryBoss.hpp"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,8 @@ TEST_F(PunchTest, TheBlowIsDispatchedByTagOnlyOnPunchableLayers) {
     const Case cases[] = {
         {"Bomber", kNPC, false, 99, 1, "punchHit", false},
         {"Hantu", kNPC, false, 99, 1, "punchHit", false},
-        {"Hantu", kNPC, true, 0, 0, "drama", true},  // the one punch: its own sound, no sparks
+        {"Hantu", kNPC, true, 0, 0, "drama", true},            // the one punch: its own sound, no sparks
+        {"BossMajek", kNPC, false, 97, 1, "punchHit", false},  // the boss's own damage
         {"Bocah2", kNPC, false, 100, 0, nullptr, false},
         {"Bomber", Layers::kDefault, false, 100, 0, nullptr, false},  // a wall is no target
     };
@@ -93,6 +95,7 @@ TEST_F(PunchTest, TheBlowIsDispatchedByTagOnlyOnPunchableLayers) {
         target->SetLayer(c.layer);
         target->AddComponent<BoxCollider>();
         auto* health = target->AddComponent<HealthController>();
+        if (std::string_view(c.tag).starts_with("Boss")) target->AddComponent<StoryBoss>()->dmgFromPlayerMobile = 3;
         target->SetActive(true);
         gm->IsOnePunch = c.onePunch;
         player->hitEffectOnePunch->SetActive(false);
