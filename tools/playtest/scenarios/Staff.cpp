@@ -1,10 +1,10 @@
 // The staff: a returning player whose staff quests are done but not yet handed in hires the guard,
-// the electrician, the mother and both shamans by talking to each and sees each take up his post;
-// the paid ones stop with a bubble when their time runs out and work again once paid at the desk;
-// after a reload every one of them is back at his post. At work: unpaid, the guard lets a bomber
-// by and the electrician no longer keeps the power on; paid, the electrician puts the lights back
-// on and the guard knocks a bomber down; the mother slaps a watching kid home, and at night the
-// shamans beat a ghost and a thief spirit.
+// the electrician, the mother and both shamans by talking to each and sees each take up his post.
+// The paid ones stop with a bubble when their time runs out: unpaid, the guard lets a bomber by
+// and the electrician no longer keeps the power on. Paid again at the desk, the electrician puts
+// the lights back on and the guard knocks a bomber down; the mother slaps a watching kid home, and
+// at night the shamans beat a ghost and a thief spirit. After a reload every one of them is back
+// at his post.
 #include "Staff.hpp"
 #include "Fuse.hpp"
 #include "Hands.hpp"
@@ -142,23 +142,13 @@ void ReloadToPosts(Playtest& t) {
 
 }  // namespace
 
-// Into the cafe, where every step after the hiring watches from: the player crosses its door once.
-void HireAndWalkIn(Playtest& t) {
+// After the hiring every step watches from inside the cafe: the player crosses its door once.
+void PlayStaff(Playtest& t) {
     HireEveryone(t);
     // Up the kerb square on: walked along its edge, the player rides it and never steps up.
     WalkTo(t, "cross to the cafe's front", kav::content::StreetSpot("PlayerStart").position, 15);
     WatchFromInside(t);
     TheirPaidTimeRunsOut(t);
-}
-
-void PlayStaff(Playtest& t) {
-    HireAndWalkIn(t);
-    PaidAgain(t, "");
-    ReloadToPosts(t);
-}
-
-void PlayStaffAtWork(Playtest& t) {
-    HireAndWalkIn(t);
     WatchTheUnpaidGuardStayPut(t);
     // Unpaid, the electrician no longer keeps the power on; paid, he puts the lights back on.
     WaitForAPowerCut(t);
