@@ -5,6 +5,7 @@
 #include "content/kit/GameLayers.hpp"
 #include "content/places/Spots.hpp"
 #include "engine/navigation/NavMesh.hpp"
+#include "engine/navigation/NavMeshAgent.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/render/Light.hpp"
@@ -102,14 +103,49 @@ TEST_F(Places, EachRoomsSurfacesAreOnTheLayersThePlacerUses) {
                 << hit.transform()->gameObject().name();
         }
     }
-    // The street front takes wall items too, from inside, and the back of the second room.
+    // The street front takes wall items too, from inside between its windows, and the back of the second
+    // room.
     kv::RaycastHit hit;
-    ASSERT_TRUE(kv::Physics::Raycast(StreetSpot("FirstSeat").position + kv::Vector3(0, 1.5f, -3), {0, 0, -1}, hit, 12,
+    ASSERT_TRUE(kv::Physics::Raycast(StreetSpot("CafeDoor").position + kv::Vector3(3.8f, 1.5f, 3), {0, 0, -1}, hit, 12,
                                      any, kv::QueryTriggerInteraction::Ignore));
     EXPECT_EQ(hit.transform()->gameObject().layer(), layer::Wall) << hit.transform()->gameObject().name();
     ASSERT_TRUE(kv::Physics::Raycast(StreetSpot("SecondRoom").position + kv::Vector3(0, 1.5f, 0), {0, 0, 1}, hit, 12,
                                      any, kv::QueryTriggerInteraction::Ignore));
     EXPECT_EQ(hit.transform()->gameObject().layer(), layer::Wall);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A busy cafe's door: a wave of customers leaving meets a wave arriving in it, walking as
+// customers do, and all are through it within a few seconds; a door of one lane jams them.
+TEST_F(Places, CustomersLeavingAndArrivingPassInTheDoor) {
+    const kv::Vector3 door = StreetSpot("CafeDoor").position;
+    struct Walker {
+        kv::NavMeshAgent* agent;
+        kv::Vector3 to;
+    };
+    std::vector<Walker> walkers;
+    constexpr int kEachWay = 3;
+    for (int i = 0; i < 2 * kEachWay; ++i) {
+        const int k = i / 2;
+        const float in = i % 2 == 0 ? 1.0f : -1.0f;  // leaving from inside, or arriving from the street
+        // Abreast, near the door; each heads for a place of his own on the other side.
+        const float across = 0.3f * (float(k) - float(kEachWay - 1) * 0.5f);
+        auto* go = kv::GameObject::Create("Walker");
+        go->transform().SetPosition(door + kv::Vector3{across, 0, in * (1.4f + 0.7f * float(k))});
+        auto* agent = go->AddComponent<kv::NavMeshAgent>();
+        agent->radius = 0.28f;
+        agent->speed = 1.35f;
+        agent->acceleration = 6;
+        agent->avoidancePriority = (37 * i) % 100;
+        walkers.push_back({agent, door + kv::Vector3{across * 3, 0, -in * 3.5f}});
+    }
+    rt.Frame(1.0f / 60.0f);
+    for (const Walker& w : walkers) ASSERT_TRUE(w.agent->SetDestination(w.to));
+    for (int frame = 0; frame < 60 * 12; ++frame) rt.Frame(1.0f / 60.0f);
+    for (const Walker& w : walkers) {
+        const kv::Vector3 at = w.agent->transform().position();
+        EXPECT_LT(kv::math::HorizontalDistance(at, w.to), 0.3f) << "a walker stands at " << at.x << ", " << at.z;
+    }
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

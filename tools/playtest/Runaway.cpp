@@ -40,14 +40,14 @@ kav::CustomerNPCScript* FindRunaway(Runtime& rt, const Vector3& near) {
 }
 
 bool PunchRunaway(Playtest& t, float waitSeconds, const std::function<void()>& meanwhile) {
-    // Out from behind the counter by its north end, then along the floor just east of the door,
-    // where everyone leaving, from either room, passes within a punch and the crowd at the door is
-    // not in the way.
+    // Out from behind the counter by its north end, then along the floor just east of the door's
+    // lane, where everyone leaving, from either room, passes within a punch, out of the crowd in the
+    // door, which would shove the player into the seats behind him.
     const std::vector<Vector3> way = DeskRoute();
     WalkTo(t, "walk out from behind the counter", way[kBehindCounter], 6, 0.3f);
     WalkTo(t, "walk round the counter", way[kPastCounter], 6, 0.3f);
     WalkTo(t, "walk down the counter", way[kAlongFront], 6, 0.3f);
-    const Vector3 post = way[kInsideDoor] + Vector3{0.8f, 0, 0};
+    const Vector3 post = way[kInsideDoor] + Vector3{1.05f, 0, 0};
     WalkTo(t, "wait before the door", post, 8, 0.3f);
     TurnTo(t, "watch the room", -60);
     kav::PlayerScript& ps = TheHands(t);

@@ -251,7 +251,8 @@ void FromOneOf(Playtest& t, const std::vector<Vector3>& stands, const std::strin
             return;
         } catch (const Playtest::Failed& failed) {
             t.player().Release(Key::W);
-            std::printf("  %s: not from there (%s): another side\n", what.c_str(), failed.step.c_str());
+            std::printf("  %s: not from there (%s: %s): another side\n", what.c_str(), failed.step.c_str(),
+                        failed.reason.c_str());
         }
     }
     throw Playtest::Failed{what, fmt::format("it cannot be done from any of {} sides", stands.size())};

@@ -18,6 +18,7 @@
 #include "engine/scene/Runtime.hpp"
 
 #include <array>
+#include <utility>
 
 namespace kav::content {
 
@@ -30,9 +31,9 @@ constexpr float kLiningGap = 0.01f;  // linings stand this far in front of the s
 
 Vector3 Local(std::string_view spot) { return StreetSpot(spot).position - StreetSpot("Cafe").position; }
 
-// A double door, wide enough for one customer going in to pass one coming out: with the walls
-// eroded by an agent's radius, a single door leaves one lane and a busy cafe jams in it.
-constexpr float kDoorWidth = 1.5f;
+// A double door two people pass in: with the jambs eroded by a walker's radius a narrower one leaves
+// a single lane, and a wave of customers leaving meets a wave arriving in it and jams.
+constexpr float kDoorWidth = 2.0f;
 
 Opening DoorOpening() {
     const float x = Local("CafeDoor").x;
@@ -137,11 +138,14 @@ void Shell(GameObject* cafe) {
     b.Box({-w * 0.5f + 0.1f, h * 0.5f, d * 0.5f}, {0.2f, h, d - 0.4f}, plaster, 0, 4);
     b.Box({w * 0.5f - 0.1f, h * 0.5f, d * 0.5f}, {0.2f, h, d - 0.4f}, plaster, 0, 4);
     BackWall(b, w, h, d, {{-3.2f, -2.0f, 1.2f, 2.2f}, {2.0f, 3.2f, 1.2f, 2.2f}}, plaster, trim);
-    b.Box({0, 0.2f, -0.04f}, {w + 0.04f, 0.4f, 0.1f}, Paint(Tone::Charcoal, 0.2f));  // plinth
+    // The plinth, either side of the door.
+    const Opening door = DoorOpening();
+    const float left = -w * 0.5f - 0.02f, right = w * 0.5f + 0.02f;
+    for (const auto& [x0, x1] : {std::pair{left, door.x0}, std::pair{door.x1, right}})
+        b.Box({(x0 + x1) * 0.5f, 0.2f, -0.04f}, {x1 - x0, 0.4f, 0.1f}, Paint(Tone::Charcoal, 0.2f));
     for (float x : {-w * 0.5f + 0.15f, w * 0.5f - 0.15f}) b.Box({x, h * 0.5f, -0.03f}, {0.32f, h, 0.08f}, trim, 0.02f);
     b.Box({0, h - 0.12f, -0.05f}, {w + 0.1f, 0.24f, 0.14f}, trim, 0.03f);
     // Door frame, and frames around the windows (their glass is its own object).
-    const Opening door = DoorOpening();
     b.Box({(door.x0 + door.x1) * 0.5f, 2.16f, -0.02f}, {kDoorWidth + 0.24f, 0.12f, 0.1f}, trim, 0.02f);
     for (float x : {door.x0 - 0.06f, door.x1 + 0.06f}) b.Box({x, 1.05f, -0.02f}, {0.12f, 2.1f, 0.1f}, trim, 0.02f);
     for (const Opening& o : kWindows) {
@@ -201,34 +205,51 @@ void Shell(GameObject* cafe) {
     for (const Opening& o : kWindows)
         panes.Grid({o.x0, o.y1, 0.12f}, {o.x1 - o.x0, 0, 0}, {0, o.y0 - o.y1, 0}, 1, 1, Color::White());
     AddMesh(cafe, "WindowGlass", panes, {0, 0, 0}, {0, 0, 0}, {glass});
-    // Both leaves stand open square to the wall, one at each jamb, their handles to the way in.
-    const float leafWidth = kDoorWidth * 0.5f - 0.03f;
-    for (const float side : {1.0f, -1.0f}) {
-        const Vector3 hinge{side > 0 ? door.x0 : door.x1, 0, 0.22f};
-        GameObject* doorLeaf = AddNode(cafe, side > 0 ? "Door.West" : "Door.East", hinge, {0, -90, 0});
+    // The door stands wide open and keeps out of the way in: the west leaf is swung right back flat
+    // against the wall beside it, and the east one stands square to the wall along the first
+    // window's seats. The west leaf is a little narrower than half the door, to fit that wall.
+    struct Leaf {
+        const char* name;
+        Vector3 hinge;
+        float yaw, width;
+        float handleSide;   // along the leaf's own z: the handle faces the room or the way in
+        bool standsInRoom;  // it carries the door's reveal, to be lit with the room
+    };
+    const std::array<Leaf, 2> leaves{{
+        {"Door.West", {door.x0, 0, 0.24f}, 180, kDoorWidth * 0.5f - 0.08f, -1, false},
+        {"Door.East", {door.x1 + 0.025f, 0, 0.22f}, -90, kDoorWidth * 0.5f - 0.03f, 1, true},
+    }};
+    for (const Leaf& l : leaves) {
+        GameObject* doorLeaf = AddNode(cafe, l.name, l.hinge, {0, l.yaw, 0});
         MeshBuilder leaf;
-        // Its jamb and half the head, lining the door's reveal through the wall: drawn with the
-        // leaf, which stands in the room, they are lit with the room; the shell takes the street's
-        // light, and no street lamp reaches in at night.
-        constexpr float kBoard = 0.02f, kRevealFront = 0.02f, kRevealBack = 0.2f;
-        const float centre = (door.x0 + door.x1) * 0.5f, revealZ = (kRevealFront + kRevealBack) * 0.5f;
-        const Color reveal = Shade(trim, -0.15f);  // in the wall's shade, under the lamps at night
-        leaf.PushTransform(glm::inverse(kv::math::TRS(hinge, kv::math::Euler(0, -90, 0), {1, 1, 1})));
-        leaf.Box({hinge.x + side * kBoard * 0.5f, door.y1 * 0.5f, revealZ},
-                 {kBoard, door.y1, kRevealBack - kRevealFront}, reveal);
-        leaf.Box({(hinge.x + side * kBoard + centre) * 0.5f, door.y1 - kBoard * 0.5f, revealZ},
-                 {std::abs(centre - hinge.x) - kBoard, kBoard, kRevealBack - kRevealFront}, reveal);
-        leaf.PopTransform();
+        if (l.standsInRoom) {
+            // The door's reveal through the wall, its jambs and head: drawn with a leaf whose
+            // middle stands in the room, it is lit with the room; the shell takes the street's
+            // light, and no street lamp reaches in at night.
+            constexpr float kBoard = 0.02f, kRevealFront = 0.02f, kRevealBack = 0.2f;
+            const float depth = kRevealBack - kRevealFront, revealZ = (kRevealFront + kRevealBack) * 0.5f;
+            const Color reveal = Shade(trim, -0.15f);  // in the wall's shade, under the lamps at night
+            leaf.PushTransform(glm::inverse(kv::math::TRS(l.hinge, kv::math::Euler(0, l.yaw, 0), {1, 1, 1})));
+            for (const float x : {door.x0 + kBoard * 0.5f, door.x1 - kBoard * 0.5f})
+                leaf.Box({x, door.y1 * 0.5f, revealZ}, {kBoard, door.y1, depth}, reveal);
+            leaf.Box({(door.x0 + door.x1) * 0.5f, door.y1 - kBoard * 0.5f, revealZ},
+                     {door.x1 - door.x0 - 2 * kBoard, kBoard, depth}, reveal);
+            // The threshold, from the pavement to the room's tiles.
+            leaf.Box({(door.x0 + door.x1) * 0.5f, 0.008f, 0.07f}, {door.x1 - door.x0, 0.016f, 0.28f},
+                     Paint(Tone::TileDark, -0.1f), 0.004f);
+            leaf.PopTransform();
+        }
         const Color alu = Paint(Tone::Steel);
-        leaf.Box({leafWidth * 0.5f, 2.04f, 0}, {leafWidth, 0.08f, 0.05f}, alu);
-        leaf.Box({leafWidth * 0.5f, 0.06f, 0}, {leafWidth, 0.12f, 0.05f}, alu);
+        const float lw = l.width;
+        leaf.Box({lw * 0.5f, 2.04f, 0}, {lw, 0.08f, 0.05f}, alu);
+        leaf.Box({lw * 0.5f, 0.06f, 0}, {lw, 0.12f, 0.05f}, alu);
         leaf.Box({0.03f, 1.05f, 0}, {0.06f, 2.1f, 0.05f}, alu);
-        leaf.Box({leafWidth - 0.03f, 1.05f, 0}, {0.06f, 2.1f, 0.05f}, alu);
-        leaf.Box({leafWidth - 0.1f, 1.0f, -side * 0.05f}, {0.03f, 0.3f, 0.03f}, Paint(Tone::SteelDark));
+        leaf.Box({lw - 0.03f, 1.05f, 0}, {0.06f, 2.1f, 0.05f}, alu);
+        leaf.Box({lw - 0.1f, 1.0f, l.handleSide * 0.05f}, {0.03f, 0.3f, 0.03f}, Paint(Tone::SteelDark));
         leaf.SetSlot(1);
-        leaf.Grid({0.06f, 2.0f, 0}, {leafWidth - 0.12f, 0, 0}, {0, -1.88f, 0}, 1, 1, Color::White());
+        leaf.Grid({0.06f, 2.0f, 0}, {lw - 0.12f, 0, 0}, {0, -1.88f, 0}, 1, 1, Color::White());
         AddMesh(doorLeaf, "Leaf", leaf, {0, 0, 0}, {0, 0, 0}, {LitMaterial(), glass});
-        AddSolids(doorLeaf, SolidKind::Static, {{{leafWidth * 0.5f, 1.05f, 0}, {leafWidth, 2.1f, 0.05f}}});
+        AddSolids(doorLeaf, SolidKind::Static, {{{lw * 0.5f, 1.05f, 0}, {lw, 2.1f, 0.05f}}});
     }
 }
 
@@ -414,8 +435,9 @@ GameObject* BuildCafe(GameObject* parent) {
                            b.Box({0, 0.01f, 0}, {kDoorWidth - 0.1f, 0.02f, 0.6f}, Paint(Tone::Brick, -0.2f), 0.005f);
                        }),
             {Local("CafeDoor").x, 0, -0.45f});
-    PlaceStool(cafe, {-4.2f, 0, -0.9f}, Paint(Tone::AccentRed));
-    PlaceStool(cafe, {-3.6f, 0, -1.2f}, Paint(Tone::AccentBlue));
+    // The stools stand west of the way in, by the guard's post.
+    PlaceStool(cafe, {-4.45f, 0, -0.6f}, Paint(Tone::AccentRed));
+    PlaceStool(cafe, {-4.55f, 0, -1.2f}, Paint(Tone::AccentBlue));
     return cafe;
 }
 

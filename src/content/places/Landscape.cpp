@@ -4,6 +4,7 @@
 #include "content/kit/Palette.hpp"
 #include "content/kit/Picture.hpp"
 #include "content/kit/Props.hpp"
+#include "content/places/Spots.hpp"
 #include "content/places/StreetProps.hpp"
 
 #include <array>
@@ -53,9 +54,10 @@ void Road(GameObject* parent) {
         road.OpenBox({x + 1.0f, y + 0.004f, 0}, {2.0f, 0.01f, 0.14f}, Paint(Tone::RoadPaint), MeshBuilder::kTop);
     for (float z : {-kRoadHalf + 0.55f, kRoadHalf - 0.55f})
         road.OpenBox({0, y + 0.004f, z}, {L, 0.01f, 0.12f}, Paint(Tone::RoadPaint, -0.05f), MeshBuilder::kTop);
-    // A zebra crossing in front of the cafe.
+    // A zebra crossing in front of the cafe's door.
+    const float crossing = StreetSpot("CafeDoor").position.x;
     for (int i = 0; i < 7; ++i)
-        road.OpenBox({-2.6f, y + 0.005f, -kRoadHalf + 1.0f + 1.0f * float(i)}, {3.0f, 0.01f, 0.5f},
+        road.OpenBox({crossing, y + 0.005f, -kRoadHalf + 1.0f + 1.0f * float(i)}, {3.0f, 0.01f, 0.5f},
                      Paint(Tone::RoadPaint), MeshBuilder::kTop);
     // Gutters: a dark concrete channel along each edge, then the kerb up to the pavement.
     for (float s : {-1.0f, 1.0f}) {

@@ -18,7 +18,7 @@ constexpr bool kWalk = true, kApart = false;
 constexpr std::array kSpots{
     // The cafe: 10 m wide, 12 m deep, the first room in front of the wall at z 13.5.
     Spot{"Cafe", {0, 0, 6.5f}, 0, kApart, Q::Cafe},
-    Spot{"CafeDoor", {-2.6f, 0, 6.5f}, 0, kWalk, Q::Cafe},
+    Spot{"CafeDoor", {-2.85f, 0, 6.5f}, 0, kWalk, Q::Cafe},
     Spot{"PlayerStart", {-1.6f, 0, 2.4f}, -12, kWalk, Q::Cafe},
     Spot{"OperatorDesk", {2.9f, 0, 8.4f}, -90, kApart, Q::Cafe},  // the operator stands on its east side
     Spot{"FirstSeat", {-3.4f, 0, 12.6f}, 0, kApart, Q::Cafe},     // a table against the second room's wall
