@@ -101,7 +101,8 @@ void HireEveryone(Playtest& t) {
     WalkTo(t, "walk back past the pole", {-6.0f, 0, 5.2f}, 10, 0.4f);
     for (const char* who : {"Shaman1", "Shaman2", "Electrician"}) TalkToStaff(t, who);
     EveryoneAtHisPost(t, "once hired");
-    TurnTo(t, "look at the cafe", 0);
+    LookAtPoint(t, "look at the guard by the cafe's door",
+                kav::GameManager::Instance()->SatpamScript->transform().position() + Vector3{0, 1.4f, 0});
     t.SavePicture("staff-at-work");
 }
 
