@@ -1,3 +1,4 @@
+#include "TestSaveFolder.hpp"
 #include "content/cafe/CafeScene.hpp"
 #include "content/data/ContentData.hpp"
 #include "content/kit/GameLayers.hpp"
@@ -11,6 +12,7 @@
 #include "game/cafe/GameManager.hpp"
 #include "game/items/EntityEnumFlag.hpp"
 #include "game/items/PickablesScript.hpp"
+#include "game/save/SaveSystem.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,7 @@ namespace {
 class SeatRigTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        rt.Service<SaveSystem>().Configure(folder);
         content::DefineLayers(rt);
         std::vector<content::DataProblem> problems;
         ASSERT_TRUE(content::LoadContentData(KV_SOURCE_DATA_DIR, data, problems));
@@ -76,6 +79,7 @@ protected:
         for (int i = 0; i < n; ++i) rt.Frame(1.0f / 60);
     }
 
+    TestSaveFolder folder;
     kv::Runtime rt{3};
     content::ContentData data;
     GameObject* root = nullptr;

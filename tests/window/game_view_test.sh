@@ -22,18 +22,33 @@ fail() {
 # How different two pictures are, as a share of full scale.
 differs() { { compare -metric RMSE "$1" "$2" null: 2>&1 || true; } | sed -E 's/.*\((.*)\).*/\1/'; }
 shot() { import -window "$wid" "$dir/$1.png"; }
+mean() { convert "$1" -format '%[fx:mean]' info:; }
+# A loaded machine draws slowly: each wait polls for what it needs, for up to a minute.
+polls=150
+# Until a fade has ended: three pictures in a row as bright as each other, and not black. People
+# blinking and walking barely move the mean, a fade moves it all.
+until_steady() {
+  local name=$1 last=-1 steady=0 now
+  for _ in $(seq "$polls"); do
+    sleep 0.4
+    shot "$name"
+    now=$(mean "$dir/$name.png")
+    if [[ $(awk -v a="$last" -v b="$now" 'BEGIN{d = a - b; print (b > 0.1 && d < 0.002 && d > -0.002)}') == 1 ]]; then
+      steady=$((steady + 1))
+      [[ $steady -ge 2 ]] && return 0
+    else
+      steady=0
+    fi
+    last=$now
+  done
+  return 1
+}
 
 "$game" --data-dir "$dir/data" --size 640x360 >"$dir/game.log" 2>&1 &
 pid=$!
 wid=$(xdotool search --sync --name '^Kavelori$' | head -1)
-for _ in $(seq 100); do
-  shot start
-  [[ $(convert "$dir/start.png" -format '%[fx:mean]' info:) != 0 ]] && break
-  sleep 0.1
-done
 # The save notice fades in over the menu: let it settle first.
-sleep 1
-shot start
+until_steady start || fail "the main menu never settled on screen"
 sleep 1
 shot still
 # Clouds drift, people blink and the menu's view pans: what changes with no input sets the bar for
@@ -41,11 +56,10 @@ shot still
 idle=$(differs "$dir/start.png" "$dir/still.png")
 least=0.1
 moved() { awk -v d="$1" -v idle="$idle" -v least="$least" 'BEGIN{print (d > least && d > 3 * idle)}'; }
-# A loaded machine draws slowly: give each action a few seconds to show.
 until_changed() {
   local from=$1 name=$2
-  for _ in $(seq 16); do
-    sleep 0.5
+  for _ in $(seq "$polls"); do
+    sleep 0.4
     shot "$name"
     local d; d=$(differs "$dir/$from.png" "$dir/$name.png")
     [[ $(moved "$d") == 1 ]] && return 0
@@ -63,16 +77,8 @@ xdotool key Escape
 until_changed settings closed || fail "Escape did not close the settings"
 xdotool key Return
 until_changed closed cafe || fail "Return on the menu did not play"
-# The view moves until the black has lifted over the street and it stands still.
-bright() { awk -v m="$(convert "$1" -format '%[fx:mean]' info:)" 'BEGIN{print (m > 0.1)}'; }
-cp "$dir/cafe.png" "$dir/arriving.png"
-for _ in $(seq 20); do
-  sleep 0.4
-  shot arrived
-  [[ $(bright "$dir/arrived.png") == 1 &&
-     $(awk -v d="$(differs "$dir/arriving.png" "$dir/arrived.png")" 'BEGIN{print (d < 0.02)}') == 1 ]] && break
-  cp "$dir/arrived.png" "$dir/arriving.png"
-done
+# The street loads behind the black, which then lifts.
+until_steady arrived || fail "the black never lifted over the street"
 # In the street a step must change the view more than the menu's dialogs did.
 sleep 1
 shot still

@@ -18,6 +18,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 
 using namespace kv;
@@ -35,8 +36,13 @@ void Step(benchmark::State& state) {
     if (!rig.EnterCafe()) return state.SkipWithError("the cafe never finished loading");
     rig.FillSeats(120);
     const double floor = bench::FloorSeconds(*rig.renderer, *rig.gl, kWidth, kHeight);
+    // The seats in play at the quietest frame: the bench holds all of them throughout.
+    int busyMin = rig.BusySeats();
     const auto t0 = std::chrono::steady_clock::now();
-    for (auto _ : state) rig.FrameUndrawn();
+    for (auto _ : state) {
+        rig.FrameUndrawn();
+        busyMin = std::min(busyMin, rig.BusySeats());
+    }
     const double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() /
                          static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["floors"] = frame / floor;
@@ -44,6 +50,7 @@ void Step(benchmark::State& state) {
     state.counters["items"] = gm && gm->KaveloItemParent ? gm->KaveloItemParent->childCount() : 0;
     state.counters["seats"] = gm ? static_cast<double>(gm->computers.size()) : 0;
     state.counters["busy_seats"] = rig.BusySeats();
+    state.counters["busy_seats_min"] = busyMin;
 }
 
 // `drawHidden` draws what the walls hide too, to show what hiding it saves.
@@ -92,7 +99,8 @@ void LoadCafe(benchmark::State& state) {
     state.counters["items"] = rig.placed;
 }
 
-BENCHMARK(Step)->Arg(0)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// The same 50 s of play at every run, so that two builds time the same frames.
+BENCHMARK(Step)->Arg(0)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3000);
 BENCHMARK(FrameLowCafe)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(FrameLowCafeAllDrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(FirstFrameCafe)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.hpp"
 #include "game/cafe/ComputerSetScript.hpp"
 #include "game/cafe/GameManager.hpp"
+#include "game/npc/NPCManager.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 #include "game/save/SaveSystem.hpp"
 
@@ -83,12 +84,33 @@ void CafeRig::FrameUndrawn() {
     rt.Service<DrawQueue>().Clear();
 }
 
+void CafeRig::HoldTheRush() {
+    kav::GameManager* gm = kav::GameManager::Instance();
+    if (!gm) return;
+    // Two kids at one seat fight, and a fight sends every customer off unpaid: the kids come
+    // as single watchers instead, as many in all (they reach the limit on twenty seats either way).
+    gm->percentageChanceSpawnBocahNonton += gm->percentageChanceSpawnBocahBerantem;
+    gm->percentageChanceSpawnBocahBerantem = 0;
+    // A teacher takes his schoolchild away. The draw runs from 0, so only a negative chance
+    // never calls him.
+    gm->guruSpawnShance = gm->guruKeBocahConsoleChance = -1;
+    if (gm->npcManager) gm->npcManager->guruKeAlienSpawnChance = -1;
+    // A bomber's blast and a power cut empty the seats too; their timers outlast a short run,
+    // not a long one.
+    gm->percentageChanceSpawnBomber = gm->PercentageChanceMatiLampu = 0;
+}
+
 void CafeRig::FillSeats(float limitSeconds) {
+    HoldTheRush();
     for (float t = 0; t < limitSeconds && BusySeats() < kSeats; t += kFrame) {
         FrameUndrawn();
         if (const kav::GameManager* gm = kav::GameManager::Instance())
             for (const auto& seat : gm->computers)
-                if (seat && seat->State() == kav::PCState::WaitBilling) seat->AcceptBilling();
+                if (seat && seat->State() == kav::PCState::WaitBilling) {
+                    // A bill of a day: the bench times play, not the seats turning over.
+                    seat->billingDuration = kBill;
+                    seat->AcceptBilling();
+                }
     }
 }
 

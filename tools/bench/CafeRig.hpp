@@ -15,6 +15,7 @@ struct CafeRig {
     static constexpr int kWidth = 1280, kHeight = 720;
     static constexpr int kSeats = 20;
     static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kBill = 24 * 3600;  // seconds of play an accepted bill is given
 
     std::unique_ptr<HeadlessGl> gl;
     Runtime rt{13};
@@ -33,7 +34,12 @@ struct CafeRig {
     // queue, so it is emptied here as a drawn frame would, or every frame's canvases pile up.
     void FrameUndrawn();
     // Customers come by themselves; the operator accepts every bill until the seats are all in use.
+    // Their play then lasts the run (see HoldTheRush).
     void FillSeats(float limitSeconds);
+    // The cafe's busiest hour, held: the chances that would end every seat's play at once, or a
+    // seat's before its bill is up, are turned off; the customers, the kids who come to watch and
+    // the day's other rolls stay.
+    void HoldTheRush();
     // The busiest view inside: from the first room's front corner by the door, across both rooms.
     void StandInside();
 };

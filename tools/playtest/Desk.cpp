@@ -1,5 +1,6 @@
 #include "Desk.hpp"
 
+#include "DeskClicks.hpp"
 #include "Walking.hpp"
 #include "content/places/Spots.hpp"
 
@@ -167,6 +168,14 @@ void AcceptBillingRow(Playtest& t) {
     });
     ClickSeen(t, *accept);
     t.Step("the seat's time runs", 2, [&] { return !accept->activeInHierarchy(); });
+}
+
+void AcceptTheNextBilling(Playtest& t) {
+    SitAtDesk(t);
+    OpenDeskApp(t, "Billing", "BillingWindow");
+    AcceptBillingRow(t);
+    CloseDeskApp(t);
+    StandUp(t);
 }
 
 }  // namespace kv::playtest

@@ -20,6 +20,8 @@ void CloseDeskApp(Playtest& t);
 void BuyFromShop(Playtest& t, std::string_view tab, std::string_view item);
 // On the billing app: accepts the first row that asks.
 void AcceptBillingRow(Playtest& t);
+// Sits at the desk, accepts the first billing that asks and stands up again.
+void AcceptTheNextBilling(Playtest& t);
 
 // A button of the screens by its words, found on the desk's monitor or the tablet.
 GameObject* FindScreenButton(Runtime& rt, std::string_view label, const GameObject* under = nullptr);

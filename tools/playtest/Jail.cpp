@@ -17,7 +17,6 @@
 #include "game/police/PoliceNPCScript.hpp"
 #include "game/police/PoliceSystemManager.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
-#include "game/save/SaveSystem.hpp"
 #include "game/store/RewardedAdConfirmPopup.hpp"
 #include "game/store/SorvaniAdsManager.hpp"
 
@@ -94,10 +93,7 @@ void WriteJailSave(Runtime& rt, bool caught, bool inJail) {
     record.IsInJail = inJail;
     if (kav::SaveLoadDataManager::HasInstance())
         record.LanguageUsed = kav::SaveLoadDataManager::Instance()->GetLanguage();
-    rt.MakeCurrent();
-    rt.Service<kav::SaveSystem>().Save(kav::SaveLoadDataManager::PLAYER_FILE_NAME, record);
-    if (kav::SaveLoadDataManager::HasInstance() && kav::SaveLoadDataManager::Instance()->Done())
-        kav::SaveLoadDataManager::Instance()->SetPlayerSaveData(record);
+    WriteSave(rt, record);
 }
 
 void RenameRudely(Playtest& t) {

@@ -109,14 +109,18 @@ void WaitForTheCafeToLoad(Playtest& t) {
            [] { return kav::GameManager::HasInstance() && kav::GameManager::Instance()->IsFinishLoading; });
 }
 
-void PlayPreparedCafe(Playtest& t, const PreparedCafe& cafe) {
-    WritePreparedSave(t.runtime(), cafe);
+void PlaySavedCafe(Playtest& t) {
     auto* manager = kav::SaveLoadDataManager::Instance();
-    OpenMainMenu(t);
     t.Step("the save is ready", 2, [&] { return manager->Done(); });
-    CloseSaveNotice(t);
     PlayFromMenu(t, manager->GetLanguage() == kav::Language::English ? "Play" : "Main");
     WaitForTheCafeToLoad(t);
+}
+
+void PlayPreparedCafe(Playtest& t, const PreparedCafe& cafe) {
+    WritePreparedSave(t.runtime(), cafe);
+    OpenMainMenu(t);
+    CloseSaveNotice(t);
+    PlaySavedCafe(t);
 }
 
 }  // namespace kv::playtest

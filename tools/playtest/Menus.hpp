@@ -27,8 +27,10 @@ void PlayFromMenu(Playtest& t, std::string_view label);
 // Waits until the cafe's placed items are all back.
 void WaitForTheCafeToLoad(Playtest& t);
 
-// Writes that cafe as the save, then plays it from the main menu as a returning player would,
-// in the save's language, until the cafe has loaded.
+// On the main menu: once the save is read, presses play in its language and waits until the
+// cafe has loaded.
+void PlaySavedCafe(Playtest& t);
+// Writes that cafe as the save, then plays it from the main menu as a returning player would.
 void PlayPreparedCafe(Playtest& t, const PreparedCafe& cafe);
 
 }  // namespace kv::playtest

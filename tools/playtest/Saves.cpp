@@ -398,8 +398,7 @@ kav::PlayerSaveData PrepareCafeRecord(const PreparedCafe& cafe) {
     return record;
 }
 
-void WritePreparedSave(Runtime& rt, const PreparedCafe& cafe) {
-    const kav::PlayerSaveData record = PrepareCafeRecord(cafe);
+void WriteSave(Runtime& rt, const kav::PlayerSaveData& record) {
     rt.MakeCurrent();
     rt.Service<kav::SaveSystem>().Save(kav::SaveLoadDataManager::PLAYER_FILE_NAME, record);
     // A game already past its start keeps the record it read: it is handed the new one, as a
@@ -407,5 +406,7 @@ void WritePreparedSave(Runtime& rt, const PreparedCafe& cafe) {
     if (kav::SaveLoadDataManager::HasInstance() && kav::SaveLoadDataManager::Instance()->Done())
         kav::SaveLoadDataManager::Instance()->SetPlayerSaveData(record);
 }
+
+void WritePreparedSave(Runtime& rt, const PreparedCafe& cafe) { WriteSave(rt, PrepareCafeRecord(cafe)); }
 
 }  // namespace kv::playtest

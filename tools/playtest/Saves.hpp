@@ -22,9 +22,11 @@ struct PreparedCafe {
 // in a Runtime of its own. Fewer items than asked when the map has no more free floor.
 kav::PlayerSaveData PrepareCafeRecord(const PreparedCafe& cafe);
 
-// Writes that record as the main save file of rt's save folder, so that the game finds it when it
+// Writes the record as the main save file of rt's save folder, so that the game finds it when it
 // starts, as it would find a returning player's; a game that has already read its save takes the
 // record at once.
+void WriteSave(Runtime& rt, const kav::PlayerSaveData& record);
+// WriteSave of PrepareCafeRecord(cafe).
 void WritePreparedSave(Runtime& rt, const PreparedCafe& cafe);
 
 }  // namespace kv::playtest

@@ -231,11 +231,7 @@ void WatchTheMotherSendAKidHome(Playtest& t) {
     gm.percentageChanceSpawnBocahNonton = 99;  // a kid for every billing accepted
     kav::CustomerNPCScript& customer = WaitForSeatedCustomer(t, "a customer sits down and asks for billing", 90);
     Ref<kav::ComputerSetScript> seat = customer.pc.get();
-    SitAtDesk(t);
-    OpenDeskApp(t, "Billing", "BillingWindow");
-    AcceptBillingRow(t);
-    CloseDeskApp(t);
-    StandUp(t);
+    AcceptTheNextBilling(t);
     gm.percentageChanceSpawnBocahNonton = 0;
     Ref<kav::BocahNPCScript> kid;
     t.Step("a kid comes to watch the game", 30, [&] { return seat && (kid = seat->bocah1.get()); });

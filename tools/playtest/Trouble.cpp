@@ -2,7 +2,6 @@
 
 #include "Customers.hpp"
 #include "Desk.hpp"
-#include "DeskClicks.hpp"
 #include "DeskRoute.hpp"
 #include "Hands.hpp"
 #include "Seats.hpp"
@@ -90,11 +89,7 @@ void StopKidsFight(Playtest& t) {
     gm.percentageChanceSpawnBocahBerantem = 99;  // two kids for every billing accepted
     kav::CustomerNPCScript& customer = WaitForSeatedCustomer(t, "a customer sits down and asks for billing", 90);
     Ref<kav::CustomerNPCScript> watched = &customer;
-    SitAtDesk(t);
-    OpenDeskApp(t, "Billing", "BillingWindow");
-    AcceptBillingRow(t);
-    CloseDeskApp(t);
-    StandUp(t);
+    AcceptTheNextBilling(t);
     gm.percentageChanceSpawnBocahBerantem = 0;
     t.Step("two kids come to watch and start fighting", 90, [&] { return gm.IsLagiBerantem(); });
     // The row accepted may be another seat's: the fight is wherever its two kids stand.
@@ -414,15 +409,16 @@ void TourThreats(Playtest& t) {
         const std::string tag = night ? "night" : "day";
         WalkTo(t, "stand on the pavement (" + tag + ")", {0, 0, -0.6f}, 10, 0.3f);
         TurnTo(t, "face the cafe (" + tag + ")", 0);
-        // Each stands in a row before the cafe, its rules at rest, showing what it does.
+        // Each stands in a row before the cafe, its rules at rest, showing what it does; a kid
+        // fights from watching, so his fight needs both.
         struct Pose {
             std::string_view path;
-            const char* flag;
+            std::vector<const char*> flags;
         };
         const Pose poses[]{
-            {kav::content::threats::kKid, "Nonton"},    {kav::content::threats::kKid, "Berantem"},
-            {kav::content::threats::kTeacher, nullptr}, {kav::content::threats::kBomber, "Fuse"},
-            {kav::content::threats::kGhost, nullptr},   {kav::content::threats::kThiefSpirit, "nyolong"}};
+            {kav::content::threats::kKid, {"Nonton"}}, {kav::content::threats::kKid, {"Nonton", "Berantem"}},
+            {kav::content::threats::kTeacher, {}},     {kav::content::threats::kBomber, {"Fuse"}},
+            {kav::content::threats::kGhost, {}},       {kav::content::threats::kThiefSpirit, {"nyolong"}}};
         float x = -2.5f;
         for (const Pose& p : poses) {
             GameObject* go =
@@ -436,10 +432,8 @@ void TourThreats(Playtest& t) {
                     dynamic_cast<kav::HantuNPCScript*>(c) || dynamic_cast<kav::NPCTuyulScript*>(c) ||
                     dynamic_cast<NavMeshAgent*>(c))
                     c->SetEnabled(false);
-            if (auto* anim = go->GetComponent<Animator>(); anim && p.flag) {
-                anim->SetBool("Nonton", true);
-                anim->SetBool(p.flag, true);
-            }
+            if (auto* anim = go->GetComponent<Animator>())
+                for (const char* flag : p.flags) anim->SetBool(flag, true);
         }
         t.Play(1.5f);
         t.SavePicture("threats-" + tag);

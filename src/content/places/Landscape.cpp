@@ -6,6 +6,7 @@
 #include "content/kit/Props.hpp"
 #include "content/places/Spots.hpp"
 #include "content/places/StreetProps.hpp"
+#include "engine/render/Renderer.hpp"
 
 #include <array>
 #include <cmath>
@@ -173,7 +174,8 @@ void Surroundings(GameObject* parent) {
         far.Sphere({4.0f * float(i), 92.0f + 6.0f * float(i), -2.0f * float(i)}, Vector3(7.0f + 2.5f * float(i)),
                    Paint(Tone::PlasterWhite, -0.1f), 4, 8);
     far.PopTransform();
-    AddMesh(parent, "Horizon", far);
+    // Round the whole town: from inside a walled room it shows only through the ways out.
+    AddMesh(parent, "Horizon", far)->GetComponent<kv::MeshRenderer>()->outdoors = true;
 
     // Palms and bananas dotted along the dikes.
     GameObject* trees = AddNode(parent, "Trees");

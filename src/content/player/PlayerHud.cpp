@@ -1,6 +1,7 @@
 #include "content/player/PlayerHud.hpp"
 
 #include "content/player/PlacerRotateButton.hpp"
+#include "content/screens/TextBacking.hpp"
 #include "content/screens/Theme.hpp"
 #include "content/screens/Widgets.hpp"
 #include "engine/ui/Fonts.hpp"
@@ -82,10 +83,23 @@ kv::ui::Text* Crosshair(GameObject* canvas) {
     return dot;
 }
 
-// The name of what is looked at, under the crosshair; it pops open and shrinks away.
+// The name of what is looked at, under the crosshair, on a plate of its width; it pops open and
+// shrinks away.
 LanguageText* Prompt(GameObject* canvas) {
+    constexpr Vector2 kAt{0, -58}, kRoom{620, 48};
+    GameObject* plateGo = GameObject::Create("ItemNamePlate", canvas, false);
+    plateGo->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, kAt, kRoom);
+    auto* plate = plateGo->AddComponent<Image>();
+    plate->sprite = kv::ui::RoundedPanelSprite(24);
+    plate->type = kv::ui::ImageType::Sliced;
+    plate->color = {0.07f, 0.08f, 0.12f, 0.55f};  // the pop-up line's tone, lighter
+    plate->raycastTarget = false;
+    auto* backing = plateGo->AddComponent<TextBacking>();
+    backing->backing = plate;
+    backing->padding = 18;
+    backing->maxWidth = kRoom.x;
     GameObject* go = GameObject::Create("ItemName", canvas, false);
-    go->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, -58}, {620, 48});
+    go->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, kAt, kRoom);
     auto* text = go->AddComponent<LanguageText>();
     text->font = theme::BoldFont();
     text->fontSize = text->maxSize = 28;
@@ -109,6 +123,9 @@ LanguageText* Prompt(GameObject* canvas) {
     anim->AnimClose.Easing = TweenEase::InQuad;
     go->transform().SetLocalScale({0, 0, 1});
     go->SetActive(true);
+    backing->text = text;
+    plateGo->transform().SetLocalScale({0, 0, 1});
+    plateGo->SetActive(true);
     return text;
 }
 

@@ -1,6 +1,7 @@
 #include "content/screens/UtilityScreens.hpp"
 
 #include "content/kit/Palette.hpp"
+#include "content/screens/TextBacking.hpp"
 #include "content/screens/Theme.hpp"
 #include "content/screens/Widgets.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -9,8 +10,6 @@
 #include "engine/ui/Image.hpp"
 #include "game/core/LanguageText.hpp"
 #include "game/core/UIUtilityManager.hpp"
-
-#include <algorithm>
 
 namespace kav::content {
 
@@ -25,24 +24,6 @@ using kv::ui::RectTransform;
 constexpr float kLineWidth = 1040;  // the widest a pop-up grows before its letters shrink
 constexpr float kLineHeight = 58;
 constexpr float kLinePadding = 28;
-
-// Sizes the dark pill behind the pop-up line to its text, and hides it while the line is empty,
-// so that any colour reads over a bright street or a dark room alike.
-class PopUpBacking : public kv::Component {
-public:
-    kv::Ref<kv::ui::Text> text;
-    kv::Ref<Image> pill;
-
-    void LateUpdate() override {
-        kv::ui::Text* t = text.get();
-        Image* p = pill.get();
-        if (!t || !p) return;
-        p->SetEnabled(!t->text().empty());
-        if (t->text().empty()) return;
-        const float width = std::min(t->preferredSize().x, kLineWidth - 2 * kLinePadding) + 2 * kLinePadding;
-        p->rectTransform().sizeDelta = {width, kLineHeight};
-    }
-};
 
 // Turns on real time, so that the loader spins while the game is paused.
 class Spinner : public kv::Component {
@@ -80,7 +61,8 @@ Image* FullScreen(GameObject* go, Color color, bool blocksTaps) {
 
 void BuildPopUpLine(GameObject* root, UIUtilityManager& ui) {
     GameObject* layer = Layer(root, "PopUpLayer", kPopUpSortOrder, false);
-    GameObject* line = Box(layer, "PopUpLine", {0.5f, 0.72f}, {0, 0}, {kLineWidth, kLineHeight});
+    // At the top, clear of the pause menu's wallet, the desk's first billing row and the crosshair.
+    GameObject* line = Box(layer, "PopUpLine", {0.5f, 0.93f}, {0, 0}, {kLineWidth, kLineHeight});
     auto* group = line->AddComponent<kv::ui::CanvasGroup>();
     group->blocksRaycasts = false;
     group->interactable = false;
@@ -102,9 +84,11 @@ void BuildPopUpLine(GameObject* root, UIUtilityManager& ui) {
     text->shadowColor = Color(0, 0, 0, 0.6f);
     text->raycastTarget = false;
 
-    auto* backing = line->AddComponent<PopUpBacking>();
+    auto* backing = line->AddComponent<TextBacking>();
     backing->text = text;
-    backing->pill = pill;
+    backing->backing = pill;
+    backing->padding = kLinePadding;
+    backing->maxWidth = kLineWidth;
     ui.popUpText = text;
     ui.popUpTextCG = group;
     // In quickly, held, then out: the line reads for most of its time.

@@ -104,14 +104,17 @@ void Animator::Apply() {
             pose[b].rotation = math::Slerp(pose[b].rotation, over[b].rotation, run.weight);
         }
     }
-    // A bone already in its pose is left alone: a write marks its whole subtree as moved.
+    // A bone already in its pose is left alone, and what lies below the bones written is marked
+    // as moved once for the whole pose.
+    Transform::Writes writes(runtime());
     for (std::size_t b = 0; b < bones_.size(); ++b) {
         Transform* t = bones_[b].transform.get();
         if (!t) continue;
         const BonePose& p = pose[b];
-        if (bones_[b].rotation && glm::normalize(p.rotation) != t->localRotation()) t->SetLocalRotation(p.rotation);
-        if (bones_[b].position && p.position != t->localPosition()) t->SetLocalPosition(p.position);
-        if (bones_[b].scale && p.scale != t->localScale()) t->SetLocalScale(p.scale);
+        if (bones_[b].rotation && glm::normalize(p.rotation) != t->localRotation())
+            writes.SetLocalRotation(*t, p.rotation);
+        if (bones_[b].position && p.position != t->localPosition()) writes.SetLocalPosition(*t, p.position);
+        if (bones_[b].scale && p.scale != t->localScale()) writes.SetLocalScale(*t, p.scale);
     }
 }
 

@@ -1,6 +1,9 @@
 // Contacts after a step: who touches whom, diffed against the step before and told to both sides.
 #include "engine/physics/WorldImpl.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 namespace kv {
 
 using detail::Actor;
@@ -24,6 +27,15 @@ bool Heard(const Collider& c, const Rigidbody* body, std::uint32_t calls) {
 bool MayHear(const Actor& a, std::uint32_t calls) {
     const Collider* only = a.single ? a.single : a.colliders.size() == 1 ? a.colliders[0] : nullptr;
     return !only || Heard(*only, a.body, calls);
+}
+
+// A pair that stays in touch is told only where someone listens for it: a watch over the cafe
+// stays in touch with every item inside it, and hears only who comes and goes.
+bool StayHeard(const PhysicsWorld::Impl::Pair& pair) {
+    const std::uint32_t bit = pair.trigger ? Calls::TriggerStay : Calls::CollisionStay;
+    const Collider* a = pair.a.get();
+    const Collider* b = pair.b.get();
+    return a && b && (Heard(*a, pair.bodyA.get(), bit) || Heard(*b, pair.bodyB.get(), bit));
 }
 
 // Calls f on each live component there that declares the call. The handles go on a shared stack
@@ -110,28 +122,27 @@ void PhysicsWorld::Impl::ReportContacts() {
             if (!trigger) pair.points.push_back({FromBt(pt.getPositionWorldOnB()), normal, pt.getDistance()});
         }
     }
-    // Velocities as they met, before the step pushed them apart.
-    for (auto& [key, pair] : touching) {
-        if (pair.trigger || pair.step != step) continue;
-        auto velocityOf = [this](const Collider* c) {
-            const Actor* h = HomeOf(c);
-            return h && h->rigid() ? h->velocityBefore : Vector3{0, 0, 0};
-        };
-        pair.relativeVelocity = velocityOf(pair.b.get()) - velocityOf(pair.a.get());
-    }
-
-    // Swapped out while calling, so that a step run from inside a call starts a list of its own.
-    std::vector<ContactCall> calls;
+    // One walk over the pairs: velocities as they met, before the step pushed them apart, then
+    // who stays, in order, and who left after them. Swapped out while calling, so that a step run
+    // from inside a call starts a list of its own.
+    const auto velocityOf = [](const Collider* c) {
+        const Actor* h = HomeOf(c);
+        return h && h->rigid() ? h->velocityBefore : Vector3{0, 0, 0};
+    };
+    std::vector<ContactCall> calls, left;
     calls.swap(callScratch);
-    for (auto& [key, pair] : touching)
-        if (pair.step == step) calls.push_back({pair.began ? Phase::Enter : Phase::Stay, pair});
-    for (auto it = touching.begin(); it != touching.end();)
-        if (it->second.step != step) {
-            calls.push_back({Phase::Exit, std::move(it->second)});
+    for (auto it = touching.begin(); it != touching.end();) {
+        Pair& pair = it->second;
+        if (pair.step != step) {
+            left.push_back({Phase::Exit, std::move(pair)});
             it = touching.erase(it);
-        } else {
-            ++it;
+            continue;
         }
+        if (!pair.trigger) pair.relativeVelocity = velocityOf(pair.b.get()) - velocityOf(pair.a.get());
+        if (pair.began || StayHeard(pair)) calls.push_back({pair.began ? Phase::Enter : Phase::Stay, pair});
+        ++it;
+    }
+    std::move(left.begin(), left.end(), std::back_inserter(calls));
 
     for (const ContactCall& call : calls) {
         Collider* a = call.pair.a.get();

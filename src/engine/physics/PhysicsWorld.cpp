@@ -193,12 +193,18 @@ void PhysicsWorld::Impl::Stir(Actor& a) {
 
 void PhysicsWorld::Impl::WakeTouchingMoved() {
     if (staticsMoved.empty()) return;
+    // Only bodies: a static that moved is stirred itself, so its pair with a trigger is looked at
+    // anyway, and a stirred trigger as large as the cafe's watch would look again at every item
+    // inside it each time someone walks there.
+    const auto wakeBody = [this](const btCollisionObject* o) {
+        if (const Actor* a = ActorOf(o); !a || a->kind != Actor::Kind::Trigger) Wake(o);
+    };
     for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
         btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
         Actor* x = ActorOf(m->getBody0());
         Actor* y = ActorOf(m->getBody1());
-        if (x && x->wakeTouching) Wake(m->getBody1());
-        if (y && y->wakeTouching) Wake(m->getBody0());
+        if (x && x->wakeTouching) wakeBody(m->getBody1());
+        if (y && y->wakeTouching) wakeBody(m->getBody0());
     }
     for (Actor* a : staticsMoved) a->wakeTouching = false;
     staticsMoved.clear();

@@ -2,6 +2,7 @@
 #include "engine/physics/WorldImpl.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace kv {
@@ -105,9 +106,9 @@ Actor& PhysicsWorld::Impl::MakeActor(Actor::Kind kind, Collider* single, Rigidbo
     Actor& ref = *a;
     if (kind == Actor::Kind::Body) {
         body->actor_ = &ref;
-        bodyActors[body] = std::move(a);
+        bodyActors[body->InstanceId()] = std::move(a);
     } else
-        singleActors[single] = std::move(a);
+        singleActors[single->InstanceId()] = std::move(a);
     return ref;
 }
 
@@ -208,9 +209,18 @@ void PhysicsWorld::Impl::SyncStructure() {
     if (!structureDirty) return;
     structureDirty = false;
     for (Rigidbody* b : bodies)
-        if (!bodyActors.count(b)) MakeActor(Actor::Kind::Body, nullptr, b);
-    std::unordered_map<Actor*, std::vector<Collider*>> want;
-    for (auto& [b, a] : bodyActors) want[a.get()];
+        if (!bodyActors.count(b->InstanceId())) MakeActor(Actor::Kind::Body, nullptr, b);
+    // What each actor should hold, bodies first, in registration order: a rebuild moves the actor
+    // in the broadphase tree and drops its contacts, which sets the order in which new contacts
+    // are made and solved.
+    std::vector<std::pair<Actor*, std::vector<Collider*>>> want;
+    std::unordered_map<const Actor*, std::size_t> wantAt;
+    auto wants = [&](Actor* a) -> std::vector<Collider*>& {
+        auto [it, fresh] = wantAt.try_emplace(a, want.size());
+        if (fresh) want.emplace_back(a, std::vector<Collider*>{});
+        return want[it->second].second;
+    };
+    for (Rigidbody* b : bodies) wants(BodyActor(b));
     std::unordered_set<const Collider*> singles;
     for (Collider* c : colliders) {
         bool controller = dynamic_cast<CharacterController*>(c) != nullptr;
@@ -220,11 +230,11 @@ void PhysicsWorld::Impl::SyncStructure() {
                            : rb           ? Actor::Kind::Body
                                           : Actor::Kind::Static;
         if (kind == Actor::Kind::Body) {
-            want[BodyActor(rb)].push_back(c);
+            wants(BodyActor(rb)).push_back(c);
             continue;
         }
         singles.insert(c);
-        auto it = singleActors.find(c);
+        auto it = singleActors.find(c->InstanceId());
         if (it != singleActors.end() && it->second->kind != kind) {
             Extract(*it->second);
             c->slot_.actor = nullptr;
@@ -237,16 +247,17 @@ void PhysicsWorld::Impl::SyncStructure() {
             Extract(a);
             a.body = rb;
         }
-        want[&a] = {c};
+        wants(&a) = {c};
     }
     for (auto it = singleActors.begin(); it != singleActors.end();) {
-        if (singles.count(it->first)) {
+        Collider* c = it->second->single;
+        if (singles.count(c)) {
             ++it;
             continue;
         }
         Extract(*it->second);
         // Still registered (it joined a body): a removed collider has left this map already.
-        if (it->first->slot_.actor == it->second.get()) it->first->slot_.actor = nullptr;
+        if (c->slot_.actor == it->second.get()) c->slot_.actor = nullptr;
         it = singleActors.erase(it);
     }
     for (auto& [a, list] : want) {
@@ -257,7 +268,7 @@ void PhysicsWorld::Impl::SyncStructure() {
     // Added in registration order, so that a replay builds the same world.
     for (Rigidbody* b : bodies) Insert(*BodyActor(b));
     for (Collider* c : colliders)
-        if (auto it = singleActors.find(c); it != singleActors.end()) Insert(*it->second);
+        if (auto it = singleActors.find(c->InstanceId()); it != singleActors.end()) Insert(*it->second);
 }
 
 void PhysicsWorld::Impl::DropCollider(Collider* c) {
@@ -269,7 +280,7 @@ void PhysicsWorld::Impl::DropCollider(Collider* c) {
     if (a->single == c) {
         Extract(*a);
         c->slot_.actor = nullptr;
-        singleActors.erase(c);
+        singleActors.erase(c->InstanceId());
         return;
     }
     std::vector<Collider*> rest;
@@ -290,18 +301,19 @@ void PhysicsWorld::Impl::DropBody(Rigidbody* b) {
     for (Collider* c : a->colliders)
         if (c) c->slot_.actor = nullptr;
     Extract(*a);
-    for (auto& [c, s] : singleActors)
+    for (auto& [id, s] : singleActors)
         if (s->body == b) {
             Extract(*s);
             s->body = nullptr;
         }
     b->actor_ = nullptr;
-    bodyActors.erase(b);
+    bodyActors.erase(b->InstanceId());
 }
 
 void PhysicsWorld::Impl::SyncJoints() {
     for (auto it = jointRecords.begin(); it != jointRecords.end();) {
-        if (std::find(joints.begin(), joints.end(), it->first) != joints.end()) {
+        if (std::any_of(joints.begin(), joints.end(),
+                        [&](const CharacterJoint* j) { return j->InstanceId() == it->first; })) {
             ++it;
             continue;
         }
@@ -313,7 +325,7 @@ void PhysicsWorld::Impl::SyncJoints() {
         Actor* other = j->connectedBody ? BodyActor(j->connectedBody.get()) : nullptr;
         btRigidBody* ra = own && own->inWorld ? own->rigid() : nullptr;
         btRigidBody* rb = other && other->inWorld ? other->rigid() : nullptr;
-        JointRecord& rec = jointRecords[j];
+        JointRecord& rec = jointRecords[j->InstanceId()];
         if (rec.constraint && rec.a == ra && rec.b == rb) continue;
         if (rec.constraint) world->removeConstraint(rec.constraint.get());
         rec = {};

@@ -13,7 +13,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace kv::detail {
@@ -163,8 +162,11 @@ struct PhysicsWorld::Impl {
     std::vector<Rigidbody*> bodies;
     std::vector<CharacterJoint*> joints;
     std::uint64_t nextOrder = 0;
-    std::unordered_map<const Rigidbody*, std::unique_ptr<Actor>> bodyActors;
-    std::unordered_map<Collider*, std::unique_ptr<Actor>> singleActors;
+    // By the instance id of their body or collider: what is walked over in these maps is added to
+    // or taken from Bullet's lists in that order, and Bullet solves in list order, so a replay
+    // needs an order that does not hang on where the heap put things.
+    std::map<std::uint64_t, std::unique_ptr<Actor>> bodyActors;
+    std::map<std::uint64_t, std::unique_ptr<Actor>> singleActors;
     std::vector<Actor*> actors;        // in world, bodies sorted parents first
     std::vector<Actor*> staticsMoved;  // those with wakeTouching set
     std::vector<Actor*> stirred;
@@ -175,7 +177,7 @@ struct PhysicsWorld::Impl {
         btRigidBody* a = nullptr;
         btRigidBody* b = nullptr;
     };
-    std::unordered_map<const CharacterJoint*, JointRecord> jointRecords;
+    std::map<std::uint64_t, JointRecord> jointRecords;  // by the joint's instance id, as above
     bool structureDirty = false;
 
     // Pairs that someone hears of, touching after the last step, by the instance ids of their

@@ -102,39 +102,84 @@ void RenderSystem::Impl::DrawParticles(const CameraView& v, DrawQueue& q, const 
 }
 
 void RenderSystem::Impl::DrawWorldUi(const CameraView& v, DrawQueue& q, const RoomSight* sight) {
-    std::vector<const UiBatch*> batches;
+    struct Canvas {
+        const UiBatch* batch;
+        ViewRect seen;
+    };
+    std::vector<Canvas> canvases;
     for (const UiBatch& b : q.ui) {
         if (!b.worldSpace) continue;
-        if (sight) {
-            const Bounds box = WorldBounds(b);
-            if (!v.Visible(box) || sight->Hides(box)) continue;
-        }
-        batches.push_back(&b);
+        const Bounds box = WorldBounds(b);
+        if (sight && (!v.Visible(box) || sight->Hides(box))) continue;
+        canvases.push_back({&b, SeenAt(v.viewProj, Corners(box, Matrix4(1.0f)))});
     }
-    if (batches.empty()) return;
+    if (canvases.empty()) return;
     // Far canvases first, so that nearer ones blend over them.
-    std::stable_sort(batches.begin(), batches.end(), [&](const UiBatch* a, const UiBatch* b) {
-        return glm::dot(Vector3(a->worldMatrix[3]) - v.position, v.forward) >
-               glm::dot(Vector3(b->worldMatrix[3]) - v.position, v.forward);
+    std::stable_sort(canvases.begin(), canvases.end(), [&](const Canvas& a, const Canvas& b) {
+        return glm::dot(Vector3(a.batch->worldMatrix[3]) - v.position, v.forward) >
+               glm::dot(Vector3(b.batch->worldMatrix[3]) - v.position, v.forward);
     });
+    // One stream for all, in the world. Canvases that share no part of the view, in a row of the
+    // order, do not blend over one another: their first parts are drawn together, then their
+    // second parts, and so on, so that the seats' screens, alike in their parts and textures, take
+    // one draw a part between them.
+    struct Run {
+        const TextureRef* texture;
+        bool coverage;
+        std::uint32_t first, count;
+    };
+    std::vector<Run> runs;
+    std::vector<gl::StreamVertex> verts;
+    std::vector<std::uint32_t> indices;
+    std::vector<std::uint32_t> bases;
+    for (std::size_t i = 0; i < canvases.size();) {
+        std::size_t end = i + 1;
+        auto clear = [&](std::size_t k) {
+            if (canvases[k].seen.Empty()) return false;
+            for (std::size_t m = i; m < k; ++m)
+                if (canvases[m].seen.Overlaps(canvases[k].seen)) return false;
+            return true;
+        };
+        if (!canvases[i].seen.Empty())
+            while (end < canvases.size() && clear(end)) ++end;
+        bases.clear();
+        std::size_t parts = 0;
+        for (std::size_t k = i; k < end; ++k) {
+            const UiBatch& b = *canvases[k].batch;
+            bases.push_back(static_cast<std::uint32_t>(verts.size()));
+            for (const UiVertex& u : b.vertices)
+                verts.push_back({Vector3(b.worldMatrix * Vector4(u.position, 0, 1)), u.uv, u.color});
+            parts = std::max(parts, b.commands.size());
+        }
+        for (std::size_t part = 0; part < parts; ++part)
+            for (std::size_t k = i; k < end; ++k) {
+                const UiBatch& b = *canvases[k].batch;
+                if (part >= b.commands.size()) continue;
+                const UiCommand& c = b.commands[part];
+                const auto first = static_cast<std::uint32_t>(indices.size());
+                for (std::uint32_t n = 0; n < c.indexCount; ++n)
+                    indices.push_back(bases[k - i] + b.indices[c.firstIndex + n]);
+                if (!runs.empty() && *runs.back().texture == c.texture && runs.back().coverage == c.alphaTexture)
+                    runs.back().count += c.indexCount;
+                else
+                    runs.push_back({&c.texture, c.alphaTexture, first, c.indexCount});
+            }
+        i = end;
+    }
     ui.Use();
+    glUniformMatrix4fv(ui.Uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(v.viewProj));
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    std::vector<gl::StreamVertex> verts;
-    for (const UiBatch* b : batches) {
-        glUniformMatrix4fv(ui.Uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(v.viewProj * b->worldMatrix));
-        ToStream(*b, verts);
-        cache.Stream(verts, b->indices);
-        for (const UiCommand& c : b->commands) {
-            glUniform1i(ui.Uniform("uCoverage"), c.alphaTexture ? 1 : 0);
-            cache.BindTexture(c.texture, 0);
-            cache.DrawStreamed(c.firstIndex, c.indexCount);
-            ++stats->drawCalls;
-        }
+    cache.Stream(verts, indices);
+    for (const Run& r : runs) {
+        glUniform1i(ui.Uniform("uCoverage"), r.coverage ? 1 : 0);
+        cache.BindTexture(*r.texture, 0);
+        cache.DrawStreamed(r.first, r.count);
+        ++stats->drawCalls;
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -22,7 +22,9 @@ public:
     bool receiveShadows = true;
     bool isStatic = false;    // never moves: its sun shadow is drawn once and cached
     bool blobShadow = false;  // a soft round shadow under it where there is no shadow map
-    bool outdoors = false;    // lit by the street's lamps wherever it stands: a building's outer shell
+    // Lit by the street's lamps wherever it stands, and seen from inside a walled room only through
+    // its openings out: a building's outer shell, which faces outwards only.
+    bool outdoors = false;
 
     MaterialRef sharedMaterial() const { return sharedMaterials.empty() ? nullptr : sharedMaterials[0]; }
     void SetSharedMaterial(MaterialRef m);

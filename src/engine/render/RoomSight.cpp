@@ -126,12 +126,13 @@ bool RoomSight::SeenThrough(const ViewRect& seen, const std::vector<ViewRect>& t
     return false;
 }
 
-bool RoomSight::Hides(const Bounds& worldBox) const {
+bool RoomSight::Hides(const Bounds& worldBox, bool outside) const {
     if (eyeRoom_ >= 0) {
         const Room& eye = rooms_[static_cast<std::size_t>(eyeRoom_)];
+        const ViewRect seen = SeenAt(viewProj_, Corners(worldBox, Matrix4(1.0f)));
+        if (outside) return !SeenThrough(seen, eye.outward);
         if (SideOf(eye, worldBox) != Side::Outside) return false;
         // Wholly in another room it is seen only into that room; across its walls, also from outdoors.
-        const ViewRect seen = SeenAt(viewProj_, Corners(worldBox, Matrix4(1.0f)));
         for (std::size_t i = 0; i < rooms_.size(); ++i) {
             if (static_cast<int>(i) == eyeRoom_) continue;
             const Side side = SideOf(rooms_[i], worldBox);

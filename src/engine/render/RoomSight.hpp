@@ -32,8 +32,10 @@ public:
     // `enabled` false hides nothing: for a camera that does not draw every layer, whose walls
     // may be missing.
     RoomSight(const CameraView& v, const std::vector<LightRoom*>& rooms, bool enabled);
-    // The box is hidden from the eye by walls wherever it is in the view.
-    bool Hides(const Bounds& worldBox) const;
+    // The box is hidden from the eye by walls wherever it is in the view. `outside` says that all
+    // of it faces outwards, as a building's outer shell does: from within a walled room it is
+    // seen only through the openings out, wherever its box lies.
+    bool Hides(const Bounds& worldBox, bool outside = false) const;
 
 private:
     struct Opening {

@@ -121,8 +121,9 @@ const MeshRef& CoarsestWithin(const MeshRef& mesh, float detail) {
 }
 
 const MeshRef& CameraView::Lod(const MeshRef& mesh, const Bounds& b, const Matrix4& model) const {
-    // Under this, a bevel or a facet that is there or not changes no pixel that the eye follows.
-    constexpr float kDetailPixels = 0.75f;
+    // Under this, a bevel or a facet that is there or not only moves an edge by a pixel's width:
+    // side by side, pictures of the full cafe differ in single-pixel lines at silhouettes.
+    constexpr float kDetailPixels = 1.5f;
     if (pixelsPerMetre <= 0 || !mesh->coarse) return mesh;
     const float d = glm::distance(position, glm::clamp(position, b.min(), b.max()));
     return CoarsestWithin(mesh, kDetailPixels * d / (LargestScale(model) * pixelsPerMetre));
@@ -233,7 +234,7 @@ void RenderSystem::Impl::RenderCamera(const Camera& cam, const RenderSettings& s
             ++stats->culled;
             continue;
         }
-        if (sight.Hides(rend->blobShadow && !lit.shadows ? WithBlob(b) : b)) {
+        if (sight.Hides(rend->blobShadow && !lit.shadows ? WithBlob(b) : b, rend->outdoors)) {
             ++stats->roomCulled;
             continue;
         }

@@ -26,6 +26,34 @@ void Transform::MarkChanged(std::uint64_t stamp) {
     for (Transform* c : children_) c->MarkChanged(stamp);
 }
 
+// Marked in this pass and dirty still, it and all below it are marked already: a dirty
+// transform's descendants are dirty too, since reading a pose cleans only its ancestors.
+void Transform::MarkChangedInPass(std::uint64_t stamp) {
+    if (changeStamp_ == stamp && worldDirty_) return;
+    worldDirty_ = true;
+    changeStamp_ = stamp;
+    if (watches_ && !queued_) {
+        queued_ = true;
+        runtime().movedTransforms_.push_back(this);
+    }
+    for (Transform* c : children_) c->MarkChangedInPass(stamp);
+}
+
+Transform::Writes::Writes(Runtime& rt) : stamp_(++rt.transformStamp_) {}
+
+void Transform::Writes::SetLocalPosition(Transform& t, const Vector3& p) {
+    t.localPosition_ = p;
+    t.MarkChangedInPass(stamp_);
+}
+void Transform::Writes::SetLocalRotation(Transform& t, const Quaternion& q) {
+    t.localRotation_ = glm::normalize(q);
+    t.MarkChangedInPass(stamp_);
+}
+void Transform::Writes::SetLocalScale(Transform& t, const Vector3& s) {
+    t.localScale_ = s;
+    t.MarkChangedInPass(stamp_);
+}
+
 void Transform::MarkTreeChanged() {
     for (Transform* t = this; t; t = t->parent_) ++t->treeVersion_;
 }

@@ -63,6 +63,20 @@ public:
     // children change order: a cache of the tree's shape below it is stale once this moves.
     std::uint64_t treeVersion() const { return treeVersion_; }
 
+    // One pass of writes to many transforms of a tree, such as an animator's bones: they share a
+    // stamp, so what lies below a written bone is marked once however many of its ancestors the
+    // pass writes too. A pass writes only local values and reads no world pose in between.
+    class Writes {
+    public:
+        explicit Writes(Runtime& rt);
+        void SetLocalPosition(Transform& t, const Vector3& p);
+        void SetLocalRotation(Transform& t, const Quaternion& q);
+        void SetLocalScale(Transform& t, const Vector3& s);
+
+    private:
+        std::uint64_t stamp_;
+    };
+
     // Counted. While watched, a write to this transform or an ancestor puts it once on the
     // Runtime's moved list (TakeMovedTransforms), so that physics visits only what moved.
     void AddWatch() { ++watches_; }
@@ -75,6 +89,7 @@ private:
     friend class Runtime;
     void MarkChanged();
     void MarkChanged(std::uint64_t stamp);
+    void MarkChangedInPass(std::uint64_t stamp);
     void MarkTreeChanged();
 
     Vector3 localPosition_{0, 0, 0};

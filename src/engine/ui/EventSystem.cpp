@@ -2,6 +2,10 @@
 
 #include "engine/core/Screen.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Gui.hpp"
@@ -85,10 +89,25 @@ std::vector<UiRaycastHit> EventSystem::RaycastCanvases(Vector2 screen, bool with
 
 // Only what takes a press counts: a price tag under the crosshair leaves the punch alone.
 GameObject* EventSystem::CrosshairTarget() const {
-    auto hits = RaycastCanvases(rt_.Statics<Screen>().size() * 0.5f, false, crosshairReach);
+    const Vector2 middle = rt_.Statics<Screen>().size() * 0.5f;
+    auto hits = RaycastCanvases(middle, false, ClearReach(middle));
     if (hits.empty()) return nullptr;
     GameObject* top = &hits.front().graphic->gameObject();
     return HandlerObject<IPointerDownHandler>(top) || HandlerObject<IPointerClickHandler>(top) ? top : nullptr;
+}
+
+// A solid collider between the eye and a control hides it, as a wall does; the eye's own body does
+// not, nor what the control is mounted on (its face may stand a little proud of the panel).
+float EventSystem::ClearReach(Vector2 screen) const {
+    Camera* cam = Camera::main();
+    if (!cam || !rt_.FindService<PhysicsWorld>()) return crosshairReach;
+    constexpr float kMountDepth = 0.05f;
+    const Ray ray = cam->ScreenPointToRay(screen);
+    const Transform* body = cam->transform().root();
+    for (const RaycastHit& hit : Physics::RaycastAll(ray.origin, ray.direction, crosshairReach, kDefaultRaycastLayers,
+                                                     QueryTriggerInteraction::Ignore))
+        if (hit.collider->transform().root() != body) return std::min(hit.distance + kMountDepth, crosshairReach);
+    return crosshairReach;
 }
 
 GameObject* EventSystem::Raycast(Vector2 screen) const {

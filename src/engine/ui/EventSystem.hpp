@@ -148,6 +148,8 @@ private:
     void ProcessMouse(const Input& in);
     void Drop(int key);
     std::vector<UiRaycastHit> RaycastCanvases(Vector2 screen, bool withScreen, float reach) const;
+    // How far the crosshair reaches before a solid collider stops it.
+    float ClearReach(Vector2 screen) const;
     void UpdateHover(Pointer& p, GameObject* hit);
     void Press(Pointer& p, GameObject* hit);
     void Lift(Pointer& p, GameObject* hit);

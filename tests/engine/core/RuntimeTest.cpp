@@ -220,6 +220,56 @@ TEST_F(RuntimeTest, TransformsCountPoseWritesAndChangesToTheTreeBelowThem) {
     }
 }
 
+// An animator's pass writes bones below one another in any order: what hangs from them ends where
+// plain writes would put it, is stamped and goes on the moved list once, and a pose read between
+// two writes of the pass does not hide the second.
+TEST_F(RuntimeTest, APassOfWritesMovesWhatLiesBelowOnceAndWhereSingleWritesWould) {
+    struct Arm {
+        Transform *hip, *spine, *hand, *held, *other;
+    };
+    const auto build = [](const char* name) {
+        Arm a{};
+        a.hip = &GameObject::Create(name)->transform();
+        a.spine = &GameObject::Create("spine", a.hip)->transform();
+        a.hand = &GameObject::Create("hand", a.spine)->transform();
+        a.held = &GameObject::Create("held", a.hand)->transform();
+        a.other = &GameObject::Create("other", a.hip)->transform();
+        for (Transform* t : {a.spine, a.hand, a.held}) t->SetLocalPosition({0, 0.5f, 0.1f});
+        return a;
+    };
+    Arm plain = build("plain"), pass = build("pass");
+    pass.held->AddWatch();
+    const auto pose = [](Arm& a, auto&& setRotation, auto&& setPosition, auto&& between) {
+        setRotation(*a.hand, math::Euler(0, 0, 30));
+        between(a);
+        setRotation(*a.spine, math::Euler(20, 0, 0));
+        setPosition(*a.hip, Vector3{1, 0, 2});
+    };
+    std::vector<Transform*> moved;
+    for (bool readBetween : {false, true}) {
+        SCOPED_TRACE(readBetween ? "a read between" : "writes only");
+        for (Arm* a : {&plain, &pass}) (void)a->held->position();
+        rt.TakeMovedTransforms(moved);
+        const std::uint64_t held = pass.held->changeStamp(), other = pass.other->changeStamp();
+        const auto between = [&](Arm& a) {
+            if (readBetween) (void)a.held->position();
+        };
+        pose(
+            plain, [](Transform& t, const Quaternion& q) { t.SetLocalRotation(q * t.localRotation()); },
+            [](Transform& t, const Vector3& p) { t.SetLocalPosition(t.localPosition() + p); }, between);
+        Transform::Writes writes(rt);
+        pose(
+            pass, [&](Transform& t, const Quaternion& q) { writes.SetLocalRotation(t, q * t.localRotation()); },
+            [&](Transform& t, const Vector3& p) { writes.SetLocalPosition(t, t.localPosition() + p); }, between);
+        EXPECT_LT(math::Distance(pass.held->position(), plain.held->position()), 1e-5f);
+        EXPECT_GT(math::Distance(pass.held->position(), plain.hip->position()), 0.5f);
+        EXPECT_NE(pass.held->changeStamp(), held);
+        EXPECT_NE(pass.other->changeStamp(), other);  // moved with the hip
+        rt.TakeMovedTransforms(moved);
+        EXPECT_EQ(std::count(moved.begin(), moved.end(), pass.held), 1);
+    }
+}
+
 TEST_F(RuntimeTest, SceneChangeKeepsPersistentObjectsAndAsyncLoadWaitsForActivation) {
     GameObject* holder = GameObject::Create("holder");
     rt.DontDestroyOnLoad(holder);

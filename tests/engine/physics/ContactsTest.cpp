@@ -210,6 +210,52 @@ TEST_F(PhysicsTest, ASleepingSeatsTriggerHearsItsPartsAndWhatComesIn) {
     EXPECT_EQ(probe->exit["post"], 1);
 }
 
+// Hears only who comes and goes, as the staff's watch over the cafe does.
+struct DoorProbe : Component {
+    std::map<std::string, int> enter, exit;
+    void OnTriggerEnter(Collider& o) override { ++enter[o.gameObject().name()]; }
+    void OnTriggerExit(Collider& o) override { ++exit[o.gameObject().name()]; }
+};
+
+// A watch on a still kinematic body over resting items, and two people without bodies (statics)
+// walking through it, one every step and one every other: each is heard coming in once and going
+// out once, by a probe that listens for staying too and by one that does not, and the items stay
+// inside, asleep.
+TEST_F(PhysicsTest, AWatchOnAStillBodyHearsStaticsWalkThroughPastRestingItems) {
+    Floor();
+    GameObject* watch = Box("watch", {0, 1.5f, 0}, {8, 3, 8}, true);
+    Body(watch, true)->useGravity = false;
+    auto* probe = watch->AddComponent<ContactProbe>();
+    auto* door = watch->AddComponent<DoorProbe>();
+    std::vector<Rigidbody*> items;
+    for (float x : {-2.0f, 0.0f, 2.0f}) items.push_back(Body(Box("item", {x, 0.25f, 2}, {0.5f, 0.5f, 0.5f})));
+    GameObject* walker = Box("walker", {-6, 1, -1}, {0.5f, 2, 0.5f});
+    GameObject* other = Box("other", {6, 1, 1}, {0.5f, 2, 0.5f});
+    Steps(200);
+    for (Rigidbody* b : items) ASSERT_TRUE(b->IsSleeping());
+    EXPECT_EQ(probe->enter["item"], 3);
+    probe->Clear();
+    door->enter.clear();
+    int inside = 0;
+    for (int i = 0; i <= 60; ++i) {
+        walker->transform().SetPosition({-6 + 0.2f * i, 1, -1});
+        if (i % 2 == 0) other->transform().SetPosition({6 - 0.2f * i, 1, 1});
+        Steps(1);
+        inside += std::abs(walker->transform().position().x) < 4;
+    }
+    Steps(2);
+    for (const char* who : {"walker", "other"}) {
+        EXPECT_EQ(probe->enter[who], 1) << who;
+        EXPECT_EQ(door->enter[who], 1) << who;
+        EXPECT_EQ(probe->exit[who], 1) << who;
+        EXPECT_EQ(door->exit[who], 1) << who;
+    }
+    EXPECT_GE(probe->stay["walker"], inside - 2);
+    EXPECT_EQ(probe->stay["item"], 3 * 63);  // every step, each of the three
+    EXPECT_EQ(probe->exit.count("item"), 0u);
+    for (Rigidbody* b : items) EXPECT_TRUE(b->IsSleeping());
+}
+
 // A boss's rock: a body whose only collider is a trigger, launched to land on the player in one
 // second, flies the ballistic arc and meets the player's controller, tagged as the player.
 TEST_F(PhysicsTest, LaunchedTriggerBodyFliesItsArcAndMeetsThePlayer) {

@@ -113,12 +113,12 @@ TEST_F(RenderTest, SmallFarThingsAreSkipped) {
 }
 
 // At 90 lines a metre one metre away is 78 pixels: 5 cm of dropped detail falls under
-// three quarters of a pixel beyond 5.2 m, and beyond 15.6 m on a box scaled three times.
+// a pixel and a half beyond 2.6 m, and beyond 7.8 m on a box scaled three times.
 TEST_F(RenderTest, CoarseCopiesAreDrawnWhereTheirLostDetailIsUnderAPixel) {
     struct Case {
         float distance, scale;
         int triangles;
-    } cases[] = {{3, 1, 24}, {10, 1, 12}, {10, 3, 24}, {20, 3, 12}};
+    } cases[] = {{2, 1, 24}, {5, 1, 12}, {5, 3, 24}, {10, 3, 12}};
     AddCamera({0, 0, 0});
     rt_.Service<RenderSettings>().fog = false;
     for (const Case& c : cases) {
@@ -261,6 +261,49 @@ TEST_F(RenderTest, CanvasesDrawOnScreenAndInTheWorld) {
         Draw();
         EXPECT_EQ(renderer_->stats().drawCalls, draws) << at.x << " " << at.z;
     }
+}
+
+// Seats' screens alike in their parts take one draw a part between them, where they share no part
+// of the view; where one stands before another in the view, the nearer is still drawn over it.
+TEST_F(RenderTest, WorldCanvasesApartShareDrawsAndNearerOnesStayOnTop) {
+    AddCamera({0, 0, -5})->clear = CameraClear::SolidColor;
+    auto& q = rt_.Service<DrawQueue>();
+    const auto red = std::make_shared<Texture>(Image(2, 2, Color::Red()), TextureFilter::Point, TextureWrap::Clamp);
+    const auto blue =
+        std::make_shared<Texture>(Image(2, 2, Color::Hex(0x0000FF)), TextureFilter::Point, TextureWrap::Clamp);
+    // A red screen with a blue band along its bottom, 0.6 m by 0.4 m.
+    auto screen = [&](Vector3 at) {
+        UiBatch b;
+        const Color w = Color::White();
+        b.vertices = {{{-30, -20}, {0, 0}, w}, {{-30, 20}, {0, 1}, w},  {{30, 20}, {1, 1}, w},  {{30, -20}, {1, 0}, w},
+                      {{-30, -20}, {0, 0}, w}, {{-30, -10}, {0, 1}, w}, {{30, -10}, {1, 1}, w}, {{30, -20}, {1, 0}, w}};
+        b.indices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+        b.commands.push_back({red, {}, 0, 6, false});
+        b.commands.push_back({blue, {}, 6, 6, false});
+        b.worldSpace = true;
+        b.worldMatrix = math::TRS(at, math::Identity(), {0.01f, 0.01f, 0.01f});
+        return b;
+    };
+    auto pixel = [](const Image& img, Vector3 world) {
+        const Vector3 p = Camera::main()->WorldToScreenPoint(world);
+        return img.at(int(p.x), kHeight - 1 - int(p.y));
+    };
+    const std::array row{Vector3{-1.5f, 0, 0}, Vector3{-0.5f, 0, 0}, Vector3{0.5f, 0, 0}, Vector3{1.5f, 0, 0}};
+    for (const Vector3& at : row) q.ui.push_back(screen(at));
+    Image img = Draw();
+    EXPECT_EQ(renderer_->stats().drawCalls, 2) << "four screens apart, two parts each";
+    for (const Vector3& at : row) {
+        EXPECT_EQ(pixel(img, at + Vector3{0, 0.1f, 0})[0], 255) << at.x << ": the red screen";
+        EXPECT_EQ(pixel(img, at + Vector3{0, -0.17f, 0})[2], 255) << at.x << ": its blue band";
+    }
+    // A screen half a metre before another and lower, so that its red covers the far one's band.
+    q.ui.push_back(screen({0, 0, 0}));
+    q.ui.push_back(screen({0, -0.1f, -0.5f}));
+    img = Draw();
+    EXPECT_EQ(renderer_->stats().drawCalls, 4) << "one before the other: each draws its own parts";
+    const std::uint8_t* overlap = pixel(img, {0, -0.17f, 0});
+    EXPECT_EQ(overlap[0], 255) << "the near screen's red over the far one's band";
+    EXPECT_EQ(overlap[2], 0);
 }
 
 // The remover's highlight rings the object; a placement ghost lets what is behind show through.

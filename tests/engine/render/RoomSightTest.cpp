@@ -42,6 +42,31 @@ LightRoom* WalledRoom(Vector3 centre, Vector3 size, float yaw, float doorWidth, 
     return lr;
 }
 
+// The outside of a room's roof and back wall, as one outwards-facing mesh whose box holds the room.
+MeshRenderer* OuterShell(Vector3 centre, Vector3 size) {
+    auto mesh = std::make_shared<Mesh>();
+    const Vector3 h = size * 0.5f;
+    const std::pair<Vector3, Vector3> parts[] = {{{0, h.y + 0.25f, 0}, {size.x + 0.6f, 0.3f, size.z + 0.6f}},
+                                                 {{0, 0, h.z + 0.15f}, {size.x + 0.6f, size.y + 0.4f, 0.1f}}};
+    for (const auto& [at, extent] : parts) {
+        const MeshRef box = BoxMesh(extent, Color::Hex(0xC05030));
+        const auto base = static_cast<std::uint32_t>(mesh->vertices.size());
+        for (Vertex v : box->vertices) {
+            v.position += at;
+            mesh->vertices.push_back(v);
+        }
+        for (std::uint32_t i : box->submeshes[0]) mesh->submeshes[0].push_back(base + i);
+    }
+    mesh->RecalculateBounds();
+    GameObject* go = GameObject::Create("shell");
+    go->transform().SetPosition(centre);
+    go->AddComponent<MeshFilter>()->mesh = mesh;
+    auto* r = go->AddComponent<MeshRenderer>();
+    r->SetSharedMaterial(MakeMaterial(Color::Hex(0xC05030), ShaderKind::Unlit));
+    r->outdoors = true;
+    return r;
+}
+
 }  // namespace
 
 class RoomSightTest : public RenderTest {
@@ -110,6 +135,29 @@ TEST_F(RoomSightTest, ASecondRoomIsSeenThroughBothDoorsOnly) {
             hidden += h;
         }
     EXPECT_GT(hidden, 0);
+}
+
+// A building's outer shell lies across its room's box, yet from inside it is seen only where the
+// door shows the outside.
+TEST_F(RoomSightTest, AnOuterShellIsSeenFromInsideOnlyThroughTheDoor) {
+    const Stage s = BuildStage();
+    MeshRenderer* shell = OuterShell(s.hall->transform().position(), s.hall->size);
+    Camera* cam = AddCamera({0, 1.6f, 0});
+    struct Case {
+        const char* name;
+        float yaw;
+        bool shellHidden;
+    };
+    const Case cases[]{{"facing the back wall", 0, true}, {"facing the door", 180, false}};
+    for (const Case& c : cases) {
+        cam->transform().SetEulerAngles({0, c.yaw, 0});
+        int hiddenAsShell = 0, hiddenAsAnyBox = 0;
+        EXPECT_EQ(Differences(&hiddenAsShell), 0) << c.name;
+        shell->outdoors = false;
+        EXPECT_EQ(Differences(&hiddenAsAnyBox), 0) << c.name;
+        shell->outdoors = true;
+        EXPECT_EQ(hiddenAsShell - hiddenAsAnyBox, c.shellHidden ? 1 : 0) << c.name;
+    }
 }
 
 // A camera that leaves out a layer no wall is on is hidden from as before; one that leaves out a

@@ -1,4 +1,5 @@
 #include "UiFixture.hpp"
+#include "engine/physics/Collider.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Fonts.hpp"
@@ -125,10 +126,16 @@ TEST_F(WidgetTest, AMouseBindingIgnoresClicksOnOtherControls) {
 }
 
 // In first person the cursor is locked: a click presses the world control under the crosshair,
-// if it is within reach, in place of the punch; anywhere else the click still punches.
+// if it is within reach and no wall stands between, in place of the punch; anywhere else the
+// click still punches. The eye's own body, what it holds and the board the card hangs on never
+// hide it.
 TEST_F(WidgetTest, ALockedCursorPressesTheWorldButtonUnderTheCrosshair) {
     GameObject* eye = GameObject::Create("eye");
     eye->AddComponent<Camera>()->isMain = true;
+    eye->AddComponent<CapsuleCollider>();
+    GameObject* held = GameObject::Create("held", eye);  // what the hand holds, in front of the eye
+    held->transform().SetLocalPosition({0, 0, 0.4f});
+    held->AddComponent<BoxCollider>()->size = Vector3(0.2f);
     int punches = 0;
     MakeButton({-400, -200}, Key::Mouse0)->onClick.Add([&] { ++punches; });
     GameObject* card = GameObject::Create("card", nullptr, false);
@@ -143,22 +150,31 @@ TEST_F(WidgetTest, ALockedCursorPressesTheWorldButtonUnderTheCrosshair) {
     buy->AddComponent<Button>()->onClick.Add([&] { ++bought; });
     buy->SetActive(true);
     Panel(card, "title", {0.5f, 0.5f}, {0, 40}, {200, 60});  // no press of its own
+    GameObject* wall = GameObject::Create("wall", nullptr, false);
+    wall->AddComponent<BoxCollider>()->size = {4, 4, 0.2f};
     input.cursorLocked = true;
 
+    constexpr float kNoWall = -1;
     struct Case {
         Vector3 cardAt;
+        float wallFace;  // the near face's distance from the eye
         int bought, punches;
         const char* what;
     };
     const Case cases[]{
-        {{0, 0.08f, 1.5f}, 1, 0, "the button within reach"},
-        {{0, 0.08f, 6.0f}, 0, 1, "the button out of reach"},
-        {{0, -0.08f, 1.5f}, 0, 1, "the card's title"},
-        {{0.8f, 0.08f, 1.5f}, 0, 1, "beside the card"},
+        {{0, 0.08f, 1.5f}, kNoWall, 1, 0, "the button within reach"},
+        {{0, 0.08f, 6.0f}, kNoWall, 0, 1, "the button out of reach"},
+        {{0, -0.08f, 1.5f}, kNoWall, 0, 1, "the card's title"},
+        {{0.8f, 0.08f, 1.5f}, kNoWall, 0, 1, "beside the card"},
+        {{0, 0.08f, 1.5f}, 0.8f, 0, 1, "a wall between"},
+        {{0, 0.08f, 1.5f}, 1.49f, 1, 0, "the board it hangs on"},
+        {{0, 0.08f, 1.5f}, 2.0f, 1, 0, "a wall behind"},
     };
     for (const Case& c : cases) {
         bought = punches = 0;
         card->transform().SetPosition(c.cardAt);
+        wall->SetActive(c.wallFace != kNoWall);
+        wall->transform().SetPosition({0, 0, c.wallFace + 0.1f});
         Click({100, 100});  // where the free mouse was does not matter
         EXPECT_EQ(bought, c.bought) << c.what;
         EXPECT_EQ(punches, c.punches) << c.what;

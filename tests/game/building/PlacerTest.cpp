@@ -1,3 +1,4 @@
+#include "TestSaveFolder.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/Camera.hpp"
@@ -8,6 +9,7 @@
 #include "game/cafe/GameManager.hpp"
 #include "game/items/DataManager.hpp"
 #include "game/items/EntityEnumFlag.hpp"
+#include "game/save/SaveSystem.hpp"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +37,7 @@ class Placing : public ::testing::Test {
 protected:
     void SetUp() override {
         rt.MakeCurrent();
+        rt.Service<SaveSystem>().Configure(folder);
         rt.SetLogSink([this](kv::LogLevel level, std::string_view m) {
             if (level == kv::LogLevel::Error) errors.emplace_back(m);
         });
@@ -115,6 +118,7 @@ protected:
     }
     kv::Bounds GhostBounds() const { return placer->ghost()->GetComponentInChildren<kv::MeshRenderer>()->bounds(); }
 
+    TestSaveFolder folder;
     kv::Runtime rt{5};
     GameManager* gm = nullptr;
     ObjectPlacer* placer = nullptr;

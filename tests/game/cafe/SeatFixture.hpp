@@ -1,4 +1,5 @@
 #pragma once
+#include "TestSaveFolder.hpp"
 #include "content/seats/BillingRow.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
@@ -17,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -32,11 +32,7 @@ protected:
     static constexpr std::int32_t kNoFlag = -1;  // a part without EntityEnumFlag
 
     void SetUp() override {
-        // Payments write the player's record: it goes to a folder of the test's own.
-        folder = std::filesystem::temp_directory_path() /
-                 ("kv_seat_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-        rt.Service<SaveSystem>().Configure(folder);
+        rt.Service<SaveSystem>().Configure(folder);  // payments write the player's record
         kv::GameObject* managers = kv::GameObject::Create("Managers", nullptr, false);
         gm = managers->AddComponent<GameManager>();
         billing = managers->AddComponent<BillingManager>();
@@ -138,12 +134,7 @@ protected:
 
     BillingPrefab* Row(int i) { return billing->ListBillingPC[static_cast<std::size_t>(i)].get(); }
 
-    void TearDown() override {
-        rt.Service<SaveSystem>().WaitForPendingWrites(SaveSystem::kWaitMs);
-        std::filesystem::remove_all(folder);
-    }
-
-    std::filesystem::path folder;
+    TestSaveFolder folder;
     kv::Runtime rt{7};
     GameManager* gm = nullptr;
     BillingManager* billing = nullptr;

@@ -1,3 +1,4 @@
+#include "TestSaveFolder.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/navigation/NavMeshAgent.hpp"
 #include "engine/physics/Collider.hpp"
@@ -11,6 +12,7 @@
 #include "game/npc/CustomerReactionCanvasScript.hpp"
 #include "game/npc/NPCManager.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
+#include "game/save/SaveSystem.hpp"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,7 @@ namespace {
 class CustomerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        rt.Service<SaveSystem>().Configure(folder);  // the hub reads and writes the player's record
         rt.Service<AudioSystem>().OpenSilent();
         rt.layers().Define(7, "InteractableNPC");
         GameObject* cafe = GameObject::Create("Cafe", nullptr, false);
@@ -91,6 +94,7 @@ protected:
         return kinds;
     }
 
+    TestSaveFolder folder;
     Runtime rt{21};
     GameManager* gm = nullptr;
     DayNightManager* clock = nullptr;

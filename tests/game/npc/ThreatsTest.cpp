@@ -1,3 +1,4 @@
+#include "TestSaveFolder.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
@@ -16,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 using namespace kv;
@@ -29,10 +29,7 @@ namespace {
 class ThreatsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Nightfall saves the player's record: it goes to a folder of the test's own.
-        folder = std::filesystem::temp_directory_path() /
-                 ("kv_threats_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        rt.Service<SaveSystem>().Configure(folder);
+        rt.Service<SaveSystem>().Configure(folder);  // nightfall saves the player's record
         rt.Service<AudioSystem>().OpenSilent();
         GameObject* cafe = GameObject::Create("Cafe", nullptr, false);
         gm = cafe->AddComponent<GameManager>();
@@ -59,11 +56,6 @@ protected:
             book->questDatas().push_back({id, -1, false});
             book->StartQuest(id);
         }
-    }
-
-    void TearDown() override {
-        rt.Service<SaveSystem>().WaitForPendingWrites(SaveSystem::kWaitMs);
-        std::filesystem::remove_all(folder);
     }
 
     static TemplateRef Counting(const std::string& name, int& count) {
@@ -109,7 +101,7 @@ protected:
         return t;
     }
 
-    std::filesystem::path folder;
+    TestSaveFolder folder;
     Runtime rt{11};
     GameManager* gm = nullptr;
     DayNightManager* clock = nullptr;

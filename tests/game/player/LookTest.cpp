@@ -1,3 +1,4 @@
+#include "TestSaveFolder.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Runtime.hpp"
@@ -13,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
 
 using namespace kv;
@@ -28,7 +28,6 @@ constexpr int kPickables = 6, kNPC = 7;
 class LookTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / "kv_look_test";
         rt.Service<SaveSystem>().Configure(folder);
         rt.layers().Define(kPickables, "Pickables");
         rt.layers().Define(kNPC, "InteractableNPC");
@@ -59,7 +58,6 @@ protected:
         rt.Frame(1.0f / 60);  // the save manager loads its record
         SaveLoadDataManager::Instance()->SetLanguage(Language::English, false);
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
 
     void Thing(const char* name, Vector3 at, int layer, const char* tag, const std::string& en) {
         GameObject* go = GameObject::Create(name, nullptr, false);
@@ -82,8 +80,8 @@ protected:
     }
     float Scale() const { return player->itemNameText->transform().localScale().x; }
 
+    TestSaveFolder folder;
     Runtime rt{8};
-    std::filesystem::path folder;
     GameObject* view = nullptr;
     PlayerScript* player = nullptr;
 };

@@ -7,10 +7,10 @@
 #include "game/core/DayNightManager.hpp"
 #include "game/save/SaveSystem.hpp"
 
+#include "TestSaveFolder.hpp"
+
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <filesystem>
 #include <string>
 
 // A cafe with its hub and clock; staff stand on no walkable mesh, so a test moves them itself.
@@ -55,13 +55,7 @@ protected:
         for (float t = 0; t < seconds; t += dt) rt.Frame(dt);
     }
 
-    // Gone after the runtime, whose end may still write.
-    struct Folder {
-        std::filesystem::path path =
-            std::filesystem::temp_directory_path() / ("kv_staff_" + std::to_string(::getpid()) + "_" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        ~Folder() { std::filesystem::remove_all(path); }
-    } folder;
+    TestSaveFolder folder;
     kv::Runtime rt{31};
     kv::GameObject* cafe = nullptr;
     kav::GameManager* gm = nullptr;

@@ -17,8 +17,6 @@
 #include "game/core/DayNightManager.hpp"
 #include "game/npc/CustomerNPCScript.hpp"
 #include "game/player/PlayerScript.hpp"
-#include "game/save/SaveLoadDataManager.hpp"
-#include "game/save/SaveSystem.hpp"
 
 #include <fmt/format.h>
 #include <cstdio>
@@ -255,7 +253,7 @@ void PlayCafeDay(Playtest& t) {
     kav::PlayerSaveData record = PrepareCafeRecord({.seats = kSeats, .items = kSeats * 6, .everyKind = true});
     record.ListSkills = {"special1", "pcOP6"};
     std::printf("  the prepared cafe holds %zu items\n", record.KaveloObjects.size());
-    rt.Service<kav::SaveSystem>().Save(kav::SaveLoadDataManager::PLAYER_FILE_NAME, record);
+    WriteSave(rt, record);
 
     OpenMainMenu(t);
     CloseSaveNotice(t);

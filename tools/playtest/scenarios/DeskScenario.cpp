@@ -13,7 +13,6 @@
 #include "game/cafe/TabletMenuScript.hpp"
 #include "game/player/PlayerScript.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
-#include "game/save/SaveSystem.hpp"
 #include "game/shop/ShopInstance.hpp"
 
 #include <initializer_list>
@@ -62,11 +61,7 @@ void WriteTourSave(Runtime& rt) {
     kav::PlayerSaveData record = PrepareCafeRecord({.seats = 1, .items = 6});
     record.ListSkills = {"tablet1", "tablet2", "tablet3", "pcOP1"};
     record.Money = 45000000;  // enough for the desk's upgrades and the tablet's apps
-    rt.MakeCurrent();
-    rt.Service<kav::SaveSystem>().Save(kav::SaveLoadDataManager::PLAYER_FILE_NAME, record);
-    // Within the tour the game has read its record already: it is handed this one instead.
-    if (kav::SaveLoadDataManager::HasInstance() && kav::SaveLoadDataManager::Instance()->Done())
-        kav::SaveLoadDataManager::Instance()->SetPlayerSaveData(record);
+    WriteSave(rt, record);
 }
 
 void LeaveForMainMenu(Playtest& t) {

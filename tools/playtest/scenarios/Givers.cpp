@@ -13,8 +13,6 @@
 #include "game/quests/NPCQuestCanvasScript.hpp"
 #include "game/quests/NPCQuestScript.hpp"
 #include "game/quests/QuestManager.hpp"
-#include "game/save/SaveLoadDataManager.hpp"
-#include "game/save/SaveSystem.hpp"
 
 #include <cmath>
 #include <string>
@@ -30,15 +28,11 @@ void WriteGiversSave(Runtime& rt) {
         if (q.QuestID == "CustSultanGold1" || q.QuestID == "CustSultanGold2") q = {q.QuestID, 10, true};
         if (q.QuestID == "CustSultanGold3") q = {q.QuestID, 20, false};
     }
-    rt.MakeCurrent();
-    rt.Service<kav::SaveSystem>().Save(kav::SaveLoadDataManager::PLAYER_FILE_NAME, record);
+    WriteSave(rt, record);
 }
 
 void EnterTheCafe(Playtest& t) {
-    auto* manager = kav::SaveLoadDataManager::Instance();
-    t.Step("the save is ready", 2, [&] { return manager->Done(); });
-    PlayFromMenu(t, manager->GetLanguage() == kav::Language::English ? "Play" : "Main");
-    WaitForTheCafeToLoad(t);
+    PlaySavedCafe(t);
     kav::content::SetTimeOfDay(kav::content::kNoon);
 }
 

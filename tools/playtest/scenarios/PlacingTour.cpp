@@ -8,7 +8,6 @@
 #include "content/Content.hpp"
 #include "content/places/Daylight.hpp"
 #include "content/places/Spots.hpp"
-#include "engine/input/PlayerInput.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/render/Camera.hpp"
@@ -25,27 +24,6 @@
 namespace kv::playtest {
 
 namespace {
-
-constexpr float kPixelsPerDegree = 60.0f / PlayerInput::kMouseLookPerPixel;
-constexpr float kMostPixelsPerFrame = 40;
-
-// Turns and tilts the view with the mouse until it looks at a point, as a player aims.
-void LookAtPoint(Playtest& t, const std::string& step, const kav::PlayerScript& view, Vector3 point) {
-    const Transform& body = view.PlayerPrefab->transform();
-    t.Step(step, 4, [&] {
-        const Vector3 d = point - view.transform().position();
-        const float yaw = std::atan2(d.x, d.z) * math::Rad2Deg;
-        const float pitch = -std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * math::Rad2Deg;
-        const float ex = math::DeltaAngle(body.eulerAngles().y, yaw);
-        const float ey = pitch - math::DeltaAngle(0, view.transform().localEulerAngles().x);
-        if (std::fabs(ex) < 1 && std::fabs(ey) < 1) return true;
-        auto px = [](float e) {
-            return math::Clamp(0.5f * e * kPixelsPerDegree, -kMostPixelsPerFrame, kMostPixelsPerFrame);
-        };
-        t.player().MoveMouse({px(ex), -px(ey)});
-        return false;
-    });
-}
 
 // A patch of bare floor in view, from near to far across the room ahead: ground under it and
 // nothing standing on it.
@@ -124,7 +102,7 @@ void TourPlacing(Playtest& t) {
     TurnTo(t, "face the door", 0);
     WalkTo(t, "walk into the cafe", door + Vector3{0, 0, 1.4f}, 8);
     TurnTo(t, "face into the room", -20);
-    LookAtPoint(t, "look at bare floor ahead", hands, FreeFloorAhead(hands));
+    LookAtPoint(t, "look at bare floor ahead", FreeFloorAhead(hands), 4);
     t.Step("the plant's ghost stands on the floor, green", 2,
            [&] { return placer.isOnSurface && !placer.isGhostColliding; });
     t.SavePicture("placing-ghost-floor");
@@ -145,7 +123,7 @@ void TourPlacing(Playtest& t) {
         const Vector3 right = hands.PlayerPrefab->transform().right();
         const float reach = std::fabs(right.x) * box.extents.x + std::fabs(right.z) * box.extents.z;
         const Vector3 beside = Vector3{box.center.x, box.min().y, box.center.z} + right * (reach + 0.1f);
-        LookAtPoint(t, "aim the keyboard beside the plant", hands, beside);
+        LookAtPoint(t, "aim the keyboard beside the plant", beside, 4);
         t.Step("the ghost over the plant turns red", 3, [&] { return placer.isGhostColliding; });
         t.SavePicture("placing-ghost-overlap");
     }
@@ -153,8 +131,8 @@ void TourPlacing(Playtest& t) {
         const Vector3 at = desk->position();
         WalkTo(t, "walk to a desk", at + Vector3{0.9f, 0, -1.5f}, 10, 0.4f);
         const Vector3 footprint = placer.ghost()->GetComponentInChildren<MeshRenderer>()->bounds().extents;
-        LookAtPoint(t, "look at a clear spot of the desk's top", hands,
-                    FreeDeskTop(*desk, placer.cam->transform().position(), footprint));
+        LookAtPoint(t, "look at a clear spot of the desk's top",
+                    FreeDeskTop(*desk, placer.cam->transform().position(), footprint), 4);
         t.Step("the keyboard's ghost sits on the desk", 2, [&] { return placer.isOnSurface; });
         t.SavePicture("placing-ghost-desk");
     }
@@ -163,12 +141,12 @@ void TourPlacing(Playtest& t) {
     WalkTo(t, "walk out of the cafe", door + Vector3{0, 0, -1.5f}, 12, 0.5f);
     const Vector3 bins = StreetSpot("TrashArea").position;
     WalkTo(t, "walk along to the side yard", {bins.x + 0.5f, 0, door.z - 1.2f}, 15, 0.6f);
-    LookAtPoint(t, "look at the trash area", hands, bins + Vector3{0, 0.5f, 0});
+    LookAtPoint(t, "look at the trash area", bins + Vector3{0, 0.5f, 0}, 4);
     t.SavePicture("placing-trash-area");
     const Vector3 gate = StreetSpot("RecycleYardGate").position, yard = StreetSpot("RecycleYard").position;
     WalkTo(t, "walk down the street to the recycle yard", {gate.x, 0, 0}, 40, 0.8f);
     WalkTo(t, "walk in at the yard's gate", gate, 10, 0.6f);
-    LookAtPoint(t, "look at the recycle yard", hands, yard + Vector3{0, 0.5f, 0});
+    LookAtPoint(t, "look at the recycle yard", yard + Vector3{0, 0.5f, 0}, 4);
     t.SavePicture("placing-recycle-yard");
 
     // What the player no longer needs he sells: the keyboard set down in the yard is taken and paid for.
@@ -176,7 +154,7 @@ void TourPlacing(Playtest& t) {
     if (sold && sold->Shopitem) {
         const float before = gm.Money(), pays = sold->Shopitem->Price() * gm.recycleMoneyReturnPercent / 100;
         WalkTo(t, "walk up to the yard's pad", gate + (yard - gate) * 0.5f, 8, 0.5f);
-        LookAtPoint(t, "look down at the middle of the yard", hands, yard);
+        LookAtPoint(t, "look down at the middle of the yard", yard, 4);
         t.Step("the keyboard's ghost stands in the yard", 2,
                [&] { return placer.isOnSurface && !placer.isGhostColliding; });
         Place(t, "set the keyboard down in the yard");

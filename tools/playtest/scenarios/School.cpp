@@ -2,7 +2,6 @@
 // the seat and chases him out unpaid, and the seat calls its next customer.
 #include "Customers.hpp"
 #include "Desk.hpp"
-#include "DeskClicks.hpp"
 #include "Menus.hpp"
 #include "Pause.hpp"
 #include "Saves.hpp"
@@ -48,11 +47,7 @@ void PlaySchool(Playtest& t) {
     Ref<kav::CustomerNPCScript> him = &boy;
     Ref<kav::ComputerSetScript> seat = boy.pc.get();
     gm.guruSpawnShance = 100;
-    SitAtDesk(t);
-    OpenDeskApp(t, "Billing", "BillingWindow");
-    AcceptBillingRow(t);
-    CloseDeskApp(t);
-    StandUp(t);
+    AcceptTheNextBilling(t);
     gm.guruSpawnShance = 0;
     gm.bocahSMPSpawnChance = 0;
 

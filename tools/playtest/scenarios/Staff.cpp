@@ -23,8 +23,6 @@
 #include "game/npc/NPCListrikScript.hpp"
 #include "game/npc/SatpamScript.hpp"
 #include "game/npc/ShamanScript.hpp"
-#include "game/save/SaveLoadDataManager.hpp"
-#include "game/save/SaveSystem.hpp"
 
 #include <string>
 
@@ -47,8 +45,7 @@ void WriteStaffSave(Runtime& rt) {
     }
     record.SatpamDuration = record.TukangListrikDuration = kPaidSeconds;
     record.Money = 2'000'000;
-    rt.MakeCurrent();
-    rt.Service<kav::SaveSystem>().Save(kav::SaveLoadDataManager::PLAYER_FILE_NAME, record);
+    WriteSave(rt, record);
 }
 
 bool AtSpot(const Component* who, const Ref<Transform>& spot, float within = 0.3f) {
@@ -56,10 +53,7 @@ bool AtSpot(const Component* who, const Ref<Transform>& spot, float within = 0.3
 }
 
 void EnterTheCafe(Playtest& t) {
-    auto* manager = kav::SaveLoadDataManager::Instance();
-    t.Step("the save is ready", 2, [&] { return manager->Done(); });
-    PlayFromMenu(t, manager->GetLanguage() == kav::Language::English ? "Play" : "Main");
-    WaitForTheCafeToLoad(t);
+    PlaySavedCafe(t);
     CalmTheCafe(*kav::GameManager::Instance());  // only the troubles that the steps call for
 }
 

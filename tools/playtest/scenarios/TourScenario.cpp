@@ -20,8 +20,6 @@
 #include "engine/input/Input.hpp"
 #include "engine/render/RenderSettings.hpp"
 #include "game/cafe/GameManager.hpp"
-#include "game/save/SaveLoadDataManager.hpp"
-#include "game/save/SaveSystem.hpp"
 
 #include <fmt/format.h>
 
@@ -39,8 +37,7 @@ using kav::content::StreetSpot;
 void WriteUnlockedCafe(Runtime& rt) {
     kav::PlayerSaveData record = PrepareCafeRecord({});
     record.ListSkills.emplace_back(kav::GameManager::UNLOCK_WALL);
-    rt.MakeCurrent();
-    rt.Service<kav::SaveSystem>().Save(kav::SaveLoadDataManager::PLAYER_FILE_NAME, record);
+    WriteSave(rt, record);
 }
 
 // Runs a route through its points in turn, holding Shift, as a player in a hurry runs round corners.
