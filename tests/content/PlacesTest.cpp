@@ -6,6 +6,7 @@
 #include "content/places/Spots.hpp"
 #include "engine/navigation/NavMesh.hpp"
 #include "engine/navigation/NavMeshAgent.hpp"
+#include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/Material.hpp"
@@ -13,12 +14,14 @@
 #include "engine/scene/Runtime.hpp"
 #include "game/cafe/PaintableWallScript.hpp"
 #include "game/player/FirstPersonController.hpp"
+#include "game/quests/NPCQuestScript.hpp"
 #include "game/quests/QuestManager.hpp"
 #include "game/shop/BlackMarketManager.hpp"
 #include "game/shop/GenericBuyableItemInteractables.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -235,6 +238,33 @@ TEST_F(Places, TheStaffQuestsSendThePlayerWhereTheirItemsAreSold) {
         if (blackMarket) {
             EXPECT_TRUE(onBlackMarket.contains(item)) << quest << ": the black market sells no " << item;
         }
+    }
+}
+
+// A giver's talk is offered in front of him, and neither he nor his talk is in the side yard west
+// of the cafe or its mouth on the pavement: the only way to the bins.
+TEST_F(Places, GiversAreTalkedToFromInFrontAndStandClearOfTheWayToTheBins) {
+    std::vector<kav::NPCQuestScript*> givers;
+    rt.Find("Street")->GetComponentsInChildren(givers);
+    ASSERT_GE(givers.size(), 5u);
+    const kv::Vector3 bins = StreetSpot("TrashArea").position;
+    const kv::Bounds lane = kv::Bounds::FromMinMax({bins.x - 2.1f, 0, 4.0f}, {bins.x + 2.5f, 2, bins.z + 10});
+    auto inside = [](const kv::Bounds& box, kv::Vector3 p) {
+        const kv::Vector3 lo = box.min(), hi = box.max();
+        return p.x > lo.x && p.x < hi.x && p.y > lo.y && p.y < hi.y && p.z > lo.z && p.z < hi.z;
+    };
+    for (const kav::NPCQuestScript* giver : givers) {
+        if (!giver->interactionTrigger || !giver->interactionTrigger->activeInHierarchy()) continue;
+        SCOPED_TRACE(giver->gameObject().name());
+        const auto* volume = giver->interactionTrigger->GetComponent<kv::BoxCollider>();
+        ASSERT_NE(volume, nullptr);
+        const kv::Bounds talk = volume->bounds();
+        const kv::Transform& him = giver->transform();
+        const kv::Vector3 chest = him.position() + kv::Vector3{0, 1, 0};
+        EXPECT_TRUE(inside(talk, chest + him.forward() * 0.9f));
+        EXPECT_FALSE(inside(talk, chest - him.forward() * 0.5f));
+        EXPECT_FALSE(inside(lane, chest));
+        EXPECT_FALSE(lane.Intersects(talk));
     }
 }
 

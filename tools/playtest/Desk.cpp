@@ -99,6 +99,11 @@ void WalkToDesk(Playtest& t) {
     const std::vector<Vector3> route = DeskRoute();
     const Vector3 door = kav::content::StreetSpot("CafeDoor").position;
     const Vector3 at = ThePlayer(t).transform().position();
+    // Just got up from the chair, behind the counter: he steps back up to it.
+    if (math::HorizontalDistance(at, route[kAtChair]) < 1.2f) {
+        WalkTo(t, "step up to the operator's chair", route[kAtChair], 6, 0.25f);
+        return;
+    }
     if (at.z < door.z) WalkTo(t, "walk up to the cafe's door", route[kOutsideDoor], 12, 0.3f);
     // Just inside, the crowd on its way out would shove him back through the door as he turns
     // along the front: he steps in clear of it first.

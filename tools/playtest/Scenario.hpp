@@ -36,7 +36,6 @@ void PlayFirstCustomer(Playtest& t);
 void PlayCafeDay(Playtest& t);
 void PlayStaff(Playtest& t);
 void PlayGivers(Playtest& t);
-void PlayStaffAtWork(Playtest& t);
 void PlayFuse(Playtest& t);
 void PlayJail(Playtest& t);
 void PlayPolice(Playtest& t);

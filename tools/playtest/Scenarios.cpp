@@ -36,17 +36,14 @@ std::span<const Scenario> Scenarios() {
          PlayCafeDay},
         {"customers", "every kind of customer walks to a desk, sits, rages and pays, by day and night", PlayCustomers},
         {"staff",
-         "hires the guard, electrician, mother and both shamans by their quests, pays the paid ones when their time "
-         "runs out, and finds them all at their posts after a reload",
+         "hires the guard, electrician, mother and both shamans by their quests and watches each at work: unpaid, "
+         "the paid ones stop; paid, they end a power cut and fell a bomber; the mother sends a kid home, the shamans "
+         "beat a ghost and a thief; all are at their posts after a reload",
          PlayStaff},
         {"givers",
          "the sultan takes his last quest and walks off for good; the student gives his first, still on after a "
          "reload",
          PlayGivers},
-        {"staff-at-work",
-         "the hired staff at work: unpaid, the guard lets a bomber by and the power may cut; paid, the electrician "
-         "ends the cut, the guard fells a bomber, the mother sends a kid home, the shamans beat a ghost and a thief",
-         PlayStaffAtWork},
         {"customer-visit", "a customer walks in from the street to a seat of a prepared cafe and asks for billing",
          PlayCustomerVisit},
         {"fuse",

@@ -58,6 +58,8 @@ kav::GameManager& Hub() {
     return *gm;
 }
 
+constexpr float kTalkDistance = 0.9f;
+
 bool AtSpot(const Component& who, const Ref<Transform>& spot) {
     return spot && math::HorizontalDistance(who.transform().position(), spot->position()) < 0.3f;
 }
@@ -106,14 +108,15 @@ void TalkTo(Playtest& t, GameObject& person, const std::string& name) {
         auto* talk = reach ? dynamic_cast<kav::OnTriggerEnterNPCQuest*>(reach->CurrentTriggerEvent()) : nullptr;
         return talk && talk->questScript.get() == giver;
     };
-    RunAfter(t, "walk up to the " + name, person, 40, 0.9f);
+    // Face to face: his talk reaches a step in front of him.
+    const Vector3 at = person.transform().position(), front = at + person.transform().forward() * kTalkDistance;
+    WalkTo(t, "walk up to the " + name, front, 40, 0.25f);
     // Leaving a neighbour's volume on the way in drops the prompt: a step back and in again brings it.
     if (!talking()) {
-        const Vector3 here = ThePlayer(t).transform().position(), at = person.transform().position();
-        WalkTo(t, "step back from the " + name, here + (here - at) * 2.0f, 4, 0.3f);
-        RunAfter(t, "walk up to the " + name + " again", person, 10, 0.9f);
+        WalkTo(t, "step back from the " + name, front + (front - at) * 1.5f, 4, 0.3f);
+        WalkTo(t, "walk up to the " + name + " again", front, 6, 0.25f);
     }
-    Face(t, "face the " + name, person.transform().position());
+    Face(t, "face the " + name, at);
     t.Step("stand where the " + name + " can be talked to", 3, talking);
     t.SavePicture("talk-" + name);
     t.player().Tap(Key::F);
@@ -134,8 +137,10 @@ std::string_view StaffLabel() {
     return kav::SaveLoadDataManager::Instance()->GetLanguage() == kav::Language::English ? "Staff" : "Karyawan";
 }
 
-// The desk's walk starts from the cafe's front, where the player comes into the street.
+// The desk's walk starts from the cafe's front, where the player comes into the street, or from
+// wherever he is inside.
 void ToTheCafeFront(Playtest& t) {
+    if (ThePlayer(t).transform().position().z > kav::content::StreetSpot("CafeDoor").position.z) return;
     WalkTo(t, "go back to the cafe's front", kav::content::StreetSpot("PlayerStart").position, 30);
 }
 
@@ -179,6 +184,12 @@ void CallTheTechnician(Playtest& t) {
            [&] { return technician->State() == kav::TeknisiInternetState::Standby; });
 }
 
+void WatchFromInside(Playtest& t) {
+    const Vector3 door = kav::content::StreetSpot("CafeDoor").position;
+    if (ThePlayer(t).transform().position().z < door.z) WalkIntoTheCafe(t, "walk into the cafe");
+    WalkTo(t, "stand where the door and the guard's post are in view", door + Vector3{2.6f, 0, 1.7f}, 10, 0.3f);
+}
+
 void WatchTheGuardStopABomber(Playtest& t) {
     kav::SatpamScript& guard = *Hub().SatpamScript;
     if (guard.timerPay <= 0) throw Playtest::Failed{"the guard at work", "his paid time is used up"};
@@ -201,16 +212,15 @@ void WatchTheGuardStopABomber(Playtest& t) {
 void WatchTheUnpaidGuardStayPut(Playtest& t) {
     kav::SatpamScript& guard = *Hub().SatpamScript;
     if (guard.State() != kav::SatpamState::Unpaid) throw Playtest::Failed{"the unpaid guard", "he is not unpaid"};
-    // Beside him at the door: the player has to stop this one himself, in time.
-    RunAfter(t, "go over to the guard", guard.gameObject(), 30, 2.6f);
+    WatchFromInside(t);
     WaitForABomber(t);
     t.Step("the guard sees the bomber come in", 60, [&] { return !guard.targetBomber.empty(); });
-    Face(t, "look at the guard", guard.transform().position());
+    Face(t, "look out at the guard", guard.transform().position());
     t.SavePicture("guard-unpaid-bomber");
     if (guard.State() != kav::SatpamState::Unpaid || !AtSpot(guard, guard.idlePos))
         throw Playtest::Failed{"the unpaid guard", "he left his post without pay"};
-    WalkIntoTheCafe(t, "after him into the cafe");
     PunchBomber(t);
+    CalmTheCafe(Hub());
     if (guard.State() != kav::SatpamState::Unpaid || !AtSpot(guard, guard.idlePos))
         throw Playtest::Failed{"the unpaid guard", "he went after the bomber without pay"};
 }

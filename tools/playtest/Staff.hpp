@@ -16,12 +16,15 @@ void TalkTo(Playtest& t, GameObject& person, const std::string& name);
 void PayStaffAtDesk(Playtest& t);
 // During an internet cut: the desk's internet app, a slow call, and the technician's repair.
 void CallTheTechnician(Playtest& t);
+// Inside the cafe between its front windows and the desk, a step from the bombers' way in: the
+// door, the guard's post beyond the window beside it and the electrician's fuse box are in view.
+void WatchFromInside(Playtest& t);
 // The staff at work: each step lets the cafe's own rolls bring what a staff member deals with
 // (their chances turned up) and watches him deal with it from where the player stands.
 // A bomber comes in; the paid guard runs at him and knocks him down with one baton blow.
 void WatchTheGuardStopABomber(Playtest& t);
-// The guard's paid time is used up: he sees a bomber come in and stays at his post under his
-// bubble, so the player punches the bomber down himself.
+// The guard's paid time is used up: from inside the cafe the player watches a bomber come in past
+// him, and the guard stays at his post under his bubble, so the player punches the bomber down.
 void WatchTheUnpaidGuardStayPut(Playtest& t);
 // A kid comes to watch a customer's game by day; the mother runs over and slaps him home.
 void WatchTheMotherSendAKidHome(Playtest& t);

@@ -29,8 +29,9 @@ using namespace kv;
 
 namespace {
 
-constexpr float kGlide = 0.5f;          // seconds of the last glide onto a spot
-constexpr float kCanvasHeight = 2.35f;  // the quest canvas over a standing adult
+constexpr float kGlide = 0.5f;         // seconds of the last glide onto a spot
+constexpr float kCanvasHeight = 2.2f;  // the salary bubble over a standing adult
+constexpr float kHeadTop = 1.75f;      // a standing adult's head, which a giver's quest canvas hangs by
 
 Transform* SpotNode(const CafeScene& scene, std::string_view name) {
     Transform* spots = scene.root->transform().Find("Spots");
@@ -218,17 +219,19 @@ void RouterAntennas(const CafeScene& scene, InternetManager& internet) {
 NPCQuestScript* AddQuestGiver(GameObject* person, QuestNPCType type, std::string en, std::string id) {
     auto* giver = person->AddComponent<NPCQuestScript>();
     giver->NPC_Type = type;
-    GameObject* talk = AddNode(person, "Talk", {0, 1, 0});
+    // Talked to face to face: the volume lies in front of him, so that a player passing behind
+    // (on his way into the side yard, say) is not offered the talk.
+    GameObject* talk = AddNode(person, "Talk", {0, 1, 0.8f});
     talk->SetLayer(Layers::kIgnoreRaycast);
     auto* box = talk->AddComponent<BoxCollider>();
     box->isTrigger = true;
-    box->size = {2.2f, 2, 2.2f};
+    box->size = {1.6f, 2, 1.5f};
     auto* trigger = talk->AddComponent<OnTriggerEnterNPCQuest>();
     trigger->questScript = giver;
     trigger->interactionNameEn = std::move(en);
     trigger->interactionNameId = std::move(id);
     giver->interactionTrigger = talk;
-    giver->canvas = AddQuestCanvas(person, kCanvasHeight);
+    giver->canvas = AddQuestCanvas(person, kHeadTop);
     return giver;
 }
 

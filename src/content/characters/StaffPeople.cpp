@@ -29,10 +29,11 @@ namespace {
 constexpr float kMetresPerUnit = 0.0036f;
 
 // A world canvas that turns to the player, `height` metres over the person's feet.
-GameObject* WorldCanvas(GameObject* person, const char* name, float height, Vector2 size) {
+GameObject* WorldCanvas(GameObject* person, const char* name, float height, Vector2 size,
+                        float metresPerUnit = kMetresPerUnit) {
     GameObject* go = GameObject::Create(name, person, false);
     go->transform().SetLocalPosition({0, height, 0});
-    go->transform().SetLocalScale(Vector3(kMetresPerUnit));
+    go->transform().SetLocalScale(Vector3(metresPerUnit));
     auto* canvas = go->AddComponent<Canvas>();
     canvas->renderMode = CanvasRenderMode::WorldSpace;
     canvas->worldPixelsPerUnit = 2;
@@ -161,37 +162,44 @@ GameObject* AddSalaryBubble(GameObject* person, float height) {
     go->AddComponent<NPCCanvasScript>();
     GameObject* panel = theme::Panel(go, "Bubble", theme::Slot{{0.5f, 0.5f}, {0, 0}, {280, 110}});
     const theme::BalanceLook money = theme::LookOf(theme::Balance::Money);
-    GameObject* coin = Disc(panel, "Coin", theme::Slot{{0, 0.5f}, {62, 0}, {80, 80}}, money.disc);
+    GameObject* coin = Disc(panel, "Coin", theme::Slot{{0, 0.5f}, {24, 0}, {80, 80}}, money.disc);
     Mark(coin, "Glyph", money.glyph, theme::Slot{{0.5f, 0.5f}, {0, 0}, {64, 64}}, money.ink);
-    Text* say = theme::Label(panel, "Say", "GAJI!", theme::Slot{{0, 0.5f}, {196, 0}, {150, 90}}, theme::TextRole::Title,
+    Text* say = theme::Label(panel, "Say", "GAJI!", theme::Slot{{0, 0.5f}, {114, 0}, {150, 90}}, theme::TextRole::Title,
                              TextAnchor::MiddleCenter);
     say->color = Paint(Tone::AccentRed, -0.1f);
     return go;
 }
 
-NPCQuestCanvasScript* AddQuestCanvas(GameObject* person, float height) {
-    GameObject* go = WorldCanvas(person, "QuestCanvas", height, {420, 240});
+NPCQuestCanvasScript* AddQuestCanvas(GameObject* person, float headTop) {
+    // Pivoted at the head: the marker floats above it, to be seen from across the street, and the
+    // quest's bubble stands beside it, where it reads whole from where the player talks (0.9 m
+    // away, the view's top there is barely a hand above the head).
+    // Finer than the salary bubble's canvas: the bubble's text is read from close by.
+    constexpr float kUnit = 0.002f, kMarkerAbove = 0.55f, kBubbleBeside = 0.55f;
+    GameObject* go = WorldCanvas(person, "QuestCanvas", headTop, {1000, 700}, kUnit);
     auto* canvas = go->AddComponent<NPCQuestCanvasScript>();
 
     GameObject* marker = GameObject::Create("Available", go);
-    marker->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {110, 110});
-    Disc(marker, "Disc", theme::Slot{{0.5f, 0.5f}, {0, 0}, {110, 110}}, Paint(Tone::AccentYellow));
-    Text* bang = theme::Label(marker, "Mark", "!", theme::Slot{{0.5f, 0.5f}, {0, 4}, {100, 100}},
+    marker->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, kMarkerAbove / kUnit}, {200, 200});
+    Disc(marker, "Disc", theme::Slot{{0.5f, 0.5f}, {0, 0}, {200, 200}}, Paint(Tone::AccentYellow));
+    Text* bang = theme::Label(marker, "Mark", "!", theme::Slot{{0.5f, 0.5f}, {0, 7}, {180, 180}},
                               theme::TextRole::Title, TextAnchor::MiddleCenter);
-    bang->maxSize = bang->fontSize = 84;
+    bang->maxSize = bang->fontSize = 150;
     bang->color = Paint(Tone::Charcoal, -0.3f);
     canvas->availableQuestMarker = marker;
 
-    GameObject* bubble = theme::Panel(go, "Bubble", theme::Slot{{0.5f, 0.5f}, {0, 0}, {400, 220}});
+    GameObject* bubble = theme::Panel(go, "Bubble", theme::Slot{{0.5f, 0.5f}, {kBubbleBeside / kUnit, 0}, {400, 220}});
     canvas->questDescriptionBubble = bubble;
+    // Placed by the corner each is anchored at: the icon over the count or the tick on the left, the
+    // description filling the right.
     GameObject* iconGo = GameObject::Create("Icon", bubble);
-    iconGo->AddComponent<RectTransform>()->Place({0, 1}, {56, -56}, {84, 84});
+    iconGo->AddComponent<RectTransform>()->Place({0, 1}, {20, -20}, {84, 84});
     auto* icon = iconGo->AddComponent<kv::ui::Image>();
     icon->raycastTarget = false;
     icon->preserveAspect = true;
     canvas->icon = {icon};
     GameObject* descGo = GameObject::Create("Description", bubble);
-    descGo->AddComponent<RectTransform>()->Place({0, 1}, {250, -82}, {280, 150});
+    descGo->AddComponent<RectTransform>()->Place({0, 1}, {120, -16}, {264, 188});
     auto* desc = descGo->AddComponent<LanguageText>();
     desc->font = theme::TextFont();
     desc->fontSize = desc->maxSize = 24;
@@ -203,15 +211,15 @@ NPCQuestCanvasScript* AddQuestCanvas(GameObject* person, float height) {
     canvas->descText = desc;
 
     GameObject* progress = GameObject::Create("OnProgress", bubble);
-    progress->AddComponent<RectTransform>()->Place({0, 0}, {56, 36}, {110, 50});
+    progress->AddComponent<RectTransform>()->Place({0, 0}, {7, 24}, {110, 50});
     canvas->progressText = theme::Label(progress, "Count", "0/1", theme::Slot{{0.5f, 0.5f}, {0, 0}, {110, 50}},
                                         theme::TextRole::Heading, TextAnchor::MiddleCenter);
     canvas->onProgress = progress;
     GameObject* imageOnly = GameObject::Create("OnProgressImageOnly", bubble);
-    imageOnly->AddComponent<RectTransform>()->Place({0, 0}, {56, 36}, {60, 50});
+    imageOnly->AddComponent<RectTransform>()->Place({0, 0}, {32, 24}, {60, 50});
     Mark(imageOnly, "Dots", 0xE5D3, theme::Slot{{0.5f, 0.5f}, {0, 0}, {50, 50}}, theme::UiColors().text);
     canvas->onProgressImageOnly = imageOnly;
-    GameObject* done = Disc(bubble, "Completed", theme::Slot{{0, 0}, {56, 40}, {64, 64}}, Paint(Tone::LeafGreen));
+    GameObject* done = Disc(bubble, "Completed", theme::Slot{{0, 0}, {30, 16}, {64, 64}}, Paint(Tone::LeafGreen));
     Mark(done, "Tick", 0xE5CA, theme::Slot{{0.5f, 0.5f}, {0, 0}, {52, 52}}, Color::White());
     canvas->completed = done;
     bubble->SetActive(false);

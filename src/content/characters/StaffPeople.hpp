@@ -32,9 +32,10 @@ kv::GameObject* AddHandProp(kv::Transform* hand, HandProp prop);
 // The "pay me" bubble over a staff member's head, `height` metres above his feet. Hidden.
 kv::GameObject* AddSalaryBubble(kv::GameObject* person, float height);
 
-// The quest canvas over a giver: a marker while a quest is on offer, then a bubble with the quest's
-// text, icon and count, and a tick once it is done.
-NPCQuestCanvasScript* AddQuestCanvas(kv::GameObject* person, float height);
+// The quest canvas of a giver whose head ends `headTop` metres above his feet: a marker over his
+// head while a quest is on offer, then a bubble beside it with the quest's text, icon and count,
+// and a tick once it is done.
+NPCQuestCanvasScript* AddQuestCanvas(kv::GameObject* person, float headTop);
 
 }  // namespace kav::content
 

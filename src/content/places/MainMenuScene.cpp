@@ -47,7 +47,7 @@ void AddMenuBackdrop(kv::GameObject* street) {
     kv::GameObject* backdrop = AddNode(street, "MenuBackdrop");
     StaffBody b = BuildStaffBody("MenuGuard", PersonRole::Guard, RoleLook(PersonRole::Guard),
                                  person::MakeGuardController(), 1.4f);
-    const Spot& post = StreetSpot("GuardWaits");
+    const Spot& post = StreetSpot("PostGuard");
     b.root->transform().SetPositionAndRotation(post.position, kv::math::Euler(0, post.yaw, 0));
     b.root->transform().SetParent(&backdrop->transform(), true);
     kv::GameObject* postNode = AddNode(backdrop, "MenuGuardPost", post.position, {0, post.yaw, 0});

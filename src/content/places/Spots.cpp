@@ -27,7 +27,7 @@ constexpr std::array kSpots{
     Spot{"Router", {4.6f, 2.2f, 9.9f}, 90, kApart, Q::Cafe},
     Spot{"FuseBox", {-4.72f, 1.6f, 7.7f}, -90, kApart, Q::Cafe},
     Spot{"Jukebox", {-4.35f, 0, 11.2f}, 90, kApart, Q::Cafe},
-    Spot{"PostGuard", {-4.0f, 0, 5.5f}, 180, kWalk, Q::Cafe},
+    Spot{"PostGuard", {-0.9f, 0, 5.8f}, 190, kWalk, Q::Cafe},  // beside the door, seen through window 0
     Spot{"PostMother", {3.9f, 0, 12.4f}, 225, kWalk, Q::Cafe},
     Spot{"PostElectrician", {-4.0f, 0, 8.0f}, 90, kWalk, Q::Cafe},
     Spot{"PostShaman1", {0.4f, 0, 5.4f}, 180, kWalk, Q::Cafe},
@@ -68,10 +68,11 @@ constexpr std::array kSpots{
     Spot{"ChatSpot2", {10.2f, 0, 4.8f}, 150, kWalk, Q::MainStreet},
     Spot{"ChatSpot3", {-16.5f, 0, -5.3f}, 20, kWalk, Q::MainStreet},
     // Where the staff wait before they are hired, and where the mother and the shamans go off duty:
-    // east of the door, clear of where a new player starts, since each can be talked to from a step away.
-    Spot{"GuardWaits", {-5.6f, 0, 4.6f}, 180, kWalk, Q::MainStreet},
+    // each is talked to from a step in front, so none stands in the mouth of the cafe's side yard (the
+    // way to the bins, x -9 to -5) or beside a pole; the guard and the mother wait before the warung.
+    Spot{"GuardWaits", {-10.2f, 0, 5.9f}, 180, kWalk, Q::MainStreet},
     Spot{"ElectricianWaits", {6.8f, 0, 4.6f}, 180, kWalk, Q::MainStreet},
-    Spot{"MotherHome", {-7.6f, 0, 4.6f}, 180, kWalk, Q::MainStreet},
+    Spot{"MotherHome", {-13.8f, 0, 5.9f}, 180, kWalk, Q::MainStreet},
     Spot{"MotherNight", {-6.0f, 0, 20.5f}, 90, kWalk, Q::MainStreet},
     Spot{"ShamanDay1", {3.0f, 0, 3.0f}, 180, kWalk, Q::MainStreet},
     Spot{"ShamanDay2", {5.0f, 0, 3.0f}, 180, kWalk, Q::MainStreet},

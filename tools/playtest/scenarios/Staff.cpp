@@ -1,12 +1,13 @@
 // The staff: a returning player whose staff quests are done but not yet handed in hires the guard,
-// the electrician, the mother and both shamans by talking to each; sees each take up his post;
-// the paid ones stop with a bubble when their time runs out and work again once paid at the desk;
-// after a reload every one of them is back at his post. At work: unpaid, the guard lets a bomber
-// by and the electrician no longer keeps the power on; paid, the electrician puts the lights back
-// on, the guard knocks a bomber down, the mother slaps a watching kid home, and at night the
-// shamans beat a ghost and a thief spirit.
+// the electrician, the mother and both shamans by talking to each and sees each take up his post.
+// The paid ones stop with a bubble when their time runs out: unpaid, the guard lets a bomber by
+// and the electrician no longer keeps the power on. Paid again at the desk, the electrician puts
+// the lights back on and the guard knocks a bomber down; the mother slaps a watching kid home, and
+// at night the shamans beat a ghost and a thief spirit. After a reload every one of them is back
+// at his post.
 #include "Staff.hpp"
 #include "Fuse.hpp"
+#include "Hands.hpp"
 #include "Menus.hpp"
 #include "Pause.hpp"
 #include "Saves.hpp"
@@ -15,6 +16,7 @@
 #include "Walking.hpp"
 #include "content/Content.hpp"
 #include "content/places/Daylight.hpp"
+#include "content/places/Spots.hpp"
 #include "engine/scene/Transform.hpp"
 #include "game/cafe/GameManager.hpp"
 #include "game/npc/EmakScript.hpp"
@@ -78,7 +80,8 @@ void EveryoneAtHisPost(Playtest& t, const std::string& when) {
     });
 }
 
-// Hired through the quests: every staff chain played to its end, handed in by talking.
+// Hired through the quests: every staff chain played to its end, handed in by talking. West along
+// the pavement to the two before the warung first, then back east past the pole to the rest.
 void HireEveryone(Playtest& t) {
     Runtime& rt = t.runtime();
     if (!kav::content::RegisterContent(rt)) throw Playtest::Failed{"content", "the content did not load"};
@@ -86,16 +89,33 @@ void HireEveryone(Playtest& t) {
     OpenMainMenu(t);
     CloseSaveNotice(t);
     EnterTheCafe(t);
-    for (const char* who : {"Guard", "Electrician", "Mother", "Shaman1", "Shaman2"}) TalkToStaff(t, who);
+    WalkTo(t, "step up onto the pavement", {-1.6f, 0, 5.2f}, 6, 0.3f);
+    TalkToStaff(t, "Mother");
+    TalkToStaff(t, "Guard");
+    WalkTo(t, "walk back past the pole", {-6.0f, 0, 5.2f}, 10, 0.4f);
+    for (const char* who : {"Shaman1", "Shaman2", "Electrician"}) TalkToStaff(t, who);
     EveryoneAtHisPost(t, "once hired");
-    TurnTo(t, "look at the cafe", 0);
+    LookAtPoint(t, "look at the guard by the cafe's door",
+                kav::GameManager::Instance()->SatpamScript->transform().position() + Vector3{0, 1.4f, 0});
     t.SavePicture("staff-at-work");
+}
+
+void TheirPaidTimeRunsOut(Playtest& t) {
     kav::GameManager* gm = kav::GameManager::Instance();
     t.Step("the guard's paid time runs out", kPaidSeconds + 30,
            [&] { return gm->SatpamScript->State() == kav::SatpamState::Unpaid; });
     t.Step("so does the electrician's", 10,
            [&] { return gm->TukangListrikScript->State() == kav::SatpamState::Unpaid; });
-    t.SavePicture("staff-unpaid");
+    for (Component* who :
+         {static_cast<Component*>(gm->TukangListrikScript.get()), static_cast<Component*>(gm->SatpamScript.get())}) {
+        LookAtPoint(t, "look at the one who asks for his pay", who->transform().position() + Vector3{0, 1.6f, 0});
+        t.SavePicture(who == gm->SatpamScript.get() ? "guard-unpaid" : "electrician-unpaid");
+    }
+}
+
+void LookAtTheElectrician(Playtest& t, const std::string& step) {
+    const kav::NPCListrikScript& e = *kav::GameManager::Instance()->TukangListrikScript;
+    LookAtPoint(t, step, e.transform().position() + Vector3{0, 1.6f, 0});
 }
 
 void PaidAgain(Playtest& t, const std::string& also) {
@@ -117,19 +137,21 @@ void ReloadToPosts(Playtest& t) {
 
 }  // namespace
 
+// After the hiring every step watches from inside the cafe: the player crosses its door once.
 void PlayStaff(Playtest& t) {
     HireEveryone(t);
-    PaidAgain(t, "");
-    ReloadToPosts(t);
-}
-
-void PlayStaffAtWork(Playtest& t) {
-    HireEveryone(t);
+    // Up the kerb square on: walked along its edge, the player rides it and never steps up.
+    WalkTo(t, "cross to the cafe's front", kav::content::StreetSpot("PlayerStart").position, 15);
+    WatchFromInside(t);
+    TheirPaidTimeRunsOut(t);
     WatchTheUnpaidGuardStayPut(t);
     // Unpaid, the electrician no longer keeps the power on; paid, he puts the lights back on.
     WaitForAPowerCut(t);
+    LookAtTheElectrician(t, "look at the electrician in the dark");
     t.SavePicture("staff-power-cut");
     PaidAgain(t, ", and the lights are back");
+    LookAtTheElectrician(t, "look at the electrician at work again");
+    t.SavePicture("staff-lights-back");
     WatchTheGuardStopABomber(t);
     WatchTheMotherSendAKidHome(t);
     WatchTheShamanBeatAGhost(t);
