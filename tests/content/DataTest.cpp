@@ -43,7 +43,7 @@ protected:
         Write("audio/cash.yaml", "layers: []\n");
         Write("commercials.yaml", kCommercials);
         // The quest, item, billing and shop tables are the game's own; the cases that need them take the real ones.
-        for (const char* table : {"quests.yaml", "items.yaml", "billing.yaml", "shop.yaml"})
+        for (const char* table : {"quests.yaml", "items.yaml", "billing.yaml", "shop.yaml", "chapter1.yaml"})
             std::filesystem::copy_file(std::string(KV_SOURCE_DATA_DIR) + "/" + table, dir / table,
                                        std::filesystem::copy_options::overwrite_existing);
     }
@@ -107,6 +107,16 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
     auto itemsLine = [&](const std::string& at) {
         return 1 + int(std::count(realItems.begin(), realItems.begin() + long(realItems.find(at)), '\n'));
     };
+    std::ifstream storyIn(std::string(KV_SOURCE_DATA_DIR) + "/chapter1.yaml");
+    const std::string realStory((std::istreambuf_iterator<char>(storyIn)), std::istreambuf_iterator<char>());
+    auto story = [&](const std::string& from, const std::string& to) {
+        std::string s = realStory;
+        s.replace(s.find(from), from.size(), to);
+        return s;
+    };
+    auto storyLine = [&](const std::string& at) {
+        return 1 + int(std::count(realStory.begin(), realStory.begin() + long(realStory.find(at)), '\n'));
+    };
     auto shopLine = [&](const std::string& at) {
         return 1 + int(std::count(realShop.begin(), realShop.begin() + long(realShop.find(at)), '\n'));
     };
@@ -156,6 +166,16 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
          "'Desk' is sold by the shop computer, which takes money"},
         {"items.yaml", itemsTable("{id: Baton, kind: decoration,", "{id: Baton, kind: decoration, currency: Gold,"),
          itemsLine("{id: Baton,"), "'Baton' is sold on the black market at its price, which takes Lp or Sp"},
+        {"chapter1.yaml", story("at: MayorQuest2", "at: MayorsYacht"), storyLine("at: MayorQuest2"),
+         "'MayorsYacht' is not a spot of the map"},
+        {"chapter1.yaml", story("npc: Officer", "npc: Sheriff"), storyLine("npc: Officer"),
+         "'Sheriff' is not one of the chapter's people"},
+        {"chapter1.yaml", story("quest: Chapter1-2\n    when: start", "quest: Chapter1-1\n    when: start"),
+         storyLine("  - quest: Chapter1-2"), "'Chapter1-1' has this cutscene twice"},
+        {"chapter1.yaml", story("{quest: Chapter1-4, money: 500000}", "{quest: Chapter1-44, money: 500000}"),
+         storyLine("{quest: Chapter1-4, money"), "'Chapter1-44' is not a quest of the quest book"},
+        {"chapter1.yaml", story("who: Mayor, seconds: 3.5,\n", "seconds: 3.5,\n"), storyLine("who: Mayor, seconds"),
+         "a shot's line needs its speaker"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -167,7 +187,7 @@ TEST_F(DataTest, ABadEntryGivesItsFileLineAndReason) {
         Write("daylight.yaml", kDaylight);
         Write("links.yaml", kLinks);
         Write("billing.yaml", kBilling);
-        for (const char* table : {"shop.yaml", "items.yaml"})
+        for (const char* table : {"shop.yaml", "items.yaml", "chapter1.yaml"})
             std::filesystem::copy_file(std::string(KV_SOURCE_DATA_DIR) + "/" + table, dir / table,
                                        std::filesystem::copy_options::overwrite_existing);
         Write(c.file, c.text);

@@ -1,7 +1,7 @@
 // Frame costs on the software rasteriser at 1280 x 720, against the floor: one clear and one
 // full-screen textured quad. `--shots=DIR` writes pictures of the bench street instead,
-// `--street-shots=DIR` of the game street's view, `--cafe-shots=DIR` of the full cafe's, and `--census` lists where its
-// triangles go.
+// `--street-shots=DIR` of the game street's view, `--cafe-shots=DIR` of the full cafe's, `--census` lists where its
+// triangles go and `--views[=DIR]` what other views of the street send.
 #include "CafeRig.hpp"
 #include "FrameMeasure.hpp"
 #include "StreetScene.hpp"
@@ -94,9 +94,20 @@ void Frame(benchmark::State& state, QualityLevel quality, float night) {
     state.counters["shadow_redraws"] = rig.renderer->shadowRedraws();
 }
 
-// The game's own street once its save has loaded, seen from where the most of it is in view: the
-// pavement near its east end, looking west. A player who chose the quality level keeps it.
-bool EnterStreet(Rig& rig, QualityLevel quality, float night) {
+// Where a frame of the street is seen from: a spot, a step off it, and the way the eye looks.
+struct StreetView {
+    const char* spot;
+    Vector3 offset;
+    float yaw;
+};
+// The pavement near the street's east end, looking west: where the most of it was once in view.
+const StreetView kBenchView{"StreetEast", {-4, 0.2f, 3}, -90};
+// The heaviest of the views `--views` measures: the recycle yard's gate, looking east along the street.
+const StreetView kYardGateView{"RecycleYardGate", {0, 0.2f, 0}, 300};
+
+// The game's own street once its save has loaded, seen from a view. A player who chose the
+// quality level keeps it.
+bool EnterStreet(Rig& rig, QualityLevel quality, float night, const StreetView& view = kBenchView) {
     if (!kav::content::RegisterContent(rig.rt)) return false;
     rig.rt.Service<StoredSettings>().SetInt(kav::GraphicsQualityUtil::KEY_SUDAH_MEMILIH, 1);
     rig.rt.LoadScene("street");
@@ -105,19 +116,18 @@ bool EnterStreet(Rig& rig, QualityLevel quality, float night) {
         rig.rt.Frame(1.0f / 60.0f);
         rig.rt.Service<DrawQueue>().Clear();  // not drawn: the first frame draws one frame's canvases, not all of them
     }
-    if (GameObject* player = rig.rt.Find("Player")) {
-        const kav::content::Spot& view = kav::content::StreetSpot("StreetEast");
-        player->transform().SetPositionAndRotation(view.position + Vector3{-4, 0.2f, 3}, math::Euler(0, view.yaw, 0));
-    }
+    if (GameObject* player = rig.rt.Find("Player"))
+        player->transform().SetPositionAndRotation(kav::content::StreetSpot(view.spot).position + view.offset,
+                                                   math::Euler(0, view.yaw, 0));
     kav::content::SetTimeOfDay(night > 0 ? kav::content::kLateEvening : kav::content::kNoon);
     rig.rt.Service<RenderSettings>().quality = quality;
     return true;
 }
 
-void GameFrame(benchmark::State& state, QualityLevel quality, float night) {
+void GameFrame(benchmark::State& state, QualityLevel quality, float night, const StreetView& view = kBenchView) {
     Rig rig;
     if (!rig.Start()) return state.SkipWithError("no GLES 3.0");
-    if (!EnterStreet(rig, quality, night)) return state.SkipWithError("the content did not load");
+    if (!EnterStreet(rig, quality, night, view)) return state.SkipWithError("the content did not load");
     bench::MeasureFrames(state, rig.rt, *rig.renderer, *rig.gl);
 }
 
@@ -161,6 +171,7 @@ void FirstFrameAfterHigh(benchmark::State& s) {
 void FrameLow(benchmark::State& s) { GameFrame(s, QualityLevel::Low, 0); }
 void FrameHigh(benchmark::State& s) { GameFrame(s, QualityLevel::High, 0); }
 void FrameLowNight(benchmark::State& s) { GameFrame(s, QualityLevel::Low, 1); }
+void FrameLowYardGate(benchmark::State& s) { GameFrame(s, QualityLevel::Low, 0, kYardGateView); }
 // A busier street than the game has yet, for the room the finished town needs.
 void HeavyStreetLow(benchmark::State& s) { Frame(s, QualityLevel::Low, 0); }
 void HeavyStreetHigh(benchmark::State& s) { Frame(s, QualityLevel::High, 0); }
@@ -169,6 +180,7 @@ BENCHMARK(Floor)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(FrameLow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(FrameHigh)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(FrameLowNight)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(FrameLowYardGate)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(HeavyStreetLow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(HeavyStreetHigh)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(FirstFrameHigh)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -208,6 +220,57 @@ int WriteStreetShots(const std::string& dir) {
             if (!rig.renderer->ReadPixels(kWidth, kHeight).WritePng(path)) return 1;
             fmt::print("wrote {}\n", path);
         }
+    return 0;
+}
+
+// What the street's heaviest views send, at Low by day: each spot seen all round from the eye,
+// for the bench's view to stay the heaviest, and what leaving out the hidden changes of them (it
+// should be nothing). With a folder, a picture of each heaviest view.
+int WriteViews(const std::string& dir) {
+    Rig rig;
+    if (!rig.Start() || !EnterStreet(rig, QualityLevel::Low, 0)) return 1;
+    GameObject* player = rig.rt.Find("Player");
+    if (!player) return 1;
+    auto& settings = rig.rt.Service<RenderSettings>();
+    int changed = 0;  // pixels that differ when nothing is left out, over every view
+    auto measure = [&](Vector3 at, float yaw) {
+        player->transform().SetPositionAndRotation(at, math::Euler(0, yaw, 0));
+        for (int i = 0; i < 2; ++i) {
+            rig.rt.Frame(1.0f / 60.0f);
+            rig.renderer->Render(kWidth, kHeight);
+        }
+        const RenderSystem::Stats s = rig.renderer->stats();
+        const Image picture = rig.renderer->ReadPixels(kWidth, kHeight);
+        // Both again without the canvases, which a frame hands over for one drawing.
+        rig.renderer->Render(kWidth, kHeight);
+        const Image culled = rig.renderer->ReadPixels(kWidth, kHeight);
+        settings.cullByRooms = settings.cullBehindWalls = settings.cullTurnedAway = false;
+        rig.renderer->Render(kWidth, kHeight);
+        const Image whole = rig.renderer->ReadPixels(kWidth, kHeight);
+        settings.cullByRooms = settings.cullBehindWalls = settings.cullTurnedAway = true;
+        for (std::size_t i = 0; i < whole.rgba.size(); i += 4)
+            changed += !std::equal(whole.rgba.begin() + long(i), whole.rgba.begin() + long(i) + 3,
+                                   culled.rgba.begin() + long(i));
+        return std::pair(s, picture);
+    };
+    const RenderSystem::Stats s =
+        measure(kav::content::StreetSpot(kBenchView.spot).position + kBenchView.offset, kBenchView.yaw).first;
+    fmt::print("{:>8} tris {:>4} draws  the bench's view\n", s.triangles, s.drawCalls);
+    for (const char* name :
+         {"StreetEast", "StreetWest", "CafeDoor", "HouseholdStalls", "MeatballCart", "BusStopAcross",
+          "TechnicianCorner", "Square", "PolicePostDoor", "LaneEast", "LaneWest", "RecycleYardGate", "RecycleYard"}) {
+        const kav::content::Spot& spot = kav::content::StreetSpot(name);
+        RenderSystem::Stats most;
+        Image mostPicture;
+        float mostYaw = 0;
+        for (float yaw = 0; yaw < 360; yaw += 30) {
+            auto [v, picture] = measure(spot.position + Vector3{0, 0.2f, 0}, yaw);
+            if (v.triangles > most.triangles) most = v, mostYaw = yaw, mostPicture = std::move(picture);
+        }
+        fmt::print("{:>8} tris {:>4} draws  {} looking {:.0f}\n", most.triangles, most.drawCalls, name, mostYaw);
+        if (!dir.empty() && !mostPicture.WritePng(fmt::format("{}/view-{}.png", dir, name))) return 1;
+    }
+    fmt::print("{} pixels in all differ when nothing hidden is left out\n", changed);
     return 0;
 }
 
@@ -262,6 +325,10 @@ int main(int argc, char** argv) {
             return bench::WriteCafeShots(argv[i] + 13);
         else if (std::strcmp(argv[i], "--census") == 0)
             return WriteCensus();
+        else if (std::strcmp(argv[i], "--views") == 0)
+            return WriteViews("");
+        else if (std::strncmp(argv[i], "--views=", 8) == 0)
+            return WriteViews(argv[i] + 8);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

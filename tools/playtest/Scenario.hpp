@@ -42,6 +42,8 @@ void PlayJail(Playtest& t);
 void PlayPolice(Playtest& t);
 void PlayDecorate(Playtest& t);
 void PlayDecorateTour(Playtest& t);
+void PlayChapter1Tour(Playtest& t);
+void PlayChapter1(Playtest& t);
 // Steps of the tour, each in its own file.
 void TourAds(Playtest& t);
 void TourSignIn(Playtest& t);           // the sign-in corner and the cloud save's pop-ups

@@ -64,6 +64,13 @@ std::span<const Scenario> Scenarios() {
         {"decorate-tour",
          "the tour's stops at the paint shop, the disc seller, the jukebox and the poster stalls alone",
          PlayDecorateTour},
+        {"chapter1-tour",
+         "chapter 1's people and places by day and night: the mayor, the officer, the meatball seller, the rival's "
+         "door in its four stages, the neighbours' door, the stolen goods, the wares and the arena",
+         PlayChapter1Tour},
+        {"chapter1",
+         "chapter 1 from a prepared save with a full wallet: the mayor's demands, with every cutscene pictured",
+         PlayChapter1},
     };
     return kAll;
 }

@@ -212,6 +212,15 @@ std::optional<RaycastHit> FirstSeen(const kav::PlayerScript& ps, Vector3 eye, Ve
     return hit;
 }
 
+// Whether his body fits at a point of the floor: the walkable mesh knows nothing of the furniture
+// set up on it, nor of what the blast threw.
+bool RoomToStand(Vector3 at) {
+    for (float height : {0.5f, 1.1f})
+        if (Physics::CheckSphere(at + Vector3{0, height, 0}, 0.22f, LayerMask::All(), QueryTriggerInteraction::Ignore))
+            return false;
+    return true;
+}
+
 // Places on the walkable floor round `at` from which `shows` holds for his eye, the side `away`
 // first and nearer ones after: a thing that fell between a table and the wall shows from few.
 std::vector<Vector3> StandsAround(const kav::PlayerScript& ps, Vector3 at, Vector3 away,
@@ -225,7 +234,7 @@ std::vector<Vector3> StandsAround(const kav::PlayerScript& ps, Vector3 at, Vecto
                                away.x * std::sin(a) + away.z * std::cos(a)};
             const Vector3 stand = Vector3{at.x, 0, at.z} + from * reach;
             const auto onMesh = NavMesh::SamplePosition(stand, 0.5f);
-            if (onMesh && math::HorizontalDistance(onMesh->position, stand) < 0.15f &&
+            if (onMesh && math::HorizontalDistance(onMesh->position, stand) < 0.15f && RoomToStand(onMesh->position) &&
                 shows(EyeAt(ps, onMesh->position)))
                 stands.push_back(onMesh->position);
         }
@@ -241,7 +250,7 @@ void FromOneOf(Playtest& t, const std::vector<Vector3>& stands, const std::strin
                const std::function<void()>& act) {
     for (const Vector3& stand : stands) {
         try {
-            WalkRound(t, walk, stand, 8, 0.35f);
+            WalkRound(t, walk, stand, 8, 0.12f);  // the part may show from that very place only
             act();
             return;
         } catch (const Playtest::Failed& failed) {

@@ -2,7 +2,10 @@
 
 #include "engine/input/PlayerInput.hpp"
 #include "engine/navigation/NavMesh.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics.hpp"
 #include "engine/scene/Runtime.hpp"
+#include "engine/scene/Transform.hpp"
 
 #include <fmt/format.h>
 #include <cmath>
@@ -77,6 +80,15 @@ void WalkTo(Playtest& t, const std::string& step, Vector3 target, float limitSec
 
 namespace {
 
+// The solid things touching him, to say what held him up.
+std::string AgainstHim(GameObject& p) {
+    std::string names;
+    const Vector3 chest = p.transform().position() + Vector3{0, 0.6f, 0};
+    for (Collider* c : Physics::OverlapSphere(chest, 0.6f, LayerMask::All(), QueryTriggerInteraction::Ignore))
+        if (!c->transform().IsChildOf(&p.transform())) names += (names.empty() ? "" : ", ") + c->gameObject().name();
+    return names.empty() ? "nothing" : names;
+}
+
 // A leg of a way round: straight on, and when something loose on the floor holds him up for a
 // second, half a second's step aside, to the right and the left by turns, as a player does.
 void WalkLeg(Playtest& t, const std::string& step, Vector3 to, float limitSeconds, float within) {
@@ -127,8 +139,9 @@ void WalkLeg(Playtest& t, const std::string& step, Vector3 to, float limitSecond
     } catch (Playtest::Failed& f) {
         letGo();
         const Vector3 at = p.transform().position();
-        f.reason += fmt::format(": he stands at ({:.2f}, {:.2f}, {:.2f}), {:.2f} m short of ({:.2f}, {:.2f})", at.x,
-                                at.y, at.z, math::HorizontalDistance(at, to), to.x, to.z);
+        f.reason +=
+            fmt::format(": he stands at ({:.2f}, {:.2f}, {:.2f}), {:.2f} m short of ({:.2f}, {:.2f}), against {}", at.x,
+                        at.y, at.z, math::HorizontalDistance(at, to), to.x, to.z, AgainstHim(p));
         throw;
     }
     letGo();

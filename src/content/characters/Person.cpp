@@ -108,6 +108,10 @@ Outfit OutfitOf(PersonRole role) {
         case PersonRole::Prisoner:
             o.shoes = Paint(Tone::WoodDark, 0.1f);
             break;
+        case PersonRole::Mayor:
+            o.chain = o.belt = true;
+            o.shoes = Paint(Tone::Charcoal, -0.35f);  // polished black
+            break;
     }
     return o;
 }
@@ -410,6 +414,10 @@ PersonLook RoleLook(PersonRole role) {
             l.top = Paint(Tone::AccentOrange, 0.05f);
             l.bottom = Paint(Tone::AccentOrange, -0.2f);
             break;
+        case PersonRole::Mayor:  // the civil service's khaki, a shade darker below
+            l.top = Paint(Tone::Soil, 0.02f);
+            l.bottom = Paint(Tone::Soil, -0.12f);
+            break;
     }
     return l;
 }
@@ -447,7 +455,7 @@ GameObject* BuildPerson(std::string name, PersonRole role, BodySize size, const 
     GameObject* spine = AddNode(hips, "Spine", {0, k.spine, 0});
     part(spine, "Spine", [&](MeshBuilder& b) {
         b.SetSlot(PersonSlot::Top);
-        const float belly = role == PersonRole::RichMan ? 1.25f : 1.0f;
+        const float belly = role == PersonRole::RichMan || role == PersonRole::Mayor ? 1.25f : 1.0f;
         b.Box({0, k.chest * 0.62f, 0.01f * belly}, {0.35f * k.girth, k.chest * 1.35f, 0.22f * k.girth * belly}, kWhite,
               0.06f * k.girth);
     });

@@ -25,6 +25,7 @@ enum class PersonRole {
     ThiefSpirit,  // small, bald and grey-green, with big pointed ears and a loincloth
     Police,       // brown uniform, peaked cap, badge, belt and boots
     Prisoner,     // the orange detainee's shirt and trousers, cropped hair, sandals
+    Mayor,        // a round official in a khaki safari suit with a gold chain; his peci and sash are the story's
 };
 enum class BodySize { Adult, Child };  // 1.7 m and 1.25 m
 

@@ -110,6 +110,10 @@ bool LoadContentData(const std::string& dataDir, ContentData& out, std::vector<D
     out.billing = LoadBillingTables(billing);
     DataReader shop(dataDir + "/shop.yaml", problems);
     LoadShopTable(shop, out.shop);
+    std::vector<std::string> questIds;
+    for (const QuestRow& q : out.quests) questIds.push_back(q.quest.QuestID);
+    DataReader chapter1(dataDir + "/chapter1.yaml", problems);
+    out.chapter1 = LoadStoryTable(chapter1, questIds);
     if (items.ok() && shop.ok()) CheckShopCurrencies(items, out.shop, out.items);
     return problems.size() == before;
 }

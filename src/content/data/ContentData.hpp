@@ -5,6 +5,7 @@
 #include "content/data/ItemsData.hpp"
 #include "content/data/QuestTable.hpp"
 #include "content/data/SoundTable.hpp"
+#include "content/data/StoryTable.hpp"
 #include "content/desk/ShopTable.hpp"
 #include "game/core/Language.hpp"
 #include "game/save/PlayerSaveData.hpp"
@@ -54,6 +55,7 @@ struct ContentData {
     std::vector<ItemRow> items;  // data/items.yaml: every item of the cafe
     BillingTables billing;       // data/billing.yaml
     ShopTable shop;              // data/shop.yaml: the shop computer's tabs, the unlocks, the black market
+    StoryTable chapter1;         // data/chapter1.yaml: chapter 1's lines, rewards and closing pictures
 };
 
 // Loads and checks every table of the content; false when any entry is bad, each one then in

@@ -11,7 +11,7 @@ namespace {
 
 ItemModelBuilder BuilderOf(std::string_view name) {
     for (auto family : {SeatPartModels, ThemedPartModels, ConsoleModels, DecorationModels, DecorItemModels, JailModels,
-                        StaffItemModels})
+                        StaffItemModels, StoryItemModels})
         for (const NamedModel& m : family())
             if (m.name == name) return m.build;
     return nullptr;

@@ -60,5 +60,6 @@ std::vector<NamedModel> DecorationModels();
 std::vector<NamedModel> DecorItemModels();  // posters, paint cans and discs
 std::vector<NamedModel> JailModels();
 std::vector<NamedModel> StaffItemModels();  // what the staff's quests ask for
+std::vector<NamedModel> StoryItemModels();  // what the story's quests ask for, and the fights' items
 
 }  // namespace kav::content

@@ -6,6 +6,7 @@
 #include "content/places/Signs.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/LightRoom.hpp"
+#include "engine/render/Occluder.hpp"
 
 #include <algorithm>
 #include <array>
@@ -149,6 +150,18 @@ void Awning(MeshBuilder& b, float width, float y, Color colour) {
         b.Beam({x, y - 0.7f, 0}, {x, y - kDrop - 0.02f, -kOut + 0.1f}, 0.04f, Paint(Tone::SteelDark));
 }
 
+// The walls of a building w wide, d deep and h high hide what lies behind them from the street:
+// their windows' panes face out and their doors are shut. `frontFrom` is where its front wall
+// stops being open, from the ground up.
+void WallsHide(GameObject* building, float w, float d, float h, float frontFrom) {
+    auto wall = [&](Vector3 centre, float yaw, kv::Vector2 size) {
+        AddNode(building, "Occluder", centre, {0, yaw, 0})->AddComponent<kv::Occluder>()->size = size;
+    };
+    wall({0, (frontFrom + h) * 0.5f, 0.1f}, 180, {w, h - frontFrom});
+    wall({0, h * 0.5f, d - 0.1f}, 0, {w, h});
+    for (float s : {-1.0f, 1.0f}) wall({s * (w * 0.5f - 0.1f), h * 0.5f, d * 0.5f}, s * 90, {d - 0.4f, h});
+}
+
 }  // namespace
 
 GameObject* BuildHouse(GameObject* parent, const std::string& name, const HouseLook& look, Vector3 position,
@@ -204,6 +217,7 @@ GameObject* BuildHouse(GameObject* parent, const std::string& name, const HouseL
     };
     AddMesh(go, "Building", WithFarCopies("Building", build), {0, 0, 0}, {0, 0, 0}, {LitMaterial(), WindowMaterial()});
     AddSolids(go, SolidKind::Static, {{{0, h * 0.5f, d * 0.5f}, {w, h, d}}});
+    WallsHide(go, w, d, h, 0);
     return go;
 }
 
@@ -343,6 +357,7 @@ GameObject* BuildShop(GameObject* parent, const ShopFront& shop, Vector3 positio
     for (const Opening& o : back)
         if (o.y1 < kStorey) seenThrough.push_back(BackOpening(o, d));
     WallIn(KeepLightIn(go, {-w * 0.5f, -0.1f, 0}, {w * 0.5f, h + rise, d}), seenThrough);
+    WallsHide(go, w, d, h, front[0].y1);
     return go;
 }
 

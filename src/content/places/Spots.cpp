@@ -168,6 +168,39 @@ constexpr std::array kSpots{
     Spot{"Arena2", {75.0f, 0, 45.0f}, 0, kApart, Q::Throughout},
     Spot{"Arena3", {-75.0f, 0, -45.0f}, 0, kApart, Q::Throughout},
     Spot{"Arena4", {75.0f, 0, -45.0f}, 0, kApart, Q::Throughout},
+
+    // Chapter 1. The mayor waits where each of his demands is about: his office, the meatball cart,
+    // the neighbours' house, his office's corner, the recycle yard, the police post.
+    Spot{"MayorQuest1", {-27.0f, 0, 42.2f}, 180, kWalk, Q::Square},
+    Spot{"MayorQuest2", {11.0f, 0, 6.0f}, 120, kWalk, Q::MainStreet},
+    Spot{"MayorQuest3", {23.2f, 0, 5.0f}, -90, kWalk, Q::MainStreet},
+    Spot{"MayorQuest5", {-24.6f, 0, 42.2f}, 200, kWalk, Q::Square},
+    Spot{"MayorQuest6", {23.0f, 0, -5.0f}, 60, kWalk, Q::MainStreet},
+    Spot{"MayorQuest7", {-31.5f, 0, 36.5f}, -100, kWalk, Q::Square},
+    Spot{"OfficerPost", {-36.4f, 0, 33.4f}, 90, kWalk, Q::Square},  // outside the post, by the patrol's scooter
+    Spot{"JailVendor", {-40.3f, 0, 38.7f}, -150, kApart, Q::Square},
+    Spot{"MeatballVendorCart", {9.9f, 0, 5.9f}, 200, kWalk, Q::MainStreet},    // by day for quest 9, at night for 10
+    Spot{"MeatballVendorHome", {-10.8f, 0, -5.0f}, 20, kWalk, Q::MainStreet},  // before the meatball shop across
+    Spot{"StolenGoods1", {-19.6f, 0, 12.5f}, 30, kWalk, Q::MainStreet},
+    Spot{"StolenGoods2", {15.3f, 0, 14.4f}, 0, kWalk, Q::MainStreet},
+    Spot{"StolenGoods3", {-33.5f, 0, 28.5f}, 0, kWalk, Q::Square},
+    Spot{"StolenGoods4", {36.0f, 0, -5.0f}, 0, kWalk, Q::MainStreet},
+    Spot{"NeighboursFront", {18.5f, 0, 3.6f}, 0, kWalk, Q::MainStreet},  // where the painting's end puts the player
+    // The mayor's fight, in the first arena: he comes from its north end, the player from the south.
+    Spot{"BossFightPlayer", {-75.0f, 0, 37.0f}, 0, kApart, Q::Throughout},
+    Spot{"MayorBossStart", {-75.0f, 0, 51.0f}, 180, kApart, Q::Throughout},
+    Spot{"MayorDefend1", {-84.0f, 0, 53.0f}, 135, kApart, Q::Throughout},
+    Spot{"MayorDefend2", {-66.0f, 0, 53.0f}, 225, kApart, Q::Throughout},
+    Spot{"MayorDefend3", {-75.0f, 0, 55.0f}, 180, kApart, Q::Throughout},
+    // The two scenes round the fight: where their people stand and their cameras (at eye height).
+    Spot{"TimelineMayorArrives", {12.6f, 0, 3.2f}, -115, kApart, Q::MainStreet},
+    Spot{"TimelineCartWide", {5.2f, 2.0f, -1.2f}, 30, kApart, Q::MainStreet},
+    Spot{"TimelineCartHigh", {3.0f, 6.0f, -5.0f}, 30, kApart, Q::MainStreet},
+    Spot{"TimelineMayorClose", {10.2f, 1.6f, 1.4f}, 50, kApart, Q::MainStreet},
+    Spot{"TimelineOfficerArrives", {-73.4f, 0, 50.2f}, -100, kApart, Q::Throughout},
+    Spot{"TimelineArenaWide", {-75.0f, 7.0f, 34.0f}, 0, kApart, Q::Throughout},
+    Spot{"TimelineArenaHigh", {-75.0f, 3.2f, 42.0f}, 0, kApart, Q::Throughout},
+    Spot{"TimelineArenaClose", {-77.2f, 1.7f, 47.4f}, 30, kApart, Q::Throughout},
 };
 constexpr Spot kOrigin{"Origin", {0, 0, 0}, 0};
 

@@ -156,6 +156,32 @@ void HouseholdGoods(GameObject* street) {
     }
 }
 
+// One ware on show, sold as a stand of its own: what the story's quests send the player for.
+void Ware(GameObject* parent, const std::string& item, Vector3 at, float yaw, Vector3 box,
+          std::initializer_list<Vector3> delivery) {
+    auto* points = DeliveryPoints(parent, delivery);
+    auto* stand = StandBody<GenericBuyableItemInteractables>(parent, "Stand " + item, at, 0, box);
+    stand->itemPrefab = kv::RT().resources().LoadTemplate("Items/" + item);
+    stand->spawnPointsManager = points;
+    if (const ItemModel* model = FindItemModel(item))
+        AddMesh(&stand->gameObject(), "Ware", model->mesh, {0, -box.y * 0.5f, 0}, {0, yaw, 0});
+    stand->canvas = PriceSign(&stand->gameObject(), {0, box.y * 0.5f + 0.2f, -0.05f}, 0, 0.3f);
+}
+
+// A bowl of meatballs on the cart's counter, and a camera on a table before the electronics shop.
+void StoryGoods(GameObject* street) {
+    GameObject* goods = AddNode(street, "StoryGoods");
+    const Spot& cart = StreetSpot("MeatballCart");
+    GameObject* bowl = AddNode(goods, "MeatballCart MeatballBowl", cart.position, {0, cart.yaw, 0});
+    Ware(bowl, "MeatballBowl", {0.02f, 1.0f, -0.36f}, 0, {0.2f, 0.1f, 0.2f},
+         {{-0.3f, 0.3f, -0.8f}, {0.3f, 0.3f, -0.8f}});
+    const Spot& shop = StreetSpot("ElectronicsShop");
+    GameObject* camera = AddNode(goods, "ElectronicsShop Camera", shop.position, {0, shop.yaw, 0});
+    PlaceItemProp(camera, "DeskWood", {-1.6f, 0, -1.0f}, 180, SolidKind::Static);
+    Ware(camera, "Camera", {-1.6f, 0.81f, -1.0f}, 180, {0.16f, 0.12f, 0.12f},
+         {{-1.6f, 0.3f, -1.8f}, {-1.0f, 0.3f, -1.8f}});
+}
+
 // The disc seller's table: four discs laid out, each a stand of its own.
 void DiscSeller(GameObject* street) {
     const Spot& s = StreetSpot("DiscSeller");
@@ -278,6 +304,7 @@ void BuildStands(GameObject* street) {
     HouseholdGoods(street);
     DiscSeller(street);
     TravellingSeller(street);
+    StoryGoods(street);
 }
 
 }  // namespace kav::content

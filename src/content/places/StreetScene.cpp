@@ -21,6 +21,8 @@
 #include "content/places/Spots.hpp"
 #include "content/places/StreetProps.hpp"
 #include "content/places/Yards.hpp"
+#include "content/story/Chapter1Story.hpp"
+#include "content/story/StoryPlaces.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/RenderSettings.hpp"
@@ -242,6 +244,7 @@ GameObject* BuildStreet(const ContentData& data) {
     BuildTrashArea(street);
     Neighbours(street);
     BuildDecorPlaces(street);
+    BuildStoryPlaces(street);
     StreetLife(street);
     SpotMarkers(street);
     Edge(street);
@@ -272,6 +275,7 @@ void BuildStreetScene(kv::Runtime&, const ContentData& data) {
     AddFuseBox(scene);
     AddPolice(scene);
     AddStory(scene);
+    AddChapter1(scene);
     AddDevTools(scene);
     scene.root->SetActive(true);
     scene.player->SetActive(true);

@@ -165,12 +165,20 @@ GameObject* BuildRecycleYard(GameObject* parent) {
     b.Box({0, 2.95f, -0.02f}, {2 * kGateHalf + 0.3f, 0.5f, 0.1f}, Paint(Tone::WoodDark));
     // Packed earth inside.
     b.Grid({-w, 0.005f, 0}, {0, 0, kDepth}, {kWidth, 0, 0}, 6, 6, Paint(Tone::Soil, 0.05f));
-    Scrap(b);
-    Shed(b);
-    Pad(b, SpotInFrameOf("RecycleYardGate", "RecycleYard"));
     b.DarkenNearGround(0, 0.8f, 0.35f);
     b.Mottle(0.06f, 0.8f);
     AddMesh(go, "Yard", b);
+    // What lies in the yard, each its own mesh, so that what is out of the view is not drawn.
+    auto part = [&](const char* name, void (*build)(MeshBuilder&)) {
+        MeshBuilder m;
+        build(m);
+        m.DarkenNearGround(0, 0.8f, 0.35f);
+        m.Mottle(0.06f, 0.8f);
+        AddMesh(go, name, m);
+    };
+    part("Scrap", Scrap);
+    part("Shed", Shed);
+    part("Pad", [](MeshBuilder& m) { Pad(m, SpotInFrameOf("RecycleYardGate", "RecycleYard")); });
     AddBoard(go, "BARANG BEKAS", Paint(Tone::AccentTeal, -0.1f), Paint(Tone::PlasterWhite), {0, 2.72f, -0.08f}, 0,
              2 * kGateHalf, 0.46f);
     // A bulb under the front of the shed: outside lamps burn at night, so the yard is not left dark.

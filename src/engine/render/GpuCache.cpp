@@ -82,14 +82,25 @@ const GpuMesh* GpuCache::Mesh(const std::shared_ptr<const kv::Mesh>& mesh) {
     std::vector<std::uint32_t> indices;
     g.submeshes.clear();
     for (const auto& sub : mesh->submeshes) {
-        g.submeshes.push_back({static_cast<GLsizei>(indices.size()), static_cast<GLsizei>(sub.size())});
-        indices.insert(indices.end(), sub.begin(), sub.end());
+        FacingSort sorted = SortByFacing(mesh->vertices, sub);
+        g.submeshes.push_back({static_cast<GLsizei>(indices.size()), static_cast<GLsizei>(sorted.indices.size()),
+                               static_cast<GLsizei>(sorted.ungrouped), std::move(sorted.groups)});
+        indices.insert(indices.end(), sorted.indices.begin(), sorted.indices.end());
     }
     g.longestEdge = LongestEdge(*mesh, indices);
+    // Each run a draw may send alone, whole slots and facing groups, on vertices of its own.
+    std::vector<Vertex> vertices;
+    vertices.reserve(mesh->vertices.size());
+    for (const GpuMesh::Range& r : g.submeshes) {
+        const auto first = static_cast<std::size_t>(r.first);
+        GiveOwnVertices(indices, first, static_cast<std::size_t>(r.ungrouped), mesh->vertices, vertices);
+        for (const FacingGroup& f : r.facing)
+            GiveOwnVertices(indices, first + f.first, f.count, mesh->vertices, vertices);
+    }
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices.size() * sizeof(Vertex)),
-                 mesh->vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(), GL_STATIC_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));

@@ -1,6 +1,7 @@
 #pragma once
 // Internal to the render folder: GPU copies of meshes and textures, made on first draw and
 // refreshed when their version changes; copies of what has been freed are dropped in Sweep.
+#include "engine/render/Facing.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/Texture.hpp"
 
@@ -15,6 +16,8 @@ struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     struct Range {
         GLsizei first = 0, count = 0;
+        GLsizei ungrouped = 0;            // from `first`, always sent; the facing groups follow
+        std::vector<FacingGroup> facing;  // their `first` counts from `first`
     };
     std::vector<Range> submeshes;
     float longestEdge = 0;  // of any triangle, in the mesh's units: how finely light can be sampled at its vertices

@@ -90,11 +90,12 @@ struct DrawItem {
     int sortingOrder = 0;
     std::array<const Light*, 4> lamps{};
     int lampCount = 0;
-    float lampNear = 0;       // from the nearest of them to the renderer's box
-    Vector3 fill{0, 0, 0};    // the bounced light of the room it stands in
-    bool spotLamps = false;   // one of them is a spot, whose cone needs every pixel
-    bool clearOfFog = false;  // wholly nearer the eye than the fog begins
-    int sunShade = -1;        // the walled room in `FrameLighting::sunShades` it touches
+    float lampNear = 0;            // from the nearest of them to the renderer's box
+    Vector3 fill{0, 0, 0};         // the bounced light of the room it stands in
+    bool spotLamps = false;        // one of them is a spot, whose cone needs every pixel
+    bool clearOfFog = false;       // wholly nearer the eye than the fog begins
+    int sunShade = -1;             // the walled room in `FrameLighting::sunShades` it touches
+    std::uint32_t turnedAway = 0;  // bit g: the slot's facing group g shows the eye only its back
 };
 
 // What a surface draw binds, picks and blends with: the warm-up asks the same questions as a

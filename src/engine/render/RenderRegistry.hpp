@@ -10,6 +10,7 @@ namespace kv {
 class Camera;
 class Light;
 class LightRoom;
+class Occluder;
 class Renderer;
 
 // What is enabled and drawable in this Runtime: components add themselves while enabled.
@@ -20,6 +21,7 @@ public:
     std::vector<Camera*> cameras;
     std::vector<Light*> lights;
     std::vector<LightRoom*> rooms;
+    std::vector<Occluder*> occluders;
     std::vector<Renderer*> renderers;
     // Bumped when a static renderer comes or goes, so the cached sun shadow is redrawn.
     std::uint64_t staticVersion = 1;

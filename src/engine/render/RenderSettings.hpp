@@ -45,8 +45,10 @@ public:
     std::array<RenderProfile, 2> levelProfiles{RenderProfile{}, RenderProfile{true, true}};
     const RenderProfile& profile() const { return levelProfiles[static_cast<std::size_t>(quality)]; }
     int targetFrameRate = 60;
-    int textureMipLimit = 0;  // mip levels skipped: 1 halves every texture
-    bool cullByRooms = true;  // what walled rooms hide is not drawn; off to compare pictures
+    int textureMipLimit = 0;      // mip levels skipped: 1 halves every texture
+    bool cullByRooms = true;      // what walled rooms hide is not drawn; off to compare pictures
+    bool cullBehindWalls = true;  // what solid walls (Occluder) hide is not drawn; off to compare
+    bool cullTurnedAway = true;   // faces that all show the eye their backs are not sent; off to compare
     // The layers walled rooms' walls, floors and ceilings are drawn on. A camera that draws them
     // all is hidden from by the walls; one that leaves one out may see through where a wall is.
     LayerMask roomWallLayers = LayerMask::All();

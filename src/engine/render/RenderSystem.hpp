@@ -35,6 +35,7 @@ public:
         int triangles = 0;
         int culled = 0;              // out of the view, or too small to see
         int roomCulled = 0;          // hidden by the walls of rooms
+        int wallCulled = 0;          // hidden behind solid walls
         int pixelLampTriangles = 0;  // lit by lamps per pixel, the dearest way
     };
     const Stats& stats() const { return stats_; }

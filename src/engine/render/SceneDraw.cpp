@@ -2,6 +2,7 @@
 #include "engine/render/RenderRegistry.hpp"
 #include "engine/render/RoomSight.hpp"
 #include "engine/render/UiBatch.hpp"
+#include "engine/render/WallSight.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 
@@ -227,6 +228,7 @@ void RenderSystem::Impl::RenderCamera(const Camera& cam, const RenderSettings& s
     std::vector<Renderer*> blobs;
     const bool drawsWalls = (cam.cullingMask.bits & s.roomWallLayers.bits) == s.roomWallLayers.bits;
     const RoomSight sight(v, reg.rooms, s.cullByRooms && drawsWalls);
+    const WallSight walls(v, reg.occluders, s.cullBehindWalls);
     for (Renderer* rend : reg.renderers) {
         if (!cam.cullingMask.Contains(rend->gameObject().layer())) continue;
         const Bounds b = rend->bounds();
@@ -234,8 +236,13 @@ void RenderSystem::Impl::RenderCamera(const Camera& cam, const RenderSettings& s
             ++stats->culled;
             continue;
         }
-        if (sight.Hides(rend->blobShadow && !lit.shadows ? WithBlob(b) : b, rend->outdoors)) {
+        const Bounds seen = rend->blobShadow && !lit.shadows ? WithBlob(b) : b;
+        if (sight.Hides(seen, rend->outdoors)) {
             ++stats->roomCulled;
+            continue;
+        }
+        if (walls.Hides(seen)) {
+            ++stats->wallCulled;
             continue;
         }
         DrawItem base;
@@ -259,14 +266,24 @@ void RenderSystem::Impl::RenderCamera(const Camera& cam, const RenderSettings& s
             f && f->mesh ? cache.Mesh(v.Lod(f->mesh, b, rend->transform().localToWorld())) : nullptr;
         if (!gm) continue;
         PickLamps(*rend, b, lit, base);
+        const Matrix4& model = rend->transform().localToWorld();
+        // A mirrored thing shows the faces its mesh turns away, so it is sent whole.
+        const bool cullFacing = s.cullTurnedAway && glm::determinant(glm::mat3(model)) > 0;
+        const Vector3 eye = cullFacing ? Vector3(glm::inverse(model) * Vector4(v.position, 1)) : Vector3(0);
         for (std::size_t i = 0; i < gm->submeshes.size() && i < rend->sharedMaterials.size(); ++i) {
             const Material* m = rend->sharedMaterials[i].get();
-            if (!m || gm->submeshes[i].count == 0) continue;
+            const gl::GpuMesh::Range& range = gm->submeshes[i];
+            if (!m || range.count == 0) continue;
             DrawItem item = base;
             item.mesh = gm;
             item.submesh = static_cast<int>(i);
             item.material = m;
             item.queue = m->renderQueue;
+            if (cullFacing && !m->doubleSided && m->shader != ShaderKind::Ghost)
+                for (std::size_t g = 0; g < range.facing.size(); ++g)
+                    if (range.facing[g].TurnedAwayFrom(eye)) item.turnedAway |= 1u << g;
+            if (range.ungrouped == 0 && !range.facing.empty() && item.turnedAway == (1u << range.facing.size()) - 1)
+                continue;  // all of it faces away
             (IsTransparent(*m) ? transparent : opaque).push_back(item);
         }
     }
@@ -393,13 +410,34 @@ void RenderSystem::Impl::DrawItems(const CameraView& v, const std::vector<DrawIt
             glUniform3fv(u.lightColor, 4, glm::value_ptr(col[0]));
         }
         if (tex) cache.BindTexture(tex, mipLimit);
-        const auto& range = it.mesh->submeshes[static_cast<std::size_t>(it.submesh)];
         glBindVertexArray(it.mesh->vao);
-        glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(range.first) * 4));
-        ++stats->drawCalls;
-        stats->triangles += range.count / 3;
-        if ((flags & kSurfaceLit) && !(flags & kSurfaceLean)) stats->pixelLampTriangles += range.count / 3;
+        const bool pixelLamps = (flags & kSurfaceLit) && !(flags & kSurfaceLean);
+        auto draw = [&](GLsizei first, GLsizei count) {
+            if (count == 0) return;
+            glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(static_cast<std::uintptr_t>(first) * 4));
+            ++stats->drawCalls;
+            stats->triangles += count / 3;
+            if (pixelLamps) stats->pixelLampTriangles += count / 3;
+        };
+        const auto& range = it.mesh->submeshes[static_cast<std::size_t>(it.submesh)];
+        if (!it.turnedAway) {
+            draw(range.first, range.count);
+            continue;
+        }
+        // The groups that face the eye, in runs that lie together.
+        GLsizei start = range.first, end = range.first + range.ungrouped;
+        for (std::size_t g = 0; g < range.facing.size(); ++g) {
+            const GLsizei first = range.first + static_cast<GLsizei>(range.facing[g].first);
+            const GLsizei last = first + static_cast<GLsizei>(range.facing[g].count);
+            if (it.turnedAway & (1u << g)) {
+                draw(start, end - start);
+                start = end = last;
+            } else {
+                end = last;
+            }
+        }
+        draw(start, end - start);
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);

@@ -34,6 +34,8 @@ const gl::GpuMesh* FirstTriangle(const gl::GpuMesh& mesh, int submesh, std::dequ
     gl::GpuMesh& cut = keep.emplace_back(mesh);
     auto& range = cut.submeshes[static_cast<std::size_t>(submesh)];
     range.count = std::min(range.count, 3);
+    range.ungrouped = range.count;
+    range.facing.clear();
     return &cut;
 }
 

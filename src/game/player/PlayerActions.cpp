@@ -17,6 +17,7 @@
 #include "game/shop/GenericBuyableItemInteractables.hpp"
 #include "game/story/ChapterScript.hpp"
 #include "game/story/StoryBoss.hpp"
+#include "game/story/chapter1/PintuKaveloMusangScript.hpp"
 
 #include <algorithm>
 #include <array>
@@ -102,8 +103,7 @@ bool IsBossTag(std::string_view tag) {
 }
 }  // namespace
 
-// Dispatched by the tag of what the blow lands on; the rival's door joins the table as its rules
-// come. Other tags take nothing, not even a sound.
+// Dispatched by the tag of what the blow lands on. Other tags take nothing, not even a sound.
 void PlayerScript::HitEvent() {
     if (heldObj || !canPickupThrowSwitch) return;
     if (!CastLookRay() || !hit.collider) return;
@@ -126,6 +126,9 @@ void PlayerScript::HitEvent() {
         if (auto* tuyul = target.GetComponent<NPCTuyulScript>()) tuyul->Hit();
     } else if (target.CompareTag("CustomerKabur")) {
         if (auto* customer = target.GetComponent<CustomerNPCScript>()) customer->DitonjokPasKabur();
+    } else if (target.CompareTag("PintuMusang")) {
+        // The one-punch upgrade is for people: the door always takes one point.
+        if (auto* door = target.GetComponent<PintuKaveloMusangScript>()) door->HitDoor(1);
     } else if (IsBossTag(target.tag())) {
         if (auto* boss = target.GetComponent<StoryBoss>()) boss->DitonjokPlayer();
     } else if (target.CompareTag("Polisi")) {

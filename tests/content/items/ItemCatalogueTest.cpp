@@ -143,8 +143,9 @@ TEST_F(ItemCatalogueTest, EverySetIsComplete) {
         {{theme(EntityEnum::AlienPCSet), false}, pc},      {{theme(EntityEnum::GoldPCSet), false}, pc},
         {{theme(EntityEnum::PelitoPCSet), false}, pc},     {{theme(EntityEnum::PelitoPCSet), true}, console}};
     EXPECT_EQ(found, expected);
-    EXPECT_EQ(decorations, 33);  // the shop's eighteen, what is sold in town, the cell's toilet and the staff's six
-    EXPECT_EQ(ItemCatalogue().size(), 79u);
+    // The shop's eighteen, what is sold in town, the cell's toilet, the staff's six and chapter 1's six.
+    EXPECT_EQ(decorations, 39);
+    EXPECT_EQ(ItemCatalogue().size(), 85u);
 }
 
 // The shop computer's part tabs hold three grades, each dearer and earning more than the last,
