@@ -1,5 +1,6 @@
 // A seat built from the shop's items as the placer sets them down, then played at by a customer
 // the seat calls itself: for minutes nothing of it may creep, turn or stay awake.
+#include "TestSaveFolder.hpp"
 #include "content/Content.hpp"
 #include "content/cafe/CafeScene.hpp"
 #include "content/data/ContentData.hpp"
@@ -20,7 +21,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 
 using namespace kav;
 using kv::GameObject;
@@ -51,8 +51,6 @@ const SeatKind kKinds[]{
 class SeatRestTest : public ::testing::TestWithParam<SeatKind> {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / ("kv_seat_rest_" + std::string(GetParam().name));
-        std::filesystem::remove_all(folder);
         rt.Service<SaveSystem>().Configure(folder);
         ASSERT_TRUE(content::RegisterContent(rt));
         std::vector<content::DataProblem> problems;
@@ -78,10 +76,7 @@ protected:
         Run(0.1f);
     }
 
-    void TearDown() override {
-        rt.Service<SaveSystem>().WaitForPendingWrites(SaveSystem::kWaitMs);
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { rt.Service<SaveSystem>().WaitForPendingWrites(SaveSystem::kWaitMs); }
 
     // The item set down as the placer does: the bottom of what is drawn on the surface.
     GameObject* Place(const char* id, Vector3 spot, const Quaternion& turn) {
@@ -99,7 +94,7 @@ protected:
         for (int i = 0, n = int(seconds / kStep + 0.5f); i < n; ++i) rt.Frame(kStep);
     }
 
-    std::filesystem::path folder;
+    TestSaveFolder folder;
     kv::Runtime rt{20};
     content::ContentData data;
     GameManager* gm = nullptr;

@@ -4,6 +4,7 @@
 #include "Menus.hpp"
 #include "Playtest.hpp"
 #include "Saves.hpp"
+#include "TestSaveFolder.hpp"
 #include "content/Content.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "game/cafe/GameManager.hpp"
@@ -43,20 +44,20 @@ std::uint64_t StateHash(Runtime& rt) {
 }
 
 // A small picture when drawn, in a data folder of the run's own.
-Playtest::Options Options(bool draw, const std::string& place) {
+Playtest::Options Options(bool draw, const std::filesystem::path& dataDir) {
     Playtest::Options o;
     o.seed = 4242;
     o.draw = draw;
     o.width = 320;
     o.height = 180;
-    o.dataDir = std::filesystem::temp_directory_path() / ("kv-replay-" + place + "-" + std::to_string(draw));
-    std::filesystem::remove_all(o.dataDir);
+    o.dataDir = dataDir;
     std::filesystem::create_directories(o.dataDir);
     return o;
 }
 
 std::uint64_t PlayStreet(bool draw) {
-    const Playtest::Options o = Options(draw, "street");
+    const TestSaveFolder folder;
+    const Playtest::Options o = Options(draw, folder);
     Playtest t(o);
     EXPECT_TRUE(kav::content::RegisterContent(t.runtime()));
     t.runtime().LoadScene("street");
@@ -71,15 +72,14 @@ std::uint64_t PlayStreet(bool draw) {
     t.Play(0.6f);
     t.player().Release(Key::A);
     t.Play(0.5f);
-    std::uint64_t h = StateHash(t.runtime());
-    std::filesystem::remove_all(o.dataDir);
-    return h;
+    return StateHash(t.runtime());
 }
 
 // A returning player's cafe of two seats: the player throws the item in his hand and a customer
 // walks in from the street and sits, so people, their paths and loose items all play their part.
 std::uint64_t PlayCafe(bool draw) {
-    const Playtest::Options o = Options(draw, "cafe");
+    const TestSaveFolder folder;
+    const Playtest::Options o = Options(draw, folder);
     std::uint64_t h = 0;
     {
         Playtest t(o);
@@ -104,7 +104,6 @@ std::uint64_t PlayCafe(bool draw) {
         const float money = kav::GameManager::Instance()->Money();
         h = Mix(StateHash(rt), &money, sizeof money);
     }
-    std::filesystem::remove_all(o.dataDir);
     return h;
 }
 

@@ -1,5 +1,6 @@
 // The developer's panel: its quest jumps and claims, the balances through their own ceilings, and
 // the clock.
+#include "TestSaveFolder.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "game/cafe/CheatController.hpp"
@@ -13,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 using namespace kv;
@@ -25,8 +25,6 @@ namespace {
 class CheatControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("kv_cheat_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         rt.Service<SaveSystem>().Configure(folder);
         GameObject* hub = GameObject::Create("Managers", nullptr, false);
         gm = hub->AddComponent<GameManager>();
@@ -54,13 +52,12 @@ protected:
         }
         QuestManager::Instance()->questNPCs = defs;
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
 
     const QuestData& Quest(std::string_view id) { return *QuestManager::Instance()->GetQuestData(id); }
     void Start(std::string_view id) { QuestManager::Instance()->StartQuest(id); }
 
+    TestSaveFolder folder;
     Runtime rt{5};
-    std::filesystem::path folder;
     GameManager* gm = nullptr;
     CheatController* cheats = nullptr;
     GameObject* buttons = nullptr;

@@ -1,5 +1,6 @@
 // The fuse box's wire panel, seen through its own camera: wires dragged with the pointer onto the
 // terminals, the count of joins, the resets and the lock before the first power cut.
+#include "TestSaveFolder.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Renderer.hpp"
@@ -18,7 +19,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,8 +34,6 @@ constexpr std::array<const char*, 4> kNames{"Red", "Blue", "Yellow", "Green"};
 class FuseBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("kv_fuse_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         rt.Service<SaveSystem>().Configure(folder);
 
         GameObject* hub = GameObject::Create("Managers", nullptr, false);
@@ -90,7 +88,6 @@ protected:
         listrik.MaxProgress = 1;
         QuestManager::Instance()->questNPCs = {listrik};
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
 
     // Frames run the wires' starts once the panel is shown.
     void Open() {
@@ -110,8 +107,8 @@ protected:
     }
     int Progress() { return QuestManager::Instance()->GetQuestData("Listrik1")->CurrentProgress; }
 
+    TestSaveFolder folder;
     Runtime rt{7};
-    std::filesystem::path folder;
     GameManager* gm = nullptr;
     Camera* cam = nullptr;
     OnTriggerEnterElectricBox* box = nullptr;

@@ -1,3 +1,4 @@
+#include "TestSaveFolder.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "game/cafe/ComputerSetScript.hpp"
 #include "game/cafe/GameManager.hpp"
@@ -11,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <limits>
 
 using namespace kv;
@@ -24,14 +24,11 @@ constexpr float kFrame = 1.0f / 60;
 class GameManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("kv_hub_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         rt.Service<SaveSystem>().Configure(folder);
         rt.SetLogSink([this](LogLevel level, std::string_view m) {
             if (level == LogLevel::Warning) warnings.emplace_back(m);
         });
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
 
     PlayerSaveData& Record() { return SaveLoadDataManager::Instance()->playerSaveData(); }
 
@@ -54,8 +51,8 @@ protected:
         return seat;
     }
 
+    TestSaveFolder folder;
     Runtime rt{3};
-    std::filesystem::path folder;
     std::vector<std::string> warnings;
 };
 

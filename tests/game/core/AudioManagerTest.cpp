@@ -1,3 +1,4 @@
+#include "TestSaveFolder.hpp"
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/AudioSystem.hpp"
@@ -7,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <filesystem>
 #include <string>
 
 using namespace kv;
@@ -166,9 +165,7 @@ TEST_F(AudioManagerTest, APausingEffectHoldsTheMusicForItsOwnLengthOnly) {
 }
 
 TEST_F(AudioManagerTest, TheSwitchesFollowTheSaveManager) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("kv_audio_manager_switches_" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
+    TestSaveFolder folder;
     Runtime game{8};
     game.MakeCurrent();
     game.Service<AudioSystem>().OpenSilent();
@@ -194,7 +191,6 @@ TEST_F(AudioManagerTest, TheSwitchesFollowTheSaveManager) {
     EXPECT_EQ(db("SFXVol"), 0);
     EXPECT_EQ(db("BGMVol"), -80);
     rt.MakeCurrent();
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

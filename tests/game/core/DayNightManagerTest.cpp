@@ -1,3 +1,4 @@
+#include "TestSaveFolder.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/render/RenderSettings.hpp"
@@ -12,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -59,6 +59,7 @@ protected:
         return clip ? clip->name() : "";
     }
 
+    TestSaveFolder folder;  // for the nights that save
     Runtime rt{11};
     std::vector<std::string> events;
     int ticks = 0;
@@ -150,8 +151,6 @@ TEST_F(DayNightManagerTest, TheWrapStaysInTheNightAndSetHoursAreWrapped) {
 }
 
 TEST_F(DayNightManagerTest, AFightThatOwnsTheMusicKeepsItButTheNightStillSavesBothFiles) {
-    const auto folder = std::filesystem::temp_directory_path() / "kv_day_night_saves";
-    std::filesystem::remove_all(folder);
     SaveSystem& saves = rt.Service<SaveSystem>();
     saves.Configure(folder);
     SaveLoadDataManager* save = SaveLoadDataManager::Instance();
@@ -177,7 +176,6 @@ TEST_F(DayNightManagerTest, AFightThatOwnsTheMusicKeepsItButTheNightStillSavesBo
         ASSERT_TRUE(record) << file;
         EXPECT_EQ(record->Money, 4321) << file;
     }
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(DayNightManagerTest, TheSunArcsAndTheSkyBlendsByTheHour) {

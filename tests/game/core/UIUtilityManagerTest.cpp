@@ -1,9 +1,11 @@
+#include "TestSaveFolder.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/LanguageText.hpp"
 #include "game/core/UIUtilityManager.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
+#include "game/save/SaveSystem.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,7 @@ namespace {
 class UIUtilityManagerTest : public ::testing::Test {
 protected:
     UIUtilityManagerTest() {
+        rt.Service<SaveSystem>().Configure(folder);  // the language is the record's
         GameObject* root = GameObject::Create("UIUtilityManager", nullptr, false);
         ui = root->AddComponent<UIUtilityManager>();
         GameObject* line = GameObject::Create("PopUp", root);
@@ -51,6 +54,7 @@ protected:
     const std::string& line() const { return ui->popUpText->text(); }
     GameObject& fader() const { return ui->fadeTransitionCG->gameObject(); }
 
+    TestSaveFolder folder;
     Runtime rt{3};
     UIUtilityManager* ui = nullptr;
 };

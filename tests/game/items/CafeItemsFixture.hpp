@@ -1,4 +1,5 @@
 #pragma once
+#include "TestSaveFolder.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -15,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,19 +29,13 @@ constexpr float kFrame = 1.0f / 60.0f;
 class CafeItems : public ::testing::Test {
 protected:
     void SetUp() override {
-        char dir[] = "/tmp/kv-cafe-items-XXXXXX";
-        ASSERT_NE(::mkdtemp(dir), nullptr);
-        folder = dir;
         rt.SetLogSink([this](kv::LogLevel level, std::string_view m) { log.push_back({level, std::string(m)}); });
         rt.MakeCurrent();
         saves().Configure(folder);
         SaveLoadDataManager::Instance();
         rt.Frame(kFrame);  // the record is loaded before the cafe starts, as in the game
     }
-    void TearDown() override {
-        saves().WaitForPendingWrites(3000);
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { saves().WaitForPendingWrites(3000); }
 
     // A floating item: a box with a body that gravity leaves alone, so poses stay as set; unless
     // it `falls`.
@@ -117,8 +111,8 @@ protected:
     SaveSystem& saves() { return rt.Service<SaveSystem>(); }
     PlayerSaveData& record() { return SaveLoadDataManager::Instance()->playerSaveData(); }
 
+    TestSaveFolder folder;
     kv::Runtime rt{11};
-    std::filesystem::path folder;
     std::vector<std::pair<kv::LogLevel, std::string>> log;
     std::vector<BuildItemRef> catalogue;
     kv::GameObject* cafe = nullptr;

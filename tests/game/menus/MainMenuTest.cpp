@@ -1,3 +1,4 @@
+#include "TestSaveFolder.hpp"
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/services/GameServices.hpp"
@@ -12,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 using namespace kv;
 using namespace kav;
 
@@ -24,15 +23,11 @@ constexpr float kFrame = 1.0f / 60;
 class MainMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("kv_menu_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
         rt.Service<SaveSystem>().Configure(folder);
         save = SaveLoadDataManager::Instance();
         save->defaultSaveData.Money = 250000;
         save->defaultSaveData.ListSkills = {"hotbar1"};
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
 
     // A menu as the content builds it, reduced to what the test looks at.
     MainMenuScript* MakeMenu() {
@@ -74,8 +69,8 @@ protected:
         for (float t = 0; t < seconds; t += kFrame) rt.Frame(kFrame);
     }
 
+    TestSaveFolder folder;
     Runtime rt{5};
-    std::filesystem::path folder;
     SaveLoadDataManager* save = nullptr;
 };
 

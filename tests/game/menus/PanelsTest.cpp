@@ -1,3 +1,4 @@
+#include "TestSaveFolder.hpp"
 #include "engine/render/RenderSettings.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -11,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 using namespace kv;
 using namespace kav;
 
@@ -23,12 +22,7 @@ constexpr float kFrame = 1.0f / 60;
 class PanelsTest : public ::testing::Test {
 protected:
     // Saves go to a folder of the test's own, never the player's.
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("kv_panels_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        rt.Service<SaveSystem>().Configure(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void SetUp() override { rt.Service<SaveSystem>().Configure(folder); }
 
     GameObject* Object(const char* name, GameObject* parent = nullptr) {
         GameObject* go = GameObject::Create(name, parent);
@@ -36,8 +30,8 @@ protected:
         return go;
     }
 
+    TestSaveFolder folder;
     Runtime rt{9};
-    std::filesystem::path folder;
 };
 
 TEST_F(PanelsTest, TheGuidebookWrapsRoundAtBothEnds) {

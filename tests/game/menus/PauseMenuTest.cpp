@@ -1,3 +1,4 @@
+#include "TestSaveFolder.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Text.hpp"
@@ -14,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <atomic>
 #include <filesystem>
 
@@ -62,11 +62,6 @@ AnimationOpenClose* Anim(GameObject* go) {
 class PauseMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // A case of a test with cases is named "Test/Case": one folder, not one inside another.
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        folder = std::filesystem::temp_directory_path() / ("kv_pause_" + name);
-        std::filesystem::remove_all(folder);
         rt.Service<SaveSystem>().Configure(folder, std::make_unique<FlakyDisk>(diskBroken));
         rt.SetLogSink([](LogLevel, std::string_view) {});
         rt.RegisterScene("MainMenu", [](Runtime&) {});
@@ -108,16 +103,15 @@ protected:
         cafe->SetActive(true);
         Play(kFrame);
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
 
     void Play(float seconds) {
         for (float t = 0; t < seconds; t += kFrame) rt.Frame(kFrame);
     }
     const std::string& PopUp() const { return ui->popUpText->text(); }
 
+    TestSaveFolder folder;
+    std::atomic<bool> diskBroken{false};  // read by the runtime's disk up to its end
     Runtime rt{4};
-    std::filesystem::path folder;
-    std::atomic<bool> diskBroken{false};
     UIUtilityManager* ui = nullptr;
     GameManager* gm = nullptr;
     PauseMenuScript* pause = nullptr;

@@ -1,3 +1,4 @@
+#include "TestSaveFolder.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/AudioSystem.hpp"
@@ -13,8 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <filesystem>
 #include <string>
 
 using namespace kv;
@@ -29,7 +28,6 @@ constexpr int kNPC = 7;
 class PunchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / ("kv_punch_" + std::to_string(::getpid()));
         rt.Service<SaveSystem>().Configure(folder);
         rt.Service<AudioSystem>().OpenSilent();
         rt.layers().Define(kNPC, "InteractableNPC");
@@ -52,7 +50,6 @@ protected:
         view->SetActive(true);
         rt.Frame(1.0f / 60);
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
 
     void Listen(const char* clip) {
         audio->ListAudioData() = {
@@ -61,8 +58,8 @@ protected:
     }
     bool Played() const { return audio->AudioSourceSFX()->isPlaying(); }
 
+    TestSaveFolder folder;
     Runtime rt{9};
-    std::filesystem::path folder;
     AudioManager* audio = nullptr;
     GameManager* gm = nullptr;
     PlayerScript* player = nullptr;

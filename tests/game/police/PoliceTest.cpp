@@ -1,3 +1,4 @@
+#include "TestSaveFolder.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Resources.hpp"
@@ -19,8 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 using namespace kv;
 using namespace kav;
 
@@ -34,8 +33,6 @@ constexpr float kPopUp = 2;  // the caught pop-up's seconds in this fixture
 class PoliceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("kv_police_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         rt.Service<SaveSystem>().Configure(folder);
         // The record is read once the save manager has started, as at the main menu.
         SaveLoadDataManager::Instance();
@@ -43,7 +40,6 @@ protected:
         Record().LanguageUsed = Language::English;
         MakeFader();
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
 
     PlayerSaveData& Record() { return SaveLoadDataManager::Instance()->playerSaveData(); }
 
@@ -132,8 +128,8 @@ protected:
         Run(kFrame * 2);
     }
 
+    TestSaveFolder folder;
     Runtime rt{5};
-    std::filesystem::path folder;
     GameManager* gm = nullptr;
     PlayerScript* player = nullptr;
     PoliceSystemManager* police = nullptr;

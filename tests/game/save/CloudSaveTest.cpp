@@ -1,5 +1,6 @@
 // The cloud half of the save manager, played against the local cloud folder and a menu with the
 // sign-in corner, as a player's computers meet it.
+#include "TestSaveFolder.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/platform/AtomicFile.hpp"
 #include "engine/platform/Clocks.hpp"
@@ -18,7 +19,6 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -144,15 +144,10 @@ PlayerSaveData Cafe(const std::string& name, float money, const std::string& use
     return r;
 }
 
+// The computers' data folders and the cloud folder they share, all under one of the test's own.
 class CloudSaveTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char dir[] = "/tmp/kv-cloud-save-XXXXXX";
-        ASSERT_NE(::mkdtemp(dir), nullptr);
-        root = dir;
-    }
-    void TearDown() override { fs::remove_all(root); }
-    fs::path root;
+    TestSaveFolder root;
 };
 
 TEST_F(CloudSaveTest, AFreshInstallOffersTheCloudCafeInFullAndInstallsItWhenChosen) {
@@ -197,7 +192,7 @@ TEST_F(CloudSaveTest, CloudTextThatIsNotARecordIsNeverOfferedAndTheFirstSignInRe
     for (int i = 0; i < 4; ++i) {
         const char* value = bad[i];
         SCOPED_TRACE(value);
-        fs::remove_all(root / "cloud");
+        fs::remove_all(root.path / "cloud");
         PutInCloud(root, "sari", value);
         Computer pc(root, "pc-" + std::to_string(i), "sari");
         pc.Start();
@@ -305,7 +300,7 @@ TEST_F(CloudSaveTest, AnUnavailableCloudLeavesTheLoaderDownAndTheRecordUntouched
     EXPECT_FALSE(pc.Shown(pc.loader));
     pc.Play(11);
     EXPECT_FALSE(pc.record().isLoggedIn);
-    EXPECT_FALSE(fs::exists(root / "cloud" / "sari"));
+    EXPECT_FALSE(fs::exists(root.path / "cloud" / "sari"));
     EXPECT_TRUE(pc.warnings.empty()) << pc.warnings.front();
 }
 

@@ -1,3 +1,4 @@
+#include "TestSaveFolder.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/platform/Clocks.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -53,9 +54,6 @@ private:
 class SaveManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char dir[] = "/tmp/kv-save-manager-XXXXXX";
-        ASSERT_NE(::mkdtemp(dir), nullptr);
-        folder = dir;
         rt.SetLogSink([this](kv::LogLevel, std::string_view m) { log.emplace_back(m); });
         auto counting = std::make_unique<CountingFiles>();
         files = counting.get();
@@ -86,10 +84,7 @@ protected:
     }
     std::string PoppedUp() { return UIUtilityManager::Instance()->popUpText->text(); }
 
-    void TearDown() override {
-        saves().WaitForPendingWrites(3000);
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { saves().WaitForPendingWrites(3000); }
 
     SaveSystem& saves() { return rt.Service<SaveSystem>(); }
     SaveLoadDataManager& Start() {
@@ -115,7 +110,7 @@ protected:
         return n;
     }
 
-    std::filesystem::path folder;
+    TestSaveFolder folder;
     kv::Runtime rt{7};
     CountingFiles* files = nullptr;
     PlayerSaveData defaults;

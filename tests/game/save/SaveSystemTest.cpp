@@ -1,3 +1,4 @@
+#include "TestSaveFolder.hpp"
 #include "game/save/SaveStream.hpp"
 #include "game/save/SaveSystem.hpp"
 
@@ -70,13 +71,9 @@ PlayerSaveData Record(float money) {
 class SaveSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char dir[] = "/tmp/kv-save-XXXXXX";
-        ASSERT_NE(::mkdtemp(dir), nullptr);
-        folder = dir;
         rt.MakeCurrent();
         rt.SetLogSink([this](kv::LogLevel, std::string_view m) { log.emplace_back(m); });
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
 
     // A fresh store over the same folder, as the next start of the game sees it.
     struct Start {
@@ -101,7 +98,7 @@ protected:
     }
     void Damage(const std::filesystem::path& file) { std::ofstream(file, std::ios::binary) << "not a save"; }
 
-    std::filesystem::path folder;
+    TestSaveFolder folder;
     kv::Runtime rt;
     std::vector<std::string> log;
 };
@@ -118,7 +115,7 @@ TEST_F(SaveSystemTest, AFailingStepLeavesTheOldOrTheNewRecord) {
                           {{"Rename", "Remove"}, 1}, {{"SyncFolder"}, 2}};
     for (const Case& c : cases) {
         std::string what = *c.failing.begin() + (c.failing.size() > 1 ? "+" + *c.failing.rbegin() : "");
-        std::filesystem::remove_all(folder / "saves");
+        std::filesystem::remove_all(folder.path / "saves");
         log.clear();
         auto files = std::make_unique<TestFiles>();
         TestFiles* test = files.get();

@@ -1,4 +1,5 @@
 #pragma once
+#include "TestSaveFolder.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -11,9 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
 namespace kav::shoptest {
@@ -23,9 +22,6 @@ namespace kav::shoptest {
 class ShopFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder =
-            std::filesystem::temp_directory_path() / ("kv_shop_" + std::to_string(::getpid()) + "_" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         rt.Service<SaveSystem>().Configure(folder);
         rt.Service<kv::AudioSystem>().OpenSilent();
         save = SaveLoadDataManager::Instance();
@@ -37,7 +33,6 @@ protected:
         rt.Frame(1.0f / 60);  // the save manager starts from the new-game record
         gm->IsFinishLoading = true;
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
 
     // The sound table holds this one clip, so that a playing effect is that clip.
     void Listen(const char* clip) {
@@ -71,8 +66,8 @@ protected:
     }
     std::size_t Delivered() const { return gm->KaveloItemParent->children().size(); }
 
+    TestSaveFolder folder;
     kv::Runtime rt{11};
-    std::filesystem::path folder;
     SaveLoadDataManager* save = nullptr;
     AudioManager* audio = nullptr;
     GameManager* gm = nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include "TestSaveFolder.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Runtime.hpp"
@@ -19,8 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -100,7 +99,6 @@ private:
 class StoryScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / ("kv_story_" + std::to_string(::getpid()));
         rt.Service<SaveSystem>().Configure(folder);
         rt.Service<kv::AudioSystem>().OpenSilent();
         rt.layers().Define(7, "InteractableNPC");
@@ -145,7 +143,6 @@ protected:
         chapter->questRewards = {{.questID = "Chapter1-2", .sp = 5}};
         storyRoot = story;
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
 
     // Makes the scene live: creation, then the first frame's starts.
     void Begin() {
@@ -200,8 +197,8 @@ protected:
     bool BubbleShown(NPCMayorScript* npc) const { return npc->dialogueCanvas->activeSelf(); }
     bool TalkShown(NPCMayorScript* npc) const { return npc->questScript->interactionTrigger->activeSelf(); }
 
+    TestSaveFolder folder;
     kv::Runtime rt{11};
-    std::filesystem::path folder;
     GameManager* gm = nullptr;
     DayNightManager* clock = nullptr;
     QuestManager* book = nullptr;
