@@ -15,6 +15,7 @@
 #include "game/cafe/PaintableWallScript.hpp"
 #include "game/player/FirstPersonController.hpp"
 #include "game/quests/NPCQuestScript.hpp"
+#include "game/quests/QuestDeliveryVolume.hpp"
 #include "game/quests/QuestManager.hpp"
 #include "game/shop/BlackMarketManager.hpp"
 #include "game/shop/GenericBuyableItemInteractables.hpp"
@@ -269,3 +270,23 @@ TEST_F(Places, GiversAreTalkedToFromInFrontAndStandClearOfTheWayToTheBins) {
 }
 
 }  // namespace
+
+// A quest item thrown at a giver is delivered: his own body lets thrown items through, so each
+// giver has a catching volume on a layer that meets them, handing what it feels to him.
+TEST_F(Places, EveryGiverCatchesWhatIsThrownAtHim) {
+    std::vector<kav::NPCQuestScript*> givers;
+    rt.Find("Street")->GetComponentsInChildren(givers);
+    ASSERT_GE(givers.size(), 5u);
+    for (kav::NPCQuestScript* giver : givers) {
+        SCOPED_TRACE(giver->gameObject().name());
+        std::vector<kav::QuestDeliveryVolume*> catchers;
+        giver->gameObject().GetComponentsInChildren(catchers, true);
+        ASSERT_EQ(catchers.size(), 1u);
+        EXPECT_EQ(catchers[0]->giver.get(), giver);
+        const auto* volume = catchers[0]->gameObject().GetComponent<kv::Collider>();
+        ASSERT_NE(volume, nullptr);
+        EXPECT_TRUE(volume->isTrigger);
+        EXPECT_FALSE(
+            kv::Physics::GetIgnoreLayerCollision(catchers[0]->gameObject().layer(), kav::content::layer::Pickables));
+    }
+}

@@ -22,6 +22,7 @@
 #include "game/quests/NPCQuestCanvasScript.hpp"
 #include "game/quests/NPCQuestScript.hpp"
 #include "game/quests/OnTriggerEnterNPCQuest.hpp"
+#include "game/quests/QuestDeliveryVolume.hpp"
 
 namespace kav::content {
 
@@ -231,6 +232,15 @@ NPCQuestScript* AddQuestGiver(GameObject* person, QuestNPCType type, std::string
     trigger->interactionNameEn = std::move(en);
     trigger->interactionNameId = std::move(id);
     giver->interactionTrigger = talk;
+    // What is thrown at him is caught here: a walker's own body lets thrown items through.
+    GameObject* catcher = AddNode(person, "Catch");
+    catcher->SetLayer(Layers::kIgnoreRaycast);
+    auto* catchVolume = catcher->AddComponent<CapsuleCollider>();
+    catchVolume->isTrigger = true;
+    catchVolume->radius = 0.45f;
+    catchVolume->height = 1.7f;
+    catchVolume->center = {0, 0.85f, 0};
+    catcher->AddComponent<QuestDeliveryVolume>()->giver = giver;
     giver->canvas = AddQuestCanvas(person, kHeadTop);
     return giver;
 }

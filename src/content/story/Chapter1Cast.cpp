@@ -14,7 +14,6 @@
 #include "game/core/LanguageText.hpp"
 #include "game/npc/NPCCanvasScript.hpp"
 #include "game/quests/NPCQuestScript.hpp"
-#include "game/quests/QuestDeliveryVolume.hpp"
 #include "game/story/NPCMayorScript.hpp"
 #include "game/story/OnTriggerPayMoney.hpp"
 
@@ -76,17 +75,7 @@ NPCMayorScript* MakeStoryNPC(StaffBody body, GameObject* parent, Transform* spot
     npc->dialogueCanvas = AddSpeechBubble(root, 2.15f, &text);
     npc->dialogueText = text;
     if (giver) {
-        NPCQuestScript* quest = AddQuestGiver(root, QuestNPCType::Story, talkEn, talkId);
-        npc->questScript = quest;
-        // What is thrown at him is caught on a layer that thrown items meet.
-        GameObject* catcher = AddNode(root, "Catch");
-        catcher->SetLayer(Layers::kIgnoreRaycast);
-        auto* volume = catcher->AddComponent<CapsuleCollider>();
-        volume->isTrigger = true;
-        volume->radius = 0.45f;
-        volume->height = 1.7f;
-        volume->center = {0, 0.85f, 0};
-        catcher->AddComponent<QuestDeliveryVolume>()->giver = quest;
+        npc->questScript = AddQuestGiver(root, QuestNPCType::Story, talkEn, talkId);
     }
     root->SetActive(true);
     return npc;
