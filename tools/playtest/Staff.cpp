@@ -99,15 +99,16 @@ void WatchAShamanStrike(Playtest& t, kav::ShamanBase& shaman, const std::string&
 
 }  // namespace
 
+bool TalkIsOffered(Playtest& t, const kav::NPCQuestScript& giver) {
+    const kav::PlayerInteractScript* reach = TheHands(t).playerInteractScript();
+    auto* talk = reach ? dynamic_cast<kav::OnTriggerEnterNPCQuest*>(reach->CurrentTriggerEvent()) : nullptr;
+    return talk && talk->questScript.get() == &giver;
+}
+
 void TalkTo(Playtest& t, GameObject& person, const std::string& name) {
     auto* giver = person.GetComponent<kav::NPCQuestScript>();
     if (!giver || !giver->currentQuest()) throw Playtest::Failed{"talk to the " + name, "he has no quest to give"};
-    kav::PlayerScript& hands = TheHands(t);
-    auto talking = [&] {
-        const kav::PlayerInteractScript* reach = hands.playerInteractScript();
-        auto* talk = reach ? dynamic_cast<kav::OnTriggerEnterNPCQuest*>(reach->CurrentTriggerEvent()) : nullptr;
-        return talk && talk->questScript.get() == giver;
-    };
+    auto talking = [&] { return TalkIsOffered(t, *giver); };
     // Face to face: his talk reaches a step in front of him.
     const Vector3 at = person.transform().position(), front = at + person.transform().forward() * kTalkDistance;
     WalkTo(t, "walk up to the " + name, front, 40, 0.25f);

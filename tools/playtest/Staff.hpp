@@ -4,7 +4,14 @@
 #include <string>
 #include <string_view>
 
+namespace kav {
+class NPCQuestScript;
+}
+
 namespace kv::playtest {
+
+// Whether the player's reach offers this giver's talk now: his prompt is up.
+bool TalkIsOffered(Playtest& t, const kav::NPCQuestScript& giver);
 
 // The cafe's staff as a player deals with them, by the names of their objects under
 // "Street/Staff" ("Guard", "Electrician", "Mother", "Technician", "Shaman1", "Shaman2").

@@ -15,7 +15,6 @@
 #include "game/player/PlayerInteractScript.hpp"
 #include "game/player/PlayerScript.hpp"
 #include "game/quests/NPCQuestScript.hpp"
-#include "game/quests/OnTriggerEnterNPCQuest.hpp"
 #include "game/quests/QuestManager.hpp"
 #include "game/save/SaveLoadDataManager.hpp"
 #include "game/save/SaveSystem.hpp"
@@ -155,12 +154,7 @@ void TalkToStoryPerson(Playtest& t, std::string_view who, const std::string& nam
     WalkRound(t, "walk to the " + name, at + ahead * 2.2f, 60, 0.8f);
     auto* giver = person.GetComponent<kav::NPCQuestScript>();
     if (!giver || !giver->currentQuest()) throw Playtest::Failed{"talk to the " + name, "he has no quest to give"};
-    kav::PlayerScript& hands = TheHands(t);
-    auto talking = [&] {
-        const kav::PlayerInteractScript* reach = hands.playerInteractScript();
-        auto* talk = reach ? dynamic_cast<kav::OnTriggerEnterNPCQuest*>(reach->CurrentTriggerEvent()) : nullptr;
-        return talk && talk->questScript.get() == giver;
-    };
+    auto talking = [&] { return TalkIsOffered(t, *giver); };
     if (!talking()) WalkTo(t, "step up to the " + name, at, 6, 1.2f);
     // Eye to eye, as a player who talks to him looks at his face.
     LookAtPoint(t, "look the " + name + " in the face", at + Vector3(0, 1.55f, 0));

@@ -33,4 +33,39 @@ void ShowSkipButton(bool shown) {
         ChapterScript::Show(refs->mobileSkipButton.get(), shown);
 }
 
+float Balance(MoneyType type) {
+    const GameManager* gm = GameManager::Instance();
+    if (!gm) return 0;
+    switch (type) {
+        case MoneyType::Normal:
+            return gm->Money();
+        case MoneyType::SpecialToken:
+            return float(gm->SpecialToken());
+        case MoneyType::Gold:
+            return float(gm->Gold());
+        case MoneyType::WP:
+            return float(gm->WP());
+    }
+    return 0;
+}
+
+void Spend(MoneyType type, float money, std::int64_t whole) {
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    switch (type) {
+        case MoneyType::Normal:
+            gm->SetMoney(gm->Money() - money);
+            break;
+        case MoneyType::SpecialToken:
+            gm->SetSpecialToken(std::int64_t{gm->SpecialToken()} - whole);
+            break;
+        case MoneyType::Gold:
+            gm->SetGold(std::int64_t{gm->Gold()} - whole);
+            break;
+        case MoneyType::WP:
+            gm->SetWP(std::int64_t{gm->WP()} - whole);
+            break;
+    }
+}
+
 }  // namespace kav::story_detail

@@ -7,6 +7,7 @@
 #include "game/core/TextFormat.hpp"
 #include "game/core/UIUtilityManager.hpp"
 #include "game/player/PlayerInteractScript.hpp"
+#include "game/story/ChapterShared.hpp"
 
 #include <cmath>
 
@@ -14,29 +15,14 @@ namespace kav {
 
 using namespace kv;
 
-namespace {
-
-float Balance(const GameManager& gm, MoneyType type) {
-    switch (type) {
-        case MoneyType::Normal:
-            return gm.Money();
-        case MoneyType::SpecialToken:
-            return float(gm.SpecialToken());
-        case MoneyType::Gold:
-            return float(gm.Gold());
-        default:
-            return float(gm.WP());
-    }
-}
-
-}  // namespace
+using story_detail::Balance;
 
 void OnTriggerPayMoney::OnEnable() { FixPrice(); }
 void OnTriggerPayMoney::Start() { FixPrice(); }
 
 void OnTriggerPayMoney::FixPrice() {
-    if (const GameManager* gm = GameManager::Instance()) {
-        const float share = alsoUsePercentage ? Balance(*gm, type) * moneyCostPercent / 100 : 0.0f;
+    if (GameManager::Instance()) {
+        const float share = alsoUsePercentage ? Balance(type) * moneyCostPercent / 100 : 0.0f;
         _money = std::fabs(moneyCost + share);
     }
     if (LanguageText* label = _payText.get()) {
@@ -65,8 +51,7 @@ void OnTriggerPayMoney::FixPrice() {
 
 bool OnTriggerPayMoney::CanAfford() const {
     if (canGoNegative) return true;
-    const GameManager* gm = GameManager::Instance();
-    return gm && Balance(*gm, type) >= _money;
+    return GameManager::Instance() && Balance(type) >= _money;
 }
 
 void OnTriggerPayMoney::Execute() {
@@ -79,24 +64,8 @@ void OnTriggerPayMoney::Execute() {
 }
 
 void OnTriggerPayMoney::Pay() {
-    if (GameManager* gm = GameManager::Instance()) {
-        // The whole-number wallets round the price half to even.
-        const auto whole = static_cast<std::int64_t>(std::nearbyint(double(_money)));
-        switch (type) {
-            case MoneyType::Normal:
-                gm->SetMoney(gm->Money() - _money);
-                break;
-            case MoneyType::SpecialToken:
-                gm->SetSpecialToken(std::int64_t{gm->SpecialToken()} - whole);
-                break;
-            case MoneyType::Gold:
-                gm->SetGold(std::int64_t{gm->Gold()} - whole);
-                break;
-            case MoneyType::WP:
-                gm->SetWP(std::int64_t{gm->WP()} - whole);
-                break;
-        }
-    }
+    // The whole-number wallets round the price half to even.
+    story_detail::Spend(type, _money, static_cast<std::int64_t>(std::nearbyint(double(_money))));
     AudioManager::Instance()->PlayAudio("cash");
     onPaid.Invoke();
     for (const auto& t : _progressText)

@@ -13,6 +13,7 @@
 #include "game/npc/HealthController.hpp"
 #include "game/player/PlayerScript.hpp"
 #include "game/story/ChapterScript.hpp"
+#include "game/story/ChapterShared.hpp"
 
 #include <cmath>
 
@@ -79,22 +80,8 @@ void StoryBoss::Awake() {
 }
 
 void StoryBoss::OnEnable() {
-    const GameManager* gm = GameManager::Instance();
-    if (!gm) return;
-    switch (hitCurrency) {
-        case MoneyType::Normal:
-            _snapshot = gm->Money();
-            break;
-        case MoneyType::SpecialToken:
-            _snapshot = float(gm->SpecialToken());
-            break;
-        case MoneyType::Gold:
-            _snapshot = float(gm->Gold());
-            break;
-        case MoneyType::WP:
-            _snapshot = float(gm->WP());
-            break;
-    }
+    if (!GameManager::Instance()) return;
+    _snapshot = story_detail::Balance(hitCurrency);
 }
 
 void StoryBoss::Start() {
@@ -121,24 +108,9 @@ void StoryBoss::DitonjokPlayer() {
 }
 
 void StoryBoss::ChargeHit() {
-    GameManager* gm = GameManager::Instance();
-    if (!gm) return;
+    if (!GameManager::Instance()) return;
     const float cost = BossHitCost(hitCurrency, _snapshot, hitCostFixed, hitCostPercent);
-    const auto whole = static_cast<std::int64_t>(cost);
-    switch (hitCurrency) {
-        case MoneyType::Normal:
-            gm->SetMoney(gm->Money() - cost);
-            break;
-        case MoneyType::SpecialToken:
-            gm->SetSpecialToken(std::int64_t{gm->SpecialToken()} - whole);
-            break;
-        case MoneyType::Gold:
-            gm->SetGold(std::int64_t{gm->Gold()} - whole);
-            break;
-        case MoneyType::WP:
-            gm->SetWP(std::int64_t{gm->WP()} - whole);
-            break;
-    }
+    story_detail::Spend(hitCurrency, cost, static_cast<std::int64_t>(cost));
     const std::string shown = TextFormat::CurrencyDigit(cost);
     UIUtilityManager::Instance()->PopUpTextLanguage({WithCost(popUpTextEn, shown), WithCost(popUpTextId, shown)},
                                                     popUpDuration, kHitColor);
